@@ -1,0 +1,38 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace tovanel::cli {
+
+// Exit statuses of every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1; // input rejected or operation failed
+inline constexpr int kExitUsage = 2;
+
+// Each command file adds its subcommands here with the function that runs it.
+class CommandTable {
+public:
+    void add(CLI::App* sub, std::function<int()> run) { m_entries.push_back({sub, std::move(run)}); }
+    // Runs the subcommand the command line chose; -1 when none was.
+    int runParsed() const {
+        for (const auto& e : m_entries)
+            if (e.sub->parsed())
+                return e.run();
+        return -1;
+    }
+
+private:
+    struct Entry {
+        CLI::App* sub;
+        std::function<int()> run;
+    };
+    std::vector<Entry> m_entries;
+};
+
+void addFileCommands(CLI::App& app, CommandTable& table); // info, export, import
+// Further command families register themselves here (edit, transfer).
+
+} // namespace tovanel::cli

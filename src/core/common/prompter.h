@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace tovanel {
+
+enum class PromptIcon { None, Error, Warning, Information, Question };
+
+// Everything the core tells the user or asks of them goes through this
+// interface: the editor shows message boxes, the CLI prints to stderr and
+// answers from its options, tests record and script.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // A message with an OK button.
+    virtual void message(std::string_view text, std::string_view caption, PromptIcon icon) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) = 0;
+};
+
+// Shows nothing and answers No; the document's default until a real one is set.
+class SilentPrompter final : public Prompter {
+public:
+    void message(std::string_view, std::string_view, PromptIcon) override {}
+    bool askYesNo(std::string_view, std::string_view, PromptIcon) override { return false; }
+};
+
+// Caption of every message box the document raises.
+inline constexpr std::string_view kAppTitle = "Cihaz Güncelleniyor";
+
+} // namespace tovanel

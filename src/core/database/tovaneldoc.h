@@ -1,0 +1,109 @@
+#pragma once
+
+#include "common/prompter.h"
+#include "database/layout.h"
+#include "database/model.h"
+#include "database/records.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tovanel {
+
+// The document's own clipboard: one service of each kind with its NVOD entry.
+struct ServiceClipboard {
+    std::array<std::uint8_t, layout::kTvServiceSize> tv{};
+    std::array<std::uint8_t, layout::kRadioServiceSize> radio{};
+    std::array<std::uint8_t, layout::kNvodSize> tvNvod{};
+    std::array<std::uint8_t, layout::kNvodSize> radioNvod{};
+};
+
+// The one document of a run: the receiver's database image with its counts,
+// model flags and clipboard. The image lives inline (about 350 KiB), so create
+// documents on the heap.
+class CTovanelDoc final {
+public:
+    using Image = std::array<std::uint8_t, layout::kImageSize>;
+
+    CTovanelDoc();
+    ~CTovanelDoc();
+    CTovanelDoc(const CTovanelDoc&) = delete;
+    CTovanelDoc& operator=(const CTovanelDoc&) = delete;
+
+    // ---- Messages and questions ------------------------------------------
+    void setPrompter(Prompter* prompter) { m_prompter = prompter ? prompter : &m_silent; }
+    Prompter& prompter() const { return *m_prompter; }
+
+    // ---- The image and its records ---------------------------------------
+    Image& image() { return m_image; }
+    const Image& image() const { return m_image; }
+    std::span<std::uint8_t> region(std::size_t offset, std::size_t size);
+    std::span<const std::uint8_t> region(std::size_t offset, std::size_t size) const;
+
+    Satellite satellite(std::size_t i);
+    ConstSatellite satellite(std::size_t i) const;
+    Service service(ServiceKind kind, std::size_t i);
+    ConstService service(ServiceKind kind, std::size_t i) const;
+    Nvod nvod(ServiceKind kind, std::size_t i);
+    ConstNvod nvod(ServiceKind kind, std::size_t i) const;
+    FavoriteGroup favoriteGroup(std::size_t i);
+    ConstFavoriteGroup favoriteGroup(std::size_t i) const;
+    SystemSettings systemSettings();
+    ConstSystemSettings systemSettings() const;
+    ExtraSettings extraSettings();
+    ConstExtraSettings extraSettings() const;
+    Positioner positioner();
+    ConstPositioner positioner() const;
+
+    static std::size_t serviceCapacity(ServiceKind kind) {
+        return kind == ServiceKind::Tv ? layout::kTvSlots : layout::kRadioSlots;
+    }
+    std::uint16_t serviceCount(ServiceKind kind) const { return kind == ServiceKind::Tv ? m_tvCount : m_radioCount; }
+    void setServiceCount(ServiceKind kind, std::uint16_t n) { (kind == ServiceKind::Tv ? m_tvCount : m_radioCount) = n; }
+
+    // Sets m_modelCode and both model flags from it.
+    void setModelCode(std::uint16_t modelCode);
+    ModelClass modelClass() const { return ClassifyModel(m_modelCode).modelClass; }
+
+    // Leading satellite slots with a non-zero tpCount, at most 70.
+    std::uint8_t CountLeadingSatellites() const;
+    static std::uint8_t CountLeadingSatellites(std::span<const std::uint8_t> satelliteTable);
+
+    // Zeroes the four clipboard records; the reset every load and failed load runs.
+    void ClearClipboard();
+    ServiceClipboard& clipboard() { return m_clipboard; }
+    const ServiceClipboard& clipboard() const { return m_clipboard; }
+    std::span<std::uint8_t> clipboardService(ServiceKind kind);
+    std::span<std::uint8_t> clipboardNvod(ServiceKind kind);
+
+    // ---- Satellite data file (datafile/satellitefile.cpp) ----------------
+    void ReadSatelliteFile(const std::string& path);
+    bool WriteSatelliteFile(std::string path) const;
+    std::string ApplyModelTag(std::string_view path) const;
+
+    // ---- Service list operations (database/serviceops.cpp) --------------
+
+    // ---- Satellite and transponder operations (database/satelliteops.cpp)
+
+    // ---- Receiver link (serial/) -----------------------------------------
+
+    // ---- Members that travel with the image ------------------------------
+    std::uint8_t m_satelliteCount = 0;
+    std::uint16_t m_tvCount = 0;
+    std::uint16_t m_radioCount = 0;
+    std::uint16_t m_modelCode = 0;
+    bool m_isPositioner = false;
+    bool m_isTwinTuner = false;
+    bool m_hasData = false;
+
+private:
+    Image m_image{};
+    ServiceClipboard m_clipboard;
+    SilentPrompter m_silent;
+    Prompter* m_prompter = &m_silent;
+};
+
+} // namespace tovanel

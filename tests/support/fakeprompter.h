@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/prompter.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tovanel::test {
+
+// Records every message and question; answers questions from a script
+// (No once the script is used up).
+class FakePrompter final : public Prompter {
+public:
+    struct Shown {
+        std::string text;
+        std::string caption;
+        PromptIcon icon;
+        bool question;
+    };
+
+    void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        shown.push_back({std::string(text), std::string(caption), icon, false});
+    }
+    bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        shown.push_back({std::string(text), std::string(caption), icon, true});
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& s : shown)
+            out.push_back(s.text);
+        return out;
+    }
+
+    std::vector<Shown> shown;
+    std::deque<bool> answers;
+};
+
+} // namespace tovanel::test
