@@ -9,6 +9,10 @@
 #include <cstring>
 #include <random>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tovanel {
 namespace {
 
@@ -318,6 +322,52 @@ TEST_F(SaveFailure, ReadOnlyFolderKeepsThePreviousFile) {
     EXPECT_EQ(test::readAll(target), previous);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text.rfind("Cannot Create or Open File!", 0), 0u);
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+// A save killed at any moment leaves either the previous file or the complete
+// new one, never a mixture or a truncated file.
+TEST(SaveInterrupted, KilledWriterLeavesOldOrNewFileWhole) {
+    test::TempDir dir;
+    const std::string target = dir.file("list.std");
+    auto oldDoc = makeDoc();
+    oldDoc->setModelCode(1000);
+    test::laySatellite(*oldDoc, 0, "Old", 3);
+    const auto oldBytes = datafile::encodeSatelliteFile(*oldDoc);
+    auto newDoc = makeDoc();
+    newDoc->setModelCode(1000);
+    test::laySatellite(*newDoc, 0, "New", 5);
+    const auto newBytes = datafile::encodeSatelliteFile(*newDoc);
+
+    std::mt19937 rng(3);
+    int sawOld = 0, sawNew = 0;
+    for (int round = 0; round < 30; ++round) {
+        test::writeAll(target, oldBytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool ok = datafile::writeSatelliteFileTo(*newDoc, target);
+            ::_exit(ok ? 0 : 1);
+        }
+        ::usleep(static_cast<useconds_t>(rng() % 4000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const auto now = test::readAll(target);
+        if (now == oldBytes)
+            ++sawOld;
+        else if (now == newBytes)
+            ++sawNew;
+        else
+            FAIL() << "round " << round << ": the file is neither the old nor the new one (" << now.size() << " bytes)";
+    }
+    RecordProperty("old", sawOld);
+    RecordProperty("new", sawNew);
 }
 
 } // namespace
