@@ -1,10 +1,14 @@
 #include "commands.h"
 #include "stderrprompter.h"
 
+#include "common/atomicfile.h"
 #include "database/tovaneldoc.h"
+#include "datafile/satellitefile.h"
+#include "jsonio/jsonio.h"
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace tovanel::cli {
 
@@ -30,6 +34,55 @@ int runInfo(const std::string& path) {
     return kExitOk;
 }
 
+int runExport(const std::string& path, const std::optional<std::string>& outPath) {
+    StderrPrompter prompter;
+    auto doc = std::make_unique<CTovanelDoc>();
+    doc->setPrompter(&prompter);
+    doc->ReadSatelliteFile(path);
+    if (!doc->m_hasData)
+        return kExitFailed;
+    std::string json;
+    if (Status s = jsonio::exportDatabase(*doc, json); !s) {
+        std::cerr << path << ": " << s.message() << '\n';
+        return kExitFailed;
+    }
+    if (!outPath) {
+        std::cout << json << std::flush;
+        return std::cout ? kExitOk : kExitFailed;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(json.data());
+    if (Status s = replaceFileAtomically(*outPath, std::span(bytes, json.size())); !s) {
+        std::cerr << s.message() << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+// A JSON text far beyond any database's size is refused rather than read.
+constexpr std::size_t kMaxJsonSize = 256u << 20;
+
+int runImport(const std::string& path, const std::string& outPath, bool tag) {
+    std::vector<std::uint8_t> bytes;
+    if (Status s = readFileBytes(path, kMaxJsonSize + 1, bytes); !s) {
+        std::cerr << s.message() << '\n';
+        return kExitFailed;
+    }
+    if (bytes.size() > kMaxJsonSize) {
+        std::cerr << path << ": larger than " << (kMaxJsonSize >> 20) << " MiB, too large for a database\n";
+        return kExitFailed;
+    }
+    StderrPrompter prompter;
+    auto doc = std::make_unique<CTovanelDoc>();
+    doc->setPrompter(&prompter);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (Status s = jsonio::importDatabase(text, *doc); !s) {
+        std::cerr << path << ": " << s.message() << '\n';
+        return kExitFailed;
+    }
+    const std::string target = tag ? doc->ApplyModelTag(outPath) : outPath;
+    return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
+}
+
 } // namespace
 
 void addFileCommands(CLI::App& app, CommandTable& table) {
@@ -37,6 +90,23 @@ void addFileCommands(CLI::App& app, CommandTable& table) {
     auto infoPath = std::make_shared<std::string>();
     info->add_option("FILE", *infoPath, "Satellite data file (.std)")->required();
     table.add(info, [infoPath] { return runInfo(*infoPath); });
+
+    auto* exp = app.add_subcommand("export", "Write a satellite data file's whole database as JSON");
+    auto exportPath = std::make_shared<std::string>();
+    auto exportOut = std::make_shared<std::optional<std::string>>();
+    exp->add_option("FILE", *exportPath, "Satellite data file (.std)")->required();
+    exp->add_option("-o,--output", *exportOut, "JSON file to write (standard output when left out)");
+    table.add(exp, [exportPath, exportOut] { return runExport(*exportPath, *exportOut); });
+
+    auto* imp = app.add_subcommand("import", "Write a satellite data file from JSON");
+    auto importPath = std::make_shared<std::string>();
+    auto importOut = std::make_shared<std::string>();
+    auto importTag = std::make_shared<bool>(false);
+    imp->add_option("FILE", *importPath, "JSON file")->required();
+    imp->add_option("-o,--output", *importOut, "Satellite data file to write")->required();
+    imp->add_flag("--tag", *importTag, "Put the model tag into the file name as a save does");
+    table.add(imp,
+              [importPath, importOut, importTag] { return runImport(*importPath, *importOut, *importTag); });
 }
 
 } // namespace tovanel::cli
