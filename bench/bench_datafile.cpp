@@ -1,13 +1,11 @@
 #include "datafile/satellitefile.h"
 #include "imagebuilder.h"
 #include "jsonio/jsonio.h"
+#include "tempdir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace tovanel {
 namespace {
@@ -40,24 +38,6 @@ std::unique_ptr<CTovanelDoc> fullDatabase() {
     return doc;
 }
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string templ = (std::filesystem::temp_directory_path() / "tovanel-bench-XXXXXX").string();
-        if (!::mkdtemp(templ.data()))
-            std::abort();
-        m_path = templ;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    std::string file(const char* name) const { return (m_path / name).string(); }
-
-  private:
-    std::filesystem::path m_path;
-};
-
 void BM_EncodeFile(benchmark::State& state) {
     const auto doc = fullDatabase();
     for (auto _ : state)
@@ -83,7 +63,7 @@ BENCHMARK(BM_LoadFile);
 // flushed to disk and renamed over the target, so it includes an fsync.
 void BM_WriteFileToDisk(benchmark::State& state) {
     const auto doc = fullDatabase();
-    TempFolder folder;
+    test::TempDir folder;
     const std::string path = folder.file("full.std");
     for (auto _ : state)
         if (!datafile::writeSatelliteFileTo(*doc, path))
@@ -93,7 +73,7 @@ void BM_WriteFileToDisk(benchmark::State& state) {
 BENCHMARK(BM_WriteFileToDisk)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFileFromDisk(benchmark::State& state) {
-    TempFolder folder;
+    test::TempDir folder;
     const std::string path = folder.file("full.std");
     if (!datafile::writeSatelliteFileTo(*fullDatabase(), path)) {
         state.SkipWithError("write failed");

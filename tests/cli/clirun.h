@@ -1,6 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "tempdir.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,34 +37,10 @@ inline void writeBytes(const std::filesystem::path& p, const void* data, std::si
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// A fresh folder per test, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "tovanel-cli-XXXXXX").string();
-        if (!::mkdtemp(templ.data()))
-            std::abort();
-        m_path = templ;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-    const std::filesystem::path& path() const { return m_path; }
-
-  private:
-    std::filesystem::path m_path;
-};
-
 inline CliResult runCli(const std::vector<std::string>& args) {
     TempDir io;
-    const std::string outPath = io / "stdout";
-    const std::string errPath = io / "stderr";
+    const std::string outPath = io.path() / "stdout";
+    const std::string errPath = io.path() / "stderr";
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

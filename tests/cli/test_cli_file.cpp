@@ -63,8 +63,8 @@ TEST(CliInfo, SummarisesFilesBuiltByteByByte) {
         doc->m_tvCount = static_cast<std::uint16_t>(c.tv);
         doc->m_radioCount = static_cast<std::uint16_t>(c.radio);
         doc->systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(c.groups));
-        writeStd(dir / "list.std", *doc);
-        const CliResult r = runCli({"info", dir / "list.std"});
+        writeStd(dir.path() / "list.std", *doc);
+        const CliResult r = runCli({"info", dir.path() / "list.std"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.expected);
         EXPECT_EQ(r.err, "");
@@ -85,22 +85,22 @@ TEST(CliExportImport, RoundTripKeepsTheFileForEveryModelClass) {
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.modelCode);
         auto doc = makeRandomDb(shape, seed++);
-        writeStd(dir / "in.std", *doc);
-        CliResult r = runCli({"export", dir / "in.std", "-o", dir / "list.json"});
+        writeStd(dir.path() / "in.std", *doc);
+        CliResult r = runCli({"export", dir.path() / "in.std", "-o", dir.path() / "list.json"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "");
-        r = runCli({"import", dir / "list.json", "-o", dir / "out.std"});
+        r = runCli({"import", dir.path() / "list.json", "-o", dir.path() / "out.std"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
-        const auto got = readBytes(dir / "out.std");
+        const auto got = readBytes(dir.path() / "out.std");
         const auto expected = fileWithFreeSlotsCleared(*doc);
         ASSERT_EQ(got.size(), datafile::kFileSize);
         EXPECT_TRUE(got == expected);
 
         // Without -o the JSON goes to standard output, the same text.
-        r = runCli({"export", dir / "in.std"});
+        r = runCli({"export", dir.path() / "in.std"});
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, readText(dir / "list.json"));
+        EXPECT_EQ(r.out, readText(dir.path() / "list.json"));
     }
 }
 
@@ -118,20 +118,21 @@ TEST(CliImport, TagPutsTheModelClassIntoTheName) {
         auto doc = makeDoc();
         doc->setModelCode(c.model);
         laySatellite(*doc, 0, "S", 1);
-        writeStd(dir / "in.std", *doc);
-        ASSERT_EQ(runCli({"export", dir / "in.std", "-o", dir / "in.json"}).status, 0);
+        writeStd(dir.path() / "in.std", *doc);
+        ASSERT_EQ(runCli({"export", dir.path() / "in.std", "-o", dir.path() / "in.json"}).status, 0);
         // An old tag in the given name is replaced, as a save does.
-        const CliResult r = runCli({"import", dir / "in.json", "-o", dir / "out[Normal].std", "--tag"});
+        const CliResult r =
+            runCli({"import", dir.path() / "in.json", "-o", dir.path() / "out[Normal].std", "--tag"});
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_TRUE(std::filesystem::exists(dir / c.name));
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / c.name));
         if (c.model != 1000) {
-            EXPECT_FALSE(std::filesystem::exists(dir / "out[Normal].std"));
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / "out[Normal].std"));
         }
-        std::filesystem::remove(dir / c.name);
+        std::filesystem::remove(dir.path() / c.name);
     }
     // Without --tag the path is taken as it is.
-    ASSERT_EQ(runCli({"import", dir / "in.json", "-o", dir / "plain.std"}).status, 0);
-    EXPECT_TRUE(std::filesystem::exists(dir / "plain.std"));
+    ASSERT_EQ(runCli({"import", dir.path() / "in.json", "-o", dir.path() / "plain.std"}).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "plain.std"));
 }
 
 TEST(CliImport, RejectedJsonWritesNothingAndNamesTheField) {
@@ -141,62 +142,64 @@ TEST(CliImport, RejectedJsonWritesNothingAndNamesTheField) {
     laySatellite(*doc, 0, "S", 2);
     layService(*doc, ServiceKind::Tv, 0, "Haber");
     doc->m_tvCount = 1;
-    writeStd(dir / "in.std", *doc);
-    ASSERT_EQ(runCli({"export", dir / "in.std", "-o", dir / "in.json"}).status, 0);
-    std::string json = readText(dir / "in.json");
+    writeStd(dir.path() / "in.std", *doc);
+    ASSERT_EQ(runCli({"export", dir.path() / "in.std", "-o", dir.path() / "in.json"}).status, 0);
+    std::string json = readText(dir.path() / "in.json");
     const auto at = json.find("\"pmtPid\": 0");
     ASSERT_NE(at, std::string::npos);
     json.replace(at, 11, "\"pmtPid\": 9000");
-    writeBytes(dir / "bad.json", json.data(), json.size());
+    writeBytes(dir.path() / "bad.json", json.data(), json.size());
 
-    const std::string bad = dir / "bad.json";
-    CliResult r = runCli({"import", bad, "-o", dir / "new.std"});
+    const std::string bad = dir.path() / "bad.json";
+    CliResult r = runCli({"import", bad, "-o", dir.path() / "new.std"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, bad + ": tvServices[0].pmtPid: 9000 is above 8191\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "new.std"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.std"));
 
     // An existing file at the target stays as it was.
-    writeBytes(dir / "keep.std", "old", 3);
-    r = runCli({"import", bad, "-o", dir / "keep.std", "--tag"});
+    writeBytes(dir.path() / "keep.std", "old", 3);
+    r = runCli({"import", bad, "-o", dir.path() / "keep.std", "--tag"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(readText(dir / "keep.std"), "old");
-    EXPECT_FALSE(std::filesystem::exists(dir / "keep[Normal].std"));
+    EXPECT_EQ(readText(dir.path() / "keep.std"), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "keep[Normal].std"));
 
     const char* notJson = "{\"modelCode\": ";
-    writeBytes(dir / "cut.json", notJson, std::strlen(notJson));
-    r = runCli({"import", dir / "cut.json", "-o", dir / "new.std"});
+    writeBytes(dir.path() / "cut.json", notJson, std::strlen(notJson));
+    r = runCli({"import", dir.path() / "cut.json", "-o", dir.path() / "new.std"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cut.json: not valid JSON: "), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "new.std"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.std"));
 }
 
 TEST(CliFile, FailuresAndUsageErrorsHaveTheirExitStatus) {
     TempDir dir;
-    writeBytes(dir / "notstd.std", "KorSatFilx\x66\x00", 12);
+    writeBytes(dir.path() / "notstd.std", "KorSatFilx\x66\x00", 12);
     auto doc = makeDoc();
     doc->setModelCode(1000);
     laySatellite(*doc, 0, "S", 1);
-    writeStd(dir / "in.std", *doc);
-    ASSERT_EQ(runCli({"export", dir / "in.std", "-o", dir / "in.json"}).status, 0);
+    writeStd(dir.path() / "in.std", *doc);
+    ASSERT_EQ(runCli({"export", dir.path() / "in.std", "-o", dir.path() / "in.json"}).status, 0);
 
     struct Case {
         std::vector<std::string> args;
         int status;
         std::string err; // expected start of stderr
     } cases[] = {
-        {{"export", dir / "notstd.std"}, 1, "Not Satellite Data File!\n"},
-        {{"info", dir / "notstd.std"}, 1, "Not Satellite Data File!\n"},
-        {{"export", dir / "missing.std"}, 1, "Cannot open the satellite data file."},
-        {{"import", dir / "missing.json", "-o", dir / "x.std"}, 1, (dir / "missing.json").string()},
-        {{"import", dir / "in.json", "-o", dir / "no-such-folder" / "x.std"},
+        {{"export", dir.path() / "notstd.std"}, 1, "Not Satellite Data File!\n"},
+        {{"info", dir.path() / "notstd.std"}, 1, "Not Satellite Data File!\n"},
+        {{"export", dir.path() / "missing.std"}, 1, "Cannot open the satellite data file."},
+        {{"import", dir.path() / "missing.json", "-o", dir.path() / "x.std"},
+         1,
+         (dir.path() / "missing.json").string()},
+        {{"import", dir.path() / "in.json", "-o", dir.path() / "no-such-folder" / "x.std"},
          1,
          "Cannot Create or Open File!"},
-        {{"export", dir / "in.std", "-o", dir / "no-such-folder" / "x.json"},
+        {{"export", dir.path() / "in.std", "-o", dir.path() / "no-such-folder" / "x.json"},
          1,
-         (dir / "no-such-folder").string()},
-        {{"import", dir / "in.json"}, 2, ""},
+         (dir.path() / "no-such-folder").string()},
+        {{"import", dir.path() / "in.json"}, 2, ""},
         {{"export"}, 2, ""},
-        {{"import", dir / "in.json", "-o", dir / "x.std", "--bogus"}, 2, ""},
+        {{"import", dir.path() / "in.json", "-o", dir.path() / "x.std", "--bogus"}, 2, ""},
         {{}, 2, ""},
     };
     for (const Case& c : cases) {
@@ -205,7 +208,7 @@ TEST(CliFile, FailuresAndUsageErrorsHaveTheirExitStatus) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir / "x.std"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.std"));
 }
 
 TEST(CliExport, OlderFileExportsWithEmptyNvodAndItsNotice) {
@@ -219,8 +222,8 @@ TEST(CliExport, OlderFileExportsWithEmptyNvodAndItsNotice) {
     auto bytes = datafile::encodeSatelliteFile(*doc);
     bytes.resize(datafile::kOlderFileSize);
     bytes[datafile::kVersionOffset] = 101;
-    writeBytes(dir / "old.std", bytes.data(), bytes.size());
-    const CliResult r = runCli({"export", dir / "old.std"});
+    writeBytes(dir.path() / "old.std", bytes.data(), bytes.size());
+    const CliResult r = runCli({"export", dir.path() / "old.std"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, std::string(datafile::kTooOld) + "\n");
     EXPECT_NE(r.out.find("\"nvod\": {\"nvodMode\": 0, \"nvodValue\": 0}"), std::string::npos) << r.out;
