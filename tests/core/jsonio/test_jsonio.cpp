@@ -240,13 +240,25 @@ TEST(JsonImport, SurvivesDamagedText) {
             bad[rng() % bad.size()] = static_cast<char>(rng() & 0xFF);
         (void)jsonio::importDatabase(bad, *doc); // may still be valid
     }
-    for (const std::string& text :
-         {std::string(200000, '['), std::string("{\"modelCode\": 1e400}"),
-          std::string("{\"modelCode\": 1e3}"), std::string("{\"modelCode\": 18446744073709551616}"),
-          std::string("\"\xff\""), std::string()}) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(200000, '['), "not valid JSON: "},
+        {deep, ": expected an object, found an array"},
+        {"{\"modelCode\": [" + deep + "]}", "modelCode: expected a whole number, found an array"},
+        {"{\"modelCode\": 1e400}", "not valid JSON: "},
+        {"{\"modelCode\": 1e3}", "modelCode: expected a whole number, found the fraction 1000.0"},
+        {"{\"modelCode\": 18446744073709551616}", "modelCode: expected a whole number, found the fraction"},
+        {"{\"modelCode\": 65536}", "modelCode: 65536 is above 65535"},
+        {"\"\xff\"", "not valid JSON: "},
+        {"", "not valid JSON: "},
+    };
+    doc = makeDoc();
+    for (const auto& [text, message] : cases) {
         const Status s = jsonio::importDatabase(text, *doc);
-        EXPECT_FALSE(s) << text.substr(0, 40);
+        ASSERT_FALSE(s) << text.substr(0, 40);
+        EXPECT_TRUE(s.message().starts_with(message)) << s.message();
     }
+    EXPECT_FALSE(doc->m_hasData);
 }
 
 } // namespace
