@@ -1,6 +1,7 @@
 // Writes a small seed corpus for each fuzz harness from valid inputs made the
 // way the tests make them: tovanel_fuzz_seeds OUTPUT_DIR
 #include "datafile/satellitefile.h"
+#include "jsonio/jsonio.h"
 #include "randomimage.h"
 #include "serial/dbstream.h"
 
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
         auto doc = smallDoc(model, seed++);
         const auto file = datafile::encodeSatelliteFile(*doc);
         save(out / "fuzz_std_reader", "model" + std::to_string(model) + ".std", file);
+        std::string json;
+        if (jsonio::exportDatabase(*doc, json))
+            save(out / "fuzz_json_import", "model" + std::to_string(model) + ".json",
+                 std::vector<std::uint8_t>(json.begin(), json.end()));
         std::vector<std::uint8_t> stream;
         if (BuildDatabaseStream(*doc, stream))
             save(out / "fuzz_stream_parser", "model" + std::to_string(model) + ".bin", stream);
