@@ -1,15 +1,19 @@
 #pragma once
 
+#include "common/progress.h"
 #include "common/prompter.h"
 #include "database/layout.h"
 #include "database/model.h"
 #include "database/records.h"
+#include "serial/protocol.h"
+#include "serial/serialport.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovanel {
 
@@ -25,7 +29,7 @@ struct ServiceClipboard {
 // model flags and clipboard. The image lives inline (about 350 KiB), so create
 // documents on the heap.
 class CTovanelDoc final {
-public:
+  public:
     using Image = std::array<std::uint8_t, layout::kImageSize>;
 
     CTovanelDoc();
@@ -61,8 +65,12 @@ public:
     static std::size_t serviceCapacity(ServiceKind kind) {
         return kind == ServiceKind::Tv ? layout::kTvSlots : layout::kRadioSlots;
     }
-    std::uint16_t serviceCount(ServiceKind kind) const { return kind == ServiceKind::Tv ? m_tvCount : m_radioCount; }
-    void setServiceCount(ServiceKind kind, std::uint16_t n) { (kind == ServiceKind::Tv ? m_tvCount : m_radioCount) = n; }
+    std::uint16_t serviceCount(ServiceKind kind) const {
+        return kind == ServiceKind::Tv ? m_tvCount : m_radioCount;
+    }
+    void setServiceCount(ServiceKind kind, std::uint16_t n) {
+        (kind == ServiceKind::Tv ? m_tvCount : m_radioCount) = n;
+    }
 
     // Sets m_modelCode and both model flags from it.
     void setModelCode(std::uint16_t modelCode);
@@ -89,6 +97,46 @@ public:
     // ---- Satellite and transponder operations (database/satelliteops.cpp)
 
     // ---- Receiver link (serial/) -----------------------------------------
+    // The port is opened by PortCheck and closed when a transfer ends; the
+    // cause of a failed transfer is left in m_timedOut, m_crcError and
+    // m_outOfMemory for the command that reports it.
+    void setProgress(Progress* progress) { m_progress = progress; }
+    Progress& progress() const { return m_progress ? *m_progress : nullProgress(); }
+    CSerialPort& serialPort() { return m_serialPort; }
+
+    bool PortCheck();
+    // Asks the receiver for its model; false after a refusal message (port closed).
+    bool CheckIdentification();
+    bool UploadInfo();
+    bool DownloadInfo();
+    void ReceiveDatabase();
+    void SendDatabase();
+    bool SendImage(const std::uint8_t* bytes, std::uint32_t length);
+    // The received stream in `out`; false when none came.
+    bool ReceiveImage(std::vector<std::uint8_t>& out);
+    bool SendHeader(std::uint32_t length);
+    bool ReceiveHeader(std::uint32_t& length);
+    bool SendBlock(const link::BlockFrame& frame);
+    bool ReceiveBlock(link::BlockFrame& frame);
+    bool WaitSync();
+    static std::uint16_t Crc16(const std::uint8_t* bytes, std::size_t count) {
+        return link::crc16(bytes, count);
+    }
+
+    std::uint8_t m_portIndex = 0; // 0 COM1, 1 COM2
+    std::uint8_t m_speedMode = 0; // 0 automatic, 1 57,600 bit/s, 2 115,200 bit/s
+    bool m_timedOut = false;
+    bool m_crcError = false;
+    bool m_outOfMemory = false;
+    // The receiver answered the last download with its "000" verdict.
+    bool m_receiverAccepted = false;
+    // Closed by its own destructor when the document goes.
+    CSerialPort m_serialPort;
+    Progress* m_progress = nullptr;
+    static Progress& nullProgress() {
+        static NullProgress none;
+        return none;
+    }
 
     // ---- Members that travel with the image ------------------------------
     std::uint8_t m_satelliteCount = 0;
@@ -99,7 +147,7 @@ public:
     bool m_isTwinTuner = false;
     bool m_hasData = false;
 
-private:
+  private:
     Image m_image{};
     ServiceClipboard m_clipboard;
     SilentPrompter m_silent;

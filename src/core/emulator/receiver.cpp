@@ -1,0 +1,300 @@
+#include "emulator/receiver.h"
+
+#include "common/bytes.h"
+#include "serial/dbstream.h"
+#include "serial/protocol.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tovanel::emulator {
+
+using namespace link;
+
+namespace {
+
+std::vector<std::uint8_t> textBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && std::string_view(s).substr(s.size() - tail.size()) == tail;
+}
+
+// What a reply sent at one speed looks like when read at the other.
+const std::vector<std::uint8_t> kNoise = {0xE6, 0x98, 0xFE, 0x80, 0xF8, 0x9E, 0xE0};
+
+} // namespace
+
+ReceiverEmulator::ReceiverEmulator(std::unique_ptr<CTovanelDoc> database, Options options)
+    : m_db(std::move(database)), m_options(std::move(options)),
+      m_modelCode(m_options.modelCode.value_or(m_db->m_modelCode)) {
+    if (m_options.modelCode)
+        m_db->setModelCode(*m_options.modelCode);
+}
+
+void ReceiverEmulator::send(std::vector<Action>& out, std::vector<std::uint8_t> bytes, bool reply) {
+    out.push_back({Action::Kind::Send, std::move(bytes), reply});
+}
+
+void ReceiverEmulator::sendSync(std::vector<Action>& out) {
+    send(out, {kSync1, kSync2});
+}
+
+void ReceiverEmulator::hangUp(std::vector<Action>& out) {
+    m_hungUp = true;
+    m_state = State::Dead;
+    out.push_back({Action::Kind::HangUp, {}, false});
+}
+
+void ReceiverEmulator::feed(std::span<const std::uint8_t> in, bool speedMatches, std::vector<Action>& out) {
+    if (m_state == State::Dead || in.empty())
+        return;
+    if (!speedMatches) {
+        // The receiver cannot make sense of it, and what it says back is noise.
+        m_text.clear();
+        m_after55 = false;
+        m_state = State::Idle;
+        send(out, kNoise, true);
+        return;
+    }
+    for (const std::uint8_t b : in) {
+        onByte(b, out);
+        if (m_state == State::Dead)
+            return;
+    }
+}
+
+bool ReceiverEmulator::syncSeen(std::uint8_t b) {
+    if (m_after55 && b == kSync2) {
+        m_after55 = false;
+        return true;
+    }
+    m_after55 = b == kSync1;
+    return false;
+}
+
+// Text commands are recognised in any state: a program that gave up on a
+// transfer starts the next one with a port check.
+bool ReceiverEmulator::command(std::vector<Action>& out) {
+    const Faults& f = m_options.faults;
+    auto matched = [&](std::string_view cmd) { return endsWith(m_text, cmd); };
+    if (!matched(kPortCheckCommand) && !matched(kSysidCommand) && !matched(kUploadCommand) &&
+        !matched(kDownloadCommand))
+        return false;
+    const bool portCheck = matched(kPortCheckCommand), sysid = matched(kSysidCommand),
+               upload = matched(kUploadCommand);
+    m_text.clear();
+    m_after55 = false;
+    m_state = State::Idle;
+    if (f.oldApplication) {
+        send(out, textBytes(std::string("\r\n") + std::string(kInvalidCommandReply)), true);
+        return true;
+    }
+    if (portCheck) {
+        if (f.silentAt != Stage::PortCheck)
+            send(out, textBytes("\r\nport check OK, baud rate " + std::to_string(m_options.speed)), true);
+    } else if (sysid) {
+        if (f.silentAt != Stage::Sysid) {
+            std::vector<std::uint8_t> id(kSysidSkip + 4, ' ');
+            const std::string banner = "SYSID receiver application 2.10";
+            std::copy(banner.begin(), banner.end(), id.begin());
+            id[kSysidSkip] = static_cast<std::uint8_t>(m_modelCode & 0xFF);
+            id[kSysidSkip + 1] = static_cast<std::uint8_t>(m_modelCode >> 8);
+            id[kSysidSkip + 2] = 0x01;
+            id[kSysidSkip + 3] = 0x00;
+            send(out, std::move(id), true);
+        }
+    } else if (f.silentAt == Stage::Command) {
+        // says nothing
+    } else if (upload) {
+        m_stream.clear();
+        BuildDatabaseStream(*m_db, m_stream);
+        m_stream.resize(m_stream.size() -
+                        std::min(m_stream.size(), static_cast<std::size_t>(std::max(0, f.shortStream))));
+        m_length = static_cast<std::uint32_t>(m_stream.size());
+        m_blocks = m_length / kBlockSize + 1;
+        m_block = 0;
+        m_state = State::UpHeaderSync;
+        send(out, {kSync1, kSync2}, true);
+    } else {
+        m_state = State::DownHeaderSync;
+    }
+    return true;
+}
+
+void ReceiverEmulator::sendFrame(std::vector<Action>& out) {
+    const Faults& f = m_options.faults;
+    BlockFrame frame;
+    const std::size_t at = std::size_t{m_block} * kBlockSize;
+    const std::size_t n = std::min<std::size_t>(kBlockSize, m_length - std::min<std::size_t>(at, m_length));
+    std::copy_n(m_stream.begin() + static_cast<std::ptrdiff_t>(at), n, frame.data.begin());
+    frame.index = static_cast<std::uint16_t>(m_block);
+    frame.check = crc16(frame.data.data(), kBlockSize);
+    if (static_cast<int>(m_block) == f.badCrcBlock)
+        frame.check ^= 0x5A5A;
+    if (static_cast<int>(m_block) == f.badIndexBlock)
+        frame.index = static_cast<std::uint16_t>(m_blocks + 10);
+    std::vector<std::uint8_t> bytes(kFrameSize);
+    store_u16le(std::span<std::uint8_t, 2>(bytes.data(), 2), frame.index);
+    store_u16le(std::span<std::uint8_t, 2>(bytes.data() + 2, 2), frame.check);
+    std::copy(frame.data.begin(), frame.data.end(), bytes.begin() + 4);
+    send(out, std::move(bytes));
+}
+
+void ReceiverEmulator::announceBlock(std::vector<Action>& out) {
+    const Faults& f = m_options.faults;
+    if (static_cast<int>(m_block) == f.hangUpAtBlock) {
+        hangUp(out);
+        return;
+    }
+    m_state = State::UpBlockSync;
+    if (f.silentAt == Stage::Block && static_cast<int>(m_block) == f.silentBlock)
+        return;
+    sendSync(out);
+}
+
+void ReceiverEmulator::finishDownload(std::vector<Action>& out) {
+    m_state = State::Idle;
+    if (m_options.faults.silentAt == Stage::Verdict)
+        return;
+    auto received = std::make_unique<CTovanelDoc>();
+    const bool ok = ParseDatabaseStream(*received, m_stream);
+    if (ok) {
+        received->m_hasData = true;
+        m_db = std::move(received);
+        ++m_downloads;
+    }
+    std::vector<std::uint8_t> reply = textBytes("\r\nDatabase received, writing flash");
+    reply.resize(kVerdictSkip, '.');
+    const std::string verdict = ok ? m_options.faults.verdict : "002";
+    reply.insert(reply.end(), verdict.begin(), verdict.end());
+    send(out, std::move(reply));
+}
+
+void ReceiverEmulator::onByte(std::uint8_t b, std::vector<Action>& out) {
+    const Faults& f = m_options.faults;
+    if (m_text.size() >= 32)
+        m_text.erase(0, m_text.size() - 16);
+    m_text.push_back(static_cast<char>(b));
+    if (command(out))
+        return;
+
+    switch (m_state) {
+    case State::Idle:
+    case State::Dead:
+        return;
+    case State::UpHeaderSync:
+        if (b == 0xFF) { // the program gave up
+            m_state = State::Idle;
+        } else if (syncSeen(b)) {
+            m_state = State::UpHeaderAck;
+            if (f.silentAt == Stage::Header)
+                return;
+            std::vector<std::uint8_t> header(kHeaderSize);
+            store_u32le(std::span<std::uint8_t, 4>(header.data(), 4), m_length);
+            store_u32le(std::span<std::uint8_t, 4>(header.data() + 4, 4), m_length + (f.badHeader ? 1 : 0));
+            store_u32le(std::span<std::uint8_t, 4>(header.data() + 8, 4), kBlockSize);
+            store_u32le(std::span<std::uint8_t, 4>(header.data() + 12, 4), kBlockSize);
+            send(out, std::move(header));
+        }
+        return;
+    case State::UpHeaderAck:
+    case State::UpBlockAck:
+        if (b == 0xFF) {
+            m_state = State::Idle;
+        } else if (syncSeen(b)) {
+            if (m_state == State::UpBlockAck)
+                ++m_block;
+            if (m_block < m_blocks)
+                announceBlock(out);
+            else
+                m_state = State::UpEnd;
+        }
+        return;
+    case State::UpBlockSync:
+        if (b == 0xFF) {
+            m_state = State::Idle;
+        } else if (syncSeen(b)) {
+            m_state = State::UpBlockAck;
+            sendFrame(out);
+        }
+        return;
+    case State::UpEnd:
+        if (b == 0xFF) {
+            m_state = State::Idle;
+            ++m_uploads;
+        }
+        return;
+    case State::DownHeaderSync:
+        if (syncSeen(b)) {
+            sendSync(out);
+            m_collect.clear();
+            m_state = State::DownHeader;
+        }
+        return;
+    case State::DownHeader: {
+        m_collect.push_back(b);
+        if (m_collect.size() < kHeaderSize)
+            return;
+        const std::uint8_t* h = m_collect.data();
+        const std::uint32_t a = load_u32le(std::span<const std::uint8_t, 4>(h, 4));
+        const std::uint32_t a2 = load_u32le(std::span<const std::uint8_t, 4>(h + 4, 4));
+        const std::uint32_t c = load_u32le(std::span<const std::uint8_t, 4>(h + 8, 4));
+        const std::uint32_t c2 = load_u32le(std::span<const std::uint8_t, 4>(h + 12, 4));
+        if (a != a2 || c != c2 || c != kBlockSize || a > kMaxStreamLength) {
+            m_state = State::Idle;
+            return;
+        }
+        m_length = a;
+        m_blocks = a / kBlockSize + 1;
+        m_block = 0;
+        m_stream.assign(a, 0);
+        m_state = State::DownBlockSync;
+        if (f.silentAt == Stage::Header)
+            return;
+        sendSync(out);
+        return;
+    }
+    case State::DownBlockSync:
+        if (syncSeen(b)) {
+            if (static_cast<int>(m_block) == f.hangUpAtBlock) {
+                hangUp(out);
+                return;
+            }
+            if (f.silentAt == Stage::Block && static_cast<int>(m_block) == f.silentBlock) {
+                m_state = State::Idle;
+                return;
+            }
+            sendSync(out);
+            m_collect.clear();
+            m_state = State::DownFrame;
+        }
+        return;
+    case State::DownFrame: {
+        m_collect.push_back(b);
+        if (m_collect.size() < kFrameSize)
+            return;
+        const std::uint16_t index = load_u16le(std::span<const std::uint8_t, 2>(m_collect.data(), 2));
+        const std::uint16_t check = load_u16le(std::span<const std::uint8_t, 2>(m_collect.data() + 2, 2));
+        if (crc16(m_collect.data() + 4, kBlockSize) != check) {
+            m_state = State::Idle; // a damaged block: no answer
+            return;
+        }
+        const std::size_t at = std::size_t{index} * kBlockSize;
+        if (at < m_length)
+            std::copy_n(m_collect.begin() + 4, std::min<std::size_t>(kBlockSize, m_length - at),
+                        m_stream.begin() + static_cast<std::ptrdiff_t>(at));
+        sendSync(out);
+        ++m_block;
+        m_state = m_block < m_blocks ? State::DownBlockSync : State::DownEnd;
+        return;
+    }
+    case State::DownEnd:
+        if (b == 0xFF)
+            finishDownload(out);
+        return;
+    }
+}
+
+} // namespace tovanel::emulator

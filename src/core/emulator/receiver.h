@@ -1,0 +1,106 @@
+#pragma once
+
+#include "database/tovaneldoc.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The receiver's side of the link, as a state machine that is fed the bytes
+// the program sends and answers with bytes to send back. It knows nothing of
+// devices or time; a runner (pseudo-terminal, in-process line) carries the
+// bytes and adds the delays a real receiver has.
+namespace tovanel::emulator {
+
+// Where an injected silence starts.
+enum class Stage { None, PortCheck, Sysid, Command, Header, Block, Verdict };
+
+struct Faults {
+    Stage silentAt = Stage::None;
+    int silentBlock = 0;         // with Stage::Block: the block at which it stops answering
+    bool oldApplication = false; // answers every command with "*** Invalid command ***"
+    int badCrcBlock = -1;        // upload: this block goes out with a wrong check value
+    bool badHeader = false;      // upload: the two length fields disagree
+    int badIndexBlock = -1;      // upload: this block carries an index outside the stream
+    std::string verdict = "000"; // download: the final answer
+    int hangUpAtBlock = -1;      // both directions: the line goes dead at this block
+    int shortStream = 0;         // upload: the stream loses this many bytes at its end
+};
+
+struct Options {
+    int speed = 115200;
+    std::optional<std::uint16_t> modelCode; // default: the database's
+    Faults faults;
+};
+
+struct Action {
+    enum class Kind { Send, HangUp };
+    Kind kind = Kind::Send;
+    std::vector<std::uint8_t> bytes;
+    bool reply = false; // an answer to a text command: a receiver takes a moment
+};
+
+class ReceiverEmulator {
+  public:
+    ReceiverEmulator(std::unique_ptr<CTovanelDoc> database, Options options);
+
+    // Bytes from the program. When the program's line runs at another speed
+    // than the receiver's, both sides see only noise.
+    void feed(std::span<const std::uint8_t> in, bool speedMatches, std::vector<Action>& out);
+
+    const CTovanelDoc& database() const { return *m_db; }
+    std::uint16_t modelCode() const { return m_modelCode; }
+    int speed() const { return m_options.speed; }
+    int uploadsDone() const { return m_uploads; }
+    int downloadsDone() const { return m_downloads; }
+    bool hungUp() const { return m_hungUp; }
+
+  private:
+    enum class State {
+        Idle,
+        UpHeaderSync,
+        UpHeaderAck,
+        UpBlockSync,
+        UpBlockAck,
+        UpEnd,
+        DownHeaderSync,
+        DownHeader,
+        DownBlockSync,
+        DownFrame,
+        DownEnd,
+        Dead
+    };
+
+    void onByte(std::uint8_t b, std::vector<Action>& out);
+    bool command(std::vector<Action>& out);
+    bool syncSeen(std::uint8_t b);
+    void send(std::vector<Action>& out, std::vector<std::uint8_t> bytes, bool reply = false);
+    void sendSync(std::vector<Action>& out);
+    void hangUp(std::vector<Action>& out);
+    void sendFrame(std::vector<Action>& out);
+    void announceBlock(std::vector<Action>& out);
+    void finishDownload(std::vector<Action>& out);
+
+    std::unique_ptr<CTovanelDoc> m_db;
+    Options m_options;
+    std::uint16_t m_modelCode;
+    State m_state = State::Idle;
+    std::string m_text;     // recent bytes, for spotting commands
+    bool m_after55 = false; // the last byte was the first of a sync pair
+    std::vector<std::uint8_t> m_stream;
+    std::vector<std::uint8_t> m_collect;
+    std::uint32_t m_length = 0;
+    std::uint32_t m_block = 0;  // the block being exchanged
+    std::uint32_t m_blocks = 0; // blocks of the transfer, the final one included
+    int m_uploads = 0;
+    int m_downloads = 0;
+    bool m_hungUp = false;
+};
+
+// A small channel list to answer with when no file is given.
+std::unique_ptr<CTovanelDoc> makeSampleDatabase(std::uint16_t modelCode);
+
+} // namespace tovanel::emulator

@@ -1,0 +1,116 @@
+#include "database/tovaneldoc.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tovanel {
+
+using namespace link;
+
+namespace {
+
+enum class Attempt { Match, Invalid, TimedOut, OpenFailed, Garbled, NoAnswer };
+
+bool endsWith(const std::array<std::uint8_t, kReplyLimit>& reply, std::size_t n, std::string_view text) {
+    return n >= text.size() &&
+           std::equal(text.begin(), text.end(), reply.begin() + (n - text.size()),
+                      [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
+}
+
+Attempt speedAttempt(CSerialPort& port, int portNumber, int speed) {
+    if (!port.Open(portNumber, speed))
+        return Attempt::OpenFailed;
+    port.Write(reinterpret_cast<const std::uint8_t*>(kPortCheckCommand.data()),
+               static_cast<int>(kPortCheckCommand.size()));
+    port.Purge(CSerialPort::kPurgeRxClear);
+    const std::string_view expected = speed == 57600 ? "57600" : "115200";
+    std::array<std::uint8_t, kReplyLimit> reply{};
+    std::size_t n = 0;
+    for (;;) {
+        const std::uint8_t b = port.ReadByte();
+        if (b == 0xFF && port.m_idleCount > CSerialPort::kIdleLimit)
+            return Attempt::TimedOut;
+        if (b >= 0x80)
+            return Attempt::Garbled; // a reply at another speed
+        reply[n++] = b;
+        if (endsWith(reply, n, expected))
+            return Attempt::Match;
+        if (endsWith(reply, n, kInvalidCommandReply))
+            return Attempt::Invalid;
+        if (n >= kReplyLimit)
+            return Attempt::NoAnswer;
+    }
+}
+
+} // namespace
+
+bool CTovanelDoc::PortCheck() {
+    static constexpr int kAuto[] = {57600, 115200};
+    static constexpr int kLow[] = {57600};
+    static constexpr int kHigh[] = {115200};
+    std::span<const int> speeds;
+    switch (m_speedMode) {
+    case 0:
+        speeds = kAuto;
+        break;
+    case 1:
+        speeds = kLow;
+        break;
+    case 2:
+        speeds = kHigh;
+        break;
+    default:
+        return false;
+    }
+    const int portNumber = m_portIndex + 1;
+    for (const int speed : speeds) {
+        switch (speedAttempt(m_serialPort, portNumber, speed)) {
+        case Attempt::Match:
+            m_serialPort.Close();
+            m_serialPort.Open(portNumber, speed);
+            return true;
+        case Attempt::Invalid:
+            prompter().message(kTooOldApplication, kAppTitle, PromptIcon::None);
+            m_serialPort.Close();
+            return false;
+        case Attempt::TimedOut:
+            m_timedOut = true;
+            m_serialPort.Close();
+            return false;
+        case Attempt::OpenFailed:
+            return false;
+        case Attempt::Garbled:
+        case Attempt::NoAnswer:
+            m_serialPort.Close();
+            break;
+        }
+    }
+    return false;
+}
+
+bool CTovanelDoc::CheckIdentification() {
+    m_serialPort.Write(reinterpret_cast<const std::uint8_t*>(kSysidCommand.data()),
+                       static_cast<int>(kSysidCommand.size()));
+    m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+    for (std::size_t i = 0; i < kSysidSkip; ++i)
+        m_serialPort.ReadByte();
+    // A silent receiver reads as 0xFFFF, a normal model.
+    const IdClass receiver = identificationClass(m_serialPort.ReadWord());
+    m_serialPort.ReadWord();
+    const IdClass data = identificationClass(m_modelCode);
+
+    std::string_view refusal;
+    if (receiver != IdClass::Positioner && data == IdClass::Positioner)
+        refusal = kNotToNonPositioner;
+    else if (receiver != IdClass::TwinTuner && data == IdClass::TwinTuner)
+        refusal = kNotToNonTwinTuner;
+    else if (receiver != IdClass::Normal && data == IdClass::Normal)
+        refusal = kNotToSpecialized;
+    else
+        return true;
+    prompter().message(refusal, kAppTitle, PromptIcon::Error);
+    m_serialPort.Close();
+    return false;
+}
+
+} // namespace tovanel

@@ -1,0 +1,151 @@
+#include "serial/posixline.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tovanel {
+
+namespace {
+// How long one write may wait for room in the driver's queue.
+constexpr int kWriteWaitMs = 1000;
+} // namespace
+
+PosixSerialLine::~PosixSerialLine() {
+    close();
+}
+
+unsigned PosixSerialLine::speedConstant(int speed) {
+    switch (speed) {
+    case 57600:
+        return B57600;
+    case 115200:
+        return B115200;
+    default:
+        return 0;
+    }
+}
+
+bool PosixSerialLine::open(const std::string& device, int speed) {
+    close();
+    const speed_t constant = speedConstant(speed);
+    if (constant == 0)
+        return false;
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Exclusive: the advisory lock keeps out every program that asks for it
+    // (root included); TIOCEXCL keeps out the others that do not.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
+        ::close(fd);
+        return false;
+    }
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // Raw bytes both ways: no line editing, echo, character translation or
+    // software flow control, which would swallow 0x11 and 0x13 in the data.
+    // Hardware flow control stays as the driver had it.
+    ::cfmakeraw(&t);
+    t.c_iflag &= ~static_cast<tcflag_t>(IXOFF | IXANY);
+    t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB);
+    t.c_cflag |= CS8 | CLOCAL | CREAD;
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    if (::cfsetispeed(&t, constant) != 0 || ::cfsetospeed(&t, constant) != 0 ||
+        ::tcsetattr(fd, TCSANOW, &t) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+void PosixSerialLine::close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool PosixSerialLine::write(std::span<const std::uint8_t> bytes) {
+    if (m_fd < 0)
+        return true;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kWriteWaitMs);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return false; // EIO and the like: the device went away
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return true; // no room within the wait: the rest is lost, as with a stuck driver
+        pollfd p{m_fd, POLLOUT, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(left));
+        if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT))
+            return false;
+    }
+    return true;
+}
+
+SerialLine::Wait PosixSerialLine::waitReadable(int timeoutMs) {
+    if (m_fd < 0)
+        return Wait::Gone;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd p{m_fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
+        if (r > 0) {
+            if (p.revents & POLLIN)
+                return Wait::Readable;
+            return Wait::Gone; // hang-up or error without data
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return Wait::Gone;
+        return Wait::TimedOut;
+    }
+}
+
+std::ptrdiff_t PosixSerialLine::read(std::span<std::uint8_t> buffer) {
+    if (m_fd < 0)
+        return -1;
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer.data(), buffer.size());
+        if (n > 0)
+            return n;
+        if (n == 0)
+            return -1; // end of file on a tty: the other end hung up
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return 0;
+        return -1;
+    }
+}
+
+void PosixSerialLine::purgeInput() {
+    if (m_fd >= 0)
+        ::tcflush(m_fd, TCIFLUSH);
+}
+
+} // namespace tovanel

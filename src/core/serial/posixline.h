@@ -1,0 +1,25 @@
+#pragma once
+
+#include "serial/serialline.h"
+
+namespace tovanel {
+
+// A serial device (or the slave side of a pseudo-terminal) through termios.
+class PosixSerialLine final : public SerialLine {
+  public:
+    ~PosixSerialLine() override;
+    bool open(const std::string& device, int speed) override;
+    void close() override;
+    bool write(std::span<const std::uint8_t> bytes) override;
+    Wait waitReadable(int timeoutMs) override;
+    std::ptrdiff_t read(std::span<std::uint8_t> buffer) override;
+    void purgeInput() override;
+
+    // The termios constant of a speed in bit/s; 0 for speeds the port does not offer.
+    static unsigned speedConstant(int speed);
+
+  private:
+    int m_fd = -1;
+};
+
+} // namespace tovanel

@@ -1,0 +1,248 @@
+#include "database/tovaneldoc.h"
+#include "serial/dbstream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace tovanel {
+
+using namespace link;
+
+namespace {
+
+bool timedOut(const CSerialPort& port, std::uint32_t value, std::uint32_t timeoutValue) {
+    return value == timeoutValue && port.m_idleCount > CSerialPort::kIdleLimit;
+}
+
+void writeText(CSerialPort& port, std::string_view text) {
+    port.Write(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
+}
+
+void writeSync(CSerialPort& port) {
+    port.WriteByte(kSync1);
+    port.WriteByte(kSync2);
+}
+
+} // namespace
+
+bool CTovanelDoc::WaitSync() {
+    for (;;) {
+        std::uint8_t b = m_serialPort.ReadByte();
+        if (b == kSync1) {
+            if (m_serialPort.ReadByte() == kSync2) {
+                m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+                return true;
+            }
+            continue; // the second byte is dropped even when it is 0x55
+        }
+        if (b == 0xFF && m_serialPort.m_idleCount >= CSerialPort::kIdleLimit) {
+            m_timedOut = true;
+            return false;
+        }
+    }
+}
+
+bool CTovanelDoc::SendHeader(std::uint32_t length) {
+    writeSync(m_serialPort);
+    if (!WaitSync())
+        return false;
+    m_serialPort.WriteDword(length);
+    m_serialPort.WriteDword(length);
+    m_serialPort.WriteDword(kBlockSize);
+    m_serialPort.WriteDword(kBlockSize);
+    return WaitSync();
+}
+
+bool CTovanelDoc::SendBlock(const BlockFrame& frame) {
+    writeSync(m_serialPort);
+    if (!WaitSync())
+        return false;
+    m_serialPort.WriteWord(frame.index);
+    m_serialPort.WriteWord(frame.check);
+    m_serialPort.Write(frame.data.data(), static_cast<int>(frame.data.size()));
+    return WaitSync();
+}
+
+bool CTovanelDoc::SendImage(const std::uint8_t* bytes, std::uint32_t length) {
+    if (!SendHeader(length))
+        return false;
+    const std::uint32_t n = length / kBlockSize;
+    progress().StartProgress(kDownloadCaption, 0, static_cast<int>(n), 0);
+    BlockFrame frame;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        progress().SetProgressPos(static_cast<int>(i));
+        std::memcpy(frame.data.data(), bytes + std::size_t{i} * kBlockSize, kBlockSize);
+        frame.check = Crc16(frame.data.data(), kBlockSize);
+        frame.index = static_cast<std::uint16_t>(i);
+        if (!SendBlock(frame)) {
+            progress().StopProgress();
+            return false;
+        }
+    }
+    progress().StopProgress();
+    frame.data.fill(0);
+    std::memcpy(frame.data.data(), bytes + std::size_t{n} * kBlockSize, length % kBlockSize);
+    frame.check = Crc16(frame.data.data(), kBlockSize);
+    frame.index = static_cast<std::uint16_t>(n);
+    return SendBlock(frame);
+}
+
+bool CTovanelDoc::ReceiveHeader(std::uint32_t& length) {
+    if (!WaitSync())
+        return false;
+    writeSync(m_serialPort);
+    const std::uint32_t a = m_serialPort.ReadDword();
+    const std::uint32_t b = m_serialPort.ReadDword();
+    const std::uint32_t c = m_serialPort.ReadDword();
+    const std::uint32_t d = m_serialPort.ReadDword();
+    // A length no receiver's database can have is as wrong as two that
+    // disagree; it must not decide how much memory is taken.
+    if (a == b && c == d && a != 0xFFFFFFFF && c != 0xFFFFFFFF && a <= kMaxStreamLength) {
+        writeSync(m_serialPort);
+        length = a;
+        return true;
+    }
+    m_crcError = true;
+    return false;
+}
+
+bool CTovanelDoc::ReceiveBlock(BlockFrame& frame) {
+    if (!WaitSync())
+        return false;
+    writeSync(m_serialPort);
+    frame.index = m_serialPort.ReadWord();
+    if (timedOut(m_serialPort, frame.index, 0xFFFF)) {
+        m_timedOut = true;
+        return false;
+    }
+    frame.check = m_serialPort.ReadWord();
+    if (timedOut(m_serialPort, frame.check, 0xFFFF)) {
+        m_timedOut = true;
+        return false;
+    }
+    for (auto& byte : frame.data) {
+        byte = m_serialPort.ReadByte();
+        if (timedOut(m_serialPort, byte, 0xFF)) {
+            m_timedOut = true;
+            return false;
+        }
+    }
+    if (Crc16(frame.data.data(), kBlockSize) != frame.check) {
+        m_crcError = true;
+        return false;
+    }
+    writeSync(m_serialPort);
+    return true;
+}
+
+bool CTovanelDoc::ReceiveImage(std::vector<std::uint8_t>& out) {
+    std::uint32_t length = 0;
+    if (!ReceiveHeader(length))
+        return false;
+    std::vector<std::uint8_t> buffer;
+    try {
+        buffer.resize(length);
+    } catch (const std::bad_alloc&) {
+        m_outOfMemory = true;
+        return false;
+    }
+    const std::uint32_t n = length / kBlockSize;
+    const std::size_t tail = length % kBlockSize;
+    progress().StartProgress(kUploadCaption, 0, static_cast<int>(n), 0);
+    BlockFrame frame;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        progress().SetProgressPos(static_cast<int>(i));
+        if (!ReceiveBlock(frame)) {
+            progress().StopProgress();
+            return false;
+        }
+        // Placed by the index it carries; one that points outside the stream
+        // is a damaged frame.
+        const std::size_t at = std::size_t{frame.index} * kBlockSize;
+        if (at + kBlockSize > length) {
+            m_crcError = true;
+            progress().StopProgress();
+            return false;
+        }
+        std::memcpy(buffer.data() + at, frame.data.data(), kBlockSize);
+    }
+    progress().StopProgress();
+    if (!ReceiveBlock(frame))
+        return false;
+    const std::size_t at = std::size_t{frame.index} * kBlockSize;
+    if (at + tail > length) {
+        m_crcError = true;
+        return false;
+    }
+    std::memcpy(buffer.data() + at, frame.data.data(), tail);
+    out = std::move(buffer);
+    return true;
+}
+
+void CTovanelDoc::ReceiveDatabase() {
+    std::memset(image().data(), 0, 4);
+    std::vector<std::uint8_t> stream;
+    bool received = ReceiveImage(stream);
+    if (received && !ParseDatabaseStream(*this, stream)) {
+        // Counts or length that do not fit the tables: a damaged stream.
+        m_crcError = true;
+        received = false;
+    }
+    m_hasData = received;
+    if (!received)
+        ClearClipboard();
+    m_serialPort.WriteByte(0xFF);
+}
+
+bool CTovanelDoc::UploadInfo() {
+    if (!PortCheck())
+        return false;
+    writeText(m_serialPort, kUploadCommand);
+    m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+    ReceiveDatabase();
+    m_serialPort.Close();
+    return m_hasData;
+}
+
+void CTovanelDoc::SendDatabase() {
+    m_receiverAccepted = false;
+    std::vector<std::uint8_t> stream;
+    if (!BuildDatabaseStream(*this, stream)) {
+        for (int i = 0; i < 3; ++i)
+            m_serialPort.WriteByte(0xFF);
+        return;
+    }
+    if (!SendImage(stream.data(), static_cast<std::uint32_t>(stream.size()))) {
+        prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
+        return;
+    }
+    m_serialPort.WriteByte(0xFF);
+    for (std::size_t i = 0; i < kVerdictSkip; ++i)
+        m_serialPort.ReadByte();
+    std::uint8_t verdict[3];
+    for (auto& b : verdict)
+        b = m_serialPort.ReadByte();
+    if (std::equal(kVerdictOk.begin(), kVerdictOk.end(), verdict,
+                   [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; })) {
+        m_receiverAccepted = true;
+        prompter().message(kDownloadSucceeded, kAppTitle, PromptIcon::None);
+    } else {
+        prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
+    }
+}
+
+bool CTovanelDoc::DownloadInfo() {
+    m_receiverAccepted = false;
+    if (!PortCheck())
+        return false;
+    if (!CheckIdentification())
+        return true;
+    writeText(m_serialPort, kDownloadCommand);
+    m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+    SendDatabase();
+    m_serialPort.Close();
+    return true;
+}
+
+} // namespace tovanel

@@ -1,0 +1,305 @@
+#include "database/tovaneldoc.h"
+#include "emulator/inprocessline.h"
+#include "serial/dbstream.h"
+
+#include "fakeprompter.h"
+#include "randomimage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace tovanel {
+namespace {
+
+using emulator::Stage;
+
+const std::string kFailed = "Settop Box Information Downloading has failed!\r\rRetry Download!";
+const std::string kDone = "Settop Box Information Successfully Downloaded!\r\rReboot Settop Box!";
+
+std::vector<std::uint8_t> streamOf(const CTovanelDoc& doc) {
+    std::vector<std::uint8_t> s;
+    EXPECT_TRUE(BuildDatabaseStream(doc, s));
+    return s;
+}
+
+class RecordingProgress final : public Progress {
+  public:
+    void StartProgress(std::string_view caption, int lower, int upper, int position) override {
+        calls.push_back("start " + std::string(caption) + " " + std::to_string(lower) + ".." +
+                        std::to_string(upper) + " @" + std::to_string(position));
+    }
+    void SetProgressPos(int position) override { positions.push_back(position); }
+    void StopProgress() override { calls.push_back("stop"); }
+    std::vector<std::string> calls;
+    std::vector<int> positions;
+};
+
+// The program's document against an emulated receiver in the same thread.
+struct Link {
+    explicit Link(emulator::Options options = {}, std::unique_ptr<CTovanelDoc> db = nullptr)
+        : receiver(db ? std::move(db) : emulator::makeSampleDatabase(options.modelCode.value_or(10)),
+                   options) {
+        connect();
+    }
+    // A new program-side document on the same line to the same receiver.
+    void connect() {
+        doc = std::make_unique<CTovanelDoc>();
+        prompter.shown.clear();
+        progress.calls.clear();
+        progress.positions.clear();
+        auto owned = std::make_unique<emulator::InProcessLine>(receiver);
+        line = owned.get();
+        doc->m_serialPort.setLine(std::move(owned));
+        doc->setPrompter(&prompter);
+        doc->setProgress(&progress);
+    }
+    emulator::ReceiverEmulator receiver;
+    std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
+    emulator::InProcessLine* line;
+    test::FakePrompter prompter;
+    RecordingProgress progress;
+};
+
+TEST(Crc16, IsCrc16Arc) {
+    const char* check = "123456789";
+    EXPECT_EQ(CTovanelDoc::Crc16(reinterpret_cast<const std::uint8_t*>(check), 9), 0xBB3D);
+    EXPECT_EQ(CTovanelDoc::Crc16(nullptr, 0), 0);
+    const std::uint8_t zeros[64] = {};
+    EXPECT_EQ(CTovanelDoc::Crc16(zeros, 64), 0);
+}
+
+// The frames SendImage writes, decoded from the bytes on the line after the
+// download command.
+std::vector<link::BlockFrame> framesAfterCommand(const std::vector<std::uint8_t>& w, std::uint32_t& length) {
+    const std::string all(w.begin(), w.end());
+    std::size_t at = all.find("\rdownloadinfo\r") + 14;
+    EXPECT_EQ(w[at], 0x55);
+    EXPECT_EQ(w[at + 1], 0x66);
+    at += 2;
+    std::memcpy(&length, &w[at], 4);
+    at += 16;
+    std::vector<link::BlockFrame> frames;
+    while (at + 2 + 68 <= w.size() && w[at] == 0x55 && w[at + 1] == 0x66) {
+        at += 2;
+        link::BlockFrame f;
+        f.index = static_cast<std::uint16_t>(w[at] | (w[at + 1] << 8));
+        f.check = static_cast<std::uint16_t>(w[at + 2] | (w[at + 3] << 8));
+        std::memcpy(f.data.data(), &w[at + 4], 64);
+        frames.push_back(f);
+        at += 68;
+    }
+    return frames;
+}
+
+TEST(SendImage, BlocksEndWithAZeroFilledFinalBlock) {
+    for (std::uint32_t length : {100u, 128u, 1u}) {
+        SCOPED_TRACE(length);
+        Link link;
+        std::vector<std::uint8_t> bytes(length);
+        for (std::size_t i = 0; i < length; ++i)
+            bytes[i] = static_cast<std::uint8_t>(i + 1);
+        ASSERT_TRUE(link.doc->PortCheck());
+        link.doc->m_serialPort.Write(reinterpret_cast<const std::uint8_t*>("\rdownloadinfo\r"), 14);
+        link.doc->m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+        EXPECT_TRUE(link.doc->SendImage(bytes.data(), length));
+
+        std::uint32_t announced = 0;
+        const auto frames = framesAfterCommand(link.line->written(), announced);
+        EXPECT_EQ(announced, length);
+        ASSERT_EQ(frames.size(), length / 64 + 1);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(frames[i].index, i);
+            EXPECT_EQ(frames[i].check, CTovanelDoc::Crc16(frames[i].data.data(), 64));
+            for (std::size_t k = 0; k < 64; ++k) {
+                const std::size_t pos = i * 64 + k;
+                EXPECT_EQ(frames[i].data[k], pos < length ? bytes[pos] : 0);
+            }
+        }
+        const std::string firstRange =
+            "start Download to SetTopBox 0.." + std::to_string(length / 64) + " @0";
+        EXPECT_EQ(link.progress.calls, (std::vector<std::string>{firstRange, "stop"}));
+        EXPECT_EQ(link.progress.positions.size(), length / 64);
+    }
+}
+
+// Writing a database and reading it back through the receiver, for each class.
+TEST(Transfer, RoundTripForEveryModelClass) {
+    for (std::uint16_t code : {10, 12, 16, 18}) {
+        SCOPED_TRACE(code);
+        auto original = std::make_unique<CTovanelDoc>();
+        test::fillRandomImage(*original, {code, 5, 7, 40, 12}, code);
+        // No LNB without oscillator, which the receiving side would replace.
+        for (std::size_t s = 0; s < 5; ++s)
+            for (std::size_t t = 0; t < 2; ++t)
+                original->satellite(s).lnb(t).setLoLow(9750);
+        emulator::Options options;
+        options.modelCode = static_cast<std::uint16_t>(code == 18 ? 10 : code);
+        Link writer(options);
+        writer.doc->setModelCode(code);
+        std::memcpy(writer.doc->image().data(), original->image().data(), original->image().size());
+        writer.doc->m_satelliteCount = 5;
+        writer.doc->m_tvCount = 40;
+        writer.doc->m_radioCount = 12;
+        writer.doc->m_hasData = true;
+        EXPECT_TRUE(writer.doc->DownloadInfo());
+        EXPECT_EQ(writer.prompter.texts(), std::vector<std::string>{kDone});
+        EXPECT_TRUE(writer.doc->m_receiverAccepted);
+        EXPECT_FALSE(writer.doc->m_serialPort.isOpen());
+        EXPECT_EQ(writer.receiver.downloadsDone(), 1);
+
+        auto sent = std::make_unique<CTovanelDoc>();
+        std::memcpy(sent->image().data(), writer.doc->image().data(), sent->image().size());
+        sent->setModelCode(code);
+        sent->m_satelliteCount = 5;
+        sent->m_tvCount = 40;
+        sent->m_radioCount = 12;
+
+        // A second program reads it back into an image that starts with noise:
+        // everything that counts must come over.
+        auto& reader = writer;
+        reader.connect();
+        test::fillRandomImage(*reader.doc, {10, 0, 0, 0, 0}, 42);
+        reader.doc->m_hasData = false;
+        EXPECT_TRUE(reader.doc->UploadInfo());
+        EXPECT_TRUE(reader.doc->m_hasData);
+        EXPECT_FALSE(reader.doc->m_timedOut || reader.doc->m_crcError || reader.doc->m_outOfMemory);
+        EXPECT_EQ(reader.doc->m_modelCode, code == 18 ? 16 : code);
+        EXPECT_EQ(streamOf(*reader.doc), streamOf(*sent));
+        EXPECT_EQ(reader.line->written().back(), 0xFF);
+        EXPECT_TRUE(reader.prompter.shown.empty());
+        EXPECT_EQ(reader.progress.calls.front().rfind("start Cihazdan Blg.Aliyor.. 0..", 0), 0u);
+    }
+}
+
+struct UploadCase {
+    const char* name;
+    emulator::Faults faults;
+    bool timedOut;
+    bool crcError;
+    bool endsWithFF;
+};
+
+TEST(Upload, FaultsEndTheReceiveWithTheirCause) {
+    auto faults = [](auto set) {
+        emulator::Faults f;
+        set(f);
+        return f;
+    };
+    // Blocks 0 .. last - 1 are full, block `last` is the final one.
+    const int last = static_cast<int>(streamOf(*emulator::makeSampleDatabase(10)).size() / 64);
+    const UploadCase cases[] = {
+        {"silent after the command", faults([](auto& f) { f.silentAt = Stage::Command; }), true, false, true},
+        {"silent after the header sync", faults([](auto& f) { f.silentAt = Stage::Header; }), false, true,
+         true},
+        {"silent at block 3", faults([](auto& f) {
+             f.silentAt = Stage::Block;
+             f.silentBlock = 3;
+         }),
+         true, false, true},
+        {"header fields disagree", faults([](auto& f) { f.badHeader = true; }), false, true, true},
+        {"bad check value in block 2", faults([](auto& f) { f.badCrcBlock = 2; }), false, true, true},
+        {"bad check value in the final block", faults([&](auto& f) { f.badCrcBlock = last; }), false, true,
+         true},
+        {"index outside the stream", faults([](auto& f) { f.badIndexBlock = 1; }), false, true, true},
+        {"index of the final block outside", faults([&](auto& f) { f.badIndexBlock = last; }), false, true,
+         true},
+        {"stream shorter than its counts", faults([](auto& f) { f.shortStream = 30; }), false, true, true},
+        {"hang-up at block 4", faults([](auto& f) { f.hangUpAtBlock = 4; }), true, false, false},
+    };
+    for (const UploadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        emulator::Options options;
+        options.faults = c.faults;
+        Link link(options);
+        link.doc->ClearClipboard();
+        link.doc->clipboard().tv[0] = 0x77;
+        link.doc->m_hasData = true;
+        const auto written = link.line->written().size();
+        EXPECT_FALSE(link.doc->UploadInfo());
+        EXPECT_FALSE(link.doc->m_hasData);
+        EXPECT_EQ(link.doc->m_timedOut, c.timedOut);
+        EXPECT_EQ(link.doc->m_crcError, c.crcError);
+        EXPECT_FALSE(link.doc->m_outOfMemory);
+        EXPECT_EQ(link.doc->clipboard().tv[0], 0); // a failed receive resets the clipboard
+        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
+        EXPECT_TRUE(link.prompter.shown.empty());
+        ASSERT_GT(link.line->written().size(), written);
+        EXPECT_EQ(link.line->written().back() == 0xFF, c.endsWithFF);
+        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u);
+        EXPECT_EQ(link.progress.calls.empty() || link.progress.calls.back() == "stop", true);
+    }
+}
+
+TEST(Upload, PortCheckFailureLeavesTheImageAlone) {
+    emulator::Options options;
+    options.faults.silentAt = Stage::PortCheck;
+    options.speed = 57600;
+    Link link(options);
+    link.doc->image()[0] = 0x12;
+    EXPECT_FALSE(link.doc->UploadInfo());
+    EXPECT_TRUE(link.doc->m_timedOut);
+    EXPECT_EQ(link.doc->image()[0], 0x12);
+    EXPECT_EQ(link.line->openedSpeeds(), std::vector<int>{57600});
+}
+
+TEST(Download, FaultsGiveTheFailureMessage) {
+    struct Case {
+        const char* name;
+        void (*set)(emulator::Faults&);
+        bool reachesVerdict;
+    } cases[] = {
+        {"silent after the command", [](auto& f) { f.silentAt = Stage::Command; }, false},
+        {"no answer to the header", [](auto& f) { f.silentAt = Stage::Header; }, false},
+        {"silent at block 5",
+         [](auto& f) {
+             f.silentAt = Stage::Block;
+             f.silentBlock = 5;
+         },
+         false},
+        {"hang-up at block 2", [](auto& f) { f.hangUpAtBlock = 2; }, false},
+        {"verdict 001", [](auto& f) { f.verdict = "001"; }, true},
+        {"no verdict", [](auto& f) { f.silentAt = Stage::Verdict; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emulator::Options options;
+        c.set(options.faults);
+        Link link(options);
+        test::fillRandomImage(*link.doc, {10, 2, 3, 10, 4});
+        EXPECT_TRUE(link.doc->DownloadInfo());
+        EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
+        EXPECT_EQ(link.prompter.shown[0].icon, PromptIcon::Error);
+        EXPECT_FALSE(link.doc->m_receiverAccepted);
+        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
+        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u); // a silent verdict costs one time-out, not 103
+        EXPECT_EQ(link.line->written().back() == 0xFF, c.reachesVerdict);
+    }
+}
+
+TEST(Download, PortCheckFailureIsLeftToTheCommand) {
+    emulator::Options options;
+    options.faults.oldApplication = true;
+    Link link(options);
+    test::fillRandomImage(*link.doc, {10, 1, 1, 1, 1});
+    EXPECT_FALSE(link.doc->DownloadInfo());
+    EXPECT_EQ(
+        link.prompter.texts(),
+        std::vector<std::string>{"STB application version is too old.\r\rChange STB Application program."});
+}
+
+TEST(Download, ClassMismatchEndsAsHandled) {
+    emulator::Options options;
+    options.modelCode = 16;
+    Link link(options);
+    test::fillRandomImage(*link.doc, {12, 1, 1, 1, 1});
+    EXPECT_TRUE(link.doc->DownloadInfo());
+    EXPECT_EQ(link.prompter.texts(),
+              std::vector<std::string>{"This Information cannot be downloaded\r\rto Non Positioner Model!"});
+    EXPECT_EQ(link.receiver.downloadsDone(), 0);
+    const std::string sent(link.line->written().begin(), link.line->written().end());
+    EXPECT_EQ(sent.find("downloadinfo"), std::string::npos);
+}
+
+} // namespace
+} // namespace tovanel
