@@ -2,6 +2,7 @@
 
 #include "common/progress.h"
 #include "common/prompter.h"
+#include "database/clipboardflags.h"
 #include "database/layout.h"
 #include "database/model.h"
 #include "database/records.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,8 +91,51 @@ public:
     std::string ApplyModelTag(std::string_view path) const;
 
     // ---- Service list operations (database/serviceops.cpp) --------------
+    // Positions are 0-based and must lie below the kind's count; an operation
+    // given a position outside the table changes nothing and returns false.
+    // Every operation keeps the NVOD entries, favourite entries, current
+    // indices and tvServiceNumber naming the same services.
+    bool MoveService(ServiceKind kind, std::size_t from, std::size_t to);
+    bool SwapServices(ServiceKind kind, std::size_t a, std::size_t b);
+    void SwapFavoriteRefs(ServiceKind kind, std::size_t a, std::size_t b);
+    bool InsertFromClipboard(ServiceKind kind, std::size_t at);
+    bool MarkDeleted(ServiceKind kind, std::size_t i);
+    void PurgeDeletedServices();
+    // Sorts (database/servicesort.cpp).
+    void SortAlphabetical(ServiceKind kind);
+    void SortScrambledFirst(ServiceKind kind);
+    void SortFavoritesFirst(ServiceKind kind);
+    void SortBySatellite(ServiceKind kind);
+    // Difference of the first differing characters, blanks and control bytes
+    // skipped, ASCII letters folded to upper case.
+    static std::int16_t CompareServiceNames(std::string_view a, std::string_view b);
+    // Negative, zero or positive; compares at most 15 characters.
+    static int CompareSatelliteNames(std::string_view a, std::string_view b);
+    // The satellite name a service sorts by: empty for a satellite index
+    // outside the used table, which files and receivers may hold.
+    std::string_view satelliteNameForSort(std::uint8_t satelliteIndex) const;
+    // Page commands on the selected row (none: nothing happens).
+    bool DeleteService(ServiceKind kind, std::optional<std::size_t> selected);
+    bool CopyService(ServiceKind kind, std::optional<std::size_t> selected, ClipboardFlags& flags);
+    bool CutService(ServiceKind kind, std::optional<std::size_t> selected, ClipboardFlags& flags);
+    bool PasteService(ServiceKind kind, std::optional<std::size_t> selected, const ClipboardFlags& flags);
 
     // ---- Satellite and transponder operations (database/satelliteops.cpp)
+    // Each takes the values its dialog returns and asks its questions through
+    // prompter(); a refusal or a No changes nothing and returns false/none.
+    // Refuses (with its message) when no further satellite may be added; run
+    // before asking for a name.
+    bool CanAddSatellite();
+    // Appends a satellite; the name is cut at 15 bytes. Returns its index.
+    std::optional<std::size_t> AddSatellite(std::string_view name);
+    bool DeleteSatellite(std::optional<std::size_t> selected);
+    // Adds a transponder to satellite s or updates the first one it matches
+    // (same polarity, tpMode 0, within 3 MHz). Returns the row to select.
+    std::optional<std::size_t> AddTransponder(std::optional<std::size_t> satellite, std::uint16_t frequency,
+                                              std::uint16_t symbolRate, unsigned polarity);
+    bool EditTransponder(std::optional<std::size_t> satellite, std::optional<std::size_t> row,
+                         std::uint16_t frequency, std::uint16_t symbolRate, unsigned polarity);
+    bool DeleteTransponder(std::optional<std::size_t> satellite, std::optional<std::size_t> row);
 
     // ---- Receiver link (serial/) -----------------------------------------
     // The port is opened by PortCheck and closed when a transfer ends; the

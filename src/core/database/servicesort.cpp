@@ -1,0 +1,225 @@
+#include "database/servicetable.h"
+#include "database/tovaneldoc.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+// The sorts decide the final order on an array of positions first and then
+// move every record and remap every reference once. They give exactly the
+// order of the step-by-step procedures the list commands are defined by (a
+// heap sort of exchanges; a stable selection of moves), without their
+// quadratic number of record moves and favourite-group scans.
+namespace tovanel {
+
+using namespace serviceops;
+
+namespace {
+
+// A name as the comparisons see it: blanks and control bytes dropped, ASCII
+// letters folded, zero-padded. Comparing two keys bytewise gives the sign of
+// the comparison of the names.
+using ServiceKey = std::array<std::uint8_t, layout::kServiceNameSize>;
+using SatelliteKey = std::array<std::uint8_t, 15>;
+
+std::uint8_t foldAscii(std::uint8_t c) { return c >= 97 && c <= 122 ? static_cast<std::uint8_t>(c - 32) : c; }
+bool skippedInServiceName(std::uint8_t c) { return (c >= 1 && c <= 32) || (c >= 128 && c <= 159); }
+bool skippedInSatelliteName(std::uint8_t c) { return c >= 1 && c <= 32; }
+
+ServiceKey serviceKey(std::string_view name) {
+    ServiceKey key{};
+    std::size_t n = 0;
+    for (const char ch : name) {
+        const auto c = static_cast<std::uint8_t>(ch);
+        if (!skippedInServiceName(c))
+            key[n++] = foldAscii(c);
+    }
+    return key;
+}
+
+SatelliteKey satelliteKey(std::string_view name) {
+    SatelliteKey key{};
+    std::size_t n = 0;
+    for (const char ch : name) {
+        const auto c = static_cast<std::uint8_t>(ch);
+        if (n == key.size())
+            break;
+        if (!skippedInSatelliteName(c))
+            key[n++] = foldAscii(c);
+    }
+    return key;
+}
+
+std::vector<std::uint16_t> identityOrder(std::size_t n) {
+    std::vector<std::uint16_t> order(n);
+    std::iota(order.begin(), order.end(), std::uint16_t{0});
+    return order;
+}
+
+} // namespace
+
+namespace serviceops {
+
+void applyServiceOrder(CTovanelDoc& doc, ServiceKind kind, std::span<const std::uint16_t> order) {
+    const std::size_t n = order.size();
+    const std::size_t size = recordSize(kind);
+    auto table = serviceTable(doc, kind);
+    auto nvods = nvodTable(doc, kind);
+    const std::vector<std::uint8_t> oldTable(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(n * size));
+    const std::vector<std::uint8_t> oldNvods(nvods.begin(),
+                                             nvods.begin() + static_cast<std::ptrdiff_t>(n * layout::kNvodSize));
+    std::vector<std::uint16_t> newPosition(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t from = order[k];
+        std::memcpy(table.data() + k * size, oldTable.data() + from * size, size);
+        std::memcpy(nvods.data() + k * layout::kNvodSize, oldNvods.data() + from * layout::kNvodSize,
+                    layout::kNvodSize);
+        newPosition[from] = static_cast<std::uint16_t>(k);
+    }
+    // References to positions outside the used table name no service and stay.
+    remapFavoriteEntries(doc, kind, [&](std::int16_t v) {
+        return v >= 0 && static_cast<std::size_t>(v) < n ? static_cast<std::int16_t>(newPosition[v]) : v;
+    });
+    SystemSettings settings = doc.systemSettings();
+    const std::uint16_t c = settings.currentIndex(kind);
+    if (c < n)
+        settings.setCurrentIndex(kind, newPosition[c]);
+    if (kind == ServiceKind::Tv) {
+        ExtraSettings extra = doc.extraSettings();
+        const std::uint16_t number = extra.tvServiceNumber();
+        if (number != 0 && number - 1u < n)
+            extra.setTvServiceNumber(static_cast<std::uint16_t>(newPosition[number - 1u] + 1));
+    }
+}
+
+} // namespace serviceops
+
+std::int16_t CTovanelDoc::CompareServiceNames(std::string_view a, std::string_view b) {
+    auto at = [](std::string_view s, std::size_t k) -> std::uint8_t {
+        return k < s.size() ? static_cast<std::uint8_t>(s[k]) : 0;
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        while (skippedInServiceName(at(a, i)))
+            ++i;
+        while (skippedInServiceName(at(b, j)))
+            ++j;
+        const int x = foldAscii(at(a, i));
+        const int y = foldAscii(at(b, j));
+        const int d = x - y;
+        if (d != 0 || x == 0 || y == 0)
+            return static_cast<std::int16_t>(d);
+        ++i;
+        ++j;
+    }
+}
+
+int CTovanelDoc::CompareSatelliteNames(std::string_view a, std::string_view b) {
+    auto at = [](std::string_view s, std::size_t k) -> std::uint8_t {
+        return k < s.size() ? static_cast<std::uint8_t>(s[k]) : 0;
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (int step = 0; step < 15; ++step) {
+        while (skippedInSatelliteName(at(a, i)))
+            ++i;
+        while (skippedInSatelliteName(at(b, j)))
+            ++j;
+        const std::uint8_t x = foldAscii(at(a, i));
+        const std::uint8_t y = foldAscii(at(b, j));
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x == 0)
+            return 0;
+        ++i;
+        ++j;
+    }
+    return 0;
+}
+
+std::string_view CTovanelDoc::satelliteNameForSort(std::uint8_t satelliteIndex) const {
+    const std::size_t used = std::min<std::size_t>(m_satelliteCount, layout::kSatelliteSlots);
+    return satelliteIndex < used ? satellite(satelliteIndex).name() : std::string_view{};
+}
+
+void CTovanelDoc::SortAlphabetical(ServiceKind kind) {
+    const std::size_t n = usedCount(*this, kind);
+    if (n < 2)
+        return;
+    std::vector<ServiceKey> keys(n);
+    for (std::size_t i = 0; i < n; ++i)
+        keys[i] = serviceKey(service(kind, i).name());
+    std::vector<std::uint16_t> order = identityOrder(n);
+    auto compare = [&](std::size_t x, std::size_t y) {
+        return std::memcmp(keys[order[x]].data(), keys[order[y]].data(), sizeof(ServiceKey));
+    };
+    // The same heap sort, exchange for exchange, so that services whose names
+    // compare equal end in the same order.
+    auto siftDown = [&](std::size_t s, std::size_t last) {
+        std::size_t c = 2 * s + 1;
+        while (c <= last) {
+            if (c + 1 <= last && compare(c, c + 1) < 0)
+                ++c;
+            if (compare(s, c) >= 0)
+                break;
+            std::swap(order[s], order[c]);
+            s = c;
+            c = 2 * s + 1;
+        }
+    };
+    for (std::size_t s = n / 2; s-- > 0;)
+        siftDown(s, n - 1);
+    for (std::size_t e = n - 1; e >= 1; --e) {
+        std::swap(order[0], order[e]);
+        siftDown(0, e - 1);
+    }
+    applyServiceOrder(*this, kind, order);
+}
+
+// The selection of moves is a stable sort by the key: the service moved to a
+// position is always the first of the smallest key left, and the services
+// pushed down keep the relative order of equal keys.
+void CTovanelDoc::SortScrambledFirst(ServiceKind kind) {
+    const std::size_t n = usedCount(*this, kind);
+    std::vector<std::uint16_t> order = identityOrder(n);
+    std::ranges::stable_partition(order, [&](std::uint16_t i) { return service(kind, i).scrambled(); });
+    applyServiceOrder(*this, kind, order);
+}
+
+void CTovanelDoc::SortFavoritesFirst(ServiceKind kind) {
+    const std::size_t n = usedCount(*this, kind);
+    std::vector<bool> favourite(n, false);
+    const auto k = static_cast<std::uint8_t>(kind);
+    for (std::size_t g = 0; g < usedGroups(*this); ++g) {
+        const ConstFavoriteGroup group = std::as_const(*this).favoriteGroup(g);
+        for (std::size_t e = 0; e < usedEntries(group); ++e) {
+            const std::int16_t v = group.entry(e);
+            if (group.kind(e) == k && v >= 0 && static_cast<std::size_t>(v) < n)
+                favourite[static_cast<std::size_t>(v)] = true;
+        }
+    }
+    std::vector<std::uint16_t> order = identityOrder(n);
+    std::ranges::stable_partition(order, [&](std::uint16_t i) { return favourite[i]; });
+    applyServiceOrder(*this, kind, order);
+}
+
+void CTovanelDoc::SortBySatellite(ServiceKind kind) {
+    const std::size_t n = usedCount(*this, kind);
+    std::array<SatelliteKey, 256> keys{};
+    for (std::size_t s = 0; s < keys.size(); ++s)
+        keys[s] = satelliteKey(satelliteNameForSort(static_cast<std::uint8_t>(s)));
+    std::vector<std::uint8_t> satelliteOf(n);
+    for (std::size_t i = 0; i < n; ++i)
+        satelliteOf[i] = service(kind, i).satelliteIndex();
+    std::vector<std::uint16_t> order = identityOrder(n);
+    std::ranges::stable_sort(order, [&](std::uint16_t x, std::uint16_t y) {
+        return std::memcmp(keys[satelliteOf[x]].data(), keys[satelliteOf[y]].data(), sizeof(SatelliteKey)) < 0;
+    });
+    applyServiceOrder(*this, kind, order);
+}
+
+} // namespace tovanel

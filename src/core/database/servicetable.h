@@ -1,0 +1,62 @@
+#pragma once
+
+#include "database/tovaneldoc.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+// Helpers shared by the service operations and the sorts: whole-table spans
+// and the favourite entries a kind owns. Counts read from files or the wire
+// are clamped to the tables so that no loop leaves them.
+namespace tovanel::serviceops {
+
+inline std::size_t recordSize(ServiceKind kind) { return ConstService::recordSize(kind); }
+
+inline std::span<std::uint8_t> serviceTable(CTovanelDoc& doc, ServiceKind kind) {
+    return kind == ServiceKind::Tv ? doc.region(layout::kTvTableOffset, layout::kTvTableSize)
+                                   : doc.region(layout::kRadioTableOffset, layout::kRadioTableSize);
+}
+
+inline std::span<std::uint8_t> nvodTable(CTovanelDoc& doc, ServiceKind kind) {
+    return kind == ServiceKind::Tv ? doc.region(layout::kTvNvodOffset, layout::kTvNvodSize)
+                                   : doc.region(layout::kRadioNvodOffset, layout::kRadioNvodSize);
+}
+
+// The kind's count, never more than its table holds.
+inline std::size_t usedCount(const CTovanelDoc& doc, ServiceKind kind) {
+    return std::min<std::size_t>(doc.serviceCount(kind), CTovanelDoc::serviceCapacity(kind));
+}
+
+inline std::size_t usedGroups(const CTovanelDoc& doc) {
+    return std::min<std::size_t>(doc.systemSettings().favoriteGroupCount(), layout::kFavoriteGroupSlots);
+}
+
+inline std::size_t usedEntries(const ConstFavoriteGroup& group) {
+    return std::min<std::size_t>(group.entryCount(), layout::kFavoriteEntrySlots);
+}
+inline std::size_t usedEntries(const FavoriteGroup& group) {
+    return std::min<std::size_t>(group.entryCount(), layout::kFavoriteEntrySlots);
+}
+
+// Calls fn(group, e, value) for every used favourite entry of the kind; fn
+// returns the new value.
+template <typename Fn> void remapFavoriteEntries(CTovanelDoc& doc, ServiceKind kind, Fn fn) {
+    const auto k = static_cast<std::uint8_t>(kind);
+    for (std::size_t g = 0; g < usedGroups(doc); ++g) {
+        FavoriteGroup group = doc.favoriteGroup(g);
+        for (std::size_t e = 0; e < usedEntries(group); ++e)
+            if (group.kind(e) == k) {
+                const std::int16_t v = group.entry(e);
+                const std::int16_t nv = fn(v);
+                if (nv != v)
+                    group.setEntry(e, nv);
+            }
+    }
+}
+
+// Reorders the used part of a kind's table so that position k holds the
+// service that was at order[k], and makes every reference follow its service.
+void applyServiceOrder(CTovanelDoc& doc, ServiceKind kind, std::span<const std::uint16_t> order);
+
+} // namespace tovanel::serviceops

@@ -1,0 +1,233 @@
+// The fast list operations against the literal step-by-step procedures on
+// many random tables: the whole image and the counts must come out equal.
+#include "database/tovaneldoc.h"
+#include "imagebuilder.h"
+#include "literalsorts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+
+namespace tovanel {
+namespace {
+
+using test::makeDoc;
+
+class RandomTables {
+public:
+    explicit RandomTables(unsigned seed) : m_rng(seed) {}
+
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+    bool chance(int percent) { return uniform(0, 99) < percent; }
+
+    // Names built from letters of both cases, blanks, control bytes and bytes
+    // 128-255, often repeating or case-folding an earlier name; up to the
+    // whole field without a terminator.
+    std::string name(std::size_t field, std::vector<std::string>& earlier) {
+        if (!earlier.empty() && chance(25)) {
+            std::string n = earlier[static_cast<std::size_t>(uniform(0, static_cast<int>(earlier.size()) - 1))];
+            for (char& c : n)
+                if (chance(30) && std::isalpha(static_cast<unsigned char>(c)))
+                    c = static_cast<char>(c ^ 0x20);
+            if (chance(30) && n.size() + 1 < field)
+                n.insert(static_cast<std::size_t>(uniform(0, static_cast<int>(n.size()))), 1,
+                         chance(50) ? ' ' : '\x85');
+            return n.substr(0, field);
+        }
+        static const std::string alphabet = "ABCabcXYZxyz  09";
+        const int length = chance(10) ? static_cast<int>(field) : uniform(0, 6);
+        std::string n;
+        for (int k = 0; k < length; ++k) {
+            const int pick = uniform(0, 9);
+            if (pick < 6)
+                n += alphabet[static_cast<std::size_t>(uniform(0, static_cast<int>(alphabet.size()) - 1))];
+            else if (pick == 6)
+                n += static_cast<char>(uniform(1, 31));
+            else if (pick == 7)
+                n += static_cast<char>(uniform(128, 159));
+            else
+                n += static_cast<char>(uniform(160, 255));
+        }
+        earlier.push_back(n);
+        return n;
+    }
+
+    void fill(CTovanelDoc& doc, std::size_t maxServices, std::size_t maxEntries) {
+        // Everything random first, so that unused bytes and slots count too.
+        auto& image = doc.image();
+        for (std::size_t k = 0; k < image.size(); k += 4) {
+            const std::uint32_t r = m_rng();
+            for (std::size_t b = 0; b < 4 && k + b < image.size(); ++b)
+                image[k + b] = static_cast<std::uint8_t>(r >> (8 * b));
+        }
+        doc.m_satelliteCount = static_cast<std::uint8_t>(uniform(0, 6));
+        std::vector<std::string> satNames;
+        for (std::size_t s = 0; s < 8; ++s) {
+            const std::string n = name(15, satNames);
+            auto field = doc.satellite(s).nameField();
+            std::ranges::fill(field, 0);
+            std::ranges::copy(n, field.begin());
+            if (chance(5))
+                std::ranges::fill(field, 'Q'); // no terminator in the field
+        }
+        for (ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio}) {
+            const int maxN = static_cast<int>(std::min(maxServices, CTovanelDoc::serviceCapacity(kind)));
+            const int n = chance(5) ? uniform(0, 2) : uniform(0, maxN);
+            doc.setServiceCount(kind, static_cast<std::uint16_t>(n));
+            std::vector<std::string> names;
+            for (int i = 0; i < n; ++i) {
+                Service svc = doc.service(kind, static_cast<std::size_t>(i));
+                auto field = svc.nameField();
+                std::ranges::fill(field, 0);
+                std::ranges::copy(name(24, names), field.begin());
+                // Mostly real satellites, some beyond the used table.
+                const int sat = chance(85) ? uniform(0, std::max(0, doc.m_satelliteCount - 1))
+                                           : (chance(50) ? uniform(doc.m_satelliteCount, 7) : uniform(8, 255));
+                svc.setSatelliteIndex(static_cast<std::uint8_t>(sat));
+                svc.setTpAndFlags(static_cast<std::uint16_t>(uniform(0, 0x7FFF))); // never marked deleted
+            }
+            doc.systemSettings().setCurrentIndex(kind, index16(n));
+            doc.systemSettings().setAltIndex(kind, index16(n));
+        }
+        const int tvN = doc.m_tvCount;
+        doc.extraSettings().setTvServiceNumber(
+            chance(30) ? 0 : static_cast<std::uint16_t>(chance(80) ? uniform(1, std::max(1, tvN)) : uniform(0, 65535)));
+
+        const int groups = uniform(0, 10);
+        doc.systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(groups));
+        doc.systemSettings().setCurrentFavoriteGroup(static_cast<std::uint8_t>(chance(20) ? 255 : uniform(0, 9)));
+        for (int g = 0; g < groups; ++g) {
+            FavoriteGroup group = doc.favoriteGroup(static_cast<std::size_t>(g));
+            const int count = uniform(0, static_cast<int>(maxEntries));
+            // One entry per service and kind within a group, as the editor makes them.
+            std::set<std::pair<int, int>> used;
+            int e = 0;
+            for (int tries = 0; e < count && tries < 4 * count; ++tries) {
+                const int kind = chance(3) ? 2 : uniform(0, 1);
+                const int n = kind == 0 ? doc.m_tvCount : kind == 1 ? doc.m_radioCount : 10;
+                int value = chance(90) && n > 0 ? uniform(0, n - 1) : (chance(50) ? uniform(-3, -1) : n + uniform(0, 5));
+                if (!used.insert({kind, value}).second)
+                    continue;
+                group.setEntry(static_cast<std::size_t>(e), static_cast<std::int16_t>(value));
+                group.setKind(static_cast<std::size_t>(e), static_cast<std::uint8_t>(kind));
+                ++e;
+            }
+            group.setEntryCount(static_cast<std::uint8_t>(e));
+        }
+    }
+
+private:
+    std::uint16_t index16(int n) {
+        if (chance(10))
+            return 0xFFFF;
+        if (chance(10) || n == 0)
+            return static_cast<std::uint16_t>(uniform(n, n + 20));
+        return static_cast<std::uint16_t>(uniform(0, n - 1));
+    }
+
+    std::mt19937 m_rng;
+};
+
+void copyDoc(const CTovanelDoc& from, CTovanelDoc& to) {
+    to.image() = from.image();
+    to.m_satelliteCount = from.m_satelliteCount;
+    to.m_tvCount = from.m_tvCount;
+    to.m_radioCount = from.m_radioCount;
+}
+
+// Index of the first differing image byte, or -1.
+long firstDifference(const CTovanelDoc& a, const CTovanelDoc& b) {
+    const auto [pa, pb] = std::ranges::mismatch(a.image(), b.image());
+    return pa == a.image().end() ? -1 : static_cast<long>(pa - a.image().begin());
+}
+
+struct Case {
+    const char* name;
+    std::function<void(CTovanelDoc&, ServiceKind)> fast;
+    std::function<void(CTovanelDoc&, ServiceKind)> slow;
+};
+
+void runDifferential(const Case& c, int tables, std::size_t maxServices, unsigned seed) {
+    RandomTables random(seed);
+    auto fast = makeDoc();
+    auto slow = makeDoc();
+    for (int t = 0; t < tables; ++t) {
+        random.fill(*fast, maxServices, 20);
+        copyDoc(*fast, *slow);
+        const ServiceKind kind = t % 2 == 0 ? ServiceKind::Tv : ServiceKind::Radio;
+        c.fast(*fast, kind);
+        c.slow(*slow, kind);
+        ASSERT_EQ(firstDifference(*fast, *slow), -1) << c.name << ", table " << t;
+        ASSERT_EQ(fast->m_tvCount, slow->m_tvCount) << c.name << ", table " << t;
+        ASSERT_EQ(fast->m_radioCount, slow->m_radioCount) << c.name << ", table " << t;
+    }
+}
+
+TEST(ServiceSortDifferential, SortsMatchTheLiteralProcedures) {
+    const Case cases[] = {
+        {"SortAlphabetical", [](CTovanelDoc& d, ServiceKind k) { d.SortAlphabetical(k); }, literal::sortAlphabetical},
+        {"SortScrambledFirst", [](CTovanelDoc& d, ServiceKind k) { d.SortScrambledFirst(k); },
+         literal::sortScrambledFirst},
+        {"SortFavoritesFirst", [](CTovanelDoc& d, ServiceKind k) { d.SortFavoritesFirst(k); },
+         literal::sortFavoritesFirst},
+        {"SortBySatellite", [](CTovanelDoc& d, ServiceKind k) { d.SortBySatellite(k); }, literal::sortBySatellite},
+    };
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runDifferential(c, 150, 60, seed++);
+        runDifferential(c, 4, 400, seed++);
+    }
+}
+
+TEST(ServiceSortDifferential, MovesSwapsAndPurgesMatchTheLiteralProcedures) {
+    RandomTables random(7);
+    auto fast = makeDoc();
+    auto slow = makeDoc();
+    for (int t = 0; t < 600; ++t) {
+        random.fill(*fast, 60, 20);
+        const ServiceKind kind = t % 2 == 0 ? ServiceKind::Tv : ServiceKind::Radio;
+        const int n = fast->serviceCount(kind);
+        if (n == 0)
+            continue;
+        const auto a = static_cast<std::size_t>(random.uniform(0, n - 1));
+        const auto b = static_cast<std::size_t>(random.uniform(0, n - 1));
+        // Some services of both kinds marked for the purge.
+        std::vector<std::pair<ServiceKind, std::size_t>> marks;
+        for (ServiceKind k : {ServiceKind::Tv, ServiceKind::Radio})
+            for (std::size_t i = 0; i < fast->serviceCount(k); ++i)
+                if (random.chance(t % 3 == 0 ? 60 : 15))
+                    marks.push_back({k, i});
+        copyDoc(*fast, *slow);
+        const int op = t % 3;
+        SCOPED_TRACE("table " + std::to_string(t) + " op " + std::to_string(op));
+        if (op == 0) {
+            EXPECT_TRUE(fast->MoveService(kind, a, b));
+            literal::moveService(*slow, kind, a, b);
+        } else if (op == 1) {
+            EXPECT_TRUE(fast->SwapServices(kind, a, b));
+            if (a != b)
+                literal::swapServices(*slow, kind, a, b);
+        } else {
+            for (const auto& [k, i] : marks) {
+                EXPECT_TRUE(fast->MarkDeleted(k, i));
+                // Marking as the document does, written out by hand.
+                Service svc = slow->service(k, i);
+                svc.setSatelliteIndex(255);
+                svc.setTpAndFlags(static_cast<std::uint16_t>((svc.tpAndFlags() & 0x0FFF) | 0x8000));
+            }
+            fast->PurgeDeletedServices();
+            literal::purgeDeletedServices(*slow);
+        }
+        ASSERT_EQ(firstDifference(*fast, *slow), -1);
+        ASSERT_EQ(fast->m_tvCount, slow->m_tvCount);
+        ASSERT_EQ(fast->m_radioCount, slow->m_radioCount);
+    }
+}
+
+} // namespace
+} // namespace tovanel
