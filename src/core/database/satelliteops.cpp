@@ -18,9 +18,11 @@ constexpr std::string_view kCannotAddSatellite = "Cannot add more satellite!";
 constexpr std::string_view kSameSatelliteName = "Same Satellite Name is exist!";
 constexpr std::string_view kSatelliteNameTooShort = "Satellite Name is too short!";
 constexpr std::string_view kDeleteSatellite = "Delete Satellite?";
-constexpr std::string_view kServicesUseSatellite = "One or more TV/Radio services use this sat info.\nWant to continue?";
+constexpr std::string_view kServicesUseSatellite =
+    "One or more TV/Radio services use this sat info.\nWant to continue?";
 constexpr std::string_view kDeleteTransponder = "Delete TP information?";
-constexpr std::string_view kServicesUseTransponder = "One or more TV/Radio services use this TP info.\nWant to continue?";
+constexpr std::string_view kServicesUseTransponder =
+    "One or more TV/Radio services use this TP info.\nWant to continue?";
 
 // The editor keeps one slot free after the last satellite, so that the slot
 // after the list always has no transponders.
@@ -115,7 +117,8 @@ bool CTovanelDoc::DeleteSatellite(std::optional<std::size_t> selected) {
 
     auto table = region(layout::kSatelliteTableOffset, layout::kSatelliteTableSize);
     const std::size_t size = layout::kSatelliteSize;
-    std::memmove(table.data() + s * size, table.data() + (s + 1) * size, (layout::kSatelliteSlots - 1 - s) * size);
+    std::memmove(table.data() + s * size, table.data() + (s + 1) * size,
+                 (layout::kSatelliteSlots - 1 - s) * size);
     std::ranges::fill(satellite(n - 1).bytes(), 0);
     for (std::size_t moved = s; moved + 1 < n; ++moved) {
         Satellite sat = satellite(moved);
@@ -135,8 +138,9 @@ bool CTovanelDoc::DeleteSatellite(std::optional<std::size_t> selected) {
     return true;
 }
 
-std::optional<std::size_t> CTovanelDoc::AddTransponder(std::optional<std::size_t> selected, std::uint16_t frequency,
-                                                       std::uint16_t symbolRate, unsigned polarity) {
+std::optional<std::size_t> CTovanelDoc::AddTransponder(std::optional<std::size_t> selected,
+                                                       std::uint16_t frequency, std::uint16_t symbolRate,
+                                                       unsigned polarity) {
     if (!selected || *selected >= usedSatellites(*this))
         return std::nullopt;
     const std::size_t s = *selected;
@@ -145,7 +149,8 @@ std::optional<std::size_t> CTovanelDoc::AddTransponder(std::optional<std::size_t
     polarity &= 1;
     for (std::size_t i = 0; i < count; ++i) {
         Transponder tp = sat.transponder(i);
-        const unsigned distance = tp.frequency() > frequency ? tp.frequency() - frequency : frequency - tp.frequency();
+        const unsigned distance =
+            tp.frequency() > frequency ? tp.frequency() - frequency : frequency - tp.frequency();
         if (tp.polarity() == polarity && tp.tpMode() == 0 && distance <= kMergeDistanceMhz) {
             tp.setFrequency(frequency);
             tp.setSymbolRate(symbolRate);
@@ -198,7 +203,8 @@ bool CTovanelDoc::DeleteTransponder(std::optional<std::size_t> selected, std::op
         removeServices(*this, onTransponder);
     }
 
-    auto slots = sat.bytes().subspan(layout::kSatTransponders, layout::kTransponderSlots * layout::kTransponderSize);
+    auto slots =
+        sat.bytes().subspan(layout::kSatTransponders, layout::kTransponderSlots * layout::kTransponderSize);
     const std::size_t size = layout::kTransponderSize;
     std::memmove(slots.data() + t * size, slots.data() + (t + 1) * size,
                  (layout::kTransponderSlots - 1 - t) * size);

@@ -60,7 +60,8 @@ bool CTovanelDoc::MoveService(ServiceKind kind, std::size_t from, std::size_t to
         ExtraSettings extra = extraSettings();
         const std::uint16_t number = extra.tvServiceNumber();
         if (number != 0)
-            extra.setTvServiceNumber(static_cast<std::uint16_t>(movedIndex<std::uint16_t>(number - 1, from, to) + 1));
+            extra.setTvServiceNumber(
+                static_cast<std::uint16_t>(movedIndex<std::uint16_t>(number - 1, from, to) + 1));
     }
     return true;
 }
@@ -131,7 +132,9 @@ bool CTovanelDoc::InsertFromClipboard(ServiceKind kind, std::size_t at) {
     }
     setServiceCount(kind, static_cast<std::uint16_t>(n + 1));
     remapFavoriteEntries(*this, kind, [&](std::int16_t v) {
-        return v >= 0 && static_cast<std::size_t>(v) >= at && v != INT16_MAX ? static_cast<std::int16_t>(v + 1) : v;
+        return v >= 0 && static_cast<std::size_t>(v) >= at && v != INT16_MAX
+                   ? static_cast<std::int16_t>(v + 1)
+                   : v;
     });
     return true;
 }
@@ -162,9 +165,10 @@ void purgeKind(CTovanelDoc& doc, ServiceKind kind) {
     const std::size_t size = recordSize(kind);
     auto table = serviceTable(doc, kind);
     auto nvods = nvodTable(doc, kind);
-    const std::vector<std::uint8_t> oldTable(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(n * size));
-    const std::vector<std::uint8_t> oldNvods(nvods.begin(),
-                                             nvods.begin() + static_cast<std::ptrdiff_t>(n * layout::kNvodSize));
+    const std::vector<std::uint8_t> oldTable(table.begin(),
+                                             table.begin() + static_cast<std::ptrdiff_t>(n * size));
+    const std::vector<std::uint8_t> oldNvods(
+        nvods.begin(), nvods.begin() + static_cast<std::ptrdiff_t>(n * layout::kNvodSize));
     auto copySlot = [&](std::size_t to, std::size_t from) {
         std::memcpy(table.data() + to * size, oldTable.data() + from * size, size);
         std::memcpy(nvods.data() + to * layout::kNvodSize, oldNvods.data() + from * layout::kNvodSize,
@@ -210,7 +214,8 @@ void purgeKind(CTovanelDoc& doc, ServiceKind kind) {
             // Every entry naming the removed service goes, not only the first,
             // so that a repeated entry cannot end up naming its neighbour.
             for (std::size_t e = 0; e < count;) {
-                if (group.kind(e) == k && group.entry(e) >= 0 && static_cast<std::size_t>(group.entry(e)) == i) {
+                if (group.kind(e) == k && group.entry(e) >= 0 &&
+                    static_cast<std::size_t>(group.entry(e)) == i) {
                     for (std::size_t f = e; f + 1 < count; ++f) {
                         group.setEntry(f, group.entry(f + 1));
                         group.setKind(f, group.kind(f + 1));
@@ -260,7 +265,8 @@ bool CTovanelDoc::CutService(ServiceKind kind, std::optional<std::size_t> select
     return CopyService(kind, selected, flags) && DeleteService(kind, selected);
 }
 
-bool CTovanelDoc::PasteService(ServiceKind kind, std::optional<std::size_t> selected, const ClipboardFlags& flags) {
+bool CTovanelDoc::PasteService(ServiceKind kind, std::optional<std::size_t> selected,
+                               const ClipboardFlags& flags) {
     if (!selected || *selected >= usedCount(*this, kind) || !flags.holds(kind))
         return false;
     return InsertFromClipboard(kind, *selected);

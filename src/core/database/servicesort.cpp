@@ -25,9 +25,15 @@ namespace {
 using ServiceKey = std::array<std::uint8_t, layout::kServiceNameSize>;
 using SatelliteKey = std::array<std::uint8_t, 15>;
 
-std::uint8_t foldAscii(std::uint8_t c) { return c >= 97 && c <= 122 ? static_cast<std::uint8_t>(c - 32) : c; }
-bool skippedInServiceName(std::uint8_t c) { return (c >= 1 && c <= 32) || (c >= 128 && c <= 159); }
-bool skippedInSatelliteName(std::uint8_t c) { return c >= 1 && c <= 32; }
+std::uint8_t foldAscii(std::uint8_t c) {
+    return c >= 97 && c <= 122 ? static_cast<std::uint8_t>(c - 32) : c;
+}
+bool skippedInServiceName(std::uint8_t c) {
+    return (c >= 1 && c <= 32) || (c >= 128 && c <= 159);
+}
+bool skippedInSatelliteName(std::uint8_t c) {
+    return c >= 1 && c <= 32;
+}
 
 ServiceKey serviceKey(std::string_view name) {
     ServiceKey key{};
@@ -68,9 +74,10 @@ void applyServiceOrder(CTovanelDoc& doc, ServiceKind kind, std::span<const std::
     const std::size_t size = recordSize(kind);
     auto table = serviceTable(doc, kind);
     auto nvods = nvodTable(doc, kind);
-    const std::vector<std::uint8_t> oldTable(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(n * size));
-    const std::vector<std::uint8_t> oldNvods(nvods.begin(),
-                                             nvods.begin() + static_cast<std::ptrdiff_t>(n * layout::kNvodSize));
+    const std::vector<std::uint8_t> oldTable(table.begin(),
+                                             table.begin() + static_cast<std::ptrdiff_t>(n * size));
+    const std::vector<std::uint8_t> oldNvods(
+        nvods.begin(), nvods.begin() + static_cast<std::ptrdiff_t>(n * layout::kNvodSize));
     std::vector<std::uint16_t> newPosition(n);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t from = order[k];
@@ -217,7 +224,8 @@ void CTovanelDoc::SortBySatellite(ServiceKind kind) {
         satelliteOf[i] = service(kind, i).satelliteIndex();
     std::vector<std::uint16_t> order = identityOrder(n);
     std::ranges::stable_sort(order, [&](std::uint16_t x, std::uint16_t y) {
-        return std::memcmp(keys[satelliteOf[x]].data(), keys[satelliteOf[y]].data(), sizeof(SatelliteKey)) < 0;
+        return std::memcmp(keys[satelliteOf[x]].data(), keys[satelliteOf[y]].data(), sizeof(SatelliteKey)) <
+               0;
     });
     applyServiceOrder(*this, kind, order);
 }

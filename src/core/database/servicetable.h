@@ -11,7 +11,9 @@
 // are clamped to the tables so that no loop leaves them.
 namespace tovanel::serviceops {
 
-inline std::size_t recordSize(ServiceKind kind) { return ConstService::recordSize(kind); }
+inline std::size_t recordSize(ServiceKind kind) {
+    return ConstService::recordSize(kind);
+}
 
 inline std::span<std::uint8_t> serviceTable(CTovanelDoc& doc, ServiceKind kind) {
     return kind == ServiceKind::Tv ? doc.region(layout::kTvTableOffset, layout::kTvTableSize)

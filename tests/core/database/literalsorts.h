@@ -16,7 +16,9 @@
 // match exactly.
 namespace tovanel::literal {
 
-inline std::size_t groupCount(const CTovanelDoc& doc) { return doc.systemSettings().favoriteGroupCount(); }
+inline std::size_t groupCount(const CTovanelDoc& doc) {
+    return doc.systemSettings().favoriteGroupCount();
+}
 
 inline void copyService(CTovanelDoc& doc, ServiceKind kind, std::size_t to, std::size_t from) {
     auto src = doc.service(kind, from).bytes();
@@ -129,7 +131,9 @@ inline void swapServices(CTovanelDoc& doc, ServiceKind kind, std::size_t a, std:
 inline int compareServiceNames(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     std::size_t i = 0;
     std::size_t j = 0;
-    auto byteAt = [](std::span<const std::uint8_t> s, std::size_t k) -> int { return k < s.size() ? s[k] : 0; };
+    auto byteAt = [](std::span<const std::uint8_t> s, std::size_t k) -> int {
+        return k < s.size() ? s[k] : 0;
+    };
     auto skipped = [](int c) { return (c >= 1 && c <= 32) || (c >= 128 && c <= 159); };
     for (;;) {
         while (skipped(byteAt(a, i)))
@@ -153,7 +157,9 @@ inline int compareServiceNames(std::span<const std::uint8_t> a, std::span<const 
 inline int compareSatelliteNames(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     std::size_t i = 0;
     std::size_t j = 0;
-    auto byteAt = [](std::span<const std::uint8_t> s, std::size_t k) -> int { return k < s.size() ? s[k] : 0; };
+    auto byteAt = [](std::span<const std::uint8_t> s, std::size_t k) -> int {
+        return k < s.size() ? s[k] : 0;
+    };
     for (int step = 0; step < 15; ++step) {
         int x = byteAt(a, i);
         while (x >= 1 && x <= 32)
@@ -226,7 +232,8 @@ inline bool inSomeGroup(CTovanelDoc& doc, ServiceKind kind, std::size_t i) {
     for (std::size_t g = 0; g < groupCount(doc); ++g) {
         const ConstFavoriteGroup group = std::as_const(doc).favoriteGroup(g);
         for (std::size_t e = 0; e < group.entryCount(); ++e)
-            if (group.kind(e) == static_cast<std::uint8_t>(kind) && group.entry(e) == static_cast<std::int16_t>(i))
+            if (group.kind(e) == static_cast<std::uint8_t>(kind) &&
+                group.entry(e) == static_cast<std::int16_t>(i))
                 return true;
     }
     return false;
@@ -249,7 +256,8 @@ inline void sortBySatellite(CTovanelDoc& doc, ServiceKind kind) {
     selectionPass(doc, kind, [&](std::size_t j, std::size_t i) {
         const std::uint8_t si = doc.service(kind, i).satelliteIndex();
         const std::uint8_t sj = doc.service(kind, j).satelliteIndex();
-        return si != sj && compareSatelliteNames(satelliteNameField(doc, si), satelliteNameField(doc, sj)) > 0;
+        return si != sj &&
+               compareSatelliteNames(satelliteNameField(doc, si), satelliteNameField(doc, sj)) > 0;
     });
 }
 

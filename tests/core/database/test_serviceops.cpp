@@ -63,7 +63,8 @@ TEST(MoveService, ShiftsTheServicesBetweenAndEveryReferenceFollows) {
             EXPECT_EQ(doc->systemSettings().currentTvIndex(), after);
             EXPECT_EQ(doc->systemSettings().altTvIndex(), 4);
             // The favourite entry, tvServiceNumber and NVOD entries still name their services.
-            EXPECT_EQ(doc->service(kTv, static_cast<std::size_t>(doc->favoriteGroup(0).entry(0))).name(), "S");
+            EXPECT_EQ(doc->service(kTv, static_cast<std::size_t>(doc->favoriteGroup(0).entry(0))).name(),
+                      "S");
             EXPECT_EQ(doc->favoriteGroup(0).entry(1), 3); // radio entry untouched
             EXPECT_EQ(doc->service(kTv, doc->extraSettings().tvServiceNumber() - 1u).name(), "R");
             for (std::size_t i = 0; i < 7; ++i)
@@ -233,9 +234,15 @@ TEST(CompareServiceNames, SkipsBlanksAndControlBytesAndFoldsAsciiCase) {
         {"ABX", "ABY", 2, -1},
         {"AB", "ABX", -1, 0},
         {"xyz", "X Y Z", 0, 0},
-        {"\xC7" "A", "ZZZ", 1, 0},
-        {"A\x85" "B", "AB", 0, 0},
-        {"a\x1F" "b", "AB", 0, 0},
+        {"\xC7"
+         "A",
+         "ZZZ", 1, 0},
+        {"A\x85"
+         "B",
+         "AB", 0, 0},
+        {"a\x1F"
+         "b",
+         "AB", 0, 0},
         {"\xE7", "\xC7", 1, 0}, // bytes above 159 are not folded
     };
     for (const Case& c : cases) {
@@ -258,7 +265,11 @@ TEST(CompareSatelliteNames, FoldsCaseSkipsBlanksAndStopsAfterFifteenCharacters) 
         {"Astra", "Astrb", -1},
         {"Astra", "Astr", 1},
         {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOQ", 0},
-        {"\x85" "A", "\x86" "A", -1}, // bytes above 127 count here
+        {"\x85"
+         "A",
+         "\x86"
+         "A",
+         -1}, // bytes above 127 count here
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a + " / " + c.b);

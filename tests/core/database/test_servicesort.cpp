@@ -18,7 +18,7 @@ namespace {
 using test::makeDoc;
 
 class RandomTables {
-public:
+  public:
     explicit RandomTables(unsigned seed) : m_rng(seed) {}
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
@@ -29,7 +29,8 @@ public:
     // whole field without a terminator.
     std::string name(std::size_t field, std::vector<std::string>& earlier) {
         if (!earlier.empty() && chance(25)) {
-            std::string n = earlier[static_cast<std::size_t>(uniform(0, static_cast<int>(earlier.size()) - 1))];
+            std::string n =
+                earlier[static_cast<std::size_t>(uniform(0, static_cast<int>(earlier.size()) - 1))];
             for (char& c : n)
                 if (chance(30) && std::isalpha(static_cast<unsigned char>(c)))
                     c = static_cast<char>(c ^ 0x20);
@@ -85,8 +86,9 @@ public:
                 std::ranges::fill(field, 0);
                 std::ranges::copy(name(24, names), field.begin());
                 // Mostly real satellites, some beyond the used table.
-                const int sat = chance(85) ? uniform(0, std::max(0, doc.m_satelliteCount - 1))
-                                           : (chance(50) ? uniform(doc.m_satelliteCount, 7) : uniform(8, 255));
+                const int sat = chance(85)
+                                    ? uniform(0, std::max(0, doc.m_satelliteCount - 1))
+                                    : (chance(50) ? uniform(doc.m_satelliteCount, 7) : uniform(8, 255));
                 svc.setSatelliteIndex(static_cast<std::uint8_t>(sat));
                 svc.setTpAndFlags(static_cast<std::uint16_t>(uniform(0, 0x7FFF))); // never marked deleted
             }
@@ -95,11 +97,14 @@ public:
         }
         const int tvN = doc.m_tvCount;
         doc.extraSettings().setTvServiceNumber(
-            chance(30) ? 0 : static_cast<std::uint16_t>(chance(80) ? uniform(1, std::max(1, tvN)) : uniform(0, 65535)));
+            chance(30)
+                ? 0
+                : static_cast<std::uint16_t>(chance(80) ? uniform(1, std::max(1, tvN)) : uniform(0, 65535)));
 
         const int groups = uniform(0, 10);
         doc.systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(groups));
-        doc.systemSettings().setCurrentFavoriteGroup(static_cast<std::uint8_t>(chance(20) ? 255 : uniform(0, 9)));
+        doc.systemSettings().setCurrentFavoriteGroup(
+            static_cast<std::uint8_t>(chance(20) ? 255 : uniform(0, 9)));
         for (int g = 0; g < groups; ++g) {
             FavoriteGroup group = doc.favoriteGroup(static_cast<std::size_t>(g));
             const int count = uniform(0, static_cast<int>(maxEntries));
@@ -109,7 +114,8 @@ public:
             for (int tries = 0; e < count && tries < 4 * count; ++tries) {
                 const int kind = chance(3) ? 2 : uniform(0, 1);
                 const int n = kind == 0 ? doc.m_tvCount : kind == 1 ? doc.m_radioCount : 10;
-                int value = chance(90) && n > 0 ? uniform(0, n - 1) : (chance(50) ? uniform(-3, -1) : n + uniform(0, 5));
+                int value = chance(90) && n > 0 ? uniform(0, n - 1)
+                                                : (chance(50) ? uniform(-3, -1) : n + uniform(0, 5));
                 if (!used.insert({kind, value}).second)
                     continue;
                 group.setEntry(static_cast<std::size_t>(e), static_cast<std::int16_t>(value));
@@ -120,7 +126,7 @@ public:
         }
     }
 
-private:
+  private:
     std::uint16_t index16(int n) {
         if (chance(10))
             return 0xFFFF;
@@ -169,12 +175,14 @@ void runDifferential(const Case& c, int tables, std::size_t maxServices, unsigne
 
 TEST(ServiceSortDifferential, SortsMatchTheLiteralProcedures) {
     const Case cases[] = {
-        {"SortAlphabetical", [](CTovanelDoc& d, ServiceKind k) { d.SortAlphabetical(k); }, literal::sortAlphabetical},
+        {"SortAlphabetical", [](CTovanelDoc& d, ServiceKind k) { d.SortAlphabetical(k); },
+         literal::sortAlphabetical},
         {"SortScrambledFirst", [](CTovanelDoc& d, ServiceKind k) { d.SortScrambledFirst(k); },
          literal::sortScrambledFirst},
         {"SortFavoritesFirst", [](CTovanelDoc& d, ServiceKind k) { d.SortFavoritesFirst(k); },
          literal::sortFavoritesFirst},
-        {"SortBySatellite", [](CTovanelDoc& d, ServiceKind k) { d.SortBySatellite(k); }, literal::sortBySatellite},
+        {"SortBySatellite", [](CTovanelDoc& d, ServiceKind k) { d.SortBySatellite(k); },
+         literal::sortBySatellite},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
