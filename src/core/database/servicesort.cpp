@@ -69,23 +69,46 @@ std::vector<std::uint16_t> identityOrder(std::size_t n) {
 
 namespace serviceops {
 
+// Moves the records along the cycles of the permutation, one spare record
+// per cycle, so that nothing but the table itself is touched.
+template <std::size_t Size>
+void permuteRecords(std::uint8_t* table, std::uint8_t* nvods, std::span<const std::uint16_t> order,
+                    std::vector<bool>& placed) {
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == start)
+            continue;
+        std::uint8_t spare[Size];
+        std::uint8_t spareNvod[layout::kNvodSize];
+        std::memcpy(spare, table + start * Size, Size);
+        std::memcpy(spareNvod, nvods + start * layout::kNvodSize, layout::kNvodSize);
+        std::size_t to = start;
+        for (;;) {
+            placed[to] = true;
+            const std::size_t from = order[to];
+            if (from == start) {
+                std::memcpy(table + to * Size, spare, Size);
+                std::memcpy(nvods + to * layout::kNvodSize, spareNvod, layout::kNvodSize);
+                break;
+            }
+            std::memcpy(table + to * Size, table + from * Size, Size);
+            std::memcpy(nvods + to * layout::kNvodSize, nvods + from * layout::kNvodSize, layout::kNvodSize);
+            to = from;
+        }
+    }
+}
+
 void applyServiceOrder(CTovanelDoc& doc, ServiceKind kind, std::span<const std::uint16_t> order) {
     const std::size_t n = order.size();
-    const std::size_t size = recordSize(kind);
-    auto table = serviceTable(doc, kind);
-    auto nvods = nvodTable(doc, kind);
-    const std::vector<std::uint8_t> oldTable(table.begin(),
-                                             table.begin() + static_cast<std::ptrdiff_t>(n * size));
-    const std::vector<std::uint8_t> oldNvods(
-        nvods.begin(), nvods.begin() + static_cast<std::ptrdiff_t>(n * layout::kNvodSize));
     std::vector<std::uint16_t> newPosition(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t from = order[k];
-        std::memcpy(table.data() + k * size, oldTable.data() + from * size, size);
-        std::memcpy(nvods.data() + k * layout::kNvodSize, oldNvods.data() + from * layout::kNvodSize,
-                    layout::kNvodSize);
-        newPosition[from] = static_cast<std::uint16_t>(k);
-    }
+    for (std::size_t k = 0; k < n; ++k)
+        newPosition[order[k]] = static_cast<std::uint16_t>(k);
+    std::vector<bool> placed(n, false);
+    std::uint8_t* table = serviceTable(doc, kind).data();
+    std::uint8_t* nvods = nvodTable(doc, kind).data();
+    if (kind == ServiceKind::Tv)
+        permuteRecords<layout::kTvServiceSize>(table, nvods, order, placed);
+    else
+        permuteRecords<layout::kRadioServiceSize>(table, nvods, order, placed);
     // References to positions outside the used table name no service and stay.
     remapFavoriteEntries(doc, kind, [&](std::int16_t v) {
         return v >= 0 && static_cast<std::size_t>(v) < n ? static_cast<std::int16_t>(newPosition[v]) : v;
@@ -153,27 +176,50 @@ std::string_view CTovanelDoc::satelliteNameForSort(std::uint8_t satelliteIndex) 
     return satelliteIndex < used ? satellite(satelliteIndex).name() : std::string_view{};
 }
 
+namespace {
+
+// What the heap moves: the name's key as three big-endian words, so that
+// comparing the words in turn compares the key bytewise, and the service's
+// position.
+struct HeapEntry {
+    std::uint64_t word[3];
+    std::uint32_t position;
+};
+
+HeapEntry heapEntry(const ServiceKey& key, std::size_t position) {
+    HeapEntry entry{{0, 0, 0}, static_cast<std::uint32_t>(position)};
+    for (std::size_t w = 0; w < 3; ++w)
+        for (std::size_t b = 0; b < 8; ++b)
+            entry.word[w] = (entry.word[w] << 8) | key[8 * w + b];
+    return entry;
+}
+
+int compareEntries(const HeapEntry& x, const HeapEntry& y) {
+    for (std::size_t w = 0; w < 3; ++w)
+        if (x.word[w] != y.word[w])
+            return x.word[w] < y.word[w] ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
 void CTovanelDoc::SortAlphabetical(ServiceKind kind) {
     const std::size_t n = usedCount(*this, kind);
     if (n < 2)
         return;
-    std::vector<ServiceKey> keys(n);
+    std::vector<HeapEntry> heap(n);
     for (std::size_t i = 0; i < n; ++i)
-        keys[i] = serviceKey(service(kind, i).name());
-    std::vector<std::uint16_t> order = identityOrder(n);
-    auto compare = [&](std::size_t x, std::size_t y) {
-        return std::memcmp(keys[order[x]].data(), keys[order[y]].data(), sizeof(ServiceKey));
-    };
+        heap[i] = heapEntry(serviceKey(service(kind, i).name()), i);
     // The same heap sort, exchange for exchange, so that services whose names
     // compare equal end in the same order.
     auto siftDown = [&](std::size_t s, std::size_t last) {
         std::size_t c = 2 * s + 1;
         while (c <= last) {
-            if (c + 1 <= last && compare(c, c + 1) < 0)
+            if (c + 1 <= last && compareEntries(heap[c], heap[c + 1]) < 0)
                 ++c;
-            if (compare(s, c) >= 0)
+            if (compareEntries(heap[s], heap[c]) >= 0)
                 break;
-            std::swap(order[s], order[c]);
+            std::swap(heap[s], heap[c]);
             s = c;
             c = 2 * s + 1;
         }
@@ -181,9 +227,12 @@ void CTovanelDoc::SortAlphabetical(ServiceKind kind) {
     for (std::size_t s = n / 2; s-- > 0;)
         siftDown(s, n - 1);
     for (std::size_t e = n - 1; e >= 1; --e) {
-        std::swap(order[0], order[e]);
+        std::swap(heap[0], heap[e]);
         siftDown(0, e - 1);
     }
+    std::vector<std::uint16_t> order(n);
+    for (std::size_t k = 0; k < n; ++k)
+        order[k] = static_cast<std::uint16_t>(heap[k].position);
     applyServiceOrder(*this, kind, order);
 }
 

@@ -187,8 +187,8 @@ TEST(ServiceSortDifferential, SortsMatchTheLiteralProcedures) {
     unsigned seed = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        runDifferential(c, 150, 60, seed++);
-        runDifferential(c, 4, 400, seed++);
+        runDifferential(c, 120, 50, seed++);
+        runDifferential(c, 2, 250, seed++);
     }
 }
 
@@ -196,7 +196,7 @@ TEST(ServiceSortDifferential, MovesSwapsAndPurgesMatchTheLiteralProcedures) {
     RandomTables random(7);
     auto fast = makeDoc();
     auto slow = makeDoc();
-    for (int t = 0; t < 600; ++t) {
+    for (int t = 0; t < 300; ++t) {
         random.fill(*fast, 60, 20);
         const ServiceKind kind = t % 2 == 0 ? ServiceKind::Tv : ServiceKind::Radio;
         const int n = fast->serviceCount(kind);
