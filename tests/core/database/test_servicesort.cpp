@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <set>
@@ -19,7 +20,10 @@ using test::makeDoc;
 
 class RandomTables {
   public:
-    explicit RandomTables(unsigned seed) : m_rng(seed) {}
+    explicit RandomTables(unsigned seed) : m_rng(seed), m_noise(layout::kImageSize) {
+        for (auto& b : m_noise)
+            b = static_cast<std::uint8_t>(m_rng());
+    }
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
     bool chance(int percent) { return uniform(0, 99) < percent; }
@@ -58,13 +62,9 @@ class RandomTables {
     }
 
     void fill(CTovanelDoc& doc, std::size_t maxServices, std::size_t maxEntries) {
-        // Everything random first, so that unused bytes and slots count too.
-        auto& image = doc.image();
-        for (std::size_t k = 0; k < image.size(); k += 4) {
-            const std::uint32_t r = m_rng();
-            for (std::size_t b = 0; b < 4 && k + b < image.size(); ++b)
-                image[k + b] = static_cast<std::uint8_t>(r >> (8 * b));
-        }
+        // Random bytes everywhere first, so that unused bytes and slots count too.
+        std::ranges::copy(m_noise, doc.image().begin());
+        std::ranges::rotate(doc.image(), doc.image().begin() + uniform(0, 4095));
         doc.m_satelliteCount = static_cast<std::uint8_t>(uniform(0, 6));
         std::vector<std::string> satNames;
         for (std::size_t s = 0; s < 8; ++s) {
@@ -136,6 +136,7 @@ class RandomTables {
     }
 
     std::mt19937 m_rng;
+    std::vector<std::uint8_t> m_noise;
 };
 
 void copyDoc(const CTovanelDoc& from, CTovanelDoc& to) {
@@ -147,6 +148,8 @@ void copyDoc(const CTovanelDoc& from, CTovanelDoc& to) {
 
 // Index of the first differing image byte, or -1.
 long firstDifference(const CTovanelDoc& a, const CTovanelDoc& b) {
+    if (std::memcmp(a.image().data(), b.image().data(), a.image().size()) == 0)
+        return -1;
     const auto [pa, pb] = std::ranges::mismatch(a.image(), b.image());
     return pa == a.image().end() ? -1 : static_cast<long>(pa - a.image().begin());
 }
