@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     CommandTable table;
     addFileCommands(app, table);
+    addEditCommands(app, table);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,348 @@
+#include "commands.h"
+#include "stderrprompter.h"
+
+#include "database/tovaneldoc.h"
+#include "datafile/satellitefile.h"
+#include "text/cp1254.h"
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Editing commands: each reads a satellite data file, applies one list,
+// satellite or transponder operation and writes the result to the path given
+// with -o, or back over the input with --in-place. Positions are 1-based, as
+// the receiver numbers its lists.
+namespace tovanel::cli {
+
+namespace {
+
+// The values the editor's dialogs accept.
+constexpr long kMinFrequency = 2000;
+constexpr long kMaxFrequency = 16383;
+constexpr long kMinSymbolRate = 1000;
+constexpr long kMaxSymbolRate = 45000;
+constexpr std::size_t kMaxSatelliteName = 15;
+
+struct Target {
+    std::string file;
+    std::string output;
+    bool inPlace = false;
+    bool yes = false;
+};
+
+void addTargetOptions(CLI::App* sub, Target& t, bool asks) {
+    sub->add_option("FILE", t.file, "Satellite data file (.std)")->required();
+    auto* out = sub->add_option("-o,--output", t.output, "Write the result to exactly this path");
+    auto* inPlace = sub->add_flag("--in-place", t.inPlace, "Replace FILE with the result");
+    out->excludes(inPlace);
+    if (asks)
+        sub->add_flag("--yes", t.yes, "Answer Yes to the questions the operation asks");
+}
+
+struct Edit {
+    CTovanelDoc& doc;
+    std::string command;
+    // Prints "command: message" and returns the failure status.
+    int fail(const std::string& message) const {
+        std::cerr << command << ": " << message << '\n';
+        return kExitFailed;
+    }
+};
+
+// Loads the file, runs the edit and writes the result. The edit returns an
+// exit status; only a successful edit writes anything.
+template <typename Fn> int runEdit(const std::string& command, const Target& t, Fn edit) {
+    if (t.output.empty() && !t.inPlace) {
+        std::cerr << command << ": give -o OUT.std or --in-place\n";
+        return kExitUsage;
+    }
+    StderrPrompter prompter(t.yes);
+    auto doc = std::make_unique<CTovanelDoc>();
+    doc->setPrompter(&prompter);
+    doc->ReadSatelliteFile(t.file);
+    if (!doc->m_hasData)
+        return kExitFailed;
+    Edit e{*doc, command};
+    if (const int status = edit(e); status != kExitOk)
+        return status;
+    return datafile::writeSatelliteFileTo(*doc, t.inPlace ? t.file : t.output) ? kExitOk : kExitFailed;
+}
+
+ServiceKind kindOf(const std::string& table) {
+    return table == "radio" ? ServiceKind::Radio : ServiceKind::Tv;
+}
+const char* tableName(ServiceKind kind) {
+    return kind == ServiceKind::Tv ? "TV" : "radio";
+}
+
+// A 1-based position checked against a list of `count` entries; the 0-based
+// index, or nothing after printing why not.
+std::optional<std::size_t> position(const Edit& e, const std::string& option, long value, std::size_t count,
+                                    const std::string& list) {
+    if (count == 0) {
+        e.fail(option + " " + std::to_string(value) + ": the " + list + " is empty");
+        return std::nullopt;
+    }
+    if (value < 1 || static_cast<std::size_t>(value) > count) {
+        e.fail(option + " " + std::to_string(value) + " is outside the " + list + " (1 to " +
+               std::to_string(count) + ")");
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(value - 1);
+}
+
+bool inRange(const Edit& e, const std::string& option, long value, long lo, long hi, const char* unit) {
+    if (value >= lo && value <= hi)
+        return true;
+    e.fail(option + " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
+           std::to_string(hi) + " " + unit);
+    return false;
+}
+
+struct TransponderValues {
+    long frequency = 0;
+    long symbolRate = 0;
+    std::string polarity;
+};
+
+void addTransponderOptions(CLI::App* sub, TransponderValues& v, bool required) {
+    auto* f = sub->add_option("--frequency", v.frequency, "Frequency in MHz (2000 to 16383)");
+    auto* s = sub->add_option("--symbol-rate", v.symbolRate, "Symbol rate in kS/s (1000 to 45000)");
+    auto* p = sub->add_option("--polarity", v.polarity, "H (horizontal) or V (vertical)")
+                  ->check(CLI::IsMember({"H", "V", "h", "v"}));
+    if (required) {
+        f->required();
+        s->required();
+        p->required();
+    } else {
+        f->needs(s, p);
+        s->needs(f, p);
+        p->needs(f, s);
+    }
+}
+
+bool checkTransponder(const Edit& e, const TransponderValues& v) {
+    return inRange(e, "--frequency", v.frequency, kMinFrequency, kMaxFrequency, "MHz") &&
+           inRange(e, "--symbol-rate", v.symbolRate, kMinSymbolRate, kMaxSymbolRate, "kS/s");
+}
+
+unsigned polarityBit(const std::string& p) {
+    return p == "H" || p == "h" ? 1u : 0u;
+}
+
+// Adds or updates a transponder and says which one it was.
+int addTransponder(const Edit& e, std::size_t satellite, const TransponderValues& v) {
+    const std::size_t before = e.doc.satellite(satellite).tpCount();
+    const auto row = e.doc.AddTransponder(satellite, static_cast<std::uint16_t>(v.frequency),
+                                          static_cast<std::uint16_t>(v.symbolRate), polarityBit(v.polarity));
+    if (!row)
+        return e.fail("satellite " + std::to_string(satellite + 1) + " already has " +
+                      std::to_string(before) + " transponders; nothing was added");
+    std::cout << (e.doc.satellite(satellite).tpCount() > before ? "added" : "updated") << " transponder "
+              << *row + 1 << " of satellite " << satellite + 1 << '\n';
+    return kExitOk;
+}
+
+void addSort(CLI::App& app, CommandTable& table) {
+    struct Args {
+        Target target;
+        std::string table;
+        std::string by;
+    };
+    auto a = std::make_shared<Args>();
+    auto* sub = app.add_subcommand("sort", "Sort the TV or radio list");
+    addTargetOptions(sub, a->target, false);
+    sub->add_option("--table", a->table, "tv or radio")->required()->check(CLI::IsMember({"tv", "radio"}));
+    sub->add_option("--by", a->by, "name, scrambled, favourites or satellite")
+        ->required()
+        ->check(CLI::IsMember({"name", "scrambled", "favourites", "satellite"}));
+    table.add(sub, [a] {
+        return runEdit("sort", a->target, [&](Edit& e) {
+            const ServiceKind kind = kindOf(a->table);
+            if (a->by == "name")
+                e.doc.SortAlphabetical(kind);
+            else if (a->by == "scrambled")
+                e.doc.SortScrambledFirst(kind);
+            else if (a->by == "favourites")
+                e.doc.SortFavoritesFirst(kind);
+            else
+                e.doc.SortBySatellite(kind);
+            return kExitOk;
+        });
+    });
+}
+
+void addMove(CLI::App& app, CommandTable& table) {
+    struct Args {
+        Target target;
+        std::string table;
+        long from = 0;
+        long to = 0;
+    };
+    auto a = std::make_shared<Args>();
+    auto* sub = app.add_subcommand("move", "Move a service to another position of its list");
+    addTargetOptions(sub, a->target, false);
+    sub->add_option("--table", a->table, "tv or radio")->required()->check(CLI::IsMember({"tv", "radio"}));
+    sub->add_option("--from", a->from, "Position of the service (1-based)")->required();
+    sub->add_option("--to", a->to, "Its new position (1-based)")->required();
+    table.add(sub, [a] {
+        return runEdit("move", a->target, [&](Edit& e) {
+            const ServiceKind kind = kindOf(a->table);
+            const std::string list = std::string(tableName(kind)) + " list";
+            const auto from = position(e, "--from", a->from, e.doc.serviceCount(kind), list);
+            if (!from)
+                return kExitFailed;
+            const auto to = position(e, "--to", a->to, e.doc.serviceCount(kind), list);
+            if (!to)
+                return kExitFailed;
+            return e.doc.MoveService(kind, *from, *to) ? kExitOk : kExitFailed;
+        });
+    });
+}
+
+void addDeleteService(CLI::App& app, CommandTable& table) {
+    struct Args {
+        Target target;
+        std::string table;
+        long at = 0;
+    };
+    auto a = std::make_shared<Args>();
+    auto* sub = app.add_subcommand("delete-service", "Delete a service with its favourite entries");
+    addTargetOptions(sub, a->target, false);
+    sub->add_option("--table", a->table, "tv or radio")->required()->check(CLI::IsMember({"tv", "radio"}));
+    sub->add_option("--at", a->at, "Position of the service (1-based)")->required();
+    table.add(sub, [a] {
+        return runEdit("delete-service", a->target, [&](Edit& e) {
+            const ServiceKind kind = kindOf(a->table);
+            const auto at =
+                position(e, "--at", a->at, e.doc.serviceCount(kind), std::string(tableName(kind)) + " list");
+            if (!at)
+                return kExitFailed;
+            return e.doc.DeleteService(kind, *at) ? kExitOk : kExitFailed;
+        });
+    });
+}
+
+void addAddSatellite(CLI::App& app, CommandTable& table) {
+    struct Args {
+        Target target;
+        std::string name;
+        TransponderValues first;
+    };
+    auto a = std::make_shared<Args>();
+    auto* sub =
+        app.add_subcommand("add-satellite", "Append a satellite, optionally with its first transponder");
+    addTargetOptions(sub, a->target, false);
+    sub->add_option("--name", a->name, "Satellite name, 2 to 15 characters")->required();
+    addTransponderOptions(sub, a->first, false);
+    table.add(sub, [a, sub] {
+        return runEdit("add-satellite", a->target, [&](Edit& e) {
+            std::string name;
+            if (Status s = text::utf8ToCp1254(a->name, name); !s)
+                return e.fail("--name: " + s.message());
+            if (name.size() > kMaxSatelliteName)
+                return e.fail("--name \"" + a->name + "\" has " + std::to_string(name.size()) +
+                              " characters; a satellite name has at most 15");
+            const bool withTransponder = sub->count("--frequency") > 0;
+            if (withTransponder && !checkTransponder(e, a->first))
+                return kExitFailed;
+            const auto added = e.doc.AddSatellite(name);
+            if (!added)
+                return kExitFailed;
+            if (withTransponder)
+                return addTransponder(e, *added, a->first);
+            // A saved list ends at the first satellite without transponders.
+            std::cerr << "add-satellite: note: satellite " << *added + 1
+                      << " has no transponder yet, so the saved file does not keep it; give --frequency, "
+                         "--symbol-rate and --polarity to add one\n";
+            return kExitOk;
+        });
+    });
+}
+
+void addDeleteSatellite(CLI::App& app, CommandTable& table) {
+    struct Args {
+        Target target;
+        long at = 0;
+    };
+    auto a = std::make_shared<Args>();
+    auto* sub = app.add_subcommand("delete-satellite", "Delete a satellite with the services that use it");
+    addTargetOptions(sub, a->target, true);
+    sub->add_option("--at", a->at, "Position of the satellite (1-based)")->required();
+    table.add(sub, [a] {
+        return runEdit("delete-satellite", a->target, [&](Edit& e) {
+            const auto at = position(e, "--at", a->at, e.doc.m_satelliteCount, "satellite list");
+            if (!at)
+                return kExitFailed;
+            return e.doc.DeleteSatellite(*at) ? kExitOk : kExitFailed;
+        });
+    });
+}
+
+void addAddTransponder(CLI::App& app, CommandTable& table) {
+    struct Args {
+        Target target;
+        long satellite = 0;
+        TransponderValues values;
+    };
+    auto a = std::make_shared<Args>();
+    auto* sub =
+        app.add_subcommand("add-transponder", "Add a transponder to a satellite, or update one within 3 MHz");
+    addTargetOptions(sub, a->target, false);
+    sub->add_option("--satellite", a->satellite, "Position of the satellite (1-based)")->required();
+    addTransponderOptions(sub, a->values, true);
+    table.add(sub, [a] {
+        return runEdit("add-transponder", a->target, [&](Edit& e) {
+            const auto sat =
+                position(e, "--satellite", a->satellite, e.doc.m_satelliteCount, "satellite list");
+            if (!sat || !checkTransponder(e, a->values))
+                return kExitFailed;
+            return addTransponder(e, *sat, a->values);
+        });
+    });
+}
+
+void addDeleteTransponder(CLI::App& app, CommandTable& table) {
+    struct Args {
+        Target target;
+        long satellite = 0;
+        long at = 0;
+    };
+    auto a = std::make_shared<Args>();
+    auto* sub =
+        app.add_subcommand("delete-transponder", "Delete a transponder with the services that use it");
+    addTargetOptions(sub, a->target, true);
+    sub->add_option("--satellite", a->satellite, "Position of the satellite (1-based)")->required();
+    sub->add_option("--at", a->at, "Position of the transponder (1-based)")->required();
+    table.add(sub, [a] {
+        return runEdit("delete-transponder", a->target, [&](Edit& e) {
+            const auto sat =
+                position(e, "--satellite", a->satellite, e.doc.m_satelliteCount, "satellite list");
+            if (!sat)
+                return kExitFailed;
+            const std::size_t count =
+                std::min<std::size_t>(e.doc.satellite(*sat).tpCount(), layout::kTransponderSlots);
+            const auto at = position(e, "--at", a->at, count,
+                                     "transponder list of satellite " + std::to_string(*sat + 1));
+            if (!at)
+                return kExitFailed;
+            return e.doc.DeleteTransponder(*sat, *at) ? kExitOk : kExitFailed;
+        });
+    });
+}
+
+} // namespace
+
+void addEditCommands(CLI::App& app, CommandTable& table) {
+    addSort(app, table);
+    addMove(app, table);
+    addDeleteService(app, table);
+    addAddSatellite(app, table);
+    addDeleteSatellite(app, table);
+    addAddTransponder(app, table);
+    addDeleteTransponder(app, table);
+}
+
+} // namespace tovanel::cli
