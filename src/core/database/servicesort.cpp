@@ -242,7 +242,8 @@ void CTovanelDoc::SortAlphabetical(ServiceKind kind) {
 void CTovanelDoc::SortScrambledFirst(ServiceKind kind) {
     const std::size_t n = usedCount(*this, kind);
     std::vector<std::uint16_t> order = identityOrder(n);
-    std::ranges::stable_partition(order, [&](std::uint16_t i) { return service(kind, i).scrambled(); });
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::uint16_t i) { return service(kind, i).scrambled(); });
     applyServiceOrder(*this, kind, order);
 }
 
@@ -259,7 +260,7 @@ void CTovanelDoc::SortFavoritesFirst(ServiceKind kind) {
         }
     }
     std::vector<std::uint16_t> order = identityOrder(n);
-    std::ranges::stable_partition(order, [&](std::uint16_t i) { return favourite[i]; });
+    std::stable_partition(order.begin(), order.end(), [&](std::uint16_t i) { return favourite[i]; });
     applyServiceOrder(*this, kind, order);
 }
 
@@ -272,7 +273,7 @@ void CTovanelDoc::SortBySatellite(ServiceKind kind) {
     for (std::size_t i = 0; i < n; ++i)
         satelliteOf[i] = service(kind, i).satelliteIndex();
     std::vector<std::uint16_t> order = identityOrder(n);
-    std::ranges::stable_sort(order, [&](std::uint16_t x, std::uint16_t y) {
+    std::stable_sort(order.begin(), order.end(), [&](std::uint16_t x, std::uint16_t y) {
         return std::memcmp(keys[satelliteOf[x]].data(), keys[satelliteOf[y]].data(), sizeof(SatelliteKey)) <
                0;
     });
