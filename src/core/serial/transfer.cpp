@@ -175,7 +175,8 @@ bool CTovanelDoc::ReceiveImage(std::vector<std::uint8_t>& out) {
         m_crcError = true;
         return false;
     }
-    std::memcpy(buffer.data() + at, frame.data.data(), tail);
+    if (tail != 0) // an empty stream has no buffer to copy into
+        std::memcpy(buffer.data() + at, frame.data.data(), tail);
     out = std::move(buffer);
     return true;
 }
