@@ -1,0 +1,59 @@
+#pragma once
+
+#include "commandids.h"
+
+// When each command is enabled and when it carries a check mark. Commands not
+// listed are always enabled.
+namespace tovanel::res {
+
+enum class UpdateRule {
+    Always,
+    Loaded,        // a database is loaded
+    SatellitePage, // loaded and the satellite page shown
+    TvPage,
+    RadioPage,
+    FavoritePage,
+    PageSwitch, // loaded; checked while its own page is shown
+};
+
+struct CommandRule {
+    int id;
+    UpdateRule rule;
+    int page; // for PageSwitch: the page it shows
+};
+
+inline constexpr CommandRule kCommandRules[] = {
+    {kCmdPageSatellite, UpdateRule::PageSwitch, 0},
+    {kCmdPageTv, UpdateRule::PageSwitch, 1},
+    {kCmdPageRadio, UpdateRule::PageSwitch, 2},
+    {kCmdPageFavorite, UpdateRule::PageSwitch, 3},
+    {kCmdAddSatellite, UpdateRule::SatellitePage, 0},
+    {kCmdDeleteSatellite, UpdateRule::SatellitePage, 0},
+    {kCmdAddTransponder, UpdateRule::SatellitePage, 0},
+    {kCmdDeleteTransponder, UpdateRule::SatellitePage, 0},
+    {kCmdDeleteTvService, UpdateRule::TvPage, 0},
+    {kCmdTvSortAlphabetical, UpdateRule::TvPage, 0},
+    {kCmdTvSortScrambled, UpdateRule::TvPage, 0},
+    {kCmdTvSortFavorites, UpdateRule::TvPage, 0},
+    {kCmdTvSortSatellite, UpdateRule::TvPage, 0},
+    {kCmdDeleteRadioService, UpdateRule::RadioPage, 0},
+    {kCmdRadioSortAlphabetical, UpdateRule::RadioPage, 0},
+    {kCmdRadioSortScrambled, UpdateRule::RadioPage, 0},
+    {kCmdRadioSortFavorites, UpdateRule::RadioPage, 0},
+    {kCmdRadioSortSatellite, UpdateRule::RadioPage, 0},
+    {kCmdAddFavoriteGroup, UpdateRule::FavoritePage, 0},
+    {kCmdDeleteFavoriteGroup, UpdateRule::FavoritePage, 0},
+    {kCmdEditFavoriteGroup, UpdateRule::FavoritePage, 0},
+    {kCmdFileSave, UpdateRule::Loaded, 0},
+    {kCmdFileSaveAs, UpdateRule::Loaded, 0},
+    {kCmdDownloadInfo, UpdateRule::Loaded, 0},
+};
+
+constexpr CommandRule commandRule(int id) {
+    for (const CommandRule& r : kCommandRules)
+        if (r.id == id)
+            return r;
+    return {id, UpdateRule::Always, 0};
+}
+
+} // namespace tovanel::res

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <span>
+
+// The form (dialog 101): its controls in creation order, positions and sizes
+// in dialog units, and which page shows which control.
+namespace tovanel::res {
+
+enum class ControlKind {
+    DropDown,        // drop-down list without an edit field
+    DropDownHScroll, // the same, scrolling horizontally
+    GroupBox,
+    Label,
+    Edit, // single line, scrolls horizontally
+    CheckBox,
+    ListBoxService, // owner-drawn, wants keyboard input
+    ListBoxPlain,
+    ListBoxColor, // owner-drawn rows in their own colours
+};
+
+struct FormControl {
+    int id;
+    ControlKind kind;
+    const char* text;
+    int x, y, w, h;
+    const char* items; // initial drop-down items, separated by '\n'; nullptr for none
+};
+
+inline constexpr int kFormWidth = 492;
+inline constexpr int kFormHeight = 285;
+inline constexpr char kFormFont[] = "Tahoma";
+inline constexpr int kFormFontPoints = 8;
+
+// Control ids used by code.
+enum FormControlId : int {
+    kIdcTpGroup = 1000,
+    kIdcTpList = 1001,
+    kIdcLnbGroup = 1002,
+    kIdcTunerNumber = 1003,
+    kIdcSatelliteCombo = 1005,
+    kIdcLnbType = 1006,
+    kIdcTunerLabel = 1010,
+    kIdcDiseqc = 1012,
+    kIdcLowerLnb = 1014,
+    kIdcUpperLnbText = 1015,
+    kIdcSw12V = 1016,
+    kIdcLnbPower = 1017,
+    kIdcTone22k = 1018,
+    kIdcTvGroup = 1020,
+    kIdcDetailsGroup = 1021,
+    kIdcDetailSatellite = 1030,
+    kIdcDetailTransponder = 1031,
+    kIdcRadioGroup = 1038,
+    kIdcServiceList = 1040,
+    kIdcPmtPid = 1042,
+    kIdcPcrPid = 1043,
+    kIdcFavoriteCombo = 1045,
+    kIdcFavoriteText = 1046,
+    kIdcFavoriteList = 1048,
+    kIdcAudioPid = 1049,
+    kIdcVideoPid = 1050,
+    kIdcScrambled = 1058,
+    kIdcLocked = 1059,
+    kIdcSkip = 1061,
+    kIdcModelText = 1065,
+    kIdcServiceId = 1075,
+    kIdcLoopMode = 1076,
+    kIdcSpecialTvList = 1091,
+    kIdcSpecialRadioList = 1092,
+};
+
+using K = ControlKind;
+inline constexpr FormControl kForm101[] = {
+    {1005, K::DropDown, "", 60, 21, 120, 160, nullptr},
+    {1045, K::DropDownHScroll, "", 90, 5, 130, 88, nullptr},
+    {1006, K::DropDown, "", 148, 245, 60, 80, nullptr},
+    {1012, K::DropDown, "", 407, 255, 70, 78, nullptr},
+    {1003, K::DropDown, "", 58, 250, 25, 46, " 1\n 2"},
+    {1076, K::DropDown, "", 12, 265, 85, 58, "Separated\nLoop Through"},
+    {1000, K::GroupBox, "TP List", 5, 35, 190, 183, nullptr},
+    {1040, K::ListBoxService, "", 15, 20, 467, 193, nullptr},
+    {1009, K::Label, "Uydu İsmi", 5, 23, 45, 10, nullptr},
+    {1001, K::ListBoxPlain, "", 15, 45, 175, 167, nullptr},
+    {1020, K::GroupBox, "TV Servis Listesi", 5, 5, 485, 213, nullptr},
+    {1038, K::GroupBox, "Radyo Servis Listesi", 5, 5, 485, 213, nullptr},
+    {1047, K::GroupBox, "Fav Servis Listesi", 5, 25, 485, 192, nullptr},
+    {1048, K::ListBoxService, "", 15, 40, 467, 171, nullptr},
+    {1044, K::Label, "Favori Grup İsmi", 5, 5, 70, 10, nullptr},
+    {1046, K::Label, "", 385, 5, 75, 10, nullptr},
+    {1065, K::Label, "", 5, 5, 95, 10, nullptr},
+    {1090, K::GroupBox, "Özel Servisler", 213, 20, 277, 197, nullptr},
+    {1091, K::ListBoxColor, "", 217, 49, 265, 71, nullptr},
+    {1092, K::ListBoxColor, "", 217, 141, 265, 70, nullptr},
+    {1093, K::Label, "TV Servisi", 217, 38, 35, 10, nullptr},
+    {1094, K::Label, "Radyo Servisi", 217, 129, 45, 10, nullptr},
+    {1004, K::Label, "Tipi", 128, 247, 15, 10, nullptr},
+    {1007, K::Label, "Üst", 128, 268, 15, 10, nullptr},
+    {1013, K::Label, "Alt", 192, 268, 10, 10, nullptr},
+    {1014, K::Edit, "", 208, 265, 37, 15, nullptr},
+    {1011, K::Label, "DiSEqC", 382, 257, 23, 10, nullptr},
+    {1015, K::Label, "", 144, 268, 44, 10, nullptr},
+    {1016, K::CheckBox, "SW 12V", 305, 244, 40, 10, nullptr},
+    {1017, K::CheckBox, "LNB Gücü", 305, 257, 50, 10, nullptr},
+    {1018, K::CheckBox, "22 KHz", 305, 270, 40, 10, nullptr},
+    {1021, K::GroupBox, "Servis Bilgileri", 5, 234, 487, 50, nullptr},
+    {1023, K::Label, "Uydu :", 18, 247, 30, 10, nullptr},
+    {1024, K::Label, "TP :", 144, 247, 15, 10, nullptr},
+    {1030, K::Label, "", 54, 247, 85, 10, nullptr},
+    {1031, K::Label, "", 158, 247, 150, 10, nullptr},
+    {1058, K::CheckBox, "CAS", 86, 224, 30, 10, nullptr},
+    {1059, K::CheckBox, "Kilitli", 230, 224, 30, 10, nullptr},
+    {1061, K::CheckBox, "Atla", 375, 224, 30, 10, nullptr},
+    {1010, K::Label, "Tuner Numarası", 12, 250, 45, 10, nullptr},
+    {1002, K::GroupBox, "LNB Bilgileri", 5, 234, 487, 50, nullptr},
+    {1025, K::Label, "Servis ID :", 26, 266, 40, 10, nullptr},
+    {1026, K::Label, "PMT :", 122, 266, 20, 10, nullptr},
+    {1027, K::Label, "PCR :", 222, 266, 20, 10, nullptr},
+    {1029, K::Label, "VID :", 412, 266, 20, 10, nullptr},
+    {1028, K::Label, "AID :", 316, 266, 20, 10, nullptr},
+    {1075, K::Edit, "", 66, 263, 35, 15, nullptr},
+    {1042, K::Edit, "", 146, 263, 35, 15, nullptr},
+    {1043, K::Edit, "", 242, 263, 35, 15, nullptr},
+    {1049, K::Edit, "", 336, 263, 35, 15, nullptr},
+    {1050, K::Edit, "", 432, 263, 35, 15, nullptr},
+};
+static_assert(sizeof(kForm101) / sizeof(kForm101[0]) == 51);
+
+// What a page does with a control: S shown, H hidden, E shown and enabled,
+// D shown and disabled; T shown on page 0 only for a twin-tuner model;
+// W "SW 12V", hidden while the second tuner of a twin-tuner receiver is shown.
+struct PageRow {
+    int id;
+    char show[5]; // pages 0..3
+};
+
+// The first rows are the model-dependent ones; page 0 applies them before it
+// loads the controls.
+inline constexpr int kModelDependentRows = 4;
+inline constexpr PageRow kPageTable[] = {
+    {1010, "THHH"}, {1003, "THHH"}, {1076, "THHH"}, {1016, "WHHH"},
+
+    {1090, "SHHH"}, {1091, "SHHH"}, {1092, "SHHH"}, {1093, "SHHH"}, {1094, "SHHH"}, {1009, "SHHH"},
+    {1005, "SHHH"}, {1000, "SHHH"}, {1001, "SHHH"}, {1002, "SHHH"}, {1004, "SHHH"}, {1006, "SHHH"},
+    {1007, "SHHH"}, {1015, "SHHH"}, {1013, "SHHH"}, {1014, "SHHH"}, {1017, "SHHH"}, {1018, "SHHH"},
+    {1011, "SHHH"}, {1012, "SHHH"}, {1065, "SHHH"},
+
+    {1020, "HSHH"}, {1038, "HHSH"}, {1040, "HSSH"}, {1058, "HSSH"}, {1059, "HSSH"}, {1061, "HSSH"},
+    {1021, "HSSS"}, {1023, "HSSS"}, {1024, "HSSS"}, {1025, "HSSS"}, {1026, "HSSS"}, {1027, "HSSS"},
+    {1028, "HSSS"}, {1030, "HSSS"}, {1031, "HSSS"}, {1029, "HSHS"}, {1075, "HEED"}, {1042, "HEED"},
+    {1043, "HEED"}, {1049, "HEED"}, {1050, "HEHD"}, {1047, "HHHS"}, {1044, "HHHS"}, {1046, "HHHS"},
+    {1045, "HHHS"}, {1048, "HHHS"},
+};
+static_assert(sizeof(kPageTable) / sizeof(kPageTable[0]) == 51);
+
+// LNB types and DiSEqC choices, in list order.
+inline constexpr const char* kLnbTypes[] = {"5150 MHz",  "9750 MHz",   "10600 MHz",  "10750 MHz",
+                                            "11475 MHz", "9750/10600", "9750/10700", "User"};
+inline constexpr const char* kDiseqcChoices[] = {"Disable", "1 of 4", "2 of 4", "3 of 4",
+                                                 "4 of 4",  "Mini A", "Mini B"};
+
+// About box (dialog 100).
+inline constexpr int kAboutWidth = 273;
+inline constexpr int kAboutHeight = 92;
+inline constexpr char kAboutFont[] = "MS Sans Serif";
+
+} // namespace tovanel::res

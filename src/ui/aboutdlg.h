@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tovanel::ui {
+
+// The About box: the program's picture, "Tamam" and the web address.
+class CAboutDlg final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};
+
+} // namespace tovanel::ui

@@ -1,0 +1,108 @@
+#include "mainframe.h"
+
+#include "pictures.h"
+#include "platform/qtprompter.h"
+#include "resources/strings.h"
+#include "splashwnd.h"
+#include "tovanelview.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace tovanel::ui {
+
+CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent), m_router(this) {
+    setObjectName(QStringLiteral("mainFrame"));
+    m_router.buildMenuBar(menuBar(), res::kMainMenu);
+    // Accelerator-only commands still belong to the window.
+    for (const auto& [id, action] : m_router.actions())
+        addAction(action);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar128"));
+    m_toolBar->setMovable(true);
+    m_toolBar->setFloatable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setIconSize(QSize(res::kToolbarButtonWidth, res::kToolbarButtonHeight));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_router.buildToolBar(m_toolBar, toolbarImage);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+
+    // Message pane (its idle text shows whenever no status text does), then
+    // the keyboard lock indicators.
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    m_idle = new QLabel(toQString(res::loadString(res::kIdsIdleMessage)), bar);
+    bar->addWidget(m_idle, 1);
+    for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
+        auto* pane = new QLabel(toQString(res::loadString(id)), bar);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        // The lock states cannot be read portably, so the panes stay dimmed.
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+        m_indicators.push_back(pane);
+    }
+
+    CSplashWnd::ShowSplash(this);
+
+    m_view = new CTovanelView(doc, m_router, this);
+    setCentralWidget(m_view);
+    m_router.setUpdateQuery([this](int id) { return m_view->OnUpdateCommand(id); });
+    m_router.setHandler(res::kCmdAppExit, [this] { close(); });
+    m_accelerators = std::make_unique<AcceleratorTable>(this, m_router);
+
+    // Toolbar buttons follow the rules on a short refresh, as menus do when
+    // they open.
+    m_refresh.setInterval(250);
+    connect(&m_refresh, &QTimer::timeout, &m_router, &CommandRouter::updateUI);
+    m_refresh.start();
+
+    setWindowTitle(QString::fromUtf8(kFrameCaption));
+    fitToView();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::fitToView() {
+    m_normalSize = QSize();
+    adjustSize();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    m_normalSize = size();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const Qt::WindowStates s = windowState();
+    if (!m_normalSize.isValid() || (s & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    if (event->size() != m_normalSize) {
+        // The window manager drags the border itself; undo the new size.
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+                size() != m_normalSize)
+                resize(m_normalSize);
+        });
+    }
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState &&
+        m_normalSize.isValid())
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() == Qt::WindowNoState && size() != m_normalSize)
+                resize(m_normalSize);
+        });
+}
+
+} // namespace tovanel::ui

@@ -1,0 +1,201 @@
+#include "platform/commandrouter.h"
+
+#include "platform/qtprompter.h"
+#include "resources/commandrules.h"
+#include "resources/strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace tovanel::ui {
+
+CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {
+    // Every command known to a menu, the accelerators or the toolbar.
+    for (const res::MenuEntry& e : res::kMenu128)
+        if (e.kind == res::MenuKind::Item)
+            ensureAction(e.id, e.text);
+    for (const res::MenuEntry& e : res::kMenu146)
+        if (e.kind == res::MenuKind::Item)
+            ensureAction(e.id, e.text);
+    for (const res::Accelerator& a : res::kAccelerators128)
+        ensureAction(a.id, nullptr);
+    for (int id : res::kToolbar128)
+        if (id != 0)
+            ensureAction(id, nullptr);
+}
+
+CommandRouter::~CommandRouter() = default;
+
+QAction* CommandRouter::ensureAction(int id, const char* text) {
+    auto it = m_actions.find(id);
+    if (it != m_actions.end()) {
+        if (text && it->second->text().isEmpty())
+            it->second->setText(QString::fromUtf8(text));
+        return it->second;
+    }
+    auto* a = new QAction(this);
+    a->setData(id);
+    if (text)
+        a->setText(QString::fromUtf8(text));
+    a->setStatusTip(toQString(res::statusText(id)));
+    const std::string_view tip = res::tipText(id);
+    if (!tip.empty())
+        a->setToolTip(toQString(tip));
+    if (res::commandRule(id).rule == res::UpdateRule::PageSwitch)
+        a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, id] { dispatch(id); });
+    m_actions.emplace(id, a);
+    return a;
+}
+
+QAction* CommandRouter::action(int id) const {
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CommandRouter::setHandler(int id, std::function<void()> handler) {
+    m_handlers[id] = std::move(handler);
+}
+
+bool CommandRouter::dispatch(int id) {
+    const CmdUI state = query(id);
+    if (QAction* a = action(id)) {
+        a->setEnabled(state.enabled);
+        // A checkable action flips itself when triggered; the rules decide.
+        a->setChecked(state.checked);
+    }
+    if (!state.enabled)
+        return false;
+    emit commandIssued(id);
+    auto it = m_handlers.find(id);
+    if (it != m_handlers.end() && it->second)
+        it->second();
+    updateUI();
+    return true;
+}
+
+void CommandRouter::updateUI() {
+    for (auto& [id, a] : m_actions) {
+        const CmdUI state = query(id);
+        a->setEnabled(state.enabled);
+        if (a->isCheckable())
+            a->setChecked(state.checked);
+    }
+}
+
+std::size_t CommandRouter::fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at) {
+    while (at < entries.size()) {
+        const res::MenuEntry& e = entries[at++];
+        switch (e.kind) {
+        case res::MenuKind::End:
+            return at;
+        case res::MenuKind::Separator:
+            menu->addSeparator();
+            break;
+        case res::MenuKind::Item:
+            menu->addAction(ensureAction(e.id, e.text));
+            break;
+        case res::MenuKind::Popup: {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
+            connect(sub, &QMenu::aboutToShow, this, &CommandRouter::updateUI);
+            at = fillMenu(sub, entries, at);
+            break;
+        }
+        }
+    }
+    return at;
+}
+
+void CommandRouter::buildMenuBar(QMenuBar* bar, int menuId) {
+    const auto entries = res::menuResource(menuId);
+    std::size_t at = 0;
+    while (at < entries.size()) {
+        const res::MenuEntry& e = entries[at++];
+        if (e.kind != res::MenuKind::Popup)
+            continue;
+        QMenu* menu = bar->addMenu(QString::fromUtf8(e.text));
+        connect(menu, &QMenu::aboutToShow, this, &CommandRouter::updateUI);
+        at = fillMenu(menu, entries, at);
+    }
+}
+
+QMenu* CommandRouter::createPopupMenu(int menuId, int submenu, QWidget* parent) {
+    const auto entries = res::menuResource(menuId);
+    std::size_t at = 0;
+    int index = 0;
+    while (at < entries.size()) {
+        const res::MenuEntry& e = entries[at++];
+        if (e.kind != res::MenuKind::Popup)
+            continue;
+        auto* menu = new QMenu(QString::fromUtf8(e.text), parent);
+        at = fillMenu(menu, entries, at);
+        if (index++ == submenu) {
+            connect(menu, &QMenu::aboutToShow, this, &CommandRouter::updateUI);
+            return menu;
+        }
+        delete menu;
+    }
+    return nullptr;
+}
+
+void CommandRouter::buildToolBar(QToolBar* bar, const std::function<QIcon(int)>& images) {
+    int image = 0;
+    for (int id : res::kToolbar128) {
+        if (id == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* a = ensureAction(id, nullptr);
+        if (a->icon().isNull())
+            a->setIcon(images(image));
+        ++image;
+        bar->addAction(a);
+    }
+}
+
+AcceleratorTable::AcceleratorTable(QWidget* window, CommandRouter& router)
+    : QObject(window), m_window(window), m_router(router) {
+    qApp->installEventFilter(this);
+}
+
+AcceleratorTable::~AcceleratorTable() {
+    qApp->removeEventFilter(this);
+}
+
+int AcceleratorTable::commandFor(QKeyCombination key) {
+    const QKeyCombination plain(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+    for (const res::Accelerator& a : res::kAccelerators128) {
+        const QKeySequence seq(QString::fromUtf8(a.key));
+        if (!seq.isEmpty() && seq[0] == plain)
+            return a.id;
+    }
+    return 0;
+}
+
+bool AcceleratorTable::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t != QEvent::ShortcutOverride && t != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != m_window)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int id = commandFor(key->keyCombination());
+    if (id == 0)
+        return false;
+    if (t == QEvent::ShortcutOverride) {
+        // Claim the key so that no control shortcut or menu mnemonic takes it;
+        // the key press that follows carries the command out.
+        event->accept();
+        return true;
+    }
+    m_router.dispatch(id);
+    return true;
+}
+
+} // namespace tovanel::ui

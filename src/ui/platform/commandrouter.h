@@ -1,0 +1,84 @@
+#pragma once
+
+#include "resources/menus.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QWidget;
+
+namespace tovanel::ui {
+
+// What a command looks like right now.
+struct CmdUI {
+    bool enabled = true;
+    bool checked = false;
+};
+
+// One action per command id, made from the menu, accelerator, toolbar and
+// string tables. Choosing a menu item or button, or pressing an accelerator,
+// dispatches its id to the one handler registered for it; ids without a
+// handler do nothing. Enable and check states come from one query function
+// asked before a menu shows and on each refresh.
+class CommandRouter final : public QObject {
+    Q_OBJECT
+  public:
+    explicit CommandRouter(QObject* parent = nullptr);
+    ~CommandRouter() override;
+
+    QAction* action(int id) const;
+    const std::map<int, QAction*>& actions() const { return m_actions; }
+
+    void setHandler(int id, std::function<void()> handler);
+    void setUpdateQuery(std::function<CmdUI(int)> query) { m_query = std::move(query); }
+
+    // Runs the command if it is enabled now; true when it ran.
+    bool dispatch(int id);
+    // Asks the query for every command and applies the answers.
+    void updateUI();
+    CmdUI query(int id) const { return m_query ? m_query(id) : CmdUI{}; }
+
+    // Builds menu resource `menuId` into a menu bar, or one of its submenus as
+    // a popup menu owned by `parent`.
+    void buildMenuBar(QMenuBar* bar, int menuId);
+    QMenu* createPopupMenu(int menuId, int submenu, QWidget* parent);
+    void buildToolBar(QToolBar* bar, const std::function<QIcon(int image)>& images);
+
+  signals:
+    void commandIssued(int id);
+
+  private:
+    QAction* ensureAction(int id, const char* text);
+    std::size_t fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at);
+
+    std::map<int, QAction*> m_actions;
+    std::map<int, std::function<void()>> m_handlers;
+    std::function<CmdUI(int)> m_query;
+};
+
+// Carries out accelerator table 128 for one window before its controls see
+// the keys, as the accelerators take precedence over control keys and menu
+// mnemonics there. A key whose command is disabled is swallowed.
+class AcceleratorTable final : public QObject {
+  public:
+    AcceleratorTable(QWidget* window, CommandRouter& router);
+    ~AcceleratorTable() override;
+
+    // The command of a key press, or 0.
+    static int commandFor(QKeyCombination key);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* m_window;
+    CommandRouter& m_router;
+};
+
+} // namespace tovanel::ui

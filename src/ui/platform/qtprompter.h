@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/prompter.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <string_view>
+
+namespace tovanel::ui {
+
+inline QString toQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QMessageBox::Icon toMessageBoxIcon(PromptIcon icon);
+
+// Shows the core's messages and questions as modal message boxes over the
+// main window: OK for messages, Yes and No for questions.
+class CQtPrompter final : public Prompter {
+  public:
+    explicit CQtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void message(std::string_view text, std::string_view caption, PromptIcon icon) override;
+    bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override;
+
+  private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace tovanel::ui

@@ -1,0 +1,73 @@
+#include "tovanelapp.h"
+
+#include "aboutdlg.h"
+#include "mainframe.h"
+#include "resources/strings.h"
+#include "splashwnd.h"
+#include "tovanelview.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace tovanel::ui {
+
+CTovanelApp::CTovanelApp() : m_doc(std::make_unique<CTovanelDoc>()) {}
+
+CTovanelApp::~CTovanelApp() {
+    qApp->removeEventFilter(this);
+    m_frame.reset();
+}
+
+CTovanelApp::CommandLine CTovanelApp::ParseCommandLine(const QStringList& arguments) {
+    CommandLine cl;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        // "/Embedding" and "/Automation" are switches; any other "/..." is a path.
+        const QString flag = a.mid(1).toLower();
+        const bool hosted = flag == QLatin1String("embedding") || flag == QLatin1String("automation");
+        if (hosted && (a.startsWith(QLatin1Char('-')) || a.startsWith(QLatin1Char('/')))) {
+            cl.showSplash = false;
+            continue;
+        }
+        if (a.startsWith(QLatin1Char('-')))
+            continue;
+        if (cl.fileName.isEmpty())
+            cl.fileName = a;
+    }
+    return cl;
+}
+
+bool CTovanelApp::InitInstance(const QStringList& arguments) {
+    const CommandLine cl = ParseCommandLine(arguments);
+    CSplashWnd::splashEnabled = cl.showSplash && CSplashWnd::splashEnabled;
+
+    // The settings key of the platform's own state.
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
+
+    m_doc->setPrompter(&m_prompter);
+    m_frame = std::make_unique<CMainFrame>(*m_doc);
+    m_prompter.setParent(m_frame.get());
+    m_frame->router().setHandler(res::kCmdAppAbout, [this] { OnAppAbout(); });
+    // The splash sees every input first.
+    qApp->installEventFilter(this);
+
+    if (!cl.fileName.isEmpty())
+        m_doc->ReadSatelliteFile(cl.fileName.toStdString());
+    m_frame->view().OnInitialUpdate();
+    m_frame->fitToView();
+    m_frame->show();
+    m_frame->repaint();
+    return true;
+}
+
+void CTovanelApp::OnAppAbout() {
+    CAboutDlg dlg(m_frame.get());
+    dlg.exec();
+}
+
+bool CTovanelApp::eventFilter(QObject*, QEvent* event) {
+    return CSplashWnd::FilterSplashInput(event);
+}
+
+} // namespace tovanel::ui

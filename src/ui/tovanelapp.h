@@ -1,0 +1,47 @@
+#pragma once
+
+#include "database/tovaneldoc.h"
+#include "platform/qtprompter.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tovanel::ui {
+
+class CMainFrame;
+
+// The editor's start-up: one document, one main frame with its form view for
+// the whole run, a file named on the command line opened at once.
+class CTovanelApp final : public QObject {
+    Q_OBJECT
+  public:
+    struct CommandLine {
+        QString fileName;
+        bool showSplash = true;
+    };
+
+    CTovanelApp();
+    ~CTovanelApp() override;
+
+    static CommandLine ParseCommandLine(const QStringList& arguments);
+
+    // False ends the program.
+    bool InitInstance(const QStringList& arguments);
+    void OnAppAbout();
+
+    CTovanelDoc& document() { return *m_doc; }
+    CMainFrame* mainFrame() const { return m_frame.get(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::unique_ptr<CTovanelDoc> m_doc;
+    CQtPrompter m_prompter;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace tovanel::ui

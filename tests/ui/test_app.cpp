@@ -1,0 +1,219 @@
+// Start-up, the splash, the About box and the message boxes.
+#include "aboutdlg.h"
+#include "mainframe.h"
+#include "platform/qtprompter.h"
+#include "resources/commandids.h"
+#include "splashwnd.h"
+#include "tovanelapp.h"
+#include "tovanelview.h"
+#include "uitestsupport.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+using namespace tovanel;
+using namespace tovanel::ui;
+
+namespace {
+
+// Runs `inspect` on the next modal window once it is shown, then closes it
+// with the button `inspect` returns.
+void onNextModal(std::function<QAbstractButton*(QWidget*)> inspect, bool* seen) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, inspect, seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *seen = true;
+        if (QAbstractButton* b = inspect(modal))
+            b->click();
+        else
+            modal->close();
+    });
+    timer->start();
+}
+
+QString buttonTexts(QMessageBox* box) {
+    QStringList t;
+    for (QAbstractButton* b : box->buttons())
+        t << QString::number(int(box->standardButton(b)));
+    std::sort(t.begin(), t.end());
+    return t.join(',');
+}
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { CSplashWnd::splashEnabled = true; }
+
+    void commandLine() {
+        const QString exe = QStringLiteral("tovanel");
+        auto cl = CTovanelApp::ParseCommandLine({exe});
+        QVERIFY(cl.fileName.isEmpty());
+        QVERIFY(cl.showSplash);
+        cl = CTovanelApp::ParseCommandLine({exe, "list.std"});
+        QCOMPARE(cl.fileName, QStringLiteral("list.std"));
+        cl = CTovanelApp::ParseCommandLine({exe, "-Embedding", "a.std", "b.std"});
+        QCOMPARE(cl.fileName, QStringLiteral("a.std"));
+        QVERIFY(!cl.showSplash);
+        QVERIFY(!CTovanelApp::ParseCommandLine({exe, "/Automation"}).showSplash);
+        QCOMPARE(CTovanelApp::ParseCommandLine({exe, "/tmp/x.std"}).fileName, QStringLiteral("/tmp/x.std"));
+    }
+
+    void fileOnTheCommandLineOpensOnPageZero() {
+        CSplashWnd::splashEnabled = false;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("twin.std");
+        QVERIFY(test::writeStd(*test::makeLoadedDoc(1006), path));
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel", path}));
+        CMainFrame* frame = app.mainFrame();
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("MERIDOVANE-KORVANEX Loader   "));
+        QVERIFY(app.document().m_hasData);
+        QCOMPARE(app.document().m_modelCode, 1006);
+        CTovanelView& view = frame->view();
+        QVERIFY(view.GetDlgItem(1001)->isVisible());
+        QVERIFY(view.GetDlgItem(1003)->isVisible());
+        QCOMPARE(qobject_cast<QLabel*>(view.GetDlgItem(1065))->text(),
+                 QStringLiteral("Twin-Tuner PVR Model"));
+        QVERIFY(!view.GetDlgItem(1040)->isVisible());
+
+        // F1..F4 switch pages.
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        const int keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F1};
+        const int pages[] = {1, 2, 3, 0};
+        const int shown[] = {1020, 1038, 1047, 1090};
+        for (int i = 0; i < 4; ++i) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+            QTest::keyClick(target, Qt::Key(keys[i]));
+            QCOMPARE(view.m_viewPage, pages[i]);
+            QVERIFY(view.GetDlgItem(shown[i])->isVisible());
+        }
+    }
+
+    void startedWithoutAFileShowsTheEmptyForm() {
+        CSplashWnd::splashEnabled = false;
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel"}));
+        QVERIFY(!app.document().m_hasData);
+        for (QWidget* w : app.mainFrame()->view().controls())
+            QVERIFY(!w->isVisible());
+        QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("MERIDOVANE-KORVANEX Loader   "));
+    }
+
+    void splashSwallowsTheFirstKey() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("normal.std");
+        QVERIFY(test::writeStd(*test::makeLoadedDoc(1000), path));
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel", path}));
+        QVERIFY(CSplashWnd::splashInstance);
+        QVERIFY(CSplashWnd::splashInstance->isVisible());
+        CMainFrame* frame = app.mainFrame();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(target, Qt::Key_F3);
+        QVERIFY(!CSplashWnd::splashInstance);
+        QCOMPARE(frame->view().m_viewPage, 0);
+        target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(target, Qt::Key_F3);
+        QCOMPARE(frame->view().m_viewPage, 2);
+    }
+
+    void splashSwallowsTheFirstClickAndEndsByItself() {
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel"}));
+        QVERIFY(CSplashWnd::splashInstance);
+        QTest::mouseClick(app.mainFrame()->view().GetDlgItem(1001), Qt::LeftButton);
+        QVERIFY(!CSplashWnd::splashInstance);
+
+        // A second start-up shows it again; it goes after 1.5 s by itself.
+        CTovanelApp again;
+        QVERIFY(again.InitInstance({"tovanel"}));
+        QVERIFY(CSplashWnd::splashInstance);
+        QTest::qWait(CSplashWnd::kSplashMilliseconds / 2);
+        QVERIFY(CSplashWnd::splashInstance);
+        QTRY_VERIFY_WITH_TIMEOUT(!CSplashWnd::splashInstance, 3000);
+    }
+
+    void aboutBox() {
+        CSplashWnd::splashEnabled = false;
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel"}));
+        bool seen = false;
+        QString okText, address;
+        onNextModal(
+            [&](QWidget* modal) -> QAbstractButton* {
+                auto* ok = modal->findChild<QPushButton*>("idok");
+                okText = ok ? ok->text() : QString();
+                if (auto* r = modal->findChild<QRadioButton*>())
+                    address = r->text();
+                return ok;
+            },
+            &seen);
+        app.mainFrame()->router().dispatch(res::kCmdAppAbout);
+        QVERIFY(seen);
+        QCOMPARE(okText, QStringLiteral("Tamam"));
+        QCOMPARE(address, QStringLiteral("https://example.org/tovanel"));
+    }
+
+    void messageBoxesCarryCaptionIconAndButtons() {
+        CQtPrompter prompter;
+        bool seen = false;
+        QString caption, text, buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        auto inspect = [&](QAbstractButton* (*pick)(QMessageBox*)) {
+            return [&, pick](QWidget* modal) -> QAbstractButton* {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return nullptr;
+                caption = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                buttons = buttonTexts(box);
+                return pick(box);
+            };
+        };
+        onNextModal(inspect([](QMessageBox* b) { return b->button(QMessageBox::Ok); }), &seen);
+        prompter.message("Not Satellite Data File!", "Cihaz Güncelleniyor", PromptIcon::Error);
+        QVERIFY(seen);
+        QCOMPARE(caption, QString::fromUtf8("Cihaz Güncelleniyor"));
+        QCOMPARE(text, QStringLiteral("Not Satellite Data File!"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QString::number(QMessageBox::Ok));
+
+        seen = false;
+        onNextModal(inspect([](QMessageBox* b) { return b->button(QMessageBox::Yes); }), &seen);
+        QVERIFY(prompter.askYesNo("Delete Current information?", "Warnning", PromptIcon::Warning));
+        QVERIFY(seen);
+        QCOMPARE(caption, QStringLiteral("Warnning"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QStringList yn{QString::number(QMessageBox::Yes), QString::number(QMessageBox::No)};
+        std::sort(yn.begin(), yn.end());
+        QCOMPARE(buttons, yn.join(','));
+
+        seen = false;
+        onNextModal(inspect([](QMessageBox* b) { return b->button(QMessageBox::No); }), &seen);
+        QVERIFY(!prompter.askYesNo("Delete This Service?", "Warnning", PromptIcon::Warning));
+        QVERIFY(seen);
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"

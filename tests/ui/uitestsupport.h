@@ -1,0 +1,41 @@
+#pragma once
+
+#include "database/tovaneldoc.h"
+#include "datafile/satellitefile.h"
+#include "fakeprompter.h"
+#include "imagebuilder.h"
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+namespace tovanel::test {
+
+// A loaded document of the given model with two satellites and a few services.
+inline std::unique_ptr<CTovanelDoc> makeLoadedDoc(std::uint16_t modelCode) {
+    auto doc = makeDoc();
+    laySatellite(*doc, 0, "Astra", 3);
+    laySatellite(*doc, 1, "Hotbird", 2);
+    doc->m_satelliteCount = 2;
+    layService(*doc, ServiceKind::Tv, 0, "TV One");
+    layService(*doc, ServiceKind::Tv, 1, "TV Two", 1, 1);
+    doc->m_tvCount = 2;
+    layService(*doc, ServiceKind::Radio, 0, "Radio One");
+    doc->m_radioCount = 1;
+    doc->setModelCode(modelCode);
+    doc->m_hasData = true;
+    return doc;
+}
+
+// Writes the document as a satellite data file at `path`.
+inline bool writeStd(const CTovanelDoc& doc, const QString& path) {
+    const std::vector<std::uint8_t> bytes = datafile::encodeSatelliteFile(doc);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+}
+
+} // namespace tovanel::test
