@@ -71,7 +71,8 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::fitToView() {
     m_normalSize = QSize();
-    adjustSize();
+    // Exactly around the form, whatever the screen: the form is not scaled
+    // to fit a small screen.
     resize(sizeHint().expandedTo(minimumSizeHint()));
     m_normalSize = size();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

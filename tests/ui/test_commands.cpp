@@ -33,6 +33,7 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().OnInitialUpdate();
+        frame->fitToView();
         QObject::connect(&frame->router(), &CommandRouter::commandIssued,
                          [this](int id) { issued.push_back(id); });
         // Keep the window open whatever the test chooses.
@@ -285,6 +286,9 @@ class TestCommands : public QObject {
         QVERIFY(f.show());
         const QSize normal = f.frame->normalSize();
         QCOMPARE(f.frame->size(), normal);
+        // The frame fits the form: nothing is scaled at start.
+        QCOMPARE(f.view().minTrackSize(), f.view().formSize());
+        QTRY_COMPARE(f.view().size(), f.view().formSize());
         QCOMPARE(f.view().minimumSize(), f.view().minTrackSize());
         f.frame->resize(normal + QSize(40, 30));
         QTRY_COMPARE(f.frame->size(), normal);
