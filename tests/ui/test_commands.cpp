@@ -198,6 +198,20 @@ class TestCommands : public QObject {
         QCOMPARE(f.frame->messagePane()->text(), QString::fromUtf8("Hazır"));
     }
 
+    void hoveringAMenuItemShowsItsStatusText() {
+        Frame f;
+        QVERIFY(f.show());
+        QMenuBar* bar = f.frame->menuBar();
+        QAction* seriTitle = bar->actions().at(1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(seriTitle).center());
+        QMenu* seri = seriTitle->menu();
+        QTRY_VERIFY(seri->isVisible());
+        QAction* upload = f.frame->router().action(res::kCmdUploadInfo);
+        QTest::mouseMove(seri, seri->actionGeometry(upload).center());
+        QTRY_COMPARE(f.frame->statusBar()->currentMessage(), QString::fromUtf8("Cihaza Bilgi yükle."));
+        seri->close();
+    }
+
     void everyAcceleratorIssuesItsId() {
         Frame f;
         QVERIFY(f.show());
