@@ -266,17 +266,33 @@ void CTovanelDoc::SortFavoritesFirst(ServiceKind kind) {
 
 void CTovanelDoc::SortBySatellite(ServiceKind kind) {
     const std::size_t n = usedCount(*this, kind);
-    std::array<SatelliteKey, 256> keys{};
-    for (std::size_t s = 0; s < keys.size(); ++s)
+    // Rank the 256 possible satellite indices by name (equal names share a
+    // rank), then place the services by rank, keeping the table order within
+    // a rank: a stable sort in one counting pass.
+    constexpr std::size_t kIndices = 256;
+    std::array<SatelliteKey, kIndices> keys{};
+    for (std::size_t s = 0; s < kIndices; ++s)
         keys[s] = satelliteKey(satelliteNameForSort(static_cast<std::uint8_t>(s)));
-    std::vector<std::uint8_t> satelliteOf(n);
+    std::array<std::uint8_t, kIndices> byName{};
+    std::iota(byName.begin(), byName.end(), std::uint8_t{0});
+    std::sort(byName.begin(), byName.end(),
+              [&](std::uint8_t x, std::uint8_t y) { return keys[x] < keys[y]; });
+    std::array<std::uint16_t, kIndices> rank{};
+    for (std::size_t k = 1; k < kIndices; ++k)
+        rank[byName[k]] =
+            static_cast<std::uint16_t>(rank[byName[k - 1]] + (keys[byName[k - 1]] < keys[byName[k]] ? 1 : 0));
+
+    std::vector<std::uint16_t> serviceRank(n);
+    std::array<std::size_t, kIndices + 1> start{};
+    for (std::size_t i = 0; i < n; ++i) {
+        serviceRank[i] = rank[service(kind, i).satelliteIndex()];
+        ++start[serviceRank[i] + 1];
+    }
+    for (std::size_t r = 1; r < start.size(); ++r)
+        start[r] += start[r - 1];
+    std::vector<std::uint16_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
-        satelliteOf[i] = service(kind, i).satelliteIndex();
-    std::vector<std::uint16_t> order = identityOrder(n);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint16_t x, std::uint16_t y) {
-        return std::memcmp(keys[satelliteOf[x]].data(), keys[satelliteOf[y]].data(), sizeof(SatelliteKey)) <
-               0;
-    });
+        order[start[serviceRank[i]]++] = static_cast<std::uint16_t>(i);
     applyServiceOrder(*this, kind, order);
 }
 
