@@ -126,34 +126,37 @@ const Op kLiteralMove = [](CTovanelDoc& d, ServiceKind k) {
 
 constexpr std::size_t kFullTv = 3500;
 constexpr std::size_t kFullRadio = 1500;
-// The literal selection sorts are quadratic in moves and each move scans the
-// favourite groups; on full tables they take minutes, so they run on 1,000.
-constexpr std::size_t kLiteralSize = 1000;
 
 void registerAll() {
     struct Sort {
         const char* name;
         Op fast;
         Op slow;
-        bool literalOnFullTables;
     } sorts[] = {
-        {"SortAlphabetical", kAlphabetical, literal::sortAlphabetical, true},
-        {"SortScrambledFirst", kScrambled, literal::sortScrambledFirst, true},
-        {"SortFavoritesFirst", kFavourites, literal::sortFavoritesFirst, true},
-        {"SortBySatellite", kSatellite, literal::sortBySatellite, true},
-        {"MoveService/FirstToLast", kMoveFirstToLast, kLiteralMove, true},
+        {"SortAlphabetical", kAlphabetical, literal::sortAlphabetical},
+        {"SortScrambledFirst", kScrambled, literal::sortScrambledFirst},
+        {"SortFavoritesFirst", kFavourites, literal::sortFavoritesFirst},
+        {"SortBySatellite", kSatellite, literal::sortBySatellite},
+        {"MoveService/FirstToLast", kMoveFirstToLast, kLiteralMove},
     };
+    struct Table {
+        const char* name;
+        ServiceKind kind;
+        std::size_t size;
+    } tables[] = {{"Tv", ServiceKind::Tv, kFullTv}, {"Radio", ServiceKind::Radio, kFullRadio}};
     for (const Sort& s : sorts) {
-        for (const auto& [kindName, kind, full] : {std::tuple{"Tv", ServiceKind::Tv, kFullTv},
-                                                   std::tuple{"Radio", ServiceKind::Radio, kFullRadio}}) {
-            const std::string base = std::string(s.name) + "/" + kindName;
-            benchmark::RegisterBenchmark((base + "/fast/" + std::to_string(full)).c_str(),
-                                         [=](benchmark::State& st) { runFast(st, kind, full, s.fast); })
+        for (const Table& t : tables) {
+            const std::string base = std::string(s.name) + "/" + t.name + "/";
+            const ServiceKind kind = t.kind;
+            const std::size_t size = t.size;
+            const Op fast = s.fast;
+            const Op slow = s.slow;
+            benchmark::RegisterBenchmark((base + "fast/" + std::to_string(size)).c_str(),
+                                         [=](benchmark::State& st) { runFast(st, kind, size, fast); })
                 ->Unit(benchmark::kMillisecond);
-            const std::size_t literalSize = s.literalOnFullTables ? full : kLiteralSize;
             benchmark::RegisterBenchmark(
-                (base + "/literal/" + std::to_string(literalSize)).c_str(),
-                [=](benchmark::State& st) { runLiteral(st, kind, literalSize, s.fast, s.slow); })
+                (base + "literal/" + std::to_string(size)).c_str(),
+                [=](benchmark::State& st) { runLiteral(st, kind, size, fast, slow); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         }

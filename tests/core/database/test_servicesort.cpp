@@ -64,7 +64,7 @@ class RandomTables {
     void fill(CTovanelDoc& doc, std::size_t maxServices, std::size_t maxEntries) {
         // Random bytes everywhere first, so that unused bytes and slots count too.
         std::ranges::copy(m_noise, doc.image().begin());
-        std::ranges::rotate(doc.image(), doc.image().begin() + uniform(0, 4095));
+        std::rotate(doc.image().begin(), doc.image().begin() + uniform(0, 4095), doc.image().end());
         doc.m_satelliteCount = static_cast<std::uint8_t>(uniform(0, 6));
         std::vector<std::string> satNames;
         for (std::size_t s = 0; s < 8; ++s) {
@@ -150,7 +150,7 @@ void copyDoc(const CTovanelDoc& from, CTovanelDoc& to) {
 long firstDifference(const CTovanelDoc& a, const CTovanelDoc& b) {
     if (std::memcmp(a.image().data(), b.image().data(), a.image().size()) == 0)
         return -1;
-    const auto [pa, pb] = std::ranges::mismatch(a.image(), b.image());
+    const auto pa = std::mismatch(a.image().begin(), a.image().end(), b.image().begin()).first;
     return pa == a.image().end() ? -1 : static_cast<long>(pa - a.image().begin());
 }
 
