@@ -34,6 +34,7 @@ private:
 
 void addFileCommands(CLI::App& app, CommandTable& table); // info, export, import
 void addEditCommands(CLI::App& app, CommandTable& table); // sort, move, delete-service, satellites, transponders
+void addTransferCommands(CLI::App& app, CommandTable& table); // read-receiver, write-receiver
 // Further command families register themselves here (edit, transfer).
 
 } // namespace tovanel::cli

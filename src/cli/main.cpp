@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     CommandTable table;
     addFileCommands(app, table);
     addEditCommands(app, table);
+    addTransferCommands(app, table);
 
     try {
         app.parse(argc, argv);

@@ -30,7 +30,8 @@ std::unique_ptr<CTovanelDoc> makeSampleDatabase(std::uint16_t modelCode) {
         sat.setName(kSatellites[s].name);
         sat.setTpCount(4);
         sat.setSatelliteNumber(static_cast<std::uint8_t>(s + 1));
-        for (unsigned tuner = 0; tuner < 2; ++tuner) {
+        // The second tuner's block belongs to twin-tuner receivers only.
+        for (unsigned tuner = 0; tuner < (doc->m_isTwinTuner ? 2u : 1u); ++tuner) {
             auto lnb = sat.lnb(tuner);
             lnb.setLnbPower(true);
             lnb.setDualLo(true);

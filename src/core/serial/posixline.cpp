@@ -70,6 +70,9 @@ bool PosixSerialLine::open(const std::string& device, int speed) {
 
 void PosixSerialLine::close() {
     if (m_fd >= 0) {
+        // The exclusive mark outlives this descriptor while anyone else holds
+        // the device open; lift it so that the next open succeeds.
+        ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
         m_fd = -1;
     }
@@ -92,7 +95,7 @@ bool PosixSerialLine::write(std::span<const std::uint8_t> bytes) {
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             return false; // EIO and the like: the device went away
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return true; // no room within the wait: the rest is lost, as with a stuck driver
         pollfd p{m_fd, POLLOUT, 0};
@@ -110,7 +113,7 @@ SerialLine::Wait PosixSerialLine::waitReadable(int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         pollfd p{m_fd, POLLIN, 0};
         const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
         if (r > 0) {

@@ -137,7 +137,7 @@ std::uint8_t CSerialPort::ReadByte() {
         const auto deadline = Clock::now() + std::chrono::milliseconds(wait);
         for (;;) {
             const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             // Only a wake-up without data (a signal, a spurious poll) waits again.
             if (fill(static_cast<int>(std::max<long long>(left, 0))) != Fill::Nothing || left <= 0)
                 break;

@@ -1,0 +1,165 @@
+#include "commands.h"
+
+#include "database/tovaneldoc.h"
+#include "datafile/satellitefile.h"
+#include "serial/protocol.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace tovanel::cli {
+
+namespace {
+
+// Prints each message on stderr; the carriage returns that separate the
+// lines of a receiver message become line breaks on a terminal.
+class TransferPrompter final : public Prompter {
+  public:
+    void message(std::string_view text, std::string_view, PromptIcon) override {
+        std::string shown(text);
+        for (char& c : shown)
+            if (c == '\r')
+                c = '\n';
+        std::cerr << shown << '\n';
+    }
+    bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        message(text, caption, icon);
+        return false;
+    }
+};
+
+// A one-line bar on the terminal: blocks done of blocks total and the rate.
+class TerminalProgress final : public Progress {
+  public:
+    void StartProgress(std::string_view caption, int lower, int upper, int position) override {
+        m_caption = caption;
+        m_lower = lower;
+        m_upper = upper;
+        m_start = std::chrono::steady_clock::now();
+        draw(position);
+    }
+    void SetProgressPos(int position) override { draw(position); }
+    void StopProgress() override {
+        draw(m_upper);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+
+  private:
+    void draw(int position) {
+        constexpr int kWidth = 30;
+        const int span = m_upper > m_lower ? m_upper - m_lower : 1;
+        const int done = position - m_lower;
+        const int filled = done * kWidth / span;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        const double rate = seconds > 0 ? done * 64.0 / seconds : 0.0;
+        std::fprintf(stderr, "\r%s [%s%s] %d/%d blocks %6.0f B/s", m_caption.c_str(),
+                     std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                     std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), done, span, rate);
+        std::fflush(stderr);
+    }
+    std::string m_caption;
+    int m_lower = 0;
+    int m_upper = 0;
+    std::chrono::steady_clock::time_point m_start;
+};
+
+struct LinkOptions {
+    std::string device;
+    std::string speed = "auto";
+    int readTimeoutMs = CSerialPort::kDefaultReadTimeoutMs;
+};
+
+void addLinkOptions(CLI::App* sub, LinkOptions& o) {
+    sub->add_option("--device", o.device,
+                    "Serial device of the receiver (default: COM 1's, TOVANEL_COM1 or /dev/ttyS0)");
+    sub->add_option("--speed", o.speed, "Line speed: auto (57,600 then 115,200), 57600 or 115200")
+        ->check(CLI::IsMember({"auto", "57600", "115200"}));
+    sub->add_option("--read-timeout", o.readTimeoutMs, "Milliseconds a read waits for the receiver")
+        ->check(CLI::Range(1, 60000));
+}
+
+struct Session {
+    TransferPrompter prompter;
+    TerminalProgress bar;
+    std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
+
+    explicit Session(const LinkOptions& o) {
+        doc->setPrompter(&prompter);
+        if (::isatty(STDERR_FILENO))
+            doc->setProgress(&bar);
+        static const std::map<std::string, std::uint8_t> modes = {{"auto", 0}, {"57600", 1}, {"115200", 2}};
+        doc->m_speedMode = modes.at(o.speed);
+        doc->m_portIndex = 0;
+        if (!o.device.empty())
+            doc->m_serialPort.setDevicePath(1, o.device);
+        doc->m_serialPort.setReadTimeout(o.readTimeoutMs);
+    }
+};
+
+int runRead(const LinkOptions& o, const std::string& out, bool tag) {
+    Session s(o);
+    auto& doc = *s.doc;
+    doc.m_crcError = doc.m_outOfMemory = doc.m_timedOut = false;
+    if (!doc.UploadInfo()) {
+        if (doc.m_outOfMemory)
+            s.prompter.message(link::kReadFailMemory, link::kErrorCaption, PromptIcon::Error);
+        const std::string_view cause = doc.m_timedOut   ? link::kReadFailTimeOut
+                                       : doc.m_crcError ? link::kReadFailCrc
+                                                        : link::kReadFailPort;
+        s.prompter.message(cause, link::kErrorCaption, PromptIcon::Error);
+        return kExitFailed;
+    }
+    const bool saved = tag ? doc.WriteSatelliteFile(out) : datafile::writeSatelliteFileTo(doc, out);
+    if (!saved)
+        return kExitFailed;
+    std::cout << "read " << modelClassText(doc.modelClass()) << " " << doc.m_modelCode << ": "
+              << static_cast<unsigned>(doc.m_satelliteCount) << " satellites, " << doc.m_tvCount << " TV and "
+              << doc.m_radioCount << " radio services into " << (tag ? doc.ApplyModelTag(out) : out) << '\n';
+    return kExitOk;
+}
+
+int runWrite(const LinkOptions& o, const std::string& file) {
+    Session s(o);
+    auto& doc = *s.doc;
+    doc.ReadSatelliteFile(file);
+    if (!doc.m_hasData) {
+        s.prompter.message(link::kNoStbInformation, link::kErrorCaption, PromptIcon::Error);
+        return kExitFailed;
+    }
+    doc.m_crcError = false;
+    if (!doc.DownloadInfo()) {
+        s.prompter.message(link::kWriteFailPort, link::kErrorCaption, PromptIcon::Error);
+        return kExitFailed;
+    }
+    return doc.m_receiverAccepted ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+void addTransferCommands(CLI::App& app, CommandTable& table) {
+    auto* read =
+        app.add_subcommand("read-receiver", "Read the receiver's database into a satellite data file");
+    auto readOpts = std::make_shared<LinkOptions>();
+    auto readOut = std::make_shared<std::string>();
+    auto readTag = std::make_shared<bool>(false);
+    addLinkOptions(read, *readOpts);
+    read->add_option("-o,--output", *readOut, "Satellite data file to write")->required();
+    read->add_flag("--tag", *readTag, "Add the model tag to the file name, as the editor saves");
+    table.add(read, [=] { return runRead(*readOpts, *readOut, *readTag); });
+
+    auto* write =
+        app.add_subcommand("write-receiver", "Write a satellite data file's database into the receiver");
+    auto writeOpts = std::make_shared<LinkOptions>();
+    auto writeFile = std::make_shared<std::string>();
+    addLinkOptions(write, *writeOpts);
+    write->add_option("FILE", *writeFile, "Satellite data file (.std)")->required();
+    table.add(write, [=] { return runWrite(*writeOpts, *writeFile); });
+}
+
+} // namespace tovanel::cli

@@ -1,0 +1,195 @@
+#include "emulator/ptyreceiver.h"
+
+#include "serial/posixline.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tovanel::emulator {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool makeRaw(int fd, speed_t speed) {
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0)
+        return false;
+    ::cfmakeraw(&t);
+    t.c_iflag &= ~static_cast<tcflag_t>(IXOFF | IXANY);
+    t.c_cflag |= CLOCAL | CREAD;
+    if (speed != 0) {
+        ::cfsetispeed(&t, speed);
+        ::cfsetospeed(&t, speed);
+    }
+    return ::tcsetattr(fd, TCSANOW, &t) == 0;
+}
+
+std::string lastError(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+} // namespace
+
+PtyReceiver::PtyReceiver(ReceiverEmulator& receiver, RunnerOptions options)
+    : m_receiver(receiver), m_options(std::move(options)) {
+    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
+        m_wake[0] = m_wake[1] = -1;
+}
+
+PtyReceiver::~PtyReceiver() {
+    stop();
+    closeLine();
+    for (int fd : m_wake)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+std::unique_ptr<PtyReceiver> PtyReceiver::createPty(ReceiverEmulator& receiver, RunnerOptions options,
+                                                    std::string& error) {
+    std::unique_ptr<PtyReceiver> r(new PtyReceiver(receiver, std::move(options)));
+    r->m_isPty = true;
+    r->m_fd = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (r->m_fd < 0 || ::grantpt(r->m_fd) != 0 || ::unlockpt(r->m_fd) != 0) {
+        error = lastError("cannot create a pseudo-terminal");
+        return nullptr;
+    }
+    char name[128] = {};
+    if (::ptsname_r(r->m_fd, name, sizeof name) != 0) {
+        error = lastError("cannot name the pseudo-terminal");
+        return nullptr;
+    }
+    r->m_path = name;
+    r->m_holdFd = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Raw from the start; the speed stays the terminal's default until the
+    // program sets its own.
+    if (r->m_holdFd < 0 || !makeRaw(r->m_holdFd, 0)) {
+        error = lastError("cannot prepare the pseudo-terminal");
+        return nullptr;
+    }
+    return r;
+}
+
+std::unique_ptr<PtyReceiver> PtyReceiver::attachDevice(ReceiverEmulator& receiver, const std::string& device,
+                                                       RunnerOptions options, std::string& error) {
+    std::unique_ptr<PtyReceiver> r(new PtyReceiver(receiver, std::move(options)));
+    r->m_path = device;
+    r->m_fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (r->m_fd < 0) {
+        error = lastError(("cannot open " + device).c_str());
+        return nullptr;
+    }
+    if (!makeRaw(r->m_fd, PosixSerialLine::speedConstant(receiver.speed()))) {
+        error = lastError(("cannot set up " + device).c_str());
+        return nullptr;
+    }
+    return r;
+}
+
+void PtyReceiver::closeLine() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_holdFd >= 0)
+        ::close(m_holdFd);
+    m_fd = m_holdFd = -1;
+}
+
+bool PtyReceiver::speedMatches() const {
+    if (!m_isPty)
+        return true; // a real line garbles by itself
+    termios t{};
+    if (::tcgetattr(m_fd, &t) != 0) // the master reports the slave's settings
+        return true;
+    return ::cfgetospeed(&t) == PosixSerialLine::speedConstant(m_receiver.speed());
+}
+
+bool PtyReceiver::writeAll(const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    m_bytesOut += bytes.size();
+    return true;
+}
+
+void PtyReceiver::run() {
+    const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / m_receiver.speed());
+    auto rxClock = Clock::now();
+    auto txClock = Clock::now();
+    std::vector<std::uint8_t> in(4096);
+    std::vector<Action> actions;
+    int downloads = m_receiver.downloadsDone();
+    while (!m_stop && m_fd >= 0) {
+        pollfd p[2] = {{m_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        const int r = ::poll(p, m_wake[0] >= 0 ? 2 : 1, 100);
+        if (r < 0 && errno != EINTR)
+            break;
+        if (r <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        const ssize_t n = ::read(m_fd, in.data(), in.size());
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0) {
+            // The line itself went away (a real device unplugged).
+            break;
+        }
+        m_bytesIn += static_cast<std::uint64_t>(n);
+        if (m_options.lineRate) {
+            rxClock = std::max(rxClock, Clock::now()) + byteTime * n;
+            std::this_thread::sleep_until(rxClock);
+        }
+        actions.clear();
+        m_receiver.feed(std::span<const std::uint8_t>(in.data(), static_cast<std::size_t>(n)), speedMatches(),
+                        actions);
+        for (const Action& a : actions) {
+            if (a.kind == Action::Kind::HangUp) {
+                closeLine();
+                break;
+            }
+            if (a.reply && m_options.replyDelayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(m_options.replyDelayMs));
+            if (m_options.lineRate) {
+                txClock = std::max(txClock, Clock::now()) + byteTime * static_cast<long>(a.bytes.size());
+                std::this_thread::sleep_until(txClock);
+            }
+            if (!writeAll(a.bytes))
+                break;
+        }
+        if (m_receiver.downloadsDone() != downloads) {
+            downloads = m_receiver.downloadsDone();
+            if (m_options.afterDownload)
+                m_options.afterDownload(m_receiver);
+        }
+        if (m_options.exitAfterTransfers > 0 &&
+            m_receiver.downloadsDone() + m_receiver.uploadsDone() >= m_options.exitAfterTransfers)
+            break;
+    }
+    m_finished = true;
+}
+
+void PtyReceiver::start() {
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+}
+
+void PtyReceiver::stop() {
+    m_stop = true;
+    if (m_wake[1] >= 0) {
+        const char c = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &c, 1);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+} // namespace tovanel::emulator
