@@ -77,6 +77,7 @@ int CSerialPort::Write(const std::uint8_t* bytes, int length) {
         return 0;
     // Something went out: the peer may answer, so the next read waits in full.
     m_silent = false;
+    m_bytesWritten += static_cast<std::uint64_t>(length);
     if (!m_gone && !m_line->write(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(length))))
         noteGone();
     return length;
@@ -115,6 +116,7 @@ CSerialPort::Fill CSerialPort::fill(int waitMs) {
         return Fill::Gone;
     }
     m_rxTail += static_cast<std::size_t>(n);
+    m_bytesRead += static_cast<std::uint64_t>(n);
     return n > 0 ? Fill::Got : Fill::Nothing;
 }
 
@@ -136,8 +138,7 @@ std::uint8_t CSerialPort::ReadByte() {
         const int wait = m_silent ? std::min(kSilentLineWaitMs, m_readTimeoutMs) : m_readTimeoutMs;
         const auto deadline = Clock::now() + std::chrono::milliseconds(wait);
         for (;;) {
-            const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             // Only a wake-up without data (a signal, a spurious poll) waits again.
             if (fill(static_cast<int>(std::max<long long>(left, 0))) != Fill::Nothing || left <= 0)
                 break;

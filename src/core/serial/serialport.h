@@ -57,6 +57,9 @@ class CSerialPort final {
     unsigned fullTimeouts() const { return m_fullTimeouts; }
     // The device went away while open (read or write error, hang-up).
     bool deviceGone() const { return m_gone; }
+    // Bytes handed to and taken from the device since construction.
+    std::uint64_t bytesWritten() const { return m_bytesWritten; }
+    std::uint64_t bytesRead() const { return m_bytesRead; }
 
     std::uint32_t m_idleCount = 0;
 
@@ -78,6 +81,8 @@ class CSerialPort final {
     bool m_silent = false;
     bool m_gone = false;
     unsigned m_fullTimeouts = 0;
+    std::uint64_t m_bytesWritten = 0;
+    std::uint64_t m_bytesRead = 0;
 };
 
 } // namespace tovanel

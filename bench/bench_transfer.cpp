@@ -1,0 +1,113 @@
+// A full-capacity database written into and read back from the emulated
+// receiver over a pseudo-terminal, with the receiver keeping the pace of a
+// real 115,200 bit/s line. Prints, per direction, the wall time, the time the
+// bytes exchanged need on the line, their ratio, and this process's CPU time
+// as a share of the wall time. The receiver runs in a child process, so the
+// CPU time is the program's alone.
+#include "database/tovaneldoc.h"
+#include "emulator/ptyreceiver.h"
+#include "emulator/receiver.h"
+
+#include "randomimage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace tovanel;
+
+constexpr int kSpeed = 115200;
+
+double cpuSeconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+std::unique_ptr<CTovanelDoc> fullDatabase() {
+    auto doc = std::make_unique<CTovanelDoc>();
+    test::fillRandomImage(*doc, test::kFullCapacity);
+    for (std::size_t s = 0; s < 70; ++s)
+        doc->satellite(s).lnb(0).setLoLow(9750);
+    return doc;
+}
+
+struct Figures {
+    double wall = 0, line = 0, cpu = 0;
+};
+
+template <typename Transfer> Figures timed(CTovanelDoc& doc, Transfer transfer) {
+    const auto w0 = doc.m_serialPort.bytesWritten(), r0 = doc.m_serialPort.bytesRead();
+    const double c0 = cpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    transfer();
+    Figures f;
+    f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    f.cpu = cpuSeconds() - c0;
+    const auto bytes = (doc.m_serialPort.bytesWritten() - w0) + (doc.m_serialPort.bytesRead() - r0);
+    f.line = static_cast<double>(bytes) * 10.0 / kSpeed;
+    return f;
+}
+
+void report(benchmark::State& state, const char* direction, const Figures& f) {
+    std::printf("%-9s wall %7.2f s  line %7.2f s  wall/line %.3f  cpu %5.2f s = %.2f%% of wall\n", direction,
+                f.wall, f.line, f.wall / f.line, f.cpu, 100.0 * f.cpu / f.wall);
+    const std::string p = direction;
+    state.counters[p + "_wall_s"] = f.wall;
+    state.counters[p + "_line_s"] = f.line;
+    state.counters[p + "_ratio"] = f.wall / f.line;
+    state.counters[p + "_cpu_pct"] = 100.0 * f.cpu / f.wall;
+}
+
+void BM_LineRateTransfer(benchmark::State& state) {
+    for (auto _ : state) {
+        emulator::Options options;
+        options.speed = kSpeed;
+        options.modelCode = 10;
+        emulator::ReceiverEmulator receiver(emulator::makeSampleDatabase(10), options);
+        emulator::RunnerOptions runner;
+        runner.lineRate = true;
+        runner.exitAfterTransfers = 2;
+        std::string error;
+        auto line = emulator::PtyReceiver::createPty(receiver, runner, error);
+        if (!line) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            line->run();
+            ::_exit(0);
+        }
+
+        auto doc = fullDatabase();
+        doc->m_serialPort.setDevicePath(1, line->devicePath());
+        doc->m_speedMode = 2;
+        const Figures down = timed(*doc, [&] { doc->DownloadInfo(); });
+        const bool written = doc->m_receiverAccepted;
+
+        auto back = std::make_unique<CTovanelDoc>();
+        back->m_serialPort.setDevicePath(1, line->devicePath());
+        back->m_speedMode = 2;
+        const Figures up = timed(*back, [&] { back->UploadInfo(); });
+        ::kill(child, SIGTERM);
+        ::waitpid(child, nullptr, 0);
+        if (!written || !back->m_hasData || back->m_tvCount != 3500) {
+            state.SkipWithError("the transfer failed");
+            return;
+        }
+        report(state, "download", down);
+        report(state, "upload", up);
+    }
+}
+BENCHMARK(BM_LineRateTransfer)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
