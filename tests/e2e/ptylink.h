@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace tovanel::test {
 
@@ -42,8 +44,16 @@ struct PtyLink {
         doc->m_serialPort.setDevicePath(1, runner->devicePath());
         doc->m_serialPort.setReadTimeout(kTestReadTimeoutMs);
     }
-    // Ends the receiver's thread, after which its state may be read.
-    void stop() { runner->stop(); }
+    // Ends the receiver's thread, after which its state may be read, once it
+    // has taken in everything the program sent (the final 0xFF of an upload
+    // may still be on its way when the program's side returns).
+    void stopAfter(int uploads, int downloads) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while ((receiver.uploadsDone() < uploads || receiver.downloadsDone() < downloads) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runner->stop();
+    }
 
     emulator::ReceiverEmulator receiver;
     std::unique_ptr<emulator::PtyReceiver> runner;

@@ -55,7 +55,7 @@ void roundTrip(const CTovanelDoc& sent, std::uint16_t receiverModel) {
     EXPECT_TRUE(link.prompter.shown.empty());
     EXPECT_FALSE(link.doc->m_timedOut || link.doc->m_crcError);
     EXPECT_EQ(streamOf(*link.doc), streamOf(sent));
-    link.stop();
+    link.stopAfter(1, 1);
     EXPECT_EQ(link.receiver.downloadsDone(), 1);
     EXPECT_EQ(link.receiver.uploadsDone(), 1);
 }

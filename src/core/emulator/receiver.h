@@ -2,6 +2,7 @@
 
 #include "database/tovaneldoc.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -95,9 +96,10 @@ class ReceiverEmulator {
     std::uint32_t m_length = 0;
     std::uint32_t m_block = 0;  // the block being exchanged
     std::uint32_t m_blocks = 0; // blocks of the transfer, the final one included
-    int m_uploads = 0;
-    int m_downloads = 0;
-    bool m_hungUp = false;
+    // Read from other threads while a runner serves the line.
+    std::atomic<int> m_uploads{0};
+    std::atomic<int> m_downloads{0};
+    std::atomic<bool> m_hungUp{false};
 };
 
 // A small channel list to answer with when no file is given.
