@@ -130,4 +130,9 @@ void DataExchange::comboIndex(QComboBox* combo, int& index) {
         combo->setCurrentIndex(index);
 }
 
+void DataExchange::maxChars(QLineEdit* edit, int count) {
+    if (!m_failed && !m_save)
+        edit->setMaxLength(count);
+}
+
 } // namespace tovanel::ui

@@ -33,6 +33,8 @@ class DataExchange final {
     // Only when saving and not failed: the range check of the last value read.
     void range(QLineEdit* edit, unsigned value, unsigned low, unsigned high);
     void comboIndex(QComboBox* combo, int& index);
+    // Limits what the user can type into an edit; applied when loading.
+    void maxChars(QLineEdit* edit, int count);
 
   private:
     void fail(QLineEdit* edit, const QString& message, PromptIcon icon);

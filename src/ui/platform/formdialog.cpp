@@ -1,0 +1,62 @@
+#include "platform/formdialog.h"
+
+#include <QPushButton>
+
+#include <array>
+
+namespace tovanel::ui {
+
+namespace {
+QFont dialogFont(const char* family, int points) {
+    const std::array<const char*, 1> families{family};
+    return pickFont(families, points);
+}
+} // namespace
+
+CFormDialog::CFormDialog(Prompter& prompter, const char* fontFamily, int points, int width, int height,
+                         QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_units(dialogFont(fontFamily, points)) {
+    setFont(dialogFont(fontFamily, points));
+    setModal(true);
+    setFixedSize(m_units.x(width), m_units.y(height));
+}
+
+QPushButton* CFormDialog::addOkButton(int x, int y, int w, int h) {
+    auto* ok = new QPushButton(QString::fromUtf8(kOkText), this);
+    ok->setObjectName(QStringLiteral("idok"));
+    ok->setGeometry(dluRect(x, y, w, h));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    return ok;
+}
+
+QPushButton* CFormDialog::addCancelButton(int x, int y, int w, int h) {
+    auto* cancel = new QPushButton(QString::fromUtf8(kCancelText), this);
+    cancel->setObjectName(QStringLiteral("idcancel"));
+    cancel->setGeometry(dluRect(x, y, w, h));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return cancel;
+}
+
+bool CFormDialog::UpdateData(bool save) {
+    ++m_exchanging;
+    DataExchange dx(save, m_prompter);
+    DoDataExchange(dx);
+    --m_exchanging;
+    return !dx.failed();
+}
+
+void CFormDialog::OnOK() {
+    if (UpdateData(true))
+        accept();
+}
+
+void CFormDialog::showEvent(QShowEvent* event) {
+    if (!m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace tovanel::ui
