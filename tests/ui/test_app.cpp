@@ -15,10 +15,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -212,6 +215,29 @@ class TestApp : public QObject {
         onNextModal(inspect([](QMessageBox* b) { return b->button(QMessageBox::No); }), &seen);
         QVERIFY(!prompter.askYesNo("Delete This Service?", "Warnning", PromptIcon::Warning));
         QVERIFY(seen);
+    }
+
+    void questionsFromAWorkerThreadAreAskedOnTheUiThread() {
+        CQtPrompter prompter;
+        bool seen = false;
+        bool onUiThread = false;
+        onNextModal(
+            [&](QWidget* modal) -> QAbstractButton* {
+                onUiThread = QThread::currentThread() == qApp->thread();
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                return box ? box->button(QMessageBox::Yes) : nullptr;
+            },
+            &seen);
+        std::atomic<int> answer{-1};
+        std::thread worker([&] {
+            answer =
+                prompter.askYesNo("Delete Current information?", "Warnning", PromptIcon::Warning) ? 1 : 0;
+        });
+        QTRY_VERIFY(answer != -1);
+        worker.join();
+        QVERIFY(seen);
+        QVERIFY(onUiThread);
+        QCOMPARE(answer.load(), 1);
     }
 };
 

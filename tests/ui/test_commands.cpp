@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -159,6 +160,38 @@ class TestCommands : public QObject {
             QCOMPARE(shown, want);
         }
         QVERIFY(!f.frame->router().createPopupMenu(res::kListPopupMenu, 2, f.frame.get()));
+    }
+
+    void trackedPopupReturnsTheChosenIdWithoutDispatching() {
+        Frame f;
+        QVERIFY(f.show());
+        const auto choose = [](const QString& text) {
+            QTimer::singleShot(0, [text] {
+                // The item, in the menu or its submenu.
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                QList<QAction*> items = menu->actions();
+                for (QAction* a : menu->actions())
+                    if (a->menu())
+                        items += a->menu()->actions();
+                for (QAction* a : items)
+                    if (a->text() == text) {
+                        a->trigger();
+                        break;
+                    }
+                menu->close();
+            });
+        };
+        f.issued.clear();
+        choose(QString::fromUtf8("Sil"));
+        QCOMPARE(CommandRouter::trackPopupMenu(res::kListPopupMenu, 0, QPoint(50, 50), f.frame.get()), 32836);
+        choose(QString::fromUtf8("Uydu İsmi"));
+        QCOMPARE(CommandRouter::trackPopupMenu(res::kListPopupMenu, 0, QPoint(50, 50), f.frame.get()), 32835);
+        choose(QString::fromUtf8("Şimdiki fav grubu hazırla"));
+        QCOMPARE(CommandRouter::trackPopupMenu(res::kListPopupMenu, 1, QPoint(50, 50), f.frame.get()), 32849);
+        choose(QStringLiteral("nothing"));
+        QCOMPARE(CommandRouter::trackPopupMenu(res::kListPopupMenu, 1, QPoint(50, 50), f.frame.get()), 0);
+        QVERIFY(f.issued.empty());
     }
 
     void toolbarButtonsIssueTheirIdsAndShowTheirTexts() {

@@ -89,6 +89,13 @@ void CommandRouter::updateUI() {
 }
 
 std::size_t CommandRouter::fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at) {
+    return fillMenu(
+        menu, entries, at, [this](const res::MenuEntry& e, QMenu*) { return ensureAction(e.id, e.text); },
+        this);
+}
+
+std::size_t CommandRouter::fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at,
+                                    const ItemMaker& item, QObject* updater) {
     while (at < entries.size()) {
         const res::MenuEntry& e = entries[at++];
         switch (e.kind) {
@@ -98,17 +105,44 @@ std::size_t CommandRouter::fillMenu(QMenu* menu, std::span<const res::MenuEntry>
             menu->addSeparator();
             break;
         case res::MenuKind::Item:
-            menu->addAction(ensureAction(e.id, e.text));
+            menu->addAction(item(e, menu));
             break;
         case res::MenuKind::Popup: {
             QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
-            connect(sub, &QMenu::aboutToShow, this, &CommandRouter::updateUI);
-            at = fillMenu(sub, entries, at);
+            if (auto* router = qobject_cast<CommandRouter*>(updater))
+                connect(sub, &QMenu::aboutToShow, router, &CommandRouter::updateUI);
+            at = fillMenu(sub, entries, at, item, updater);
             break;
         }
         }
     }
     return at;
+}
+
+int CommandRouter::trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWidget* owner) {
+    const auto entries = res::menuResource(menuId);
+    int chosen = 0;
+    const ItemMaker item = [&chosen](const res::MenuEntry& e, QMenu* parent) {
+        auto* a = new QAction(QString::fromUtf8(e.text), parent);
+        a->setData(e.id);
+        const int id = e.id;
+        connect(a, &QAction::triggered, parent, [&chosen, id] { chosen = id; });
+        return a;
+    };
+    std::size_t at = 0;
+    int index = 0;
+    while (at < entries.size()) {
+        const res::MenuEntry& e = entries[at++];
+        if (e.kind != res::MenuKind::Popup)
+            continue;
+        QMenu menu(QString::fromUtf8(e.text), owner);
+        at = fillMenu(&menu, entries, at, item, nullptr);
+        if (index++ != submenu)
+            continue;
+        menu.exec(globalPos);
+        return chosen;
+    }
+    return 0;
 }
 
 void CommandRouter::buildMenuBar(QMenuBar* bar, int menuId) {

@@ -3,6 +3,7 @@
 #include "resources/menus.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 #include <map>
@@ -50,12 +51,20 @@ class CommandRouter final : public QObject {
     QMenu* createPopupMenu(int menuId, int submenu, QWidget* parent);
     void buildToolBar(QToolBar* bar, const std::function<QIcon(int image)>& images);
 
+    // Shows submenu `submenu` of menu resource `menuId` at a screen point for
+    // a control that carries out the chosen command itself; the chosen
+    // command's id, 0 when the menu was dismissed. Nothing is dispatched.
+    static int trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWidget* owner);
+
   signals:
     void commandIssued(int id);
 
   private:
     QAction* ensureAction(int id, const char* text);
+    using ItemMaker = std::function<QAction*(const res::MenuEntry&, QMenu*)>;
     std::size_t fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at);
+    static std::size_t fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at,
+                                const ItemMaker& item, QObject* updater);
 
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;

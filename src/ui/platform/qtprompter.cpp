@@ -1,5 +1,8 @@
 #include "platform/qtprompter.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace tovanel::ui {
 
 QMessageBox::Icon toMessageBoxIcon(PromptIcon icon) {
@@ -18,12 +21,34 @@ QMessageBox::Icon toMessageBoxIcon(PromptIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+namespace {
+// True when called off the user-interface thread; the call is then carried
+// out there, and the caller waits for it, so messages keep their order.
+bool offUiThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
+}
+} // namespace
+
 void CQtPrompter::message(std::string_view text, std::string_view caption, PromptIcon icon) {
+    if (offUiThread()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { message(text, caption, icon); },
+            Qt::BlockingQueuedConnection);
+        return;
+    }
     QMessageBox box(toMessageBoxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, m_parent);
     box.exec();
 }
 
 bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) {
+    if (offUiThread()) {
+        bool yes = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { yes = askYesNo(text, caption, icon); },
+            Qt::BlockingQueuedConnection);
+        return yes;
+    }
     QMessageBox box(toMessageBoxIcon(icon), toQString(caption), toQString(text),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);

@@ -18,7 +18,9 @@ inline QString toQString(std::string_view s) {
 QMessageBox::Icon toMessageBoxIcon(PromptIcon icon);
 
 // Shows the core's messages and questions as modal message boxes over the
-// main window: OK for messages, Yes and No for questions.
+// main window: OK for messages, Yes and No for questions. May be called from
+// a worker thread: the box is shown on the user-interface thread while the
+// worker waits for the answer.
 class CQtPrompter final : public Prompter {
   public:
     explicit CQtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
