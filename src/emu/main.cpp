@@ -30,6 +30,17 @@ class PrintingPrompter final : public Prompter {
     bool askYesNo(std::string_view, std::string_view, PromptIcon) override { return false; }
 };
 
+// A block number, or "final" for the last block of the transfer.
+CLI::Option* addBlockOption(CLI::App& app, const std::string& name, int& target, const std::string& help) {
+    return app.add_option(name, target, help + " (from 0, or final)")
+        ->transform([](std::string v) { return v == "final" ? std::to_string(emulator::kFinalBlock) : v; })
+        ->check([](const std::string& v) {
+            const bool ok = !v.empty() && (v == std::to_string(emulator::kFinalBlock) ||
+                                           v.find_first_not_of("0123456789") == std::string::npos);
+            return ok ? std::string() : "must be a block number or final";
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,13 +70,14 @@ int main(int argc, char** argv) {
     app.add_option("--silent-at", silentAt,
                    "Fall silent at: none, portcheck, sysid, command, header, block, verdict")
         ->check(CLI::IsMember({"none", "portcheck", "sysid", "command", "header", "block", "verdict"}));
-    app.add_option("--silent-block", faults.silentBlock, "With --silent-at block: the block where it stops")
-        ->check(CLI::NonNegativeNumber);
+    addBlockOption(app, "--silent-block", faults.silentBlock,
+                   "With --silent-at block: the block where it stops");
     app.add_flag("--old-application", faults.oldApplication,
                  "Answer every command with \"*** Invalid command ***\"");
-    app.add_option("--bad-crc-block", faults.badCrcBlock, "Upload: send this block with a wrong check value");
+    addBlockOption(app, "--bad-crc-block", faults.badCrcBlock,
+                   "Send this block with a wrong check value (download: take it as damaged)");
     app.add_flag("--bad-header", faults.badHeader, "Upload: send a header whose two length fields disagree");
-    app.add_option("--bad-index-block", faults.badIndexBlock,
+    addBlockOption(app, "--bad-index-block", faults.badIndexBlock,
                    "Upload: give this block an index outside the stream");
     app.add_option("--short-stream", faults.shortStream,
                    "Upload: drop this many bytes from the end of the stream")
@@ -73,8 +85,31 @@ int main(int argc, char** argv) {
     app.add_option("--verdict", faults.verdict, "Download: the three-byte final answer")
         ->check(
             [](const std::string& v) { return v.size() == 3 ? std::string() : "must be three characters"; });
-    app.add_option("--hang-up-at-block", faults.hangUpAtBlock,
+    addBlockOption(app, "--hang-up-at-block", faults.hangUpAtBlock,
                    "Both directions: close the line at this block");
+    std::string garbageAt = "none", hangUpAt = "none", junkAt = "none", overflow = "none";
+    std::int64_t headerLength = -1;
+    app.add_option("--garbage-at", garbageAt,
+                   "Send noise instead of the answer at: portcheck, sysid, header, block, verdict")
+        ->check(CLI::IsMember({"none", "portcheck", "sysid", "header", "block", "verdict"}));
+    addBlockOption(app, "--garbage-block", faults.garbageBlock, "With --garbage-at block: the block");
+    app.add_option("--hang-up-at", hangUpAt,
+                   "Close the line instead of answering at: portcheck, sysid, command, header, verdict")
+        ->check(CLI::IsMember({"none", "portcheck", "sysid", "command", "header", "verdict"}));
+    app.add_option("--junk-after-sync-at", junkAt, "Send stray bytes behind the sync pairs at: header, block")
+        ->check(CLI::IsMember({"none", "header", "block"}));
+    addBlockOption(app, "--junk-after-sync-block", faults.junkAfterSyncBlock,
+                   "With --junk-after-sync-at block: the block");
+    app.add_option("--header-length", headerLength, "Upload: both length fields of the header say this")
+        ->check(CLI::Range(std::int64_t{0}, std::int64_t{0xFFFFFFFF}));
+    app.add_option("--bad-index", faults.badIndex, "With --bad-index-block: the index that block carries")
+        ->check(CLI::Range(0, 65535));
+    app.add_flag("--bad-header-block-size", faults.badHeaderBlockSize,
+                 "Upload: send a header whose two block size fields disagree");
+    app.add_option("--overflow", overflow,
+                   "Upload: raise this count one beyond its table, entries included: satellites, "
+                   "transponders, tv, radio")
+        ->check(CLI::IsMember({"none", "satellites", "transponders", "tv", "radio"}));
 
     try {
         app.parse(argc, argv);
@@ -90,6 +125,19 @@ int main(int argc, char** argv) {
         {"verdict", emulator::Stage::Verdict},
     };
     faults.silentAt = stages.at(silentAt);
+    faults.garbageAt = stages.at(garbageAt);
+    faults.hangUpAt = stages.at(hangUpAt);
+    faults.junkAfterSyncAt = stages.at(junkAt);
+    if (headerLength >= 0)
+        faults.headerLength = static_cast<std::uint32_t>(headerLength);
+    static const std::map<std::string, emulator::Overflow> overflows = {
+        {"none", emulator::Overflow::None},
+        {"satellites", emulator::Overflow::Satellites},
+        {"transponders", emulator::Overflow::Transponders},
+        {"tv", emulator::Overflow::Tv},
+        {"radio", emulator::Overflow::Radio},
+    };
+    faults.overflow = overflows.at(overflow);
 
     PrintingPrompter prompter;
     std::unique_ptr<CTovanelDoc> db;

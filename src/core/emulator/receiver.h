@@ -19,16 +19,36 @@ namespace tovanel::emulator {
 // Where an injected silence starts.
 enum class Stage { None, PortCheck, Sysid, Command, Header, Block, Verdict };
 
+// A block number that names the final block, whatever the stream's length.
+inline constexpr int kFinalBlock = -2;
+
+// Which count of an uploaded stream goes one beyond its table.
+enum class Overflow { None, Satellites, Transponders, Tv, Radio };
+
 struct Faults {
     Stage silentAt = Stage::None;
     int silentBlock = 0;         // with Stage::Block: the block at which it stops answering
     bool oldApplication = false; // answers every command with "*** Invalid command ***"
-    int badCrcBlock = -1;        // upload: this block goes out with a wrong check value
+    int badCrcBlock = -1;        // this block's check value is wrong (download: the receiver says so)
     bool badHeader = false;      // upload: the two length fields disagree
     int badIndexBlock = -1;      // upload: this block carries an index outside the stream
     std::string verdict = "000"; // download: the final answer
     int hangUpAtBlock = -1;      // both directions: the line goes dead at this block
     int shortStream = 0;         // upload: the stream loses this many bytes at its end
+    // Every block number here may also be kFinalBlock.
+    // Noise instead of what the stage should send (Stage::Block: the block garbageBlock).
+    Stage garbageAt = Stage::None;
+    int garbageBlock = 0;
+    // The line goes dead where the stage would answer (blocks: hangUpAtBlock).
+    Stage hangUpAt = Stage::None;
+    // The sync pairs it sends at this stage carry stray bytes behind them.
+    Stage junkAfterSyncAt = Stage::None;
+    int junkAfterSyncBlock = 0;
+    std::optional<std::uint32_t> headerLength; // upload: both length fields say this
+    bool badHeaderBlockSize = false;           // upload: the two block size fields disagree
+    int badIndex = -1; // with badIndexBlock: the index the block carries (default: ten past the last)
+    // Upload: this count one beyond its table, with every entry it announces.
+    Overflow overflow = Overflow::None;
 };
 
 struct Options {
@@ -79,11 +99,14 @@ class ReceiverEmulator {
     bool command(std::vector<Action>& out);
     bool syncSeen(std::uint8_t b);
     void send(std::vector<Action>& out, std::vector<std::uint8_t> bytes, bool reply = false);
-    void sendSync(std::vector<Action>& out);
     void hangUp(std::vector<Action>& out);
     void sendFrame(std::vector<Action>& out);
     void announceBlock(std::vector<Action>& out);
     void finishDownload(std::vector<Action>& out);
+    bool atBlock(int which) const;
+    bool blockStage(Stage at, int block) const { return at == Stage::Block && atBlock(block); }
+    // A sync pair, with stray bytes behind it when the fault asks for them here.
+    void sendSyncAt(std::vector<Action>& out, Stage stage, bool reply = false);
 
     std::unique_ptr<CTovanelDoc> m_db;
     Options m_options;
