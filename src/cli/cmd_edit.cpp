@@ -59,10 +59,8 @@ template <typename Fn> int runEdit(const std::string& command, const Target& t, 
         return kExitUsage;
     }
     StderrPrompter prompter(t.yes);
-    auto doc = std::make_unique<CTovanelDoc>();
-    doc->setPrompter(&prompter);
-    doc->ReadSatelliteFile(t.file);
-    if (!doc->m_hasData)
+    auto doc = readDocument(t.file, prompter);
+    if (!doc)
         return kExitFailed;
     Edit e{*doc, command};
     if (const int status = edit(e); status != kExitOk)

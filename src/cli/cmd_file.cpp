@@ -16,10 +16,8 @@ namespace {
 
 int runInfo(const std::string& path) {
     StderrPrompter prompter;
-    auto doc = std::make_unique<CTovanelDoc>();
-    doc->setPrompter(&prompter);
-    doc->ReadSatelliteFile(path);
-    if (!doc->m_hasData)
+    auto doc = readDocument(path, prompter);
+    if (!doc)
         return kExitFailed;
     unsigned long transponders = 0;
     for (std::size_t s = 0; s < doc->m_satelliteCount; ++s)
@@ -36,10 +34,8 @@ int runInfo(const std::string& path) {
 
 int runExport(const std::string& path, const std::optional<std::string>& outPath) {
     StderrPrompter prompter;
-    auto doc = std::make_unique<CTovanelDoc>();
-    doc->setPrompter(&prompter);
-    doc->ReadSatelliteFile(path);
-    if (!doc->m_hasData)
+    auto doc = readDocument(path, prompter);
+    if (!doc)
         return kExitFailed;
     std::string json;
     if (Status s = jsonio::exportDatabase(*doc, json); !s) {

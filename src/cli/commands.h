@@ -2,7 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "common/prompter.h"
+#include "database/tovaneldoc.h"
+
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace tovanel::cli {
@@ -12,9 +17,20 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1; // input rejected or operation failed
 inline constexpr int kExitUsage = 2;
 
+// A document read from a satellite data file, telling the prompter why when
+// the file is rejected; null then.
+inline std::unique_ptr<CTovanelDoc> readDocument(const std::string& path, Prompter& prompter) {
+    auto doc = std::make_unique<CTovanelDoc>();
+    doc->setPrompter(&prompter);
+    doc->ReadSatelliteFile(path);
+    if (!doc->m_hasData)
+        return nullptr;
+    return doc;
+}
+
 // Each command file adds its subcommands here with the function that runs it.
 class CommandTable {
-public:
+  public:
     void add(CLI::App* sub, std::function<int()> run) { m_entries.push_back({sub, std::move(run)}); }
     // Runs the subcommand the command line chose; -1 when none was.
     int runParsed() const {
@@ -24,7 +40,7 @@ public:
         return -1;
     }
 
-private:
+  private:
     struct Entry {
         CLI::App* sub;
         std::function<int()> run;
@@ -33,7 +49,8 @@ private:
 };
 
 void addFileCommands(CLI::App& app, CommandTable& table); // info, export, import
-void addEditCommands(CLI::App& app, CommandTable& table); // sort, move, delete-service, satellites, transponders
+void addEditCommands(CLI::App& app,
+                     CommandTable& table); // sort, move, delete-service, satellites, transponders
 void addTransferCommands(CLI::App& app, CommandTable& table); // read-receiver, write-receiver
 // Further command families register themselves here (edit, transfer).
 

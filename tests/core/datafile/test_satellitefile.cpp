@@ -287,41 +287,40 @@ class SaveFailure : public testing::Test {
             int rc = ::system(("umount -l " + m_mount).c_str());
     }
 
+    // Lays the previous file, tries to save over it, and checks that the save
+    // failed with its message and left the previous bytes.
+    void expectSaveFailsKeeping(const std::vector<std::uint8_t>& previous) {
+        const std::string target = m_mount + "/list[Normal].std";
+        test::writeAll(target, previous);
+        if (m_readOnly) {
+            ASSERT_EQ(::system(("mount -o remount,ro " + m_mount).c_str()), 0);
+        }
+        auto doc = makeDoc();
+        FakePrompter prompter;
+        doc->setPrompter(&prompter);
+        doc->setModelCode(1000);
+        EXPECT_FALSE(doc->WriteSatelliteFile(m_mount + "/list.std"));
+        EXPECT_EQ(test::readAll(target), previous);
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.shown[0].text.rfind("Cannot Create or Open File!", 0), 0u);
+        EXPECT_EQ(prompter.shown[0].icon, PromptIcon::Error);
+    }
+
     test::TempDir m_dir;
     std::string m_mount;
     bool m_mounted = false;
+    bool m_readOnly = false;
 };
 
 TEST_F(SaveFailure, FullFileSystemKeepsThePreviousFile) {
-    const std::string target = m_mount + "/list[Normal].std";
-    const std::vector<std::uint8_t> previous(100000, 0x3C);
-    test::writeAll(target, previous);
-    auto doc = makeDoc();
-    FakePrompter prompter;
-    doc->setPrompter(&prompter);
-    doc->setModelCode(1000);
-    EXPECT_FALSE(doc->WriteSatelliteFile(m_mount + "/list.std"));
-    EXPECT_EQ(test::readAll(target), previous);
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text.rfind("Cannot Create or Open File!", 0), 0u);
-    EXPECT_EQ(prompter.shown[0].icon, PromptIcon::Error);
+    expectSaveFailsKeeping(std::vector<std::uint8_t>(100000, 0x3C));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_mount), {}), 1)
         << "temporary file left behind";
 }
 
 TEST_F(SaveFailure, ReadOnlyFolderKeepsThePreviousFile) {
-    const std::string target = m_mount + "/list[Normal].std";
-    const std::vector<std::uint8_t> previous(1000, 0x3C);
-    test::writeAll(target, previous);
-    ASSERT_EQ(::system(("mount -o remount,ro " + m_mount).c_str()), 0);
-    auto doc = makeDoc();
-    FakePrompter prompter;
-    doc->setPrompter(&prompter);
-    doc->setModelCode(1000);
-    EXPECT_FALSE(doc->WriteSatelliteFile(m_mount + "/list.std"));
-    EXPECT_EQ(test::readAll(target), previous);
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text.rfind("Cannot Create or Open File!", 0), 0u);
+    m_readOnly = true;
+    expectSaveFailsKeeping(std::vector<std::uint8_t>(1000, 0x3C));
 }
 
 } // namespace
@@ -364,7 +363,8 @@ TEST(SaveInterrupted, KilledWriterLeavesOldOrNewFileWhole) {
         else if (now == newBytes)
             ++sawNew;
         else
-            FAIL() << "round " << round << ": the file is neither the old nor the new one (" << now.size() << " bytes)";
+            FAIL() << "round " << round << ": the file is neither the old nor the new one (" << now.size()
+                   << " bytes)";
     }
     RecordProperty("old", sawOld);
     RecordProperty("new", sawNew);
