@@ -18,9 +18,6 @@ namespace tovanel::ui {
 CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent), m_router(this) {
     setObjectName(QStringLiteral("mainFrame"));
     m_router.buildMenuBar(menuBar(), res::kMainMenu);
-    // Accelerator-only commands still belong to the window.
-    for (const auto& [id, action] : m_router.actions())
-        addAction(action);
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("toolBar128"));
