@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -260,6 +261,8 @@ TEST(PtyPort, OpensExclusivelyInRaw8N1AtTheSpeed) {
     std::uint8_t got[6] = {};
     std::size_t n = 0;
     while (n < 6) {
+        pollfd p{pty.master, POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, 2000), 1);
         const ssize_t r = ::read(pty.master, got + n, 6 - n);
         ASSERT_GT(r, 0);
         n += static_cast<std::size_t>(r);

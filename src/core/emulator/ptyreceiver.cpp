@@ -2,11 +2,13 @@
 
 #include "serial/posixline.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -123,6 +125,10 @@ bool PtyReceiver::writeAll(const std::vector<std::uint8_t>& bytes) {
 }
 
 void PtyReceiver::run() {
+    // Line-rate pacing sleeps for tenths of a millisecond; the default timer
+    // slack would add half as much again to every sleep.
+    if (m_options.lineRate)
+        ::prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
     const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / m_receiver.speed());
     auto rxClock = Clock::now();
     auto txClock = Clock::now();
@@ -144,10 +150,9 @@ void PtyReceiver::run() {
             break;
         }
         m_bytesIn += static_cast<std::uint64_t>(n);
-        if (m_options.lineRate) {
+        // On a real line the last of these bytes has only just arrived.
+        if (m_options.lineRate)
             rxClock = std::max(rxClock, Clock::now()) + byteTime * n;
-            std::this_thread::sleep_until(rxClock);
-        }
         actions.clear();
         m_receiver.feed(std::span<const std::uint8_t>(in.data(), static_cast<std::size_t>(n)), speedMatches(),
                         actions);
@@ -156,11 +161,16 @@ void PtyReceiver::run() {
                 closeLine();
                 break;
             }
-            if (a.reply && m_options.replyDelayMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(m_options.replyDelayMs));
+            const auto delay =
+                a.reply ? std::chrono::milliseconds(m_options.replyDelayMs) : std::chrono::milliseconds(0);
             if (m_options.lineRate) {
-                txClock = std::max(txClock, Clock::now()) + byteTime * static_cast<long>(a.bytes.size());
+                // An answer starts once the question is in and the line is
+                // free, and is in at the other end when its last byte is.
+                txClock = std::max({txClock, rxClock, Clock::now()}) + delay +
+                          byteTime * static_cast<long>(a.bytes.size());
                 std::this_thread::sleep_until(txClock);
+            } else if (delay.count() > 0) {
+                std::this_thread::sleep_for(delay);
             }
             if (!writeAll(a.bytes))
                 break;

@@ -83,14 +83,18 @@ int CSerialPort::Write(const std::uint8_t* bytes, int length) {
     return length;
 }
 
+// Words go out low byte first, in one write so that the device takes them
+// in one piece.
 void CSerialPort::WriteWord(std::uint16_t w) {
-    WriteByte(static_cast<std::uint8_t>(w & 0xFF));
-    WriteByte(static_cast<std::uint8_t>(w >> 8));
+    const std::uint8_t b[2] = {static_cast<std::uint8_t>(w & 0xFF), static_cast<std::uint8_t>(w >> 8)};
+    Write(b, 2);
 }
 
 void CSerialPort::WriteDword(std::uint32_t d) {
+    std::uint8_t b[4];
     for (int i = 0; i < 4; ++i)
-        WriteByte(static_cast<std::uint8_t>((d >> (8 * i)) & 0xFF));
+        b[i] = static_cast<std::uint8_t>((d >> (8 * i)) & 0xFF);
+    Write(b, 4);
 }
 
 // Moves what the driver holds into the local buffer, first waiting up to

@@ -1,6 +1,8 @@
 #include "database/tovaneldoc.h"
 #include "serial/dbstream.h"
 
+#include "common/bytes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -20,8 +22,8 @@ void writeText(CSerialPort& port, std::string_view text) {
 }
 
 void writeSync(CSerialPort& port) {
-    port.WriteByte(kSync1);
-    port.WriteByte(kSync2);
+    const std::uint8_t pair[2] = {kSync1, kSync2};
+    port.Write(pair, 2);
 }
 
 } // namespace
@@ -43,14 +45,17 @@ bool CTovanelDoc::WaitSync() {
     }
 }
 
+// The header and each frame go to the port in one write: the same bytes in
+// the same order as field by field, in one piece for the device.
 bool CTovanelDoc::SendHeader(std::uint32_t length) {
     writeSync(m_serialPort);
     if (!WaitSync())
         return false;
-    m_serialPort.WriteDword(length);
-    m_serialPort.WriteDword(length);
-    m_serialPort.WriteDword(kBlockSize);
-    m_serialPort.WriteDword(kBlockSize);
+    std::uint8_t header[kHeaderSize];
+    const std::uint32_t fields[4] = {length, length, kBlockSize, kBlockSize};
+    for (std::size_t i = 0; i < 4; ++i)
+        store_u32le(std::span<std::uint8_t, 4>(header + 4 * i, 4), fields[i]);
+    m_serialPort.Write(header, static_cast<int>(kHeaderSize));
     return WaitSync();
 }
 
@@ -58,9 +63,11 @@ bool CTovanelDoc::SendBlock(const BlockFrame& frame) {
     writeSync(m_serialPort);
     if (!WaitSync())
         return false;
-    m_serialPort.WriteWord(frame.index);
-    m_serialPort.WriteWord(frame.check);
-    m_serialPort.Write(frame.data.data(), static_cast<int>(frame.data.size()));
+    std::uint8_t bytes[kFrameSize];
+    store_u16le(std::span<std::uint8_t, 2>(bytes, 2), frame.index);
+    store_u16le(std::span<std::uint8_t, 2>(bytes + 2, 2), frame.check);
+    std::memcpy(bytes + 4, frame.data.data(), kBlockSize);
+    m_serialPort.Write(bytes, static_cast<int>(kFrameSize));
     return WaitSync();
 }
 
