@@ -87,12 +87,17 @@ int main(int argc, char** argv) {
             [](const std::string& v) { return v.size() == 3 ? std::string() : "must be three characters"; });
     addBlockOption(app, "--hang-up-at-block", faults.hangUpAtBlock,
                    "Both directions: close the line at this block");
-    std::string garbageAt = "none", hangUpAt = "none", junkAt = "none", overflow = "none";
+    std::string garbageAt = "none", hangUpAt = "none", junkAt = "none", overflow = "none", babbleAt = "none";
     std::int64_t headerLength = -1;
     app.add_option("--garbage-at", garbageAt,
                    "Send noise instead of the answer at: portcheck, sysid, header, block, verdict")
         ->check(CLI::IsMember({"none", "portcheck", "sysid", "header", "block", "verdict"}));
     addBlockOption(app, "--garbage-block", faults.garbageBlock, "With --garbage-at block: the block");
+    app.add_option("--babble-at", babbleAt,
+                   "Send noise without end instead of the sync pair awaited at: command (upload), header "
+                   "(download), block")
+        ->check(CLI::IsMember({"none", "command", "header", "block"}));
+    addBlockOption(app, "--babble-block", faults.babbleBlock, "With --babble-at block: the block");
     app.add_option("--hang-up-at", hangUpAt,
                    "Close the line instead of answering at: portcheck, sysid, command, header, verdict")
         ->check(CLI::IsMember({"none", "portcheck", "sysid", "command", "header", "verdict"}));
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
     faults.garbageAt = stages.at(garbageAt);
     faults.hangUpAt = stages.at(hangUpAt);
     faults.junkAfterSyncAt = stages.at(junkAt);
+    faults.babbleAt = stages.at(babbleAt);
     if (headerLength >= 0)
         faults.headerLength = static_cast<std::uint32_t>(headerLength);
     static const std::map<std::string, emulator::Overflow> overflows = {

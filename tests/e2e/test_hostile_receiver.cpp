@@ -64,6 +64,8 @@ const Case kCases[] = {
     // Right after the command.
     {"Up_Command_Silence", Up, {"--silent-at", "command"}, Outcome::Failed, T, F, {}},
     {"Up_Command_HangUp", Up, {"--hang-up-at", "command"}, Outcome::Failed, T, F, {}},
+    // Noise without end where a sync pair is awaited counts as silence after a while.
+    {"Up_Command_Babble", Up, {"--babble-at", "command"}, Outcome::Failed, T, F, {}},
     {"Down_Command_Silence", Down, {"--silent-at", "command"}, Outcome::Failed, T, F, {kFailed}},
     {"Down_Command_HangUp", Down, {"--hang-up-at", "command"}, Outcome::Failed, T, F, {kFailed}},
     // The header. Upload: silence or a hang-up after the program's sync pair
@@ -80,6 +82,7 @@ const Case kCases[] = {
     {"Down_Header_Silence", Down, {"--silent-at", "header"}, Outcome::Failed, T, F, {kFailed}},
     {"Down_Header_Garbage", Down, {"--garbage-at", "header"}, Outcome::Failed, T, F, {kFailed}},
     {"Down_Header_HangUp", Down, {"--hang-up-at", "header"}, Outcome::Failed, T, F, {kFailed}},
+    {"Down_Header_Babble", Down, {"--babble-at", "header"}, Outcome::Failed, T, F, {kFailed}},
     {"Down_Header_JunkAfterSync", Down, {"--junk-after-sync-at", "header"}, Outcome::Sent, F, F, {kDone}},
     // A middle block.
     {"Up_Block2_Silence", Up, {"--silent-at", "block", "--silent-block", "2"}, Outcome::Failed, T, F, {}},
@@ -92,6 +95,7 @@ const Case kCases[] = {
      F,
      F,
      {}},
+    {"Up_Block2_Babble", Up, {"--babble-at", "block", "--babble-block", "2"}, Outcome::Failed, T, F, {}},
     {"Up_Block2_BadCrc", Up, {"--bad-crc-block", "2"}, Outcome::Failed, F, T, {}},
     {"Up_Block2_IndexBeyond", Up, {"--bad-index-block", "2"}, Outcome::Failed, F, T, {}},
     // The sample's 2,774-byte stream: 43 full blocks, then the final block 43
@@ -125,6 +129,13 @@ const Case kCases[] = {
      F,
      F,
      {kDone}},
+    {"Down_Block2_Babble",
+     Down,
+     {"--babble-at", "block", "--babble-block", "2"},
+     Outcome::Failed,
+     T,
+     F,
+     {kFailed}},
     {"Down_Block2_BadCrc", Down, {"--bad-crc-block", "2"}, Outcome::Failed, T, F, {kFailed}},
     // The final block.
     {"Up_Final_Silence", Up, {"--silent-at", "block", "--silent-block", "final"}, Outcome::Failed, T, F, {}},
@@ -143,6 +154,7 @@ const Case kCases[] = {
      F,
      F,
      {}},
+    {"Up_Final_Babble", Up, {"--babble-at", "block", "--babble-block", "final"}, Outcome::Failed, T, F, {}},
     {"Up_Final_BadCrc", Up, {"--bad-crc-block", "final"}, Outcome::Failed, F, T, {}},
     {"Up_Final_IndexBeyond", Up, {"--bad-index-block", "final"}, Outcome::Failed, F, T, {}},
     {"Up_Final_IndexJustBeyond",
@@ -174,6 +186,13 @@ const Case kCases[] = {
      F,
      F,
      {kDone}},
+    {"Down_Final_Babble",
+     Down,
+     {"--babble-at", "block", "--babble-block", "final"},
+     Outcome::Failed,
+     T,
+     F,
+     {kFailed}},
     {"Down_Final_BadCrc", Down, {"--bad-crc-block", "final"}, Outcome::Failed, T, F, {kFailed}},
     // The verdict. Its reads test no time-out either.
     {"Down_Verdict_Silence", Down, {"--silent-at", "verdict"}, Outcome::Failed, F, F, {kFailed}},

@@ -135,11 +135,15 @@ void PtyReceiver::run() {
     std::vector<std::uint8_t> in(4096);
     std::vector<Action> actions;
     int downloads = m_receiver.downloadsDone();
+    bool babbling = false;
     while (!m_stop && m_fd >= 0) {
-        pollfd p[2] = {{m_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        pollfd p[2] = {{m_fd, static_cast<short>(POLLIN | (babbling ? POLLOUT : 0)), 0},
+                       {m_wake[0], POLLIN, 0}};
         const int r = ::poll(p, m_wake[0] >= 0 ? 2 : 1, 100);
         if (r < 0 && errno != EINTR)
             break;
+        if (babbling && r > 0 && (p[0].revents & POLLOUT))
+            babble();
         if (r <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR)))
             continue;
         const ssize_t n = ::read(m_fd, in.data(), in.size());
@@ -150,6 +154,7 @@ void PtyReceiver::run() {
             break;
         }
         m_bytesIn += static_cast<std::uint64_t>(n);
+        babbling = false;
         // On a real line the last of these bytes has only just arrived.
         if (m_options.lineRate)
             rxClock = std::max(rxClock, Clock::now()) + byteTime * n;
@@ -160,6 +165,10 @@ void PtyReceiver::run() {
             if (a.kind == Action::Kind::HangUp) {
                 closeLine();
                 break;
+            }
+            if (a.kind == Action::Kind::Babble) {
+                babbling = true;
+                continue;
             }
             const auto delay =
                 a.reply ? std::chrono::milliseconds(m_options.replyDelayMs) : std::chrono::milliseconds(0);
@@ -185,6 +194,19 @@ void PtyReceiver::run() {
             break;
     }
     m_finished = true;
+}
+
+// One chunk of noise, as much of it as the line takes now: the program may
+// have stopped reading, and the runner must not block on a full line.
+void PtyReceiver::babble() {
+    static const std::uint8_t kNoise[] = {0xE6, 0x98, 0x13, 0x80, 0x41, 0x9E, 0x55, 0x00,
+                                          0xF8, 0x2A, 0x66, 0x0D, 0xC3, 0x7F, 0x55, 0x31};
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK);
+    const ssize_t n = ::write(m_fd, kNoise, sizeof kNoise);
+    ::fcntl(m_fd, F_SETFL, flags);
+    if (n > 0)
+        m_bytesOut += static_cast<std::uint64_t>(n);
 }
 
 void PtyReceiver::start() {

@@ -52,6 +52,7 @@ class PtyReceiver {
     PtyReceiver(ReceiverEmulator& receiver, RunnerOptions options);
     bool speedMatches() const;
     bool writeAll(const std::vector<std::uint8_t>& bytes);
+    void babble();
     void closeLine();
 
     ReceiverEmulator& m_receiver;

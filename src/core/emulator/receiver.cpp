@@ -219,7 +219,10 @@ bool ReceiverEmulator::command(std::vector<Action>& out) {
         m_blocks = m_length / kBlockSize + 1;
         m_block = 0;
         m_state = State::UpHeaderSync;
-        sendSyncAt(out, Stage::Header, true);
+        if (f.babbleAt == Stage::Command)
+            babble(out);
+        else
+            sendSyncAt(out, Stage::Header, true);
     } else {
         m_state = State::DownHeaderSync;
     }
@@ -259,6 +262,10 @@ void ReceiverEmulator::announceBlock(std::vector<Action>& out) {
     m_state = State::UpBlockSync;
     if (blockStage(f.silentAt, f.silentBlock))
         return;
+    if (blockStage(f.babbleAt, f.babbleBlock)) {
+        babble(out);
+        return;
+    }
     sendSyncAt(out, Stage::Block);
 }
 
@@ -354,6 +361,11 @@ void ReceiverEmulator::onByte(std::uint8_t b, std::vector<Action>& out) {
         return;
     case State::DownHeaderSync:
         if (syncSeen(b)) {
+            if (f.babbleAt == Stage::Header) {
+                m_state = State::Idle;
+                babble(out);
+                return;
+            }
             sendSyncAt(out, Stage::Header);
             m_collect.clear();
             m_state = State::DownHeader;
@@ -404,6 +416,11 @@ void ReceiverEmulator::onByte(std::uint8_t b, std::vector<Action>& out) {
             if (blockStage(f.garbageAt, f.garbageBlock)) {
                 m_state = State::Idle;
                 send(out, garbage(kFrameSize));
+                return;
+            }
+            if (blockStage(f.babbleAt, f.babbleBlock)) {
+                m_state = State::Idle;
+                babble(out);
                 return;
             }
             sendSyncAt(out, Stage::Block);

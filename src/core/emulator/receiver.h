@@ -47,6 +47,11 @@ struct Faults {
     std::optional<std::uint32_t> headerLength; // upload: both length fields say this
     bool badHeaderBlockSize = false;           // upload: the two block size fields disagree
     int badIndex = -1; // with badIndexBlock: the index the block carries (default: ten past the last)
+    // Noise without end instead of the sync pair the program waits for: the
+    // header's (Command: upload's announcement; Header: download's answer) or
+    // block babbleBlock's.
+    Stage babbleAt = Stage::None;
+    int babbleBlock = 0;
     // Upload: this count one beyond its table, with every entry it announces.
     Overflow overflow = Overflow::None;
 };
@@ -58,7 +63,9 @@ struct Options {
 };
 
 struct Action {
-    enum class Kind { Send, HangUp };
+    // Babble: noise without end, until the program sends something (a runner
+    // that cannot keep sending treats it as silence).
+    enum class Kind { Send, HangUp, Babble };
     Kind kind = Kind::Send;
     std::vector<std::uint8_t> bytes;
     bool reply = false; // an answer to a text command: a receiver takes a moment
@@ -100,6 +107,7 @@ class ReceiverEmulator {
     bool syncSeen(std::uint8_t b);
     void send(std::vector<Action>& out, std::vector<std::uint8_t> bytes, bool reply = false);
     void hangUp(std::vector<Action>& out);
+    void babble(std::vector<Action>& out) { out.push_back({Action::Kind::Babble, {}, true}); }
     void sendFrame(std::vector<Action>& out);
     void announceBlock(std::vector<Action>& out);
     void finishDownload(std::vector<Action>& out);

@@ -4,6 +4,7 @@
 #include "common/bytes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <new>
 
@@ -12,6 +13,9 @@ namespace tovanel {
 using namespace link;
 
 namespace {
+
+// How many read time-outs WaitSync reads through bytes that never make the pair.
+constexpr int kSyncWaitTimeouts = 3;
 
 bool timedOut(const CSerialPort& port, std::uint32_t value, std::uint32_t timeoutValue) {
     return value == timeoutValue && port.m_idleCount > CSerialPort::kIdleLimit;
@@ -29,16 +33,24 @@ void writeSync(CSerialPort& port) {
 } // namespace
 
 bool CTovanelDoc::WaitSync() {
+    // A line that keeps bringing bytes but never the pair (noise, a babbling
+    // device) would hold the transfer for ever: after a few read time-outs it
+    // counts as silent.
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(kSyncWaitTimeouts * m_serialPort.readTimeout());
     for (;;) {
-        std::uint8_t b = m_serialPort.ReadByte();
+        const std::uint8_t b = m_serialPort.ReadByte();
         if (b == kSync1) {
+            // The second byte is dropped even when it is 0x55.
             if (m_serialPort.ReadByte() == kSync2) {
                 m_serialPort.Purge(CSerialPort::kPurgeRxClear);
                 return true;
             }
-            continue; // the second byte is dropped even when it is 0x55
+        } else if (b == 0xFF && m_serialPort.m_idleCount >= CSerialPort::kIdleLimit) {
+            m_timedOut = true;
+            return false;
         }
-        if (b == 0xFF && m_serialPort.m_idleCount >= CSerialPort::kIdleLimit) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
             m_timedOut = true;
             return false;
         }
