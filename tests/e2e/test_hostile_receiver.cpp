@@ -79,6 +79,10 @@ const Case kCases[] = {
     {"Up_Header_Length0", Up, {"--header-length", "0"}, Outcome::Failed, F, T, {}},
     {"Up_Header_LengthFFFFFFFF", Up, {"--header-length", "4294967295"}, Outcome::Failed, F, T, {}},
     {"Up_Header_Length2GiB", Up, {"--header-length", "2147483647"}, Outcome::Failed, F, T, {}},
+    // Lengths that disagree with the blocks that follow: too few bytes to
+    // parse, or blocks that never come.
+    {"Up_Header_LengthShort", Up, {"--header-length", "100"}, Outcome::Failed, F, T, {}},
+    {"Up_Header_LengthLong", Up, {"--header-length", "300000"}, Outcome::Failed, T, F, {}},
     {"Down_Header_Silence", Down, {"--silent-at", "header"}, Outcome::Failed, T, F, {kFailed}},
     {"Down_Header_Garbage", Down, {"--garbage-at", "header"}, Outcome::Failed, T, F, {kFailed}},
     {"Down_Header_HangUp", Down, {"--hang-up-at", "header"}, Outcome::Failed, T, F, {kFailed}},
@@ -377,6 +381,12 @@ TEST_P(HostileReceiver, FailsCleanlyWithItsCause) {
     {
         SCOPED_TRACE("tovanel-cli");
         runCli(c);
+    }
+    // The emulator runs under the same sanitizers; its reports end up in its log.
+    for (const char* log : {"emu-doc.err", "emu-cli.err"}) {
+        const std::string text = readText(dir.file(log));
+        EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
+        EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
     }
 }
 
