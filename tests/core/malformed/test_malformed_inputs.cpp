@@ -13,30 +13,37 @@ namespace {
 
 using Entry = void (*)(const std::uint8_t*, std::size_t);
 
-void replayFolder(const char* harness, Entry entry) {
+// Replays every input kept for a harness; returns how many there were.
+int replayFolder(const char* harness, Entry entry) {
     const std::filesystem::path dir = std::filesystem::path(TOVANEL_TEST_DATA_DIR) / "malformed" / harness;
     if (!std::filesystem::exists(dir))
-        GTEST_SKIP() << "no inputs kept for " << harness;
+        return 0;
+    int replayed = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(file.path().string());
         std::ifstream in(file.path(), std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                               std::istreambuf_iterator<char>()};
         entry(bytes.data(), bytes.size());
+        ++replayed;
     }
+    return replayed;
 }
 
-TEST(MalformedInputs, SatelliteDataFiles) {
-    replayFolder("fuzz_std_reader", fuzz::stdReader);
-}
-TEST(MalformedInputs, DatabaseStreams) {
-    replayFolder("fuzz_stream_parser", fuzz::streamParser);
-}
-TEST(MalformedInputs, JsonImports) {
-    replayFolder("fuzz_json_import", fuzz::jsonImport);
-}
-TEST(MalformedInputs, ReceivedUploads) {
-    replayFolder("fuzz_receive", fuzz::receive);
+TEST(MalformedInputs, EveryKeptInputGoesThroughItsHarnessAgain) {
+    const struct {
+        const char* harness;
+        Entry entry;
+    } harnesses[] = {
+        {"fuzz_std_reader", fuzz::stdReader},
+        {"fuzz_stream_parser", fuzz::streamParser},
+        {"fuzz_json_import", fuzz::jsonImport},
+        {"fuzz_receive", fuzz::receive},
+    };
+    int replayed = 0;
+    for (const auto& h : harnesses)
+        replayed += replayFolder(h.harness, h.entry);
+    EXPECT_GT(replayed, 0) << "tests/data/malformed holds no inputs";
 }
 
 } // namespace
