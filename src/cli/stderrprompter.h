@@ -10,7 +10,7 @@ namespace tovanel::cli {
 // Questions are answered from --yes; a question answered No is printed too,
 // so that the user sees why the command stopped.
 class StderrPrompter final : public Prompter {
-public:
+  public:
     explicit StderrPrompter(bool answerYes = false) : m_yes(answerYes) {}
     void message(std::string_view text, std::string_view, PromptIcon) override {
         std::cerr << text << '\n';
@@ -26,7 +26,7 @@ public:
     int messageCount() const { return m_messages; }
     bool declined() const { return m_declined; }
 
-private:
+  private:
     bool m_yes;
     int m_messages = 0;
     bool m_declined = false;

@@ -11,7 +11,7 @@ namespace tovanel::test {
 // Records every message and question; answers questions from a script
 // (No once the script is used up).
 class FakePrompter final : public Prompter {
-public:
+  public:
     struct Shown {
         std::string text;
         std::string caption;

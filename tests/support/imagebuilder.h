@@ -14,7 +14,9 @@
 // test shows which bytes matter without going through the accessors it tests.
 namespace tovanel::test {
 
-inline std::unique_ptr<CTovanelDoc> makeDoc() { return std::make_unique<CTovanelDoc>(); }
+inline std::unique_ptr<CTovanelDoc> makeDoc() {
+    return std::make_unique<CTovanelDoc>();
+}
 
 inline void putU16(std::uint8_t* p, std::uint16_t v) {
     p[0] = static_cast<std::uint8_t>(v & 0xFF);
@@ -26,8 +28,9 @@ inline std::uint8_t* satelliteBytes(CTovanelDoc& doc, std::size_t i) {
 }
 
 inline std::uint8_t* serviceBytes(CTovanelDoc& doc, ServiceKind kind, std::size_t i) {
-    return kind == ServiceKind::Tv ? doc.image().data() + layout::kTvTableOffset + i * layout::kTvServiceSize
-                                   : doc.image().data() + layout::kRadioTableOffset + i * layout::kRadioServiceSize;
+    return kind == ServiceKind::Tv
+               ? doc.image().data() + layout::kTvTableOffset + i * layout::kTvServiceSize
+               : doc.image().data() + layout::kRadioTableOffset + i * layout::kRadioServiceSize;
 }
 
 inline std::uint8_t* groupBytes(CTovanelDoc& doc, std::size_t g) {

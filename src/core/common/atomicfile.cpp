@@ -10,7 +10,9 @@ namespace tovanel {
 
 namespace {
 
-std::string describe(const std::string& path, int err) { return path + ": " + std::strerror(err); }
+std::string describe(const std::string& path, int err) {
+    return path + ": " + std::strerror(err);
+}
 
 Status writeAll(int fd, std::span<const std::uint8_t> data) {
     while (!data.empty()) {

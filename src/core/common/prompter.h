@@ -10,7 +10,7 @@ enum class PromptIcon { None, Error, Warning, Information, Question };
 // interface: the editor shows message boxes, the CLI prints to stderr and
 // answers from its options, tests record and script.
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     // A message with an OK button.
     virtual void message(std::string_view text, std::string_view caption, PromptIcon icon) = 0;
@@ -20,7 +20,7 @@ public:
 
 // Shows nothing and answers No; the document's default until a real one is set.
 class SilentPrompter final : public Prompter {
-public:
+  public:
     void message(std::string_view, std::string_view, PromptIcon) override {}
     bool askYesNo(std::string_view, std::string_view, PromptIcon) override { return false; }
 };

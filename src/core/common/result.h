@@ -9,7 +9,7 @@ namespace tovanel {
 // Outcome of an operation that can fail in more than one way: either ok, or a
 // message that names the input and the fault.
 class Status {
-public:
+  public:
     static Status ok() { return Status(); }
     static Status fail(std::string message) { return Status(std::move(message)); }
 
@@ -20,7 +20,7 @@ public:
         return m_error ? *m_error : empty;
     }
 
-private:
+  private:
     Status() = default;
     explicit Status(std::string message) : m_error(std::move(message)) {}
     std::optional<std::string> m_error;

@@ -25,12 +25,12 @@ inline std::size_t checkedIndex(std::size_t index, std::size_t limit) {
 }
 
 template <typename Byte> class ByteView {
-public:
+  public:
     static constexpr bool kWritable = !std::is_const_v<Byte>;
 
     std::span<Byte> bytes() const { return m_bytes; }
 
-protected:
+  protected:
     explicit ByteView(std::span<Byte> bytes) : m_bytes(bytes) {}
 
     std::span<Byte> range(std::size_t offset, std::size_t count) const {
@@ -41,35 +41,25 @@ protected:
     std::uint8_t u8(std::size_t offset) const { return range(offset, 1)[0]; }
     std::uint16_t u16(std::size_t offset) const { return load_u16le(range(offset, 2).template first<2>()); }
     std::uint32_t u32(std::size_t offset) const { return load_u32le(range(offset, 4).template first<4>()); }
-    void setU8(std::size_t offset, std::uint8_t v) const
-        requires kWritable
-    {
-        range(offset, 1)[0] = v;
-    }
-    void setU16(std::size_t offset, std::uint16_t v) const
-        requires kWritable
-    {
+    void setU8(std::size_t offset, std::uint8_t v) const requires kWritable { range(offset, 1)[0] = v; }
+    void setU16(std::size_t offset, std::uint16_t v) const requires kWritable {
         store_u16le(range(offset, 2).template first<2>(), v);
     }
-    void setU32(std::size_t offset, std::uint32_t v) const
-        requires kWritable
-    {
+    void setU32(std::size_t offset, std::uint32_t v) const requires kWritable {
         store_u32le(range(offset, 4).template first<4>(), v);
     }
     template <unsigned Lo, unsigned Width> unsigned bits8(std::size_t offset) const {
         return getBits<Lo, Width>(u8(offset));
     }
-    template <unsigned Lo, unsigned Width> void setBits8(std::size_t offset, unsigned v) const
-        requires kWritable
-    {
+    template <unsigned Lo, unsigned Width>
+    void setBits8(std::size_t offset, unsigned v) const requires kWritable {
         setU8(offset, setBits<Lo, Width>(u8(offset), v));
     }
     template <unsigned Lo, unsigned Width> unsigned bits16(std::size_t offset) const {
         return getBits<Lo, Width>(u16(offset));
     }
-    template <unsigned Lo, unsigned Width> void setBits16(std::size_t offset, unsigned v) const
-        requires kWritable
-    {
+    template <unsigned Lo, unsigned Width>
+    void setBits16(std::size_t offset, unsigned v) const requires kWritable {
         setU16(offset, setBits<Lo, Width>(u16(offset), v));
     }
 
@@ -84,23 +74,21 @@ protected:
     }
     // Writes at most size - 1 bytes and a terminator, and zero-fills the rest
     // of the field so that a shorter name leaves nothing of the old one behind.
-    void setText(std::size_t offset, std::size_t size, std::string_view value) const
-        requires kWritable
-    {
+    void setText(std::size_t offset, std::size_t size, std::string_view value) const requires kWritable {
         auto field = range(offset, size);
         std::size_t n = value.size() < size ? value.size() : size - 1;
         for (std::size_t i = 0; i < size; ++i)
             field[i] = i < n ? static_cast<std::uint8_t>(value[i]) : 0;
     }
 
-private:
+  private:
     std::span<Byte> m_bytes;
 };
 
 template <typename Byte> class LnbView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     explicit LnbView(std::span<Byte> b) : B(b.first(layout::kLnbSize)) {}
     bool lnbPower() const { return B::template bits8<0, 1>(0); }
     bool switch12V() const { return B::template bits8<1, 1>(0); }
@@ -136,7 +124,7 @@ public:
 template <typename Byte> class TransponderView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     explicit TransponderView(std::span<Byte> b) : B(b.first(layout::kTransponderSize)) {}
     std::uint8_t satelliteIndex() const { return B::u8(0); }
     unsigned polarity() const { return B::template bits8<0, 1>(1); } // 0 Vertical, 1 Horizontal
@@ -156,13 +144,14 @@ public:
 template <typename Byte> class SatelliteView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     explicit SatelliteView(std::span<Byte> b) : B(b.first(layout::kSatelliteSize)) {}
     std::uint16_t tpCount() const { return B::u16(layout::kSatTpCount); }
     std::string_view name() const { return B::text(layout::kSatName, layout::kSatelliteNameSize); }
     std::span<Byte> nameField() const { return B::range(layout::kSatName, layout::kSatelliteNameSize); }
     LnbView<Byte> lnb(std::size_t tuner) const {
-        return LnbView<Byte>(B::range(checkedIndex(tuner, 2) ? layout::kSatLnb1 : layout::kSatLnb0, layout::kLnbSize));
+        return LnbView<Byte>(
+            B::range(checkedIndex(tuner, 2) ? layout::kSatLnb1 : layout::kSatLnb0, layout::kLnbSize));
     }
     TransponderView<Byte> transponder(std::size_t i) const {
         return TransponderView<Byte>(B::range(
@@ -179,7 +168,9 @@ public:
     void setName(std::string_view v) const requires B::kWritable {
         B::setText(layout::kSatName, layout::kSatelliteNameSize, v);
     }
-    void setSatelliteNumber(std::uint8_t v) const requires B::kWritable { B::setU8(layout::kSatSatelliteNumber, v); }
+    void setSatelliteNumber(std::uint8_t v) const requires B::kWritable {
+        B::setU8(layout::kSatSatelliteNumber, v);
+    }
     void setTailByte(std::uint8_t v) const requires B::kWritable { B::setU8(layout::kSatTailByte, v); }
     void setTailWord(std::size_t k, std::uint16_t v) const requires B::kWritable {
         B::setU16(layout::kSatTailWords + 2 * checkedIndex(k, layout::kSatTailWordCount), v);
@@ -191,7 +182,7 @@ public:
 template <typename Byte> class ServiceView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     static constexpr std::size_t recordSize(ServiceKind kind) {
         return kind == ServiceKind::Tv ? layout::kTvServiceSize : layout::kRadioServiceSize;
     }
@@ -230,8 +221,12 @@ public:
         if (m_kind == ServiceKind::Tv)
             B::setU16(10, v);
     }
-    void setAudioPid(unsigned v) const requires B::kWritable { B::template setBits16<0, 13>(audioOffset(), v); }
-    void setAudioExtra(unsigned v) const requires B::kWritable { B::template setBits16<13, 3>(audioOffset(), v); }
+    void setAudioPid(unsigned v) const requires B::kWritable {
+        B::template setBits16<0, 13>(audioOffset(), v);
+    }
+    void setAudioExtra(unsigned v) const requires B::kWritable {
+        B::template setBits16<13, 3>(audioOffset(), v);
+    }
     void setName(std::string_view v) const requires B::kWritable {
         B::setText(nameOffset(), layout::kServiceNameSize, v);
     }
@@ -239,7 +234,7 @@ public:
         B::setU16(nameOffset() + layout::kServiceNameSize, v);
     }
 
-private:
+  private:
     std::size_t audioOffset() const { return m_kind == ServiceKind::Tv ? 12 : 10; }
     std::size_t nameOffset() const { return m_kind == ServiceKind::Tv ? 14 : 12; }
     ServiceKind m_kind;
@@ -248,7 +243,7 @@ private:
 template <typename Byte> class FavoriteGroupView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     static constexpr std::size_t kEntries = 12;
     static constexpr std::size_t kKinds = 112;
     static constexpr std::size_t kEntryCount = 162;
@@ -259,10 +254,14 @@ public:
     std::int16_t entry(std::size_t i) const {
         return static_cast<std::int16_t>(B::u16(kEntries + 2 * checkedIndex(i, layout::kFavoriteEntrySlots)));
     }
-    std::uint8_t kind(std::size_t i) const { return B::u8(kKinds + checkedIndex(i, layout::kFavoriteEntrySlots)); }
+    std::uint8_t kind(std::size_t i) const {
+        return B::u8(kKinds + checkedIndex(i, layout::kFavoriteEntrySlots));
+    }
     std::uint8_t entryCount() const { return B::u8(kEntryCount); }
 
-    void setName(std::string_view v) const requires B::kWritable { B::setText(0, layout::kFavoriteNameSize, v); }
+    void setName(std::string_view v) const requires B::kWritable {
+        B::setText(0, layout::kFavoriteNameSize, v);
+    }
     void setEntry(std::size_t i, std::int16_t v) const requires B::kWritable {
         B::setU16(kEntries + 2 * checkedIndex(i, layout::kFavoriteEntrySlots), static_cast<std::uint16_t>(v));
     }
@@ -275,7 +274,7 @@ public:
 template <typename Byte> class NvodView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     explicit NvodView(std::span<Byte> b) : B(b.first(layout::kNvodSize)) {}
     unsigned nvodMode() const { return B::template bits8<6, 2>(0); }
     std::uint8_t nvodValue() const { return B::u8(1); }
@@ -286,14 +285,18 @@ public:
 template <typename Byte> class SystemSettingsView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     explicit SystemSettingsView(std::span<Byte> b) : B(b.first(layout::kSystemSettingsSize)) {}
     std::uint16_t currentTvIndex() const { return B::u16(0); }
     std::uint16_t altTvIndex() const { return B::u16(2); }
     std::uint16_t currentRadioIndex() const { return B::u16(4); }
     std::uint16_t altRadioIndex() const { return B::u16(6); }
-    std::uint16_t currentIndex(ServiceKind k) const { return k == ServiceKind::Tv ? currentTvIndex() : currentRadioIndex(); }
-    std::uint16_t altIndex(ServiceKind k) const { return k == ServiceKind::Tv ? altTvIndex() : altRadioIndex(); }
+    std::uint16_t currentIndex(ServiceKind k) const {
+        return k == ServiceKind::Tv ? currentTvIndex() : currentRadioIndex();
+    }
+    std::uint16_t altIndex(ServiceKind k) const {
+        return k == ServiceKind::Tv ? altTvIndex() : altRadioIndex();
+    }
     std::uint8_t favoriteGroupCount() const { return B::u8(13); }
     std::uint8_t currentFavoriteGroup() const { return B::u8(14); }
 
@@ -314,7 +317,7 @@ public:
 template <typename Byte> class ExtraSettingsView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     explicit ExtraSettingsView(std::span<Byte> b) : B(b.first(layout::kExtraSettingsSize)) {}
     bool flag0() const { return B::template bits8<0, 1>(0); }
     bool flag1() const { return B::template bits8<1, 1>(0); }
@@ -326,7 +329,7 @@ public:
 template <typename Byte> class PositionerView : public ByteView<Byte> {
     using B = ByteView<Byte>;
 
-public:
+  public:
     explicit PositionerView(std::span<Byte> b) : B(b.first(layout::kPositionerSize)) {}
     std::uint16_t value16(std::size_t k) const { return B::u16(2 * checkedIndex(k, 3)); }
     std::uint32_t value32() const { return B::u32(8); }

@@ -6,7 +6,9 @@ namespace tovanel {
 
 using namespace layout;
 
-CTovanelDoc::CTovanelDoc() { ClearClipboard(); }
+CTovanelDoc::CTovanelDoc() {
+    ClearClipboard();
+}
 
 CTovanelDoc::~CTovanelDoc() = default;
 
@@ -34,7 +36,8 @@ std::size_t nvodOffset(ServiceKind kind, std::size_t i) {
 } // namespace
 
 Satellite CTovanelDoc::satellite(std::size_t i) {
-    return Satellite(region(kSatelliteTableOffset + checkedIndex(i, kSatelliteSlots) * kSatelliteSize, kSatelliteSize));
+    return Satellite(
+        region(kSatelliteTableOffset + checkedIndex(i, kSatelliteSlots) * kSatelliteSize, kSatelliteSize));
 }
 ConstSatellite CTovanelDoc::satellite(std::size_t i) const {
     return ConstSatellite(
@@ -46,17 +49,21 @@ Service CTovanelDoc::service(ServiceKind kind, std::size_t i) {
 ConstService CTovanelDoc::service(ServiceKind kind, std::size_t i) const {
     return ConstService(kind, region(serviceOffset(kind, i), ConstService::recordSize(kind)));
 }
-Nvod CTovanelDoc::nvod(ServiceKind kind, std::size_t i) { return Nvod(region(nvodOffset(kind, i), kNvodSize)); }
+Nvod CTovanelDoc::nvod(ServiceKind kind, std::size_t i) {
+    return Nvod(region(nvodOffset(kind, i), kNvodSize));
+}
 ConstNvod CTovanelDoc::nvod(ServiceKind kind, std::size_t i) const {
     return ConstNvod(region(nvodOffset(kind, i), kNvodSize));
 }
 FavoriteGroup CTovanelDoc::favoriteGroup(std::size_t i) {
     return FavoriteGroup(
-        region(kFavoriteTableOffset + checkedIndex(i, kFavoriteGroupSlots) * kFavoriteGroupSize, kFavoriteGroupSize));
+        region(kFavoriteTableOffset + checkedIndex(i, kFavoriteGroupSlots) * kFavoriteGroupSize,
+               kFavoriteGroupSize));
 }
 ConstFavoriteGroup CTovanelDoc::favoriteGroup(std::size_t i) const {
     return ConstFavoriteGroup(
-        region(kFavoriteTableOffset + checkedIndex(i, kFavoriteGroupSlots) * kFavoriteGroupSize, kFavoriteGroupSize));
+        region(kFavoriteTableOffset + checkedIndex(i, kFavoriteGroupSlots) * kFavoriteGroupSize,
+               kFavoriteGroupSize));
 }
 SystemSettings CTovanelDoc::systemSettings() {
     return SystemSettings(region(kSystemSettingsOffset, kSystemSettingsSize));
@@ -64,11 +71,15 @@ SystemSettings CTovanelDoc::systemSettings() {
 ConstSystemSettings CTovanelDoc::systemSettings() const {
     return ConstSystemSettings(region(kSystemSettingsOffset, kSystemSettingsSize));
 }
-ExtraSettings CTovanelDoc::extraSettings() { return ExtraSettings(region(kExtraSettingsOffset, kExtraSettingsSize)); }
+ExtraSettings CTovanelDoc::extraSettings() {
+    return ExtraSettings(region(kExtraSettingsOffset, kExtraSettingsSize));
+}
 ConstExtraSettings CTovanelDoc::extraSettings() const {
     return ConstExtraSettings(region(kExtraSettingsOffset, kExtraSettingsSize));
 }
-Positioner CTovanelDoc::positioner() { return Positioner(region(kPositionerOffset, kPositionerSize)); }
+Positioner CTovanelDoc::positioner() {
+    return Positioner(region(kPositionerOffset, kPositionerSize));
+}
 ConstPositioner CTovanelDoc::positioner() const {
     return ConstPositioner(region(kPositionerOffset, kPositionerSize));
 }
@@ -92,10 +103,13 @@ std::uint8_t CTovanelDoc::CountLeadingSatellites() const {
     return CountLeadingSatellites(region(kSatelliteTableOffset, kSatelliteTableSize));
 }
 
-void CTovanelDoc::ClearClipboard() { m_clipboard = ServiceClipboard{}; }
+void CTovanelDoc::ClearClipboard() {
+    m_clipboard = ServiceClipboard{};
+}
 
 std::span<std::uint8_t> CTovanelDoc::clipboardService(ServiceKind kind) {
-    return kind == ServiceKind::Tv ? std::span<std::uint8_t>(m_clipboard.tv) : std::span<std::uint8_t>(m_clipboard.radio);
+    return kind == ServiceKind::Tv ? std::span<std::uint8_t>(m_clipboard.tv)
+                                   : std::span<std::uint8_t>(m_clipboard.radio);
 }
 
 std::span<std::uint8_t> CTovanelDoc::clipboardNvod(ServiceKind kind) {

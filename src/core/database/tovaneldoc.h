@@ -31,7 +31,7 @@ struct ServiceClipboard {
 // model flags and clipboard. The image lives inline (about 350 KiB), so create
 // documents on the heap.
 class CTovanelDoc final {
-public:
+  public:
     using Image = std::array<std::uint8_t, layout::kImageSize>;
 
     CTovanelDoc();
@@ -67,8 +67,12 @@ public:
     static std::size_t serviceCapacity(ServiceKind kind) {
         return kind == ServiceKind::Tv ? layout::kTvSlots : layout::kRadioSlots;
     }
-    std::uint16_t serviceCount(ServiceKind kind) const { return kind == ServiceKind::Tv ? m_tvCount : m_radioCount; }
-    void setServiceCount(ServiceKind kind, std::uint16_t n) { (kind == ServiceKind::Tv ? m_tvCount : m_radioCount) = n; }
+    std::uint16_t serviceCount(ServiceKind kind) const {
+        return kind == ServiceKind::Tv ? m_tvCount : m_radioCount;
+    }
+    void setServiceCount(ServiceKind kind, std::uint16_t n) {
+        (kind == ServiceKind::Tv ? m_tvCount : m_radioCount) = n;
+    }
 
     // Sets m_modelCode and both model flags from it.
     void setModelCode(std::uint16_t modelCode);
@@ -188,7 +192,7 @@ public:
     bool m_isTwinTuner = false;
     bool m_hasData = false;
 
-private:
+  private:
     Image m_image{};
     ServiceClipboard m_clipboard;
     SilentPrompter m_silent;

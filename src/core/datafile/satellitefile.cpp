@@ -26,7 +26,8 @@ std::string capacityFault(std::span<const std::uint8_t> bytes) {
     const std::uint16_t tv = fileU16(bytes, kTvCountOffset);
     const std::uint16_t radio = fileU16(bytes, kRadioCountOffset);
     if (tv > layout::kTvSlots)
-        return "it holds " + std::to_string(tv) + " TV services, more than " + std::to_string(layout::kTvSlots);
+        return "it holds " + std::to_string(tv) + " TV services, more than " +
+               std::to_string(layout::kTvSlots);
     if (radio > layout::kRadioSlots)
         return "it holds " + std::to_string(radio) + " radio services, more than " +
                std::to_string(layout::kRadioSlots);
@@ -59,7 +60,8 @@ void copyRegion(CTovanelDoc& doc, std::size_t imageOffset, std::span<const std::
     std::copy(src.begin(), src.end(), doc.region(imageOffset, size).begin());
 }
 
-void appendRegion(std::vector<std::uint8_t>& out, const CTovanelDoc& doc, std::size_t offset, std::size_t size) {
+void appendRegion(std::vector<std::uint8_t>& out, const CTovanelDoc& doc, std::size_t offset,
+                  std::size_t size) {
     const auto src = doc.region(offset, size);
     out.insert(out.end(), src.begin(), src.end());
 }
@@ -153,7 +155,8 @@ void loadSatelliteFile(CTovanelDoc& doc, std::span<const std::uint8_t> bytes) {
 bool writeSatelliteFileTo(const CTovanelDoc& doc, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodeSatelliteFile(doc);
     if (Status s = replaceFileAtomically(path, bytes); !s) {
-        doc.prompter().message(std::string(kCannotCreate) + "\n\n" + s.message(), kAppTitle, PromptIcon::Error);
+        doc.prompter().message(std::string(kCannotCreate) + "\n\n" + s.message(), kAppTitle,
+                               PromptIcon::Error);
         return false;
     }
     return true;

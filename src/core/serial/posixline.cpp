@@ -94,8 +94,7 @@ bool PosixSerialLine::write(std::span<const std::uint8_t> bytes) {
             continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             return false; // EIO and the like: the device went away
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return true; // no room within the wait: the rest is lost, as with a stuck driver
         pollfd p{m_fd, POLLOUT, 0};
@@ -112,8 +111,7 @@ SerialLine::Wait PosixSerialLine::waitReadable(int timeoutMs) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         pollfd p{m_fd, POLLIN, 0};
         const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
         if (r > 0) {

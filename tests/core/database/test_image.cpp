@@ -90,7 +90,8 @@ TEST(ImageFields, BitFieldsPackAsTheReceiverStoresThem) {
     lnb.setLoLow(9750);
     lnb.setDualLo(true);
     lnb.setTone22k(false);
-    EXPECT_EQ(load_u16le(std::span<const std::uint8_t>(doc->image()).subspan(1416 + 18 + 2).first<2>()), 39001);
+    EXPECT_EQ(load_u16le(std::span<const std::uint8_t>(doc->image()).subspan(1416 + 18 + 2).first<2>()),
+              39001);
 
     // Transponder 5 with skip and scrambled is 0x5005.
     Service tv = doc->service(ServiceKind::Tv, 0);
