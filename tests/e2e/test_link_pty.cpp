@@ -1,3 +1,4 @@
+#include "linktexts.h"
 #include "ptylink.h"
 
 #include "randomimage.h"
@@ -20,14 +21,9 @@ namespace {
 using emulator::Stage;
 using test::PtyLink;
 
-const std::string kFailed = "Settop Box Information Downloading has failed!\r\rRetry Download!";
-const std::string kDone = "Settop Box Information Successfully Downloaded!\r\rReboot Settop Box!";
-
-std::vector<std::uint8_t> streamOf(const CTovanelDoc& doc) {
-    std::vector<std::uint8_t> s;
-    EXPECT_TRUE(BuildDatabaseStream(doc, s));
-    return s;
-}
+using test::kDone;
+using test::kFailed;
+using test::streamOf;
 
 void copyDatabase(const CTovanelDoc& from, CTovanelDoc& to) {
     to.image() = from.image();

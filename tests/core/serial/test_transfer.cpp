@@ -3,6 +3,7 @@
 #include "serial/dbstream.h"
 
 #include "fakeprompter.h"
+#include "linktexts.h"
 #include "randomimage.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,9 @@ namespace {
 
 using emulator::Stage;
 
-const std::string kFailed = "Settop Box Information Downloading has failed!\r\rRetry Download!";
-const std::string kDone = "Settop Box Information Successfully Downloaded!\r\rReboot Settop Box!";
-
-std::vector<std::uint8_t> streamOf(const CTovanelDoc& doc) {
-    std::vector<std::uint8_t> s;
-    EXPECT_TRUE(BuildDatabaseStream(doc, s));
-    return s;
-}
+using test::kDone;
+using test::kFailed;
+using test::streamOf;
 
 class RecordingProgress final : public Progress {
   public:
