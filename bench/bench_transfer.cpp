@@ -4,6 +4,11 @@
 // bytes exchanged need on the line, their ratio, and this process's CPU time
 // as a share of the wall time. The receiver runs in a child process, so the
 // CPU time is the program's alone.
+//
+// Both processes run on one CPU: every change of direction wakes the other
+// side, and a wake-up across CPUs costs a virtual machine a tenth of a
+// millisecond or more, several times per block. TOVANEL_BENCH_UNPINNED=1
+// measures them where the scheduler puts them.
 #include "database/tovaneldoc.h"
 #include "emulator/ptyreceiver.h"
 #include "emulator/receiver.h"
@@ -14,6 +19,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <sched.h>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -39,6 +46,34 @@ std::unique_ptr<CTovanelDoc> fullDatabase() {
         doc->satellite(s).lnb(0).setLoLow(9750);
     return doc;
 }
+
+// Keeps this process (and the receiver it forks) on the CPU it runs on now,
+// until destroyed.
+class OneCpu {
+  public:
+    OneCpu() {
+        if (const char* e = std::getenv("TOVANEL_BENCH_UNPINNED"); e && *e && *e != '0')
+            return;
+        const int cpu = ::sched_getcpu();
+        if (cpu < 0 || ::sched_getaffinity(0, sizeof m_saved, &m_saved) != 0)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        m_cpu = ::sched_setaffinity(0, sizeof one, &one) == 0 ? cpu : -1;
+    }
+    ~OneCpu() {
+        if (m_cpu >= 0)
+            ::sched_setaffinity(0, sizeof m_saved, &m_saved);
+    }
+    OneCpu(const OneCpu&) = delete;
+    OneCpu& operator=(const OneCpu&) = delete;
+    int cpu() const { return m_cpu; }
+
+  private:
+    cpu_set_t m_saved{};
+    int m_cpu = -1;
+};
 
 struct Figures {
     double wall = 0, line = 0, cpu = 0;
@@ -69,6 +104,11 @@ void report(benchmark::State& state, const char* direction, const Figures& f) {
 
 void BM_LineRateTransfer(benchmark::State& state) {
     for (auto _ : state) {
+        const OneCpu pinned;
+        if (pinned.cpu() >= 0)
+            std::printf("program and receiver on CPU %d\n", pinned.cpu());
+        else
+            std::printf("program and receiver unpinned\n");
         emulator::Options options;
         options.speed = kSpeed;
         options.modelCode = 10;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -30,6 +31,17 @@ bool makeRaw(int fd, speed_t speed) {
         ::cfsetospeed(&t, speed);
     }
     return ::tcsetattr(fd, TCSANOW, &t) == 0;
+}
+
+// A sleep wakes up late by about a byte's time on the line, more on a busy or
+// virtual machine; a receiver answers on time. Sleep for all but the last
+// stretch, then yield until the deadline.
+void waitUntil(Clock::time_point deadline) {
+    constexpr auto kSpin = std::chrono::microseconds(200);
+    if (deadline - Clock::now() > kSpin)
+        std::this_thread::sleep_until(deadline - kSpin);
+    while (Clock::now() < deadline)
+        ::sched_yield();
 }
 
 std::string lastError(const char* what) {
@@ -177,7 +189,7 @@ void PtyReceiver::run() {
                 // free, and is in at the other end when its last byte is.
                 txClock = std::max({txClock, rxClock, Clock::now()}) + delay +
                           byteTime * static_cast<long>(a.bytes.size());
-                std::this_thread::sleep_until(txClock);
+                waitUntil(txClock);
             } else if (delay.count() > 0) {
                 std::this_thread::sleep_for(delay);
             }
