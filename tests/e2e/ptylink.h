@@ -20,11 +20,12 @@ inline constexpr int kTestReadTimeoutMs = 400;
 // The program's document on COM 1, which is the slave side of a
 // pseudo-terminal whose master an emulated receiver serves on its thread.
 struct PtyLink {
-    explicit PtyLink(emulator::Options options = {}, std::unique_ptr<CTovanelDoc> db = nullptr)
+    explicit PtyLink(emulator::Options options = {}, std::unique_ptr<CTovanelDoc> db = nullptr,
+                     emulator::RunnerOptions runnerOptions = {})
         : receiver(db ? std::move(db) : emulator::makeSampleDatabase(options.modelCode.value_or(10)),
                    options) {
         std::string error;
-        runner = emulator::PtyReceiver::createPty(receiver, {}, error);
+        runner = emulator::PtyReceiver::createPty(receiver, std::move(runnerOptions), error);
         if (!runner) {
             ADD_FAILURE() << error;
             return;

@@ -91,6 +91,28 @@ TEST(PtyTransfer, StreamEdgeCasesTravel) {
     roundTrip(*twin, 16);
 }
 
+// In line-rate mode every byte costs its ten bit times: a whole exchange can
+// never end sooner than its bytes take on the line, however fast the machine.
+TEST(PtyTransfer, LineRateNeverOutrunsTheLine) {
+    emulator::RunnerOptions runner;
+    runner.lineRate = true;
+    for (const int speed : {57600, 115200}) {
+        SCOPED_TRACE(speed);
+        emulator::Options options;
+        options.speed = speed;
+        PtyLink link(options, nullptr, runner);
+        link.doc->m_speedMode = speed == 57600 ? 1 : 2;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(link.doc->UploadInfo());
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const CSerialPort& port = link.doc->m_serialPort;
+        const double line = static_cast<double>(port.bytesWritten() + port.bytesRead()) * 10.0 / speed;
+        EXPECT_GT(line, 0.1); // enough bytes for the comparison to mean something
+        EXPECT_GE(wall, line);
+        EXPECT_EQ(streamOf(*link.doc), streamOf(link.receiver.database()));
+    }
+}
+
 TEST(PtyHandshake, AutomaticSpeedFindsTheReceiversSpeed) {
     emulator::Options options;
     options.speed = 115200;
