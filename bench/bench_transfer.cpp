@@ -8,7 +8,8 @@
 // Both processes run on one CPU: every change of direction wakes the other
 // side, and a wake-up across CPUs costs a virtual machine a tenth of a
 // millisecond or more, several times per block. TOVANEL_BENCH_UNPINNED=1
-// measures them where the scheduler puts them.
+// measures them where the scheduler puts them. A virtual machine also stalls
+// now and then for milliseconds; --benchmark_repetitions=3 reports the median.
 #include "database/tovaneldoc.h"
 #include "emulator/ptyreceiver.h"
 #include "emulator/receiver.h"
@@ -19,9 +20,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sched.h>
-#include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
