@@ -146,6 +146,19 @@ Status utf8ToCp1254(std::string_view utf8, std::string& out) {
     return Status::ok();
 }
 
+Status utf8ToUnicode(std::string_view utf8, std::u32string& out) {
+    out.clear();
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t at = pos;
+        const auto c = nextUtf8(utf8, pos);
+        if (!c)
+            return Status::fail("invalid UTF-8 at byte " + std::to_string(at));
+        out.push_back(*c);
+    }
+    return Status::ok();
+}
+
 std::string describeCharacter(char32_t c) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));

@@ -26,6 +26,9 @@ std::string cp1254ToUtf8(std::string_view bytes);
 // position, on invalid UTF-8 or a character outside the code page.
 Status utf8ToCp1254(std::string_view utf8, std::string& out);
 
+// Decodes UTF-8 to characters; fails, naming the byte, on invalid UTF-8.
+Status utf8ToUnicode(std::string_view utf8, std::u32string& out);
+
 // "'Ж' (U+0416)": a character as a message shows it.
 std::string describeCharacter(char32_t c);
 
