@@ -41,7 +41,6 @@ std::unique_ptr<CTovanelDoc> namedList() {
     auto doc = makeDoc();
     doc->setModelCode(1000);
     laySatellite(*doc, 0, "Turksat", 2);
-    doc->m_satelliteCount = 1;
     plant(*doc, kTv, 0, "TRT 1");
     plant(*doc, kTv, 1, "İzmir TV");
     plant(*doc, kTv, 2, "Show\x1b[2JTV");
@@ -89,7 +88,6 @@ std::unique_ptr<CTovanelDoc> listWithDuplicates() {
     doc->setModelCode(1000);
     laySatellite(*doc, 0, "Turksat", 3);
     laySatellite(*doc, 1, "Hotbird", 1);
-    doc->m_satelliteCount = 2;
     plant(*doc, kTv, 0, "TRT 1", 0, 1, 10);
     plant(*doc, kTv, 1, "Kanal D", 0, 1, 11);
     plant(*doc, kTv, 2, "TRT 1 (2)", 0, 1, 10);

@@ -154,7 +154,6 @@ TEST(ServiceSearch, DuplicatesAreGroupedInOrderOfFirstOccurrence) {
     plant(*doc, kRadio, 2, "R again", 3, 5, 99);
     plant(*doc, kRadio, 3, "R, other id", 3, 5, 98);
     doc->setServiceCount(kRadio, 4);
-    doc->m_satelliteCount = 1;
 
     EXPECT_EQ(findDuplicateServices(*doc, kTv), (Groups{{0, 2, 5}, {1, 8}, {3, 6}}));
     EXPECT_EQ(findDuplicateServices(*doc, kRadio), (Groups{{1, 2}}));
