@@ -52,6 +52,7 @@ void addFileCommands(CLI::App& app, CommandTable& table); // info, export, impor
 void addEditCommands(CLI::App& app,
                      CommandTable& table); // sort, move, delete-service, satellites, transponders
 void addTransferCommands(CLI::App& app, CommandTable& table); // read-receiver, write-receiver
+void addReorderCommands(CLI::App& app, CommandTable& table);  // reorder
 // Further command families register themselves here (edit, transfer).
 
 } // namespace tovanel::cli

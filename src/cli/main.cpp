@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     addFileCommands(app, table);
     addEditCommands(app, table);
     addTransferCommands(app, table);
+    addReorderCommands(app, table);
 
     try {
         app.parse(argc, argv);
