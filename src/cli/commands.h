@@ -53,6 +53,7 @@ void addEditCommands(CLI::App& app,
                      CommandTable& table); // sort, move, delete-service, satellites, transponders
 void addTransferCommands(CLI::App& app, CommandTable& table); // read-receiver, write-receiver
 void addSearchCommands(CLI::App& app, CommandTable& table);   // list, duplicates
+void addReorderCommands(CLI::App& app, CommandTable& table);  // reorder
 // Further command families register themselves here (edit, transfer).
 
 } // namespace tovanel::cli

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     addEditCommands(app, table);
     addTransferCommands(app, table);
     addSearchCommands(app, table);
+    addReorderCommands(app, table);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,171 @@
+// tovanel-cli reorder: the files it reads and writes, its summary lines and
+// its exit statuses.
+#include "clirun.h"
+#include "datafile/satellitefile.h"
+#include "fakeprompter.h"
+#include "imagebuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tovanel::test {
+namespace {
+
+constexpr ServiceKind kTv = ServiceKind::Tv;
+constexpr ServiceKind kRadio = ServiceKind::Radio;
+
+// Service i on transponder tp of the one satellite, with the service id that
+// the key matches on.
+void put(CTovanelDoc& doc, ServiceKind kind, std::size_t i, std::string_view name, std::uint16_t tp,
+         std::uint16_t sid, std::uint16_t flags = 0) {
+    layService(doc, kind, i, name, 0, tp, flags);
+    putU16(serviceBytes(doc, kind, i) + 4, sid);
+}
+
+// The scan: TV A B C D E (E new), radio R S; one group of its own.
+std::unique_ptr<CTovanelDoc> scanned() {
+    auto doc = makeDoc();
+    doc->setModelCode(1000);
+    laySatellite(*doc, 0, "Turksat", 8);
+    laySatellite(*doc, 1, "", 0);
+    doc->m_satelliteCount = 1;
+    put(*doc, kTv, 0, "A", 0, 1);
+    put(*doc, kTv, 1, "B", 1, 2);
+    put(*doc, kTv, 2, "C", 2, 3);
+    put(*doc, kTv, 3, "D", 3, 4);
+    put(*doc, kTv, 4, "E", 4, 5);
+    doc->setServiceCount(kTv, 5);
+    put(*doc, kRadio, 0, "R", 5, 1);
+    put(*doc, kRadio, 1, "S", 6, 2);
+    doc->setServiceCount(kRadio, 2);
+    layGroup(*doc, 0, "Scan", {{kTv, 4}});
+    doc->systemSettings().setFavoriteGroupCount(1);
+    return doc;
+}
+
+// The user's old list: TV D B A X C (X no longer broadcast; C renamed by
+// the scan but found by its key), D skipped; radio S R; a group "Mine".
+std::unique_ptr<CTovanelDoc> older() {
+    auto doc = makeDoc();
+    doc->setModelCode(1000);
+    laySatellite(*doc, 0, "Turksat", 8);
+    laySatellite(*doc, 1, "", 0);
+    doc->m_satelliteCount = 1;
+    put(*doc, kTv, 0, "D", 3, 4, 0x1000);
+    put(*doc, kTv, 1, "B", 1, 2);
+    put(*doc, kTv, 2, "A", 0, 1);
+    put(*doc, kTv, 3, "X", 7, 9);
+    put(*doc, kTv, 4, "Old C", 2, 3);
+    doc->setServiceCount(kTv, 5);
+    put(*doc, kRadio, 0, "S", 6, 2);
+    put(*doc, kRadio, 1, "R", 5, 1);
+    doc->setServiceCount(kRadio, 2);
+    layGroup(*doc, 0, "Mine", {{kTv, 3}, {kTv, 2}, {kRadio, 0}});
+    doc->systemSettings().setFavoriteGroupCount(1);
+    return doc;
+}
+
+void writeStd(const std::string& path, const CTovanelDoc& doc) {
+    const auto bytes = datafile::encodeSatelliteFile(doc);
+    writeBytes(path, bytes.data(), bytes.size());
+}
+
+std::unique_ptr<CTovanelDoc> readStd(const std::string& path) {
+    auto doc = makeDoc();
+    FakePrompter quiet;
+    doc->setPrompter(&quiet);
+    datafile::loadSatelliteFile(*doc, readBytes(path));
+    doc->setPrompter(nullptr);
+    return doc;
+}
+
+std::string names(const CTovanelDoc& doc, ServiceKind kind) {
+    std::string out;
+    for (std::size_t i = 0; i < doc.serviceCount(kind); ++i)
+        out += (out.empty() ? "" : " ") + std::string(doc.service(kind, i).name());
+    return out;
+}
+
+struct Files {
+    TempDir dir;
+    std::string list = dir.file("scan.std");
+    std::string like = dir.file("old.std");
+    std::string out = dir.file("out.std");
+    Files() {
+        writeStd(list, *scanned());
+        writeStd(like, *older());
+    }
+};
+
+TEST(CliReorder, BothTablesWithTheReferencesGroups) {
+    Files f;
+    const auto before = readBytes(f.list);
+    const CliResult r = runCli({"reorder", f.list, "--like", f.like, "-o", f.out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "tv: 4 of 5 matched (0 by name), 1 new, 1 of the reference not found\n"
+                     "radio: 2 of 2 matched (0 by name), 0 new, 0 of the reference not found\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readBytes(f.list), before);
+    const auto doc = readStd(f.out);
+    ASSERT_TRUE(doc->m_hasData);
+    EXPECT_EQ(names(*doc, kTv), "D B A C E");
+    EXPECT_EQ(names(*doc, kRadio), "S R");
+    EXPECT_TRUE(doc->service(kTv, 0).skip());
+    const ConstFavoriteGroup g = std::as_const(*doc).favoriteGroup(0);
+    EXPECT_EQ(g.name(), "Mine");
+    ASSERT_EQ(g.entryCount(), 2); // X is gone
+    EXPECT_EQ(g.entry(0), 2);
+    EXPECT_EQ(g.kind(1), 1);
+    EXPECT_EQ(g.entry(1), 0);
+}
+
+TEST(CliReorder, OneTableInPlaceKeepingTheFavourites) {
+    Files f;
+    const CliResult r =
+        runCli({"reorder", f.list, "--like", f.like, "--table", "radio", "--keep-favourites", "--in-place"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "radio: 2 of 2 matched (0 by name), 0 new, 0 of the reference not found\n");
+    const auto doc = readStd(f.list);
+    EXPECT_EQ(names(*doc, kTv), "A B C D E");
+    EXPECT_EQ(names(*doc, kRadio), "S R");
+    const ConstFavoriteGroup g = std::as_const(*doc).favoriteGroup(0);
+    EXPECT_EQ(g.name(), "Scan");
+    ASSERT_EQ(g.entryCount(), 1);
+    EXPECT_EQ(g.entry(0), 4);
+}
+
+TEST(CliReorder, RefusalsAndWrongUsage) {
+    Files f;
+    const std::string bad = f.dir.file("bad.std");
+    writeBytes(bad, "not a list", 10);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err; // part of stderr
+    } cases[] = {
+        {{"reorder", f.list, "--like", bad, "-o", f.out}, 1, "Not Satellite Data File!"},
+        {{"reorder", bad, "--like", f.like, "-o", f.out}, 1, "Not Satellite Data File!"},
+        {{"reorder", f.list, "--like", f.dir.file("missing.std"), "-o", f.out}, 1, ""},
+        {{"reorder", f.list, "--like", f.like}, 2, "give -o OUT.std or --in-place"},
+        {{"reorder", f.list, "-o", f.out}, 2, "--like"},
+        {{"reorder", f.list, "--like", f.like, "--table", "all", "-o", f.out}, 2, "--table"},
+        {{"reorder", f.list, "--like", f.like, "-o", f.out, "--in-place"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& arg : c.args)
+            line += arg + " ";
+        SCOPED_TRACE(line);
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("matched"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(f.out));
+    }
+}
+
+} // namespace
+} // namespace tovanel::test

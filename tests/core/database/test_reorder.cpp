@@ -1,0 +1,480 @@
+// Reordering a list like a reference list: which services match, the order
+// that results, the flags and favourite groups taken over, and the
+// references that follow their services.
+#include "database/reorder.h"
+#include "database/servicetable.h"
+#include "database/tovaneldoc.h"
+#include "imagebuilder.h"
+#include "randomdb.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tovanel {
+namespace {
+
+using test::layGroup;
+using test::makeDoc;
+using test::putU16;
+
+constexpr ServiceKind kTv = ServiceKind::Tv;
+constexpr ServiceKind kRadio = ServiceKind::Radio;
+
+// A service as a fixture gives it: where it is received and what it is
+// called. rawSat/rawTp put indices outside the tables into the record.
+struct Svc {
+    std::string name;
+    std::string sat;
+    std::uint16_t freq = 11000;
+    std::uint16_t sid = 1;
+    char pol = 'H';
+    std::uint16_t flags = 0;
+    int rawSat = -1;
+    int rawTp = -1;
+};
+
+struct List {
+    std::vector<std::string> sats = {};
+    std::vector<Svc> tv = {};
+    std::vector<Svc> radio = {};
+};
+
+// Lays the list byte by byte: satellites in order, each with the distinct
+// transponders its services use, then the services.
+std::unique_ptr<CTovanelDoc> build(const List& list) {
+    auto doc = makeDoc();
+    doc->setModelCode(1000);
+    for (std::size_t s = 0; s < list.sats.size(); ++s)
+        test::laySatellite(*doc, s, list.sats[s], 0);
+    if (list.sats.size() < layout::kSatelliteSlots)
+        test::laySatellite(*doc, list.sats.size(), "", 0);
+    doc->m_satelliteCount = static_cast<std::uint8_t>(list.sats.size());
+
+    auto transponder = [&](std::size_t sat, std::uint16_t freq, char pol) -> std::uint16_t {
+        std::uint8_t* s = test::satelliteBytes(*doc, sat);
+        const std::uint16_t count = static_cast<std::uint16_t>(s[0] | s[1] << 8);
+        const std::uint8_t polarity = pol == 'H' ? 1 : 0;
+        for (std::uint16_t t = 0; t < count; ++t) {
+            const std::uint8_t* tp = s + 42 + 8 * t;
+            if ((tp[1] & 1) == polarity && (tp[2] | tp[3] << 8) == freq)
+                return t;
+        }
+        std::uint8_t* tp = s + 42 + 8 * count;
+        tp[0] = static_cast<std::uint8_t>(sat);
+        tp[1] = polarity;
+        putU16(tp + 2, freq);
+        putU16(tp + 4, 27500);
+        putU16(s, static_cast<std::uint16_t>(count + 1));
+        return count;
+    };
+    for (const ServiceKind kind : {kTv, kRadio}) {
+        const auto& services = kind == kTv ? list.tv : list.radio;
+        for (std::size_t i = 0; i < services.size(); ++i) {
+            const Svc& v = services[i];
+            std::uint8_t sat = 0;
+            std::uint16_t tp = 0;
+            if (v.rawSat >= 0) {
+                sat = static_cast<std::uint8_t>(v.rawSat);
+            } else {
+                const auto it = std::ranges::find(list.sats, v.sat);
+                sat = static_cast<std::uint8_t>(it - list.sats.begin());
+                tp = transponder(sat, v.freq, v.pol);
+            }
+            if (v.rawTp >= 0)
+                tp = static_cast<std::uint16_t>(v.rawTp);
+            test::layService(*doc, kind, i, v.name, sat, tp, v.flags);
+            putU16(test::serviceBytes(*doc, kind, i) + 4, v.sid);
+        }
+        doc->setServiceCount(kind, static_cast<std::uint16_t>(services.size()));
+    }
+    doc->m_hasData = true;
+    return doc;
+}
+
+std::string names(const CTovanelDoc& doc, ServiceKind kind) {
+    std::string out;
+    for (std::size_t i = 0; i < doc.serviceCount(kind); ++i)
+        out += (out.empty() ? "" : " ") + std::string(doc.service(kind, i).name());
+    return out;
+}
+
+std::unique_ptr<CTovanelDoc> copyOf(const CTovanelDoc& from) {
+    auto doc = makeDoc();
+    doc->image() = from.image();
+    doc->setModelCode(from.m_modelCode);
+    doc->m_satelliteCount = from.m_satelliteCount;
+    doc->setServiceCount(kTv, from.serviceCount(kTv));
+    doc->setServiceCount(kRadio, from.serviceCount(kRadio));
+    doc->m_hasData = true;
+    return doc;
+}
+
+struct MatchCase {
+    const char* what;
+    ServiceKind kind;
+    List current;
+    List reference;
+    std::string order; // names of the current table afterwards
+    std::size_t matched;
+    std::size_t byName;
+};
+
+// Reference services are named apart from the current ones (an "r" in
+// front) wherever only the key may match.
+const std::vector<MatchCase>& matchCases() {
+    static const std::vector<MatchCase> cases = {
+        {"a pure permutation is restored exactly",
+         kTv,
+         {{"Astra"},
+          {{"A", "Astra", 11000, 1},
+           {"B", "Astra", 11010, 2},
+           {"C", "Astra", 11020, 3},
+           {"D", "Astra", 11030, 4},
+           {"E", "Astra", 11040, 5}}},
+         {{"Astra"},
+          {{"rD", "Astra", 11030, 4},
+           {"rB", "Astra", 11010, 2},
+           {"rE", "Astra", 11040, 5},
+           {"rA", "Astra", 11000, 1},
+           {"rC", "Astra", 11020, 3}}},
+         "D B E A C",
+         5,
+         0},
+        {"dropped services are not found, new ones go to the end in scan order",
+         kTv,
+         {{"Astra"},
+          {{"A", "Astra", 11000, 1},
+           {"B", "Astra", 11010, 2},
+           {"C", "Astra", 11020, 3},
+           {"D", "Astra", 11030, 4},
+           {"E", "Astra", 11040, 5},
+           {"F", "Astra", 11050, 6}}},
+         {{"Astra"},
+          {{"rC", "Astra", 11020, 3},
+           {"rX", "Astra", 11060, 9},
+           {"rA", "Astra", 11000, 1},
+           {"rE", "Astra", 11040, 5}}},
+         "C A E B D F",
+         3,
+         0},
+        {"frequencies 3 MHz apart match, 4 MHz apart do not",
+         kTv,
+         {{"Astra"},
+          {{"A", "Astra", 11003, 1},
+           {"B", "Astra", 10997, 2},
+           {"C", "Astra", 11004, 3},
+           {"D", "Astra", 10996, 4}}},
+         {{"Astra"},
+          {{"rD", "Astra", 11000, 4},
+           {"rC", "Astra", 11000, 3},
+           {"rB", "Astra", 11000, 2},
+           {"rA", "Astra", 11000, 1}}},
+         "B A C D",
+         2,
+         0},
+        {"the smallest difference wins, then the lower position",
+         kTv,
+         {{"Astra"},
+          {{"P", "Astra", 11002, 7},
+           {"Q", "Astra", 10999, 7},
+           {"R", "Astra", 11001, 7},
+           {"S", "Astra", 11004, 7}}},
+         {{"Astra"}, {{"r1", "Astra", 11000, 7}, {"r2", "Astra", 11000, 7}, {"r3", "Astra", 11000, 7}}},
+         "Q R P S",
+         3,
+         0},
+        {"the same id on two satellites",
+         kTv,
+         {{"Astra", "Hotbird"}, {{"A", "Astra", 11000, 5}, {"B", "Hotbird", 11000, 5}}},
+         {{"Astra", "Hotbird"}, {{"rB", "Hotbird", 11000, 5}, {"rA", "Astra", 11000, 5}}},
+         "B A",
+         2,
+         0},
+        {"satellites in another order in the two files",
+         kTv,
+         {{"Astra", "Hotbird", "Turksat"},
+          {{"A", "Turksat", 11000, 1}, {"B", "Astra", 11000, 1}, {"C", "Hotbird", 11000, 1}}},
+         {{"Hotbird", "Turksat", "Astra"},
+          {{"rC", "Hotbird", 11000, 1}, {"rB", "Astra", 11000, 1}, {"rA", "Turksat", 11000, 1}}},
+         "C B A",
+         3,
+         0},
+        {"satellite names compare byte for byte; polarisation must agree",
+         kTv,
+         {{"Astra"}, {{"A", "Astra", 11000, 1}, {"B", "Astra", 11010, 2, 'V'}, {"C", "Astra", 11020, 3}}},
+         {{"ASTRA", "Astra"},
+          {{"rC", "Astra", 11020, 3}, {"rA", "ASTRA", 11000, 1}, {"rB", "Astra", 11010, 2, 'H'}}},
+         "C A B",
+         1,
+         0},
+        {"a name matches only when it is unique among the unmatched of both lists",
+         kTv,
+         {{"Astra"},
+          {{"News", "Astra", 11000, 1},
+           {"Sport", "Astra", 11000, 2},
+           {"Sport", "Astra", 11000, 3},
+           {"Music", "Astra", 11000, 4},
+           {"Film", "Astra", 11000, 5},
+           {"news", "Astra", 11000, 6}}},
+         {{"Astra"},
+          {{"Film", "Astra", 11000, 95},
+           {"Sport", "Astra", 11000, 92},
+           {"News", "Astra", 11000, 91},
+           {"Music", "Astra", 11000, 94},
+           {"Music", "Astra", 11000, 96}}},
+         "Film News Sport Sport Music news",
+         2,
+         2},
+        {"a key match comes before a name match",
+         kTv,
+         {{"Astra"}, {{"X", "Astra", 11000, 1}, {"Y", "Astra", 11010, 2}}},
+         {{"Astra"}, {{"Y", "Astra", 11000, 1}}},
+         "X Y",
+         1,
+         0},
+        {"indices outside the current tables never match by key",
+         kTv,
+         {{"Astra"},
+          {{"Alpha", "", 11000, 1, 'H', 0, 200},
+           {"Beta", "Astra", 11010, 2, 'H', 0, -1, 9},
+           {"Gamma", "Astra", 11020, 3},
+           {"Delta", "", 11030, 4, 'H', 0, 1}}},
+         {{"Astra"},
+          {{"rG", "Astra", 11020, 3},
+           {"Alpha", "Astra", 11000, 1},
+           {"rB", "Astra", 11010, 2},
+           {"rD", "Astra", 11030, 4}}},
+         "Gamma Alpha Beta Delta",
+         2,
+         1},
+        {"indices outside the reference tables never match by key",
+         kTv,
+         {{"Astra"},
+          {{"Alpha", "Astra", 11000, 1}, {"Beta", "Astra", 11010, 2}, {"Gamma", "Astra", 11020, 3}}},
+         {{"Astra"},
+          {{"rA", "Astra", 11000, 1, 'H', 0, -1, 4095},
+           {"Beta", "", 11010, 2, 'H', 0, 255},
+           {"rG", "", 11020, 3, 'H', 0, 1}}},
+         "Beta Alpha Gamma",
+         1,
+         1},
+        {"the example of the documentation",
+         kTv,
+         {{"Turksat"},
+          {{"Film", "Turksat", 10970, 1, 'H', 0x4000},
+           {"Spor", "Turksat", 11054, 2, 'V'},
+           {"Çocuk TV", "Turksat", 11096, 3},
+           {"Haber", "Turksat", 11014, 4},
+           {"Belgesel", "Turksat", 11500, 7}}},
+         {{"Turksat"},
+          {{"Haber", "Turksat", 11012, 4, 'H', 0x1000},
+           {"Spor", "Turksat", 11054, 2, 'V'},
+           {"Film", "Turksat", 10970, 1, 'H', 0x2000},
+           {"Müzik", "Turksat", 12130, 9},
+           {"Çocuk", "Turksat", 11096, 3}}},
+         "Haber Spor Film Çocuk TV Belgesel",
+         4,
+         0},
+        {"the radio table is matched on its own",
+         kRadio,
+         {{"Astra"}, {}, {{"A", "Astra", 11000, 1}, {"B", "Astra", 11010, 2}, {"C", "Astra", 11020, 3}}},
+         {{"Astra"}, {{"rA", "Astra", 11000, 1}}, {{"rC", "Astra", 11020, 3}, {"rA", "Astra", 11000, 1}}},
+         "C A B",
+         2,
+         0},
+    };
+    return cases;
+}
+
+TEST(Reorder, MatchesAndOrdersEachFixture) {
+    for (const MatchCase& c : matchCases()) {
+        SCOPED_TRACE(c.what);
+        auto current = build(c.current);
+        const auto reference = build(c.reference);
+        const ReorderResult r = reorderLike(*current, *reference, {});
+        EXPECT_EQ(names(*current, c.kind), c.order);
+        const ReorderCounts& counts = c.kind == kTv ? r.tv : r.radio;
+        EXPECT_EQ(counts.matched, c.matched);
+        EXPECT_EQ(counts.byName, c.byName);
+        EXPECT_EQ(counts.current, (c.kind == kTv ? c.current.tv : c.current.radio).size());
+        EXPECT_EQ(counts.reference, (c.kind == kTv ? c.reference.tv : c.reference.radio).size());
+    }
+}
+
+TEST(Reorder, SummaryLine) {
+    ReorderCounts c{840, 847, 812, 17};
+    EXPECT_EQ(reorderSummaryLine(kTv, c),
+              "tv: 812 of 840 matched (17 by name), 28 new, 35 of the reference not found");
+    EXPECT_EQ(reorderSummaryLine(kRadio, ReorderCounts{}),
+              "radio: 0 of 0 matched (0 by name), 0 new, 0 of the reference not found");
+}
+
+// Current list A B C D (NVOD value 1..4); reference order D B A, C gone.
+struct FollowFixture {
+    std::unique_ptr<CTovanelDoc> current = build({{"Astra"},
+                                                  {{"A", "Astra", 11000, 1, 'H', 0x4000},
+                                                   {"B", "Astra", 11010, 2, 'H', 0x1000},
+                                                   {"C", "Astra", 11020, 3, 'H', 0x3000},
+                                                   {"D", "Astra", 11030, 4}},
+                                                  {{"R", "Astra", 11000, 1}, {"S", "Astra", 11010, 2}}});
+    std::unique_ptr<CTovanelDoc> reference = build({{"Astra"},
+                                                    {{"rD", "Astra", 11030, 4, 'H', 0x2000},
+                                                     {"rB", "Astra", 11010, 2},
+                                                     {"rA", "Astra", 11000, 1, 'H', 0x3000}},
+                                                    {{"rS", "Astra", 11010, 2}, {"rX", "Astra", 11050, 9}}});
+    FollowFixture() {
+        for (std::size_t i = 0; i < 4; ++i)
+            current->nvod(kTv, i).setNvodValue(static_cast<std::uint8_t>(i + 1));
+        current->systemSettings().setCurrentTvIndex(2); // C
+        current->systemSettings().setAltTvIndex(1);
+        current->systemSettings().setCurrentRadioIndex(1); // S
+        current->extraSettings().setTvServiceNumber(4);    // D
+        layGroup(*current, 0, "Mine", {{kTv, 2}, {kTv, 0}, {kRadio, 1}});
+        current->systemSettings().setFavoriteGroupCount(1);
+        current->systemSettings().setCurrentFavoriteGroup(0);
+        // The reference's groups: rA and the dropped rX, the lost rX alone,
+        // and one empty group.
+        layGroup(*reference, 0, "Sport", {{kTv, 2}, {kRadio, 1}, {kRadio, 0}, {kTv, 0}});
+        layGroup(*reference, 1, "Gone", {{kRadio, 1}});
+        layGroup(*reference, 2, "Later", {});
+        reference->systemSettings().setFavoriteGroupCount(3);
+    }
+};
+
+TEST(Reorder, ReferencesFollowTheirServices) {
+    FollowFixture f;
+    reorderLike(*f.current, *f.reference, {true, true, true});
+    EXPECT_EQ(names(*f.current, kTv), "D B A C");
+    EXPECT_EQ(names(*f.current, kRadio), "S R");
+    const std::uint8_t nvods[] = {4, 2, 1, 3};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(f.current->nvod(kTv, i).nvodValue(), nvods[i]) << i;
+    const ConstSystemSettings settings = std::as_const(*f.current).systemSettings();
+    EXPECT_EQ(settings.currentTvIndex(), 3);
+    EXPECT_EQ(settings.altTvIndex(), 1); // a reorder is a move, not an insertion
+    EXPECT_EQ(settings.currentRadioIndex(), 0);
+    EXPECT_EQ(f.current->extraSettings().tvServiceNumber(), 1);
+    // --keep-favourites: the current group stays, its entries follow.
+    const ConstFavoriteGroup g = std::as_const(*f.current).favoriteGroup(0);
+    EXPECT_EQ(g.name(), "Mine");
+    ASSERT_EQ(g.entryCount(), 3);
+    EXPECT_EQ(g.entry(0), 3);
+    EXPECT_EQ(g.entry(1), 2);
+    EXPECT_EQ(g.entry(2), 0);
+    EXPECT_EQ(settings.favoriteGroupCount(), 1);
+    EXPECT_EQ(settings.currentFavoriteGroup(), 0);
+}
+
+TEST(Reorder, MatchedServicesTakeSkipAndLockedOnly) {
+    FollowFixture f;
+    reorderLike(*f.current, *f.reference, {});
+    // D B A C: D locked from the reference, B loses its skip, A skip and
+    // locked but still scrambled as scanned; C matched nothing and keeps its own.
+    const std::uint16_t flags[] = {0x2000, 0x0000, 0x7000, 0x3000};
+    const unsigned transponders[] = {3, 1, 0, 2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const ConstService s = std::as_const(*f.current).service(kTv, i);
+        EXPECT_EQ(s.tpAndFlags() & 0xF000, flags[i]) << s.name();
+        EXPECT_EQ(s.tpIndex(), transponders[i]) << s.name(); // as scanned
+    }
+    EXPECT_EQ(std::as_const(*f.current).service(kTv, 0).serviceId(), 4);
+}
+
+TEST(Reorder, FavouriteGroupsBecomeTheReferencesMapped) {
+    FollowFixture f;
+    f.reference->systemSettings().setCurrentFavoriteGroup(0);
+    reorderLike(*f.current, *f.reference, {});
+    const CTovanelDoc& doc = *f.current;
+    EXPECT_EQ(doc.systemSettings().favoriteGroupCount(), 3);
+    EXPECT_EQ(doc.systemSettings().currentFavoriteGroup(), 0);
+    const ConstFavoriteGroup sport = doc.favoriteGroup(0);
+    EXPECT_EQ(sport.name(), "Sport");
+    // rA -> A at 2, rX dropped, rS -> S at 0, rD -> D at 0.
+    ASSERT_EQ(sport.entryCount(), 3);
+    EXPECT_EQ(sport.kind(0), 0);
+    EXPECT_EQ(sport.entry(0), 2);
+    EXPECT_EQ(sport.kind(1), 1);
+    EXPECT_EQ(sport.entry(1), 0);
+    EXPECT_EQ(sport.kind(2), 0);
+    EXPECT_EQ(sport.entry(2), 0);
+    EXPECT_EQ(doc.favoriteGroup(1).name(), "Gone");
+    EXPECT_EQ(doc.favoriteGroup(1).entryCount(), 0);
+    EXPECT_EQ(doc.favoriteGroup(2).name(), "Later");
+    EXPECT_EQ(doc.favoriteGroup(2).entryCount(), 0);
+}
+
+TEST(Reorder, CurrentGroupLeftEmptyIsNoLongerCurrent) {
+    for (const std::uint8_t current : {1, 2}) {
+        FollowFixture f;
+        f.reference->systemSettings().setCurrentFavoriteGroup(current);
+        reorderLike(*f.current, *f.reference, {});
+        // Group 1 lost its only entry; group 2 was empty in the reference.
+        EXPECT_EQ(f.current->systemSettings().currentFavoriteGroup(), current == 1 ? 255 : 2);
+    }
+}
+
+TEST(Reorder, OneTableLeavesTheOtherInPlaceButMapsItsFavourites) {
+    FollowFixture f;
+    const auto radioBefore =
+        std::vector<std::uint8_t>(test::serviceBytes(*f.current, kRadio, 0),
+                                  test::serviceBytes(*f.current, kRadio, 0) + 2 * layout::kRadioServiceSize);
+    const ReorderResult r = reorderLike(*f.current, *f.reference, {true, false, false});
+    EXPECT_EQ(names(*f.current, kTv), "D B A C");
+    EXPECT_TRUE(
+        std::equal(radioBefore.begin(), radioBefore.end(), test::serviceBytes(*f.current, kRadio, 0)));
+    EXPECT_EQ(r.radio.matched, 0u); // not reordered, so not reported
+    const ConstFavoriteGroup sport = std::as_const(*f.current).favoriteGroup(0);
+    ASSERT_EQ(sport.entryCount(), 3);
+    EXPECT_EQ(sport.kind(1), 1);
+    EXPECT_EQ(sport.entry(1), 1); // rS is S, still at 1
+}
+
+TEST(Reorder, ListAppliedToItselfChangesNothing) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        auto doc = test::makeRandomDb({1000, 6, 120, 60, 4}, seed);
+        const auto before = doc->image();
+        const ReorderResult r = reorderLike(*doc, *doc, {});
+        EXPECT_EQ(r.tv.matched, 120u);
+        EXPECT_EQ(r.radio.matched, 60u);
+        EXPECT_TRUE(doc->image() == before);
+    }
+}
+
+TEST(Reorder, ShuffledCopyGivesBackItsOrder) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        auto doc = test::makeRandomDb({1000, 6, 120, 60, 4}, seed);
+        // Some services the key cannot find, with names of their own.
+        std::mt19937 rng(seed);
+        for (std::size_t i = 0; i < 120; i += 17) {
+            test::serviceBytes(*doc, kTv, i)[0] = 250;
+            doc->service(kTv, i).setName("odd " + std::to_string(i));
+        }
+        auto shuffled = copyOf(*doc);
+        for (const ServiceKind kind : {kTv, kRadio}) {
+            std::vector<std::uint16_t> order(doc->serviceCount(kind));
+            std::iota(order.begin(), order.end(), std::uint16_t{0});
+            std::ranges::shuffle(order, rng);
+            serviceops::applyServiceOrder(*shuffled, kind, order);
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                Service s = shuffled->service(kind, i);
+                s.setSkip(rng() & 1);
+                s.setLocked(rng() & 1);
+            }
+        }
+        const ReorderResult r = reorderLike(*doc, *shuffled, {});
+        EXPECT_EQ(r.tv.matched, 120u);
+        EXPECT_EQ(r.tv.byName, 8u);
+        EXPECT_TRUE(doc->image() == shuffled->image());
+    }
+}
+
+} // namespace
+} // namespace tovanel
