@@ -23,9 +23,9 @@ std::unique_ptr<CTovanelDoc> fullDatabase() {
     for (std::size_t i = 0; i < layout::kRadioSlots; ++i)
         test::layService(*doc, ServiceKind::Radio, i, "Radio " + std::to_string(i),
                          static_cast<std::uint8_t>(i % 70), static_cast<std::uint16_t>(i % 170));
-    doc->m_satelliteCount = doc->CountLeadingSatellites();
-    doc->m_tvCount = layout::kTvSlots;
-    doc->m_radioCount = layout::kRadioSlots;
+    doc->setSatelliteCount(doc->CountLeadingSatellites());
+    doc->setTvCount(layout::kTvSlots);
+    doc->setRadioCount(layout::kRadioSlots);
     for (std::size_t g = 0; g < layout::kFavoriteGroupSlots; ++g) {
         std::vector<std::pair<ServiceKind, std::int16_t>> entries;
         for (std::size_t e = 0; e < layout::kFavoriteEntrySlots; ++e)

@@ -36,7 +36,7 @@ std::unique_ptr<CTovanelDoc> makeTable(ServiceKind kind, std::size_t count) {
     };
     for (std::size_t s = 0; s < 70; ++s)
         test::laySatellite(*doc, s, randomName(15), 1);
-    doc->m_satelliteCount = 70;
+    doc->setSatelliteCount(70);
     for (std::size_t i = 0; i < count; ++i)
         test::layService(*doc, kind, i, randomName(23), static_cast<std::uint8_t>(uniform(0, 69)),
                          static_cast<std::uint16_t>(uniform(0, 10)), uniform(0, 1) ? 0x4000 : 0);
@@ -61,9 +61,9 @@ using Op = std::function<void(CTovanelDoc&, ServiceKind)>;
 
 void restore(CTovanelDoc& doc, const CTovanelDoc& input) {
     doc.image() = input.image();
-    doc.m_satelliteCount = input.m_satelliteCount;
-    doc.m_tvCount = input.m_tvCount;
-    doc.m_radioCount = input.m_radioCount;
+    doc.setSatelliteCount(input.satelliteCount());
+    doc.setTvCount(input.tvCount());
+    doc.setRadioCount(input.radioCount());
 }
 
 void runFast(benchmark::State& state, ServiceKind kind, std::size_t count, const Op& op) {

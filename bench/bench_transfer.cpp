@@ -141,7 +141,7 @@ void BM_LineRateTransfer(benchmark::State& state) {
         const Figures up = timed(*back, [&] { back->UploadInfo(); });
         ::kill(child, SIGTERM);
         ::waitpid(child, nullptr, 0);
-        if (!written || !back->m_hasData || back->m_tvCount != 3500) {
+        if (!written || !back->m_hasData || back->tvCount() != 3500) {
             state.SkipWithError("the transfer failed");
             return;
         }

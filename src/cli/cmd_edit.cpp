@@ -30,6 +30,7 @@ struct Target {
     std::string output;
     bool inPlace = false;
     bool yes = false;
+    bool asks = false; // the command has --yes
 };
 
 void addTargetOptions(CLI::App* sub, Target& t, bool asks) {
@@ -37,6 +38,7 @@ void addTargetOptions(CLI::App* sub, Target& t, bool asks) {
     auto* out = sub->add_option("-o,--output", t.output, "Write the result to exactly this path");
     auto* inPlace = sub->add_flag("--in-place", t.inPlace, "Replace FILE with the result");
     out->excludes(inPlace);
+    t.asks = asks;
     if (asks)
         sub->add_flag("--yes", t.yes, "Answer Yes to the questions the operation asks");
 }
@@ -63,8 +65,11 @@ template <typename Fn> int runEdit(const std::string& command, const Target& t, 
     if (!doc)
         return kExitFailed;
     Edit e{*doc, command};
-    if (const int status = edit(e); status != kExitOk)
+    if (const int status = edit(e); status != kExitOk) {
+        if (prompter.declined() && t.asks)
+            std::cerr << command << ": stopped at the question; run it again with --yes to answer Yes\n";
         return status;
+    }
     return datafile::writeSatelliteFileTo(*doc, t.inPlace ? t.file : t.output) ? kExitOk : kExitFailed;
 }
 
@@ -271,7 +276,7 @@ void addDeleteSatellite(CLI::App& app, CommandTable& table) {
     sub->add_option("--at", a->at, "Position of the satellite (1-based)")->required();
     table.add(sub, [a] {
         return runEdit("delete-satellite", a->target, [&](Edit& e) {
-            const auto at = position(e, "--at", a->at, e.doc.m_satelliteCount, "satellite list");
+            const auto at = position(e, "--at", a->at, e.doc.satelliteCount(), "satellite list");
             if (!at)
                 return kExitFailed;
             return e.doc.DeleteSatellite(*at) ? kExitOk : kExitFailed;
@@ -294,7 +299,7 @@ void addAddTransponder(CLI::App& app, CommandTable& table) {
     table.add(sub, [a] {
         return runEdit("add-transponder", a->target, [&](Edit& e) {
             const auto sat =
-                position(e, "--satellite", a->satellite, e.doc.m_satelliteCount, "satellite list");
+                position(e, "--satellite", a->satellite, e.doc.satelliteCount(), "satellite list");
             if (!sat || !checkTransponder(e, a->values))
                 return kExitFailed;
             return addTransponder(e, *sat, a->values);
@@ -317,7 +322,7 @@ void addDeleteTransponder(CLI::App& app, CommandTable& table) {
     table.add(sub, [a] {
         return runEdit("delete-transponder", a->target, [&](Edit& e) {
             const auto sat =
-                position(e, "--satellite", a->satellite, e.doc.m_satelliteCount, "satellite list");
+                position(e, "--satellite", a->satellite, e.doc.satelliteCount(), "satellite list");
             if (!sat)
                 return kExitFailed;
             const std::size_t count =

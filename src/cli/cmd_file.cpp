@@ -20,13 +20,13 @@ int runInfo(const std::string& path) {
     if (!doc)
         return kExitFailed;
     unsigned long transponders = 0;
-    for (std::size_t s = 0; s < doc->m_satelliteCount; ++s)
+    for (std::size_t s = 0; s < doc->satelliteCount(); ++s)
         transponders += doc->satellite(s).tpCount();
     std::cout << "model: " << doc->m_modelCode << " (" << modelClassText(doc->modelClass()) << ")\n"
-              << "satellites: " << static_cast<unsigned>(doc->m_satelliteCount) << '\n'
+              << "satellites: " << static_cast<unsigned>(doc->satelliteCount()) << '\n'
               << "transponders: " << transponders << '\n'
-              << "tv services: " << doc->m_tvCount << '\n'
-              << "radio services: " << doc->m_radioCount << '\n'
+              << "tv services: " << doc->tvCount() << '\n'
+              << "radio services: " << doc->radioCount() << '\n'
               << "favourite groups: " << static_cast<unsigned>(doc->systemSettings().favoriteGroupCount())
               << '\n';
     return kExitOk;
@@ -71,10 +71,18 @@ int runImport(const std::string& path, const std::string& outPath, bool tag) {
     auto doc = std::make_unique<CTovanelDoc>();
     doc->setPrompter(&prompter);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (Status s = jsonio::importDatabase(text, *doc); !s) {
+    std::vector<std::string> warnings;
+    if (Status s = jsonio::importDatabase(text, *doc, &warnings); !s) {
         std::cerr << path << ": " << s.message() << '\n';
         return kExitFailed;
     }
+    // Values outside the usual ranges are written as given; say which.
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < warnings.size() && i < kShown; ++i)
+        std::cerr << path << ": warning: " << warnings[i] << '\n';
+    if (warnings.size() > kShown)
+        std::cerr << path << ": warning: " << warnings.size() - kShown
+                  << " more values outside the usual ranges\n";
     const std::string target = tag ? doc->ApplyModelTag(outPath) : outPath;
     return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
 }

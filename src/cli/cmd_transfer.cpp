@@ -119,8 +119,8 @@ int runRead(const LinkOptions& o, const std::string& out, bool tag) {
     if (!saved)
         return kExitFailed;
     std::cout << "read " << modelClassText(doc.modelClass()) << " " << doc.m_modelCode << ": "
-              << static_cast<unsigned>(doc.m_satelliteCount) << " satellites, " << doc.m_tvCount << " TV and "
-              << doc.m_radioCount << " radio services into " << (tag ? doc.ApplyModelTag(out) : out) << '\n';
+              << static_cast<unsigned>(doc.satelliteCount()) << " satellites, " << doc.tvCount() << " TV and "
+              << doc.radioCount() << " radio services into " << (tag ? doc.ApplyModelTag(out) : out) << '\n';
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     using namespace tovanel::cli;
@@ -13,6 +14,23 @@ int main(int argc, char** argv) {
     addSearchCommands(app, table);
     addReorderCommands(app, table);
 
+    // A first word that names no command is the commonest slip; say so
+    // instead of asking for a subcommand.
+    if (argc > 1 && argv[1][0] != '-') {
+        const std::string word = argv[1];
+        const auto commands = app.get_subcommands([](CLI::App*) { return true; });
+        bool known = false;
+        std::string names;
+        for (const CLI::App* sub : commands) {
+            known = known || sub->check_name(word);
+            names += (names.empty() ? "" : ", ") + sub->get_name();
+        }
+        if (!known) {
+            std::cerr << "tovanel-cli: unknown command '" << word << "'\nThe commands are: " << names
+                      << "\nRun 'tovanel-cli --help' for what each does.\n";
+            return kExitUsage;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

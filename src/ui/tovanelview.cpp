@@ -207,7 +207,7 @@ void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) 
             w->setEnabled(false);
             break;
         case 'T':
-            w->setVisible(m_doc.m_modelCode % 10 == 6);
+            w->setVisible(ClassifyModel(m_doc.m_modelCode).hasSecondTuner);
             break;
         case 'W':
             w->setVisible(!(m_doc.m_isTwinTuner && tunerIndex == 1));
@@ -231,7 +231,7 @@ void CTovanelView::LayoutPage(int page) {
     switch (page) {
     case kPageSatellite:
         applyPageRows(page, 0, res::kModelDependentRows);
-        modelText = toQString(modelClassText(ClassifyModel(m_doc.m_modelCode).modelClass));
+        modelText = toQString(ClassifyModel(m_doc.m_modelCode).text);
         UpdateData(false);
         applyPageRows(page, res::kModelDependentRows, kRows);
         FillSpecialLists();

@@ -60,8 +60,8 @@ TEST(CliInfo, SummarisesFilesBuiltByteByByte) {
             layService(*doc, ServiceKind::Tv, i, "tv");
         for (std::size_t i = 0; i < c.radio; ++i)
             layService(*doc, ServiceKind::Radio, i, "radio");
-        doc->m_tvCount = static_cast<std::uint16_t>(c.tv);
-        doc->m_radioCount = static_cast<std::uint16_t>(c.radio);
+        doc->setTvCount(static_cast<std::uint16_t>(c.tv));
+        doc->setRadioCount(static_cast<std::uint16_t>(c.radio));
         doc->systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(c.groups));
         writeStd(dir.path() / "list.std", *doc);
         const CliResult r = runCli({"info", dir.path() / "list.std"});
@@ -141,19 +141,19 @@ TEST(CliImport, RejectedJsonWritesNothingAndNamesTheField) {
     doc->setModelCode(1000);
     laySatellite(*doc, 0, "S", 2);
     layService(*doc, ServiceKind::Tv, 0, "Haber");
-    doc->m_tvCount = 1;
+    doc->setTvCount(1);
     writeStd(dir.path() / "in.std", *doc);
     ASSERT_EQ(runCli({"export", dir.path() / "in.std", "-o", dir.path() / "in.json"}).status, 0);
     std::string json = readText(dir.path() / "in.json");
     const auto at = json.find("\"pmtPid\": 0");
     ASSERT_NE(at, std::string::npos);
-    json.replace(at, 11, "\"pmtPid\": 9000");
+    json.replace(at, 11, "\"pmtPid\": 65536");
     writeBytes(dir.path() / "bad.json", json.data(), json.size());
 
     const std::string bad = dir.path() / "bad.json";
     CliResult r = runCli({"import", bad, "-o", dir.path() / "new.std"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, bad + ": tvServices[0].pmtPid: 9000 is above 8191\n");
+    EXPECT_EQ(r.err, bad + ": tvServices[0].pmtPid: 65536 is above 65535\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.std"));
 
     // An existing file at the target stays as it was.
@@ -169,6 +169,47 @@ TEST(CliImport, RejectedJsonWritesNothingAndNamesTheField) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cut.json: not valid JSON: "), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.std"));
+}
+
+// A value the field holds but receivers do not use is written with a warning
+// naming the field; the import still succeeds.
+TEST(CliImport, OddValuesAreWrittenWithAWarning) {
+    TempDir dir;
+    auto doc = makeDoc();
+    doc->setModelCode(1000);
+    laySatellite(*doc, 0, "S", 2);
+    layService(*doc, ServiceKind::Tv, 0, "Haber");
+    doc->service(ServiceKind::Tv, 0).setPmtPid(9000);
+    doc->service(ServiceKind::Tv, 0).setSatelliteIndex(7);
+    doc->setTvCount(1);
+    writeStd(dir.path() / "in.std", *doc);
+    ASSERT_EQ(runCli({"export", dir.path() / "in.std", "-o", dir.path() / "in.json"}).status, 0);
+    const std::string json = dir.path() / "in.json";
+    const CliResult r = runCli({"import", json, "-o", dir.path() / "out.std"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, json + ": warning: tvServices[0].satelliteIndex: 7 names no satellite (there are 1)\n" +
+                         json + ": warning: tvServices[0].pmtPid: 9000 is above 8191\n");
+    EXPECT_EQ(readBytes(dir.path() / "out.std"), fileWithFreeSlotsCleared(*doc));
+}
+
+// Whatever info accepts, export and import give back byte for byte except
+// for free slots, random bytes in every PID, flag and index field included.
+TEST(CliExportImport, RandomFilesTheReaderAcceptsComeBack) {
+    TempDir dir;
+    for (std::uint32_t seed : {11u, 12u, 13u}) {
+        SCOPED_TRACE(seed);
+        const auto file = makeAcceptedFile(seed, seed == 13 ? 1.0 : 0.1);
+        writeBytes(dir.path() / "in.std", file.data(), file.size());
+        CliResult r = runCli({"info", dir.path() / "in.std"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        r = runCli({"export", dir.path() / "in.std", "-o", dir.path() / "in.json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        r = runCli({"import", dir.path() / "in.json", "-o", dir.path() / "out.std"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        auto doc = makeDoc();
+        datafile::loadSatelliteFile(*doc, file);
+        EXPECT_TRUE(readBytes(dir.path() / "out.std") == fileWithFreeSlotsCleared(*doc));
+    }
 }
 
 TEST(CliFile, FailuresAndUsageErrorsHaveTheirExitStatus) {
@@ -201,6 +242,9 @@ TEST(CliFile, FailuresAndUsageErrorsHaveTheirExitStatus) {
         {{"export"}, 2, ""},
         {{"import", dir.path() / "in.json", "-o", dir.path() / "x.std", "--bogus"}, 2, ""},
         {{}, 2, ""},
+        {{"infoo", dir.path() / "in.std"},
+         2,
+         "tovanel-cli: unknown command 'infoo'\nThe commands are: info, export, import, "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
@@ -217,7 +261,7 @@ TEST(CliExport, OlderFileExportsWithEmptyNvodAndItsNotice) {
     doc->setModelCode(1000);
     laySatellite(*doc, 0, "S", 1);
     layService(*doc, ServiceKind::Tv, 0, "Haber");
-    doc->m_tvCount = 1;
+    doc->setTvCount(1);
     doc->nvod(ServiceKind::Tv, 0).setNvodValue(9);
     auto bytes = datafile::encodeSatelliteFile(*doc);
     bytes.resize(datafile::kOlderFileSize);

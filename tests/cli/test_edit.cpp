@@ -40,16 +40,16 @@ std::unique_ptr<CTovanelDoc> sampleList() {
     laySatellite(*doc, 0, "Turksat", 3);
     laySatellite(*doc, 1, "astra", 2);
     laySatellite(*doc, 2, "Hotbird", 4);
-    doc->m_satelliteCount = 3;
+    doc->setSatelliteCount(3);
     layService(*doc, kTv, 0, "delta", 0, 1);
     layService(*doc, kTv, 1, "Alpha", 2, 0, 0x4000);
     layService(*doc, kTv, 2, "charlie", 1, 1);
     layService(*doc, kTv, 3, "Bravo", 2, 3, 0x4000);
     layService(*doc, kTv, 4, "echo", 0, 2);
-    doc->m_tvCount = 5;
+    doc->setTvCount(5);
     layService(*doc, kRadio, 0, "zulu", 1, 0);
     layService(*doc, kRadio, 1, "yankee", 2, 3);
-    doc->m_radioCount = 2;
+    doc->setRadioCount(2);
     layGroup(*doc, 0, "Fav", {{kTv, 4}, {kTv, 2}, {kRadio, 1}});
     doc->systemSettings().setFavoriteGroupCount(1);
     doc->systemSettings().setCurrentFavoriteGroup(0);
@@ -140,7 +140,7 @@ TEST(CliEdit, DeletionsAskAndOnlyYesGoesOn) {
         {{"delete-satellite", "--at", "3"},
          "Delete Satellite?",
          [](const CTovanelDoc& d) {
-             EXPECT_EQ(d.m_satelliteCount, 2);
+             EXPECT_EQ(d.satelliteCount(), 2);
              EXPECT_EQ(names(d, kTv), "delta charlie echo");
              EXPECT_EQ(names(d, kRadio), "zulu");
          }},
@@ -160,7 +160,8 @@ TEST(CliEdit, DeletionsAskAndOnlyYesGoesOn) {
         args.insert(args.end(), {"-o", f.out});
         CliResult r = runCli(args);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, std::string(c.question) + "\n");
+        EXPECT_EQ(r.err, std::string(c.question) + "\n" + c.args[0] +
+                             ": stopped at the question; run it again with --yes to answer Yes\n");
         EXPECT_FALSE(std::filesystem::exists(f.out));
 
         args.push_back("--yes");
@@ -176,7 +177,7 @@ TEST(CliEdit, SatelliteRefusalsPrintTheirTexts) {
     auto full = makeDoc();
     for (std::size_t s = 0; s < 69; ++s)
         laySatellite(*full, s, "S" + std::to_string(s), 1);
-    full->m_satelliteCount = 69;
+    full->setSatelliteCount(69);
     const auto doc = sampleList();
     struct Case {
         const CTovanelDoc* doc;
@@ -277,14 +278,14 @@ TEST(CliEdit, AddSatelliteAndTransponders) {
     CliResult r = runCli({"add-satellite", f.in, "--name", "Eutelsat", "-o", f.out});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("no transponder"), std::string::npos);
-    EXPECT_EQ(readStd(f.out)->m_satelliteCount, 3);
+    EXPECT_EQ(readStd(f.out)->satelliteCount(), 3);
 
     r = runCli({"add-satellite", f.in, "--name", "Eutelsat", "--frequency", "11500", "--symbol-rate", "30000",
                 "--polarity", "v", "--in-place"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "added transponder 1 of satellite 4\n");
     auto result = readStd(f.in);
-    ASSERT_EQ(result->m_satelliteCount, 4);
+    ASSERT_EQ(result->satelliteCount(), 4);
     EXPECT_EQ(result->satellite(3).name(), "Eutelsat");
     EXPECT_EQ(result->satellite(3).transponder(0).frequency(), 11500);
     EXPECT_EQ(result->satellite(3).transponder(0).polarity(), 0u);
@@ -321,11 +322,11 @@ TEST(CliEdit, EveryCommandWorksOnTheDemoList) {
         GTEST_SKIP() << "no demo list built";
     const auto original = readStd(demo);
     ASSERT_TRUE(original->m_hasData);
-    ASSERT_GE(original->m_satelliteCount, 2);
-    ASSERT_GE(original->m_tvCount, 3);
+    ASSERT_GE(original->satelliteCount(), 2);
+    ASSERT_GE(original->tvCount(), 3);
     TempDir dir;
     const std::string out = dir.file("out.std");
-    const std::string tv = std::to_string(original->m_tvCount);
+    const std::string tv = std::to_string(original->tvCount());
     const std::vector<std::vector<std::string>> commands = {
         {"sort", demo, "--table", "tv", "--by", "name", "-o", out},
         {"sort", demo, "--table", "tv", "--by", "scrambled", "-o", out},
@@ -348,14 +349,14 @@ TEST(CliEdit, EveryCommandWorksOnTheDemoList) {
         const auto result = readStd(out);
         ASSERT_TRUE(result->m_hasData);
         if (args[0] == "sort") {
-            EXPECT_EQ(result->m_tvCount, original->m_tvCount);
+            EXPECT_EQ(result->tvCount(), original->tvCount());
         }
     }
     // The sorted TV list is in name order.
     const CliResult r = runCli({"sort", demo, "--table", "tv", "--by", "name", "-o", out});
     ASSERT_EQ(r.status, 0);
     const auto sorted = readStd(out);
-    for (std::size_t i = 1; i < sorted->m_tvCount; ++i)
+    for (std::size_t i = 1; i < sorted->tvCount(); ++i)
         EXPECT_LE(CTovanelDoc::CompareServiceNames(sorted->service(kTv, i - 1).name(),
                                                    sorted->service(kTv, i).name()),
                   0);

@@ -270,13 +270,13 @@ class HostileReceiver : public ::testing::TestWithParam<Case> {
         ASSERT_TRUE(doc->m_hasData);
         if (c.dir == Dir::Upload) {
             // Counts that differ from the receiver's, so that a received list shows.
-            doc->m_tvCount = 7;
-            doc->m_radioCount = 1;
+            doc->setTvCount(7);
+            doc->setRadioCount(1);
         }
         doc->clipboard().tv.fill(0x5A);
         const auto image = doc->image();
         const auto counts =
-            std::tuple(doc->m_modelCode, doc->m_satelliteCount, doc->m_tvCount, doc->m_radioCount);
+            std::tuple(doc->m_modelCode, doc->satelliteCount(), doc->tvCount(), doc->radioCount());
 
         const auto start = std::chrono::steady_clock::now();
         bool result = false;
@@ -308,7 +308,7 @@ class HostileReceiver : public ::testing::TestWithParam<Case> {
         }
 
         const auto countsAfter =
-            std::tuple(doc->m_modelCode, doc->m_satelliteCount, doc->m_tvCount, doc->m_radioCount);
+            std::tuple(doc->m_modelCode, doc->satelliteCount(), doc->tvCount(), doc->radioCount());
         if (c.dir == Dir::Download || c.outcome == Outcome::PortFailed) {
             // Nothing received: the document is as it was.
             EXPECT_TRUE(doc->m_hasData);
@@ -326,9 +326,9 @@ class HostileReceiver : public ::testing::TestWithParam<Case> {
             EXPECT_EQ(countsAfter, counts);
         } else {
             EXPECT_TRUE(doc->m_hasData);
-            EXPECT_EQ(doc->m_satelliteCount, 3);
-            EXPECT_EQ(doc->m_tvCount, 12);
-            EXPECT_EQ(doc->m_radioCount, 5);
+            EXPECT_EQ(doc->satelliteCount(), 3);
+            EXPECT_EQ(doc->tvCount(), 12);
+            EXPECT_EQ(doc->radioCount(), 5);
         }
     }
 

@@ -28,9 +28,9 @@ using test::streamOf;
 void copyDatabase(const CTovanelDoc& from, CTovanelDoc& to) {
     to.image() = from.image();
     to.setModelCode(from.m_modelCode);
-    to.m_satelliteCount = from.m_satelliteCount;
-    to.m_tvCount = from.m_tvCount;
-    to.m_radioCount = from.m_radioCount;
+    to.setSatelliteCount(from.satelliteCount());
+    to.setTvCount(from.tvCount());
+    to.setRadioCount(from.radioCount());
     to.m_hasData = true;
 }
 
@@ -76,7 +76,7 @@ TEST(PtyTransfer, StreamEdgeCasesTravel) {
     minimal->setModelCode(10);
     minimal->satellite(0).setName("Bos");
     minimal->satellite(0).lnb(0).setLoLow(9750);
-    minimal->m_satelliteCount = 1;
+    minimal->setSatelliteCount(1);
     ASSERT_EQ(streamOf(*minimal).size(), 1736u);
     roundTrip(*minimal, 10);
 

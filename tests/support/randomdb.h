@@ -89,9 +89,42 @@ inline std::unique_ptr<CTovanelDoc> makeRandomDb(const RandomDbShape& shape, std
             putU16(p + 12 + 2 * e, static_cast<std::uint16_t>(below(have)));
         }
     }
-    doc->m_satelliteCount = doc->CountLeadingSatellites();
+    doc->setSatelliteCount(doc->CountLeadingSatellites());
     doc->m_hasData = true;
     return doc;
+}
+
+// A satellite data file with random bytes in every field (PIDs, flags,
+// satellite, transponder and favourite references, names, free slots) and
+// only what the file reader checks kept within bounds: the service, group and
+// entry counts and the used satellites' transponder counts. `scale` (0-1)
+// bounds the counts, to keep most rounds small.
+inline std::vector<std::uint8_t> makeAcceptedFile(std::uint32_t seed, double scale = 1.0) {
+    using namespace datafile;
+    std::mt19937 rng(seed);
+    auto below = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
+    auto upTo = [&](std::size_t capacity) {
+        return below(static_cast<std::size_t>(static_cast<double>(capacity) * scale) + 1);
+    };
+    std::vector<std::uint8_t> f(kFileSize);
+    std::ranges::generate(f, [&] { return static_cast<std::uint8_t>(rng()); });
+    std::copy(kMagic, kMagic + kMagicSize, f.begin());
+    putU16(&f[kVersionOffset], kVersion);
+    const std::size_t sats = upTo(layout::kSatelliteSlots);
+    for (std::size_t s = 0; s < sats; ++s)
+        putU16(&f[kSatelliteTableOffset + s * layout::kSatelliteSize],
+               static_cast<std::uint16_t>(1 + below(layout::kTransponderSlots)));
+    if (sats < layout::kSatelliteSlots)
+        putU16(&f[kSatelliteTableOffset + sats * layout::kSatelliteSize], 0);
+    putU16(&f[kTvCountOffset], static_cast<std::uint16_t>(upTo(layout::kTvSlots)));
+    putU16(&f[kRadioCountOffset], static_cast<std::uint16_t>(upTo(layout::kRadioSlots)));
+    const std::size_t groups = below(layout::kFavoriteGroupSlots + 1);
+    f[kSystemSettingsOffset + 13] = static_cast<std::uint8_t>(groups);
+    for (std::size_t g = 0; g < groups; ++g)
+        f[kFavoriteTableOffset + g * layout::kFavoriteGroupSize + 162] =
+            static_cast<std::uint8_t>(below(layout::kFavoriteEntrySlots + 1));
+    std::copy(std::begin(kNvodMarker), std::end(kNvodMarker), f.begin() + kNvodMarkerOffset);
+    return f;
 }
 
 // The file a round trip through JSON gives back: the document's file with its
@@ -112,10 +145,10 @@ inline std::vector<std::uint8_t> fileWithFreeSlotsCleared(const CTovanelDoc& doc
              at + 42 + layout::kTransponderSlots * layout::kTransponderSize);
     }
     zero(kSatelliteTableOffset + sats * layout::kSatelliteSize, kTvTableOffset);
-    zero(kTvTableOffset + doc.m_tvCount * layout::kTvServiceSize, kRadioTableOffset);
-    zero(kRadioTableOffset + doc.m_radioCount * layout::kRadioServiceSize, kFavoriteTableOffset);
-    zero(kTvNvodOffset + doc.m_tvCount * layout::kNvodSize, kRadioNvodOffset);
-    zero(kRadioNvodOffset + doc.m_radioCount * layout::kNvodSize, kFileSize);
+    zero(kTvTableOffset + doc.tvCount() * layout::kTvServiceSize, kRadioTableOffset);
+    zero(kRadioTableOffset + doc.radioCount() * layout::kRadioServiceSize, kFavoriteTableOffset);
+    zero(kTvNvodOffset + doc.tvCount() * layout::kNvodSize, kRadioNvodOffset);
+    zero(kRadioNvodOffset + doc.radioCount() * layout::kNvodSize, kFileSize);
     return file;
 }
 

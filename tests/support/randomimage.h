@@ -26,13 +26,13 @@ inline void fillRandomImage(CTovanelDoc& doc, const ImageShape& shape, std::uint
     for (auto& b : doc.image())
         b = static_cast<std::uint8_t>(rng());
     doc.setModelCode(shape.modelCode);
-    doc.m_satelliteCount = shape.satellites;
+    doc.setSatelliteCount(shape.satellites);
     for (std::size_t s = 0; s < shape.satellites; ++s)
         doc.satellite(s).setTpCount(shape.transponders);
     if (shape.satellites < layout::kSatelliteSlots)
         doc.satellite(shape.satellites).setTpCount(0);
-    doc.m_tvCount = shape.tv;
-    doc.m_radioCount = shape.radio;
+    doc.setTvCount(shape.tv);
+    doc.setRadioCount(shape.radio);
     doc.m_hasData = true;
 }
 

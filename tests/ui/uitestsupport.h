@@ -17,12 +17,12 @@ inline std::unique_ptr<CTovanelDoc> makeLoadedDoc(std::uint16_t modelCode) {
     auto doc = makeDoc();
     laySatellite(*doc, 0, "Astra", 3);
     laySatellite(*doc, 1, "Hotbird", 2);
-    doc->m_satelliteCount = 2;
+    doc->setSatelliteCount(2);
     layService(*doc, ServiceKind::Tv, 0, "TV One");
     layService(*doc, ServiceKind::Tv, 1, "TV Two", 1, 1);
-    doc->m_tvCount = 2;
+    doc->setTvCount(2);
     layService(*doc, ServiceKind::Radio, 0, "Radio One");
-    doc->m_radioCount = 1;
+    doc->setRadioCount(1);
     doc->setModelCode(modelCode);
     doc->m_hasData = true;
     return doc;

@@ -5,18 +5,29 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovanel {
 
 // Replaces the file at `path` with `data` so that the previous file survives
 // any failure: the bytes go to a temporary file in the same folder, which is
-// flushed to disk and then renamed over the target. On failure the message
-// names the path and the cause, and the temporary file is removed.
+// flushed to disk and then renamed over the target. A symbolic link is
+// followed and the file it points at is replaced; an existing file keeps its
+// mode, a new one gets 0666 less the umask. On failure the message names the
+// path and the cause, and the temporary file is removed.
+//
+// Temporaries are named ".NAME.tmp-XXXXXX" beside the target; ones that a
+// killed save left behind are removed by a later save into the same folder
+// once they are a day old.
 Status replaceFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 
-// Reads at most `limit` bytes of a file; fails with a message naming the path
-// and the cause.
+// True for a name of our temporaries (".NAME.tmp-XXXXXX").
+bool isSaveTemporaryName(std::string_view name);
+
+// Reads at most `limit` bytes of a file, allocating by the file's size rather
+// than by the limit; fails with a message naming the path and the cause, also
+// when memory runs out.
 Status readFileBytes(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out);
 
 } // namespace tovanel

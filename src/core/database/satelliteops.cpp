@@ -33,7 +33,7 @@ constexpr unsigned kMergeDistanceMhz = 3;
 constexpr ServiceKind kKinds[] = {ServiceKind::Tv, ServiceKind::Radio};
 
 std::size_t usedSatellites(const CTovanelDoc& doc) {
-    return std::min<std::size_t>(doc.m_satelliteCount, layout::kSatelliteSlots);
+    return doc.satelliteCount();
 }
 
 template <typename Byte> std::size_t usedTransponders(const SatelliteView<Byte>& sat) {
@@ -73,7 +73,7 @@ void fillNewSatellite(Satellite sat, std::string_view name) {
 } // namespace
 
 bool CTovanelDoc::CanAddSatellite() {
-    if (m_satelliteCount >= kSatelliteLimit) {
+    if (satelliteCount() >= kSatelliteLimit) {
         prompter().message(kCannotAddSatellite, kErrorCaption, PromptIcon::Error);
         return false;
     }
@@ -85,7 +85,7 @@ std::optional<std::size_t> CTovanelDoc::AddSatellite(std::string_view entered) {
         return std::nullopt;
     // The dialog allows 15 characters; other sources are cut to the field.
     std::string_view name = entered.substr(0, std::min(entered.find('\0'), kNameLimit));
-    const std::size_t n = m_satelliteCount;
+    const std::size_t n = satelliteCount();
     for (std::size_t s = 0; s < n; ++s)
         if (std::as_const(*this).satellite(s).name() == name) {
             prompter().message(kSameSatelliteName, kErrorCaption, PromptIcon::Error);
@@ -97,7 +97,7 @@ std::optional<std::size_t> CTovanelDoc::AddSatellite(std::string_view entered) {
     }
     fillNewSatellite(satellite(n), name);
     std::ranges::fill(satellite(n + 1).bytes(), 0);
-    m_satelliteCount = static_cast<std::uint8_t>(n + 1);
+    setSatelliteCount(static_cast<std::uint8_t>(n + 1));
     return n;
 }
 
@@ -134,7 +134,7 @@ bool CTovanelDoc::DeleteSatellite(std::optional<std::size_t> selected) {
             if (svc.satelliteIndex() > s)
                 svc.setSatelliteIndex(static_cast<std::uint8_t>(svc.satelliteIndex() - 1));
         }
-    m_satelliteCount = static_cast<std::uint8_t>(n - 1);
+    setSatelliteCount(static_cast<std::uint8_t>(n - 1));
     return true;
 }
 

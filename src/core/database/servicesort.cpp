@@ -172,8 +172,7 @@ int CTovanelDoc::CompareSatelliteNames(std::string_view a, std::string_view b) {
 }
 
 std::string_view CTovanelDoc::satelliteNameForSort(std::uint8_t satelliteIndex) const {
-    const std::size_t used = std::min<std::size_t>(m_satelliteCount, layout::kSatelliteSlots);
-    return satelliteIndex < used ? satellite(satelliteIndex).name() : std::string_view{};
+    return satelliteIndex < satelliteCount() ? satellite(satelliteIndex).name() : std::string_view{};
 }
 
 namespace {

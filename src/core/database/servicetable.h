@@ -25,9 +25,9 @@ inline std::span<std::uint8_t> nvodTable(CTovanelDoc& doc, ServiceKind kind) {
                                    : doc.region(layout::kRadioNvodOffset, layout::kRadioNvodSize);
 }
 
-// The kind's count, never more than its table holds.
+// The kind's count; its setter keeps it within the table.
 inline std::size_t usedCount(const CTovanelDoc& doc, ServiceKind kind) {
-    return std::min<std::size_t>(doc.serviceCount(kind), CTovanelDoc::serviceCapacity(kind));
+    return doc.serviceCount(kind);
 }
 
 inline std::size_t usedGroups(const CTovanelDoc& doc) {

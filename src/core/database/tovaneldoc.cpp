@@ -91,6 +91,20 @@ void CTovanelDoc::setModelCode(std::uint16_t modelCode) {
     m_isTwinTuner = info.isTwinTuner;
 }
 
+bool CTovanelDoc::setSatelliteCount(std::size_t n) {
+    if (n > kSatelliteSlots)
+        return false;
+    m_satelliteCount = static_cast<std::uint8_t>(n);
+    return true;
+}
+
+bool CTovanelDoc::setServiceCount(ServiceKind kind, std::size_t n) {
+    if (n > serviceCapacity(kind))
+        return false;
+    (kind == ServiceKind::Tv ? m_tvCount : m_radioCount) = static_cast<std::uint16_t>(n);
+    return true;
+}
+
 std::uint8_t CTovanelDoc::CountLeadingSatellites(std::span<const std::uint8_t> table) {
     std::uint8_t n = 0;
     while (n < kSatelliteSlots && (static_cast<std::size_t>(n) + 1) * kSatelliteSize <= table.size() &&

@@ -67,12 +67,19 @@ class CTovanelDoc final {
     static std::size_t serviceCapacity(ServiceKind kind) {
         return kind == ServiceKind::Tv ? layout::kTvSlots : layout::kRadioSlots;
     }
+    // The used part of each table. A setter refuses a count beyond its
+    // table's capacity (false, nothing changed), so every reader may index
+    // up to a count without clamping it again.
+    std::uint8_t satelliteCount() const { return m_satelliteCount; }
+    std::uint16_t tvCount() const { return m_tvCount; }
+    std::uint16_t radioCount() const { return m_radioCount; }
     std::uint16_t serviceCount(ServiceKind kind) const {
         return kind == ServiceKind::Tv ? m_tvCount : m_radioCount;
     }
-    void setServiceCount(ServiceKind kind, std::uint16_t n) {
-        (kind == ServiceKind::Tv ? m_tvCount : m_radioCount) = n;
-    }
+    bool setSatelliteCount(std::size_t n);
+    bool setTvCount(std::size_t n) { return setServiceCount(ServiceKind::Tv, n); }
+    bool setRadioCount(std::size_t n) { return setServiceCount(ServiceKind::Radio, n); }
+    bool setServiceCount(ServiceKind kind, std::size_t n);
 
     // Sets m_modelCode and both model flags from it.
     void setModelCode(std::uint16_t modelCode);
@@ -184,15 +191,17 @@ class CTovanelDoc final {
     }
 
     // ---- Members that travel with the image ------------------------------
-    std::uint8_t m_satelliteCount = 0;
-    std::uint16_t m_tvCount = 0;
-    std::uint16_t m_radioCount = 0;
+    // The counts are private, behind satelliteCount()/setSatelliteCount() and
+    // the like above.
     std::uint16_t m_modelCode = 0;
     bool m_isPositioner = false;
     bool m_isTwinTuner = false;
     bool m_hasData = false;
 
   private:
+    std::uint8_t m_satelliteCount = 0;
+    std::uint16_t m_tvCount = 0;
+    std::uint16_t m_radioCount = 0;
     Image m_image{};
     ServiceClipboard m_clipboard;
     SilentPrompter m_silent;

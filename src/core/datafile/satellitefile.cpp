@@ -89,8 +89,8 @@ std::vector<std::uint8_t> encodeSatelliteFile(const CTovanelDoc& doc) {
     appendRegion(out, doc, layout::kSystemSettingsOffset, kSystemSettingsSize);
     appendRegion(out, doc, layout::kExtraSettingsOffset, kExtraSettingsSize);
     appendRegion(out, doc, layout::kPositionerOffset, kPositionerSize);
-    appendU16(out, doc.m_tvCount);
-    appendU16(out, doc.m_radioCount);
+    appendU16(out, doc.tvCount());
+    appendU16(out, doc.radioCount());
     out.insert(out.end(), std::begin(kNvodMarker), std::end(kNvodMarker));
     appendRegion(out, doc, layout::kTvNvodOffset, kTvNvodSize);
     appendRegion(out, doc, layout::kRadioNvodOffset, kRadioNvodSize);
@@ -132,15 +132,15 @@ void loadSatelliteFile(CTovanelDoc& doc, std::span<const std::uint8_t> bytes) {
 
     doc.setModelCode(fileU16(bytes, kModelCodeOffset));
     copyRegion(doc, layout::kSatelliteTableOffset, bytes, kSatelliteTableOffset, layout::kSatelliteTableSize);
-    doc.m_satelliteCount = doc.CountLeadingSatellites();
+    doc.setSatelliteCount(doc.CountLeadingSatellites());
     copyRegion(doc, layout::kTvTableOffset, bytes, kTvTableOffset, layout::kTvTableSize);
     copyRegion(doc, layout::kRadioTableOffset, bytes, kRadioTableOffset, layout::kRadioTableSize);
     copyRegion(doc, layout::kFavoriteTableOffset, bytes, kFavoriteTableOffset, layout::kFavoriteTableSize);
     copyRegion(doc, layout::kSystemSettingsOffset, bytes, kSystemSettingsOffset, layout::kSystemSettingsSize);
     copyRegion(doc, layout::kExtraSettingsOffset, bytes, kExtraSettingsOffset, layout::kExtraSettingsSize);
     copyRegion(doc, layout::kPositionerOffset, bytes, kPositionerOffset, layout::kPositionerSize);
-    doc.m_tvCount = fileU16(bytes, kTvCountOffset);
-    doc.m_radioCount = fileU16(bytes, kRadioCountOffset);
+    doc.setTvCount(fileU16(bytes, kTvCountOffset));
+    doc.setRadioCount(fileU16(bytes, kRadioCountOffset));
     if (hasNvod) {
         copyRegion(doc, layout::kTvNvodOffset, bytes, kTvNvodOffset, layout::kTvNvodSize);
         copyRegion(doc, layout::kRadioNvodOffset, bytes, kRadioNvodOffset, layout::kRadioNvodSize);
@@ -178,27 +178,24 @@ bool CTovanelDoc::WriteSatelliteFile(std::string path) const {
     return writeSatelliteFileTo(*this, path);
 }
 
+// The rule works on the file name only: a folder that holds ".std" or a tag
+// in its name is left as it is.
 std::string CTovanelDoc::ApplyModelTag(std::string_view input) const {
-    static constexpr std::string_view kTags[] = {"[Normal]", "[Positioner]", "[TwinTuner]", "[OneTuner]",
-                                                 "[OneTunerPvr]"};
-    std::string path(input);
-    const auto found = path.find(".std");
+    const std::size_t slash = input.find_last_of('/');
+    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    std::string name(input.substr(start));
+    const auto found = name.find(".std");
     long p = found == std::string::npos ? -1 : static_cast<long>(found);
-    for (std::string_view tag : kTags) {
-        const auto at = path.find(tag);
+    for (std::string_view tag : kModelFileTags) {
+        const auto at = name.find(tag);
         if (at != std::string::npos) {
-            path.erase(at, tag.size());
+            name.erase(at, tag.size());
             p -= static_cast<long>(tag.size());
         }
     }
-    std::string_view chosen = "[Normal]";
-    if (m_isPositioner)
-        chosen = "[Positioner]";
-    else if (m_isTwinTuner)
-        chosen = (m_modelCode % 10 == 6) ? "[TwinTuner]" : "[OneTunerPvr]";
-    const std::size_t at = p < 0 ? 0 : std::min(static_cast<std::size_t>(p), path.size());
-    path.insert(at, chosen);
-    return path;
+    const std::size_t at = p < 0 ? 0 : std::min(static_cast<std::size_t>(p), name.size());
+    name.insert(at, ClassifyModel(m_modelCode).fileTag);
+    return std::string(input.substr(0, start)) + name;
 }
 
 } // namespace tovanel

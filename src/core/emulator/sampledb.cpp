@@ -49,7 +49,7 @@ std::unique_ptr<CTovanelDoc> makeSampleDatabase(std::uint16_t modelCode) {
             tp.setSymbolRate(t % 2 ? 27500 : 30000);
         }
     }
-    doc->m_satelliteCount = satellites;
+    doc->setSatelliteCount(satellites);
 
     auto addServices = [&](ServiceKind kind, auto& names) {
         std::uint16_t n = 0;

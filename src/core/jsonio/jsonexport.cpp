@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <new>
 
 namespace tovanel::jsonio {
 
@@ -224,14 +225,9 @@ void write(std::string& out, const Json& v, std::size_t indent) {
     out += '\n' + std::string(indent, ' ') + (v.is_array() ? "]" : "}");
 }
 
-} // namespace
-
-Status exportDatabase(const CTovanelDoc& doc, std::string& out) {
+Status exportInto(const CTovanelDoc& doc, std::string& out) {
     out.clear();
-    if (doc.m_satelliteCount > layout::kSatelliteSlots || doc.m_tvCount > layout::kTvSlots ||
-        doc.m_radioCount > layout::kRadioSlots)
-        return Status::fail("the database's counts exceed its tables");
-    for (std::size_t s = 0; s < doc.m_satelliteCount; ++s)
+    for (std::size_t s = 0; s < doc.satelliteCount(); ++s)
         if (doc.satellite(s).tpCount() > layout::kTransponderSlots)
             return Status::fail("satellite " + std::to_string(s) + " has more than " +
                                 std::to_string(layout::kTransponderSlots) + " transponders");
@@ -239,7 +235,7 @@ Status exportDatabase(const CTovanelDoc& doc, std::string& out) {
     Json root = Json::object();
     root["modelCode"] = doc.m_modelCode;
     Json sats = Json::array();
-    for (std::size_t s = 0; s < doc.m_satelliteCount; ++s)
+    for (std::size_t s = 0; s < doc.satelliteCount(); ++s)
         sats.push_back(satelliteJson(doc.satellite(s)));
     root["satellites"] = sats;
     for (ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio}) {
@@ -264,6 +260,17 @@ Status exportDatabase(const CTovanelDoc& doc, std::string& out) {
     write(out, root, 0);
     out += '\n';
     return Status::ok();
+}
+
+} // namespace
+
+Status exportDatabase(const CTovanelDoc& doc, std::string& out) {
+    try {
+        return exportInto(doc, out);
+    } catch (const std::bad_alloc&) {
+        out = {};
+        return Status::fail("not enough memory to write the JSON");
+    }
 }
 
 } // namespace tovanel::jsonio

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace tovanel::jsonio {
@@ -19,6 +20,14 @@ using Json = nlohmann::ordered_json;
 struct Fault {
     std::string message;
 };
+
+// Values the record can hold but that lie outside what receivers are known
+// to use are kept as they are and reported beside the result.
+using Warnings = std::vector<std::string>;
+
+void warn(Warnings& warnings, const std::string& path, const std::string& what) {
+    warnings.push_back(path + ": " + what);
+}
 
 [[noreturn]] void fail(const std::string& path, const std::string& what) {
     throw Fault{path + ": " + what};
@@ -135,6 +144,13 @@ class Fields {
         return *v;
     }
     std::uint64_t uint(const char* key, std::uint64_t max) { return unsignedValue(need(key), at(key), max); }
+    // A 16-bit PID field: every value is stored, those above 8191 with a warning.
+    std::uint16_t pid(const char* key, Warnings& warnings) {
+        const auto v = uint(key, 65535);
+        if (v > schema::kMaxPid)
+            warn(warnings, at(key), std::to_string(v) + " is above " + std::to_string(schema::kMaxPid));
+        return static_cast<std::uint16_t>(v);
+    }
     bool flag(const char* key) {
         const Json& v = need(key);
         if (!v.is_boolean())
@@ -262,31 +278,35 @@ void readNvod(const Json& v, const std::string& path, Nvod nvod) {
     f.done();
 }
 
-void readService(const Json& v, const std::string& path, const CTovanelDoc& doc, Service svc, Nvod nvod) {
+void readService(const Json& v, const std::string& path, const CTovanelDoc& doc, Service svc, Nvod nvod,
+                 Warnings& warnings) {
     Fields f(v, path);
     const bool tv = svc.kind() == ServiceKind::Tv;
     f.unnamed(svc.bytes(), tv ? std::span<const std::uint8_t>(schema::kTvServiceMask)
                               : std::span<const std::uint8_t>(schema::kRadioServiceMask));
+    // Files and receivers may hold references to nothing; they are kept.
     const auto sat = f.uint("satelliteIndex", 255);
-    if (sat >= doc.m_satelliteCount)
-        fail(f.at("satelliteIndex"), std::to_string(sat) + " names no satellite (there are " +
-                                         std::to_string(doc.m_satelliteCount) + ")");
-    svc.setSatelliteIndex(static_cast<std::uint8_t>(sat));
     const auto tp = f.uint("tpIndex", 4095);
-    const unsigned tps = doc.satellite(sat).tpCount();
-    if (tp >= tps)
-        fail(f.at("tpIndex"), std::to_string(tp) + " names no transponder of satellite " +
-                                  std::to_string(sat) + " (it has " + std::to_string(tps) + ")");
+    if (sat >= doc.satelliteCount()) {
+        warn(warnings, f.at("satelliteIndex"),
+             std::to_string(sat) + " names no satellite (there are " + std::to_string(doc.satelliteCount()) +
+                 ")");
+    } else if (const unsigned tps = doc.satellite(sat).tpCount(); tp >= tps) {
+        warn(warnings, f.at("tpIndex"),
+             std::to_string(tp) + " names no transponder of satellite " + std::to_string(sat) + " (it has " +
+                 std::to_string(tps) + ")");
+    }
+    svc.setSatelliteIndex(static_cast<std::uint8_t>(sat));
     svc.setTpIndex(static_cast<unsigned>(tp));
     svc.setSkip(f.flag("skip"));
     svc.setLocked(f.flag("locked"));
     svc.setScrambled(f.flag("scrambled"));
     svc.setDeleted(f.flag("deleted"));
     svc.setServiceId(static_cast<std::uint16_t>(f.uint("serviceId", 65535)));
-    svc.setPmtPid(static_cast<std::uint16_t>(f.uint("pmtPid", schema::kMaxPid)));
-    svc.setPcrPid(static_cast<std::uint16_t>(f.uint("pcrPid", schema::kMaxPid)));
+    svc.setPmtPid(f.pid("pmtPid", warnings));
+    svc.setPcrPid(f.pid("pcrPid", warnings));
     if (tv)
-        svc.setVideoPid(static_cast<std::uint16_t>(f.uint("videoPid", schema::kMaxPid)));
+        svc.setVideoPid(f.pid("videoPid", warnings));
     svc.setAudioPid(static_cast<unsigned>(f.uint("audioPid", schema::kMaxPid)));
     svc.setAudioExtra(static_cast<unsigned>(f.uint("audioExtra", 7)));
     f.name(svc.nameField());
@@ -296,7 +316,7 @@ void readService(const Json& v, const std::string& path, const CTovanelDoc& doc,
 }
 
 void readFavoriteGroup(const Json& v, const std::string& path, const CTovanelDoc& doc, bool used,
-                       FavoriteGroup group) {
+                       FavoriteGroup group, Warnings& warnings) {
     Fields f(v, path);
     f.unnamed(group.bytes(), schema::kFavoriteGroupMask);
     f.name(group.nameField());
@@ -305,12 +325,6 @@ void readFavoriteGroup(const Json& v, const std::string& path, const CTovanelDoc
     group.setEntryCount(static_cast<std::uint8_t>(count));
     const Json& entries = f.array("entries", layout::kFavoriteEntrySlots);
     const Json& kinds = f.array("kinds", layout::kFavoriteEntrySlots);
-    if (used && entries.size() < count)
-        fail(f.at("entries"),
-             std::to_string(entries.size()) + " values, fewer than entryCount " + std::to_string(count));
-    if (used && kinds.size() < count)
-        fail(f.at("kinds"),
-             std::to_string(kinds.size()) + " values, fewer than entryCount " + std::to_string(count));
     for (std::size_t i = 0; i < kinds.size(); ++i)
         group.setKind(i, static_cast<std::uint8_t>(unsignedValue(kinds[i], indexed(f.at("kinds"), i), 255)));
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -318,14 +332,17 @@ void readFavoriteGroup(const Json& v, const std::string& path, const CTovanelDoc
                               signedValue(entries[i], indexed(f.at("entries"), i), -32768, 32767)));
     for (std::size_t i = 0; used && i < count; ++i) {
         const unsigned kind = group.kind(i);
-        if (kind > 1)
-            fail(indexed(f.at("kinds"), i), std::to_string(kind) + " is neither 0 (TV) nor 1 (radio)");
+        if (kind > 1) {
+            warn(warnings, indexed(f.at("kinds"), i),
+                 std::to_string(kind) + " is neither 0 (TV) nor 1 (radio)");
+            continue;
+        }
         const int index = group.entry(i);
         const unsigned have = doc.serviceCount(static_cast<ServiceKind>(kind));
         if (index < 0 || static_cast<unsigned>(index) >= have)
-            fail(indexed(f.at("entries"), i), std::to_string(index) + " names no " +
-                                                  (kind == 0 ? "TV" : "radio") + " service (there are " +
-                                                  std::to_string(have) + ")");
+            warn(warnings, indexed(f.at("entries"), i),
+                 std::to_string(index) + " names no " + (kind == 0 ? "TV" : "radio") +
+                     " service (there are " + std::to_string(have) + ")");
     }
     f.done();
 }
@@ -343,20 +360,20 @@ void readSystemSettings(const Json& v, const std::string& path, SystemSettings s
     f.done();
 }
 
-void readDatabase(const Json& root, CTovanelDoc& doc) {
+void readDatabase(const Json& root, CTovanelDoc& doc, Warnings& warnings) {
     Fields f(root, "");
     doc.setModelCode(static_cast<std::uint16_t>(f.uint("modelCode", 65535)));
 
     const Json& sats = f.array("satellites", layout::kSatelliteSlots);
     for (std::size_t s = 0; s < sats.size(); ++s)
         readSatellite(sats[s], indexed("satellites", s), doc.satellite(s));
-    doc.m_satelliteCount = static_cast<std::uint8_t>(sats.size());
+    doc.setSatelliteCount(static_cast<std::uint8_t>(sats.size()));
 
     for (ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio}) {
         const char* key = kind == ServiceKind::Tv ? "tvServices" : "radioServices";
         const Json& list = f.array(key, CTovanelDoc::serviceCapacity(kind));
         for (std::size_t i = 0; i < list.size(); ++i)
-            readService(list[i], indexed(key, i), doc, doc.service(kind, i), doc.nvod(kind, i));
+            readService(list[i], indexed(key, i), doc, doc.service(kind, i), doc.nvod(kind, i), warnings);
         doc.setServiceCount(kind, static_cast<std::uint16_t>(list.size()));
     }
 
@@ -364,7 +381,8 @@ void readDatabase(const Json& root, CTovanelDoc& doc) {
     const std::size_t usedGroups = doc.systemSettings().favoriteGroupCount();
     const Json& groups = f.array("favoriteGroups", layout::kFavoriteGroupSlots);
     for (std::size_t g = 0; g < groups.size(); ++g)
-        readFavoriteGroup(groups[g], indexed("favoriteGroups", g), doc, g < usedGroups, doc.favoriteGroup(g));
+        readFavoriteGroup(groups[g], indexed("favoriteGroups", g), doc, g < usedGroups, doc.favoriteGroup(g),
+                          warnings);
     if (groups.size() < usedGroups)
         fail("favoriteGroups", std::to_string(groups.size()) + " groups, fewer than favoriteGroupCount " +
                                    std::to_string(usedGroups));
@@ -381,9 +399,8 @@ void readDatabase(const Json& root, CTovanelDoc& doc) {
     f.done();
 }
 
-} // namespace
-
-Status importDatabase(std::string_view json, CTovanelDoc& doc) {
+// The import proper; running out of memory is caught by the caller.
+Status importInto(std::string_view json, CTovanelDoc& doc, std::vector<std::string>& warnings) {
     Json root;
     try {
         root = Json::parse(json.begin(), json.end());
@@ -397,7 +414,7 @@ Status importDatabase(std::string_view json, CTovanelDoc& doc) {
     }
     auto fresh = std::make_unique<CTovanelDoc>();
     try {
-        readDatabase(root, *fresh);
+        readDatabase(root, *fresh, warnings);
     } catch (const Fault& fault) {
         return Status::fail(fault.message);
     } catch (const Json::exception& e) {
@@ -405,12 +422,26 @@ Status importDatabase(std::string_view json, CTovanelDoc& doc) {
     }
     doc.image() = fresh->image();
     doc.setModelCode(fresh->m_modelCode);
-    doc.m_satelliteCount = fresh->m_satelliteCount;
-    doc.m_tvCount = fresh->m_tvCount;
-    doc.m_radioCount = fresh->m_radioCount;
+    doc.setSatelliteCount(fresh->satelliteCount());
+    doc.setTvCount(fresh->tvCount());
+    doc.setRadioCount(fresh->radioCount());
     doc.m_hasData = true;
     doc.ClearClipboard();
     return Status::ok();
+}
+
+} // namespace
+
+Status importDatabase(std::string_view json, CTovanelDoc& doc, std::vector<std::string>* warnings) {
+    std::vector<std::string> found;
+    try {
+        Status s = importInto(json, doc, found);
+        if (s && warnings)
+            *warnings = std::move(found);
+        return s;
+    } catch (const std::bad_alloc&) {
+        return Status::fail("not enough memory to read the JSON");
+    }
 }
 
 } // namespace tovanel::jsonio

@@ -23,16 +23,4 @@ std::uint16_t crc16(const std::uint8_t* bytes, std::size_t count) {
     return crc;
 }
 
-IdClass identificationClass(std::uint16_t modelCode) {
-    switch (modelCode % 10) {
-    case 2:
-    case 4:
-        return IdClass::Positioner;
-    case 6:
-        return IdClass::TwinTuner;
-    default:
-        return IdClass::Normal;
-    }
-}
-
 } // namespace tovanel::link

@@ -92,11 +92,6 @@ class Reader {
     std::size_t m_pos = 0;
 };
 
-std::uint16_t wireModelCode(std::uint16_t code) {
-    // Single-tuner PVR receivers take the twin-tuner layout under the twin-tuner code.
-    return code % 10 == 8 ? static_cast<std::uint16_t>(code - 2) : code;
-}
-
 void buildLnb(Writer& w, const std::uint8_t* p, bool twin) {
     const unsigned lo = load_u16le(std::span<const std::uint8_t, 2>(p + 2, 2));
     w.u8(p[0] & 1);
@@ -264,19 +259,17 @@ bool streamFits(std::span<const std::uint8_t> s) {
 std::size_t DatabaseStreamLength(const CTovanelDoc& doc) {
     const Shape shape{doc.m_isTwinTuner, doc.m_isPositioner};
     std::size_t n = 3;
-    for (std::size_t i = 0; i < doc.m_satelliteCount && i < kSatelliteSlots; ++i)
+    for (std::size_t i = 0; i < doc.satelliteCount(); ++i)
         n += shape.satellite(doc.satellite(i).tpCount());
-    n += 2 + doc.m_tvCount * shape.tv() + 2 + doc.m_radioCount * shape.radio();
-    n += shape.settings() + kMarkerWire + kNvodWire * (doc.m_tvCount + doc.m_radioCount);
+    n += 2 + doc.tvCount() * shape.tv() + 2 + doc.radioCount() * shape.radio();
+    n += shape.settings() + kMarkerWire + kNvodWire * (doc.tvCount() + doc.radioCount());
     return n;
 }
 
 bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out) {
-    // Counts beyond the tables cannot come from a file or a receive; refuse
-    // them rather than read outside the image.
-    if (doc.m_satelliteCount > kSatelliteSlots || doc.m_tvCount > kTvSlots || doc.m_radioCount > kRadioSlots)
-        return false;
-    for (std::size_t i = 0; i < doc.m_satelliteCount; ++i)
+    // A transponder count beyond its table cannot come from a file or a
+    // receive; refuse it rather than read outside the image.
+    for (std::size_t i = 0; i < doc.satelliteCount(); ++i)
         if (doc.satellite(i).tpCount() > kTransponderSlots)
             return false;
     try {
@@ -290,8 +283,8 @@ bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out)
     Writer w(out);
 
     w.u16(wireModelCode(doc.m_modelCode));
-    w.u8(doc.m_satelliteCount);
-    for (std::size_t i = 0; i < doc.m_satelliteCount; ++i) {
+    w.u8(doc.satelliteCount());
+    for (std::size_t i = 0; i < doc.satelliteCount(); ++i) {
         const std::uint8_t* sat = img + kSatelliteTableOffset + i * kSatelliteSize;
         const std::size_t tpCount = sat[0] | (sat[1] << 8);
         w.bytes(sat, 2);
@@ -308,11 +301,11 @@ bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out)
             buildLnb(w, sat + kSatLnb1, twin);
         w.bytes(sat + kSatSatelliteNumber, 14);
     }
-    w.u16(doc.m_tvCount);
-    for (std::size_t i = 0; i < doc.m_tvCount; ++i)
+    w.u16(doc.tvCount());
+    for (std::size_t i = 0; i < doc.tvCount(); ++i)
         buildService(w, img + kTvTableOffset + i * kTvServiceSize, ServiceKind::Tv, twin);
-    w.u16(doc.m_radioCount);
-    for (std::size_t i = 0; i < doc.m_radioCount; ++i)
+    w.u16(doc.radioCount());
+    for (std::size_t i = 0; i < doc.radioCount(); ++i)
         buildService(w, img + kRadioTableOffset + i * kRadioServiceSize, ServiceKind::Radio, twin);
     for (std::size_t g = 0; g < kFavoriteGroupSlots; ++g) {
         const std::uint8_t* grp = img + kFavoriteTableOffset + g * kFavoriteGroupSize;
@@ -338,8 +331,8 @@ bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out)
             w.zeros(10);
         }
     };
-    nvods(kTvNvodOffset, doc.m_tvCount);
-    nvods(kRadioNvodOffset, doc.m_radioCount);
+    nvods(kTvNvodOffset, doc.tvCount());
+    nvods(kRadioNvodOffset, doc.radioCount());
     return true;
 }
 
@@ -351,8 +344,8 @@ bool ParseDatabaseStream(CTovanelDoc& doc, std::span<const std::uint8_t> stream)
     const bool twin = doc.m_isTwinTuner;
     std::uint8_t* img = doc.image().data();
 
-    doc.m_satelliteCount = r.u8();
-    for (std::size_t i = 0; i < doc.m_satelliteCount; ++i) {
+    doc.setSatelliteCount(r.u8());
+    for (std::size_t i = 0; i < doc.satelliteCount(); ++i) {
         std::uint8_t* sat = img + kSatelliteTableOffset + i * kSatelliteSize;
         r.bytes(sat, 2);
         const std::size_t tpCount = sat[0] | (sat[1] << 8);
@@ -371,14 +364,14 @@ bool ParseDatabaseStream(CTovanelDoc& doc, std::span<const std::uint8_t> stream)
     }
     // The slot after the last satellite ends the table when the image is saved
     // and read back; a longer list held before must not reappear there.
-    if (doc.m_satelliteCount < kSatelliteSlots)
-        doc.satellite(doc.m_satelliteCount).setTpCount(0);
+    if (doc.satelliteCount() < kSatelliteSlots)
+        doc.satellite(doc.satelliteCount()).setTpCount(0);
 
-    doc.m_tvCount = r.u16();
-    for (std::size_t i = 0; i < doc.m_tvCount; ++i)
+    doc.setTvCount(r.u16());
+    for (std::size_t i = 0; i < doc.tvCount(); ++i)
         parseService(r, img + kTvTableOffset + i * kTvServiceSize, ServiceKind::Tv, twin);
-    doc.m_radioCount = r.u16();
-    for (std::size_t i = 0; i < doc.m_radioCount; ++i)
+    doc.setRadioCount(r.u16());
+    for (std::size_t i = 0; i < doc.radioCount(); ++i)
         parseService(r, img + kRadioTableOffset + i * kRadioServiceSize, ServiceKind::Radio, twin);
     for (std::size_t g = 0; g < kFavoriteGroupSlots; ++g) {
         std::uint8_t* grp = img + kFavoriteTableOffset + g * kFavoriteGroupSize;
@@ -405,17 +398,17 @@ bool ParseDatabaseStream(CTovanelDoc& doc, std::span<const std::uint8_t> stream)
                 r.skip(10);
             }
         };
-        nvods(kTvNvodOffset, doc.m_tvCount);
-        nvods(kRadioNvodOffset, doc.m_radioCount);
+        nvods(kTvNvodOffset, doc.tvCount());
+        nvods(kRadioNvodOffset, doc.radioCount());
         return true;
     }
     if (doc.m_isTwinTuner || doc.m_isPositioner)
         doc.prompter().message(kNoNvodSupport, kAppTitle, PromptIcon::Information);
-    for (std::size_t i = 0; i < doc.m_tvCount; ++i) {
+    for (std::size_t i = 0; i < doc.tvCount(); ++i) {
         doc.nvod(ServiceKind::Tv, i).setNvodMode(0);
         doc.nvod(ServiceKind::Tv, i).setNvodValue(0);
     }
-    for (std::size_t i = 0; i < doc.m_radioCount; ++i) {
+    for (std::size_t i = 0; i < doc.radioCount(); ++i) {
         doc.nvod(ServiceKind::Radio, i).setNvodMode(0);
         doc.nvod(ServiceKind::Radio, i).setNvodValue(0);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/model.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -68,9 +70,10 @@ struct BlockFrame {
 // CRC-16/ARC: reflected polynomial 0xA001, initial value 0, no final XOR.
 std::uint16_t crc16(const std::uint8_t* bytes, std::size_t count);
 
-// The class the identification check compares: 2 or 4 positioner, 6
-// twin-tuner, every other last digit (8 included) normal.
-enum class IdClass { Normal, Positioner, TwinTuner };
-IdClass identificationClass(std::uint16_t modelCode);
+// The class the identification check compares (the model information's idClass).
+using tovanel::IdClass;
+inline IdClass identificationClass(std::uint16_t modelCode) {
+    return ClassifyModel(modelCode).idClass;
+}
 
 } // namespace tovanel::link

@@ -247,7 +247,7 @@ inline void sortFavoritesFirst(CTovanelDoc& doc, ServiceKind kind) {
 
 // A satellite outside the used table has an empty name.
 inline std::span<const std::uint8_t> satelliteNameField(CTovanelDoc& doc, std::uint8_t s) {
-    if (s >= doc.m_satelliteCount)
+    if (s >= doc.satelliteCount())
         return {};
     return std::as_const(doc).satellite(s).nameField();
 }

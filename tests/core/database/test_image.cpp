@@ -4,29 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace tovanel {
 namespace {
 
 using test::makeDoc;
 
+// Everything that follows from the class comes from the one table.
 TEST(ClassifyModel, LastDigitDecidesTheClass) {
     struct Case {
         std::uint16_t code;
         ModelClass cls;
         bool positioner;
         bool twin;
+        bool secondTuner;
+        IdClass id;
+        const char* tag;
+        std::uint16_t wire;
         const char* text;
     } cases[] = {
-        {1002, ModelClass::Positioner, true, false, "Positioner Model"},
-        {34, ModelClass::Positioner, true, false, "Positioner Model"},
-        {16, ModelClass::TwinTunerPvr, false, true, "Twin-Tuner PVR Model"},
-        {1006, ModelClass::TwinTunerPvr, false, true, "Twin-Tuner PVR Model"},
-        {1008, ModelClass::SingleTunerPvr, false, true, "Single-Tuner PVR Model"},
-        {10, ModelClass::Normal, false, false, "Normal Model"},
-        {21, ModelClass::Normal, false, false, "Normal Model"},
-        {47, ModelClass::Normal, false, false, "Normal Model"},
-        {65535, ModelClass::Normal, false, false, "Normal Model"},
+        {1002, ModelClass::Positioner, true, false, false, IdClass::Positioner, "[Positioner]", 1002,
+         "Positioner Model"},
+        {34, ModelClass::Positioner, true, false, false, IdClass::Positioner, "[Positioner]", 34,
+         "Positioner Model"},
+        {16, ModelClass::TwinTunerPvr, false, true, true, IdClass::TwinTuner, "[TwinTuner]", 16,
+         "Twin-Tuner PVR Model"},
+        {1006, ModelClass::TwinTunerPvr, false, true, true, IdClass::TwinTuner, "[TwinTuner]", 1006,
+         "Twin-Tuner PVR Model"},
+        {1008, ModelClass::SingleTunerPvr, false, true, false, IdClass::Normal, "[OneTunerPvr]", 1006,
+         "Single-Tuner PVR Model"},
+        {8, ModelClass::SingleTunerPvr, false, true, false, IdClass::Normal, "[OneTunerPvr]", 6,
+         "Single-Tuner PVR Model"},
+        {10, ModelClass::Normal, false, false, false, IdClass::Normal, "[Normal]", 10, "Normal Model"},
+        {21, ModelClass::Normal, false, false, false, IdClass::Normal, "[Normal]", 21, "Normal Model"},
+        {47, ModelClass::Normal, false, false, false, IdClass::Normal, "[Normal]", 47, "Normal Model"},
+        {65535, ModelClass::Normal, false, false, false, IdClass::Normal, "[Normal]", 65535, "Normal Model"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -34,11 +47,49 @@ TEST(ClassifyModel, LastDigitDecidesTheClass) {
         EXPECT_EQ(info.modelClass, c.cls);
         EXPECT_EQ(info.isPositioner, c.positioner);
         EXPECT_EQ(info.isTwinTuner, c.twin);
+        EXPECT_EQ(info.hasSecondTuner, c.secondTuner);
+        EXPECT_EQ(info.idClass, c.id);
+        EXPECT_EQ(info.fileTag, c.tag);
+        EXPECT_EQ(wireModelCode(c.code), c.wire);
+        EXPECT_EQ(info.text, c.text);
         EXPECT_EQ(modelClassText(info.modelClass), c.text);
         auto doc = makeDoc();
         doc->setModelCode(c.code);
         EXPECT_EQ(doc->m_isPositioner, c.positioner);
         EXPECT_EQ(doc->m_isTwinTuner, c.twin);
+    }
+}
+
+TEST(DocumentCounts, SettersRefuseCountsBeyondTheTables) {
+    auto doc = makeDoc();
+    struct Case {
+        const char* what;
+        std::function<bool(std::size_t)> set;
+        std::function<std::size_t()> get;
+        std::size_t capacity;
+    } cases[] = {
+        {"satellites", [&](std::size_t n) { return doc->setSatelliteCount(n); },
+         [&] { return std::size_t{doc->satelliteCount()}; }, 70},
+        {"tv", [&](std::size_t n) { return doc->setTvCount(n); }, [&] { return std::size_t{doc->tvCount()}; },
+         3500},
+        {"radio", [&](std::size_t n) { return doc->setRadioCount(n); },
+         [&] { return std::size_t{doc->radioCount()}; }, 1500},
+        {"radio by kind", [&](std::size_t n) { return doc->setServiceCount(ServiceKind::Radio, n); },
+         [&] { return std::size_t{doc->serviceCount(ServiceKind::Radio)}; }, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(c.set(c.capacity));
+        EXPECT_EQ(c.get(), c.capacity);
+        EXPECT_TRUE(c.set(3));
+        for (std::size_t bad : {c.capacity + 1, std::size_t{65536 + 3}, std::size_t{256 + 3}}) {
+            if (bad <= c.capacity)
+                continue;
+            EXPECT_FALSE(c.set(bad)) << bad;
+            EXPECT_EQ(c.get(), 3u) << "a refused count changed the document";
+        }
+        EXPECT_TRUE(c.set(0));
+        EXPECT_EQ(c.get(), 0u);
     }
 }
 

@@ -40,11 +40,11 @@ TEST(AddSatellite, FillsTheNewSlotAndClearsTheNextOne) {
         laySatellite(*f.doc, s, "Sat" + std::to_string(s), 2);
     std::ranges::fill(f.doc->satellite(3).bytes(), 0xEE);
     std::ranges::fill(f.doc->satellite(4).bytes(), 0xEE);
-    f.doc->m_satelliteCount = 3;
+    f.doc->setSatelliteCount(3);
 
     ASSERT_EQ(f.doc->AddSatellite("Astra"), 3u);
     EXPECT_TRUE(f.prompter.shown.empty());
-    EXPECT_EQ(f.doc->m_satelliteCount, 4);
+    EXPECT_EQ(f.doc->satelliteCount(), 4);
     const auto rec = std::span<const std::uint8_t>(f.doc->image()).subspan(3 * 1416, 1416);
     EXPECT_EQ(rec[0], 0); // tpCount
     EXPECT_EQ(rec[1], 0);
@@ -82,12 +82,12 @@ TEST(AddSatellite, RefusesWithItsMessages) {
         laySatellite(*f.doc, 1, "HotBird", 1);
         for (std::size_t s = 2; s < 70; ++s)
             laySatellite(*f.doc, s, "S" + std::to_string(s), 1);
-        f.doc->m_satelliteCount = static_cast<std::uint8_t>(c.count);
+        f.doc->setSatelliteCount(static_cast<std::uint8_t>(c.count));
         const auto before = f.doc->image();
         const auto added = f.doc->AddSatellite(c.name);
         if (!c.message) {
             EXPECT_EQ(added, c.count);
-            EXPECT_EQ(f.doc->m_satelliteCount, c.count + 1);
+            EXPECT_EQ(f.doc->satelliteCount(), c.count + 1);
             EXPECT_TRUE(f.prompter.shown.empty());
             if (c.count == 68) {
                 EXPECT_TRUE(isZero(f.doc->satellite(69).bytes()));
@@ -101,16 +101,16 @@ TEST(AddSatellite, RefusesWithItsMessages) {
         EXPECT_EQ(f.prompter.shown[0].icon, PromptIcon::Error);
         EXPECT_FALSE(f.prompter.shown[0].question);
         EXPECT_TRUE(f.doc->image() == before);
-        EXPECT_EQ(f.doc->m_satelliteCount, c.count);
+        EXPECT_EQ(f.doc->satelliteCount(), c.count);
     }
 }
 
 TEST(AddSatellite, CapacityIsCheckedBeforeAName) {
     Fixture f;
-    f.doc->m_satelliteCount = 69;
+    f.doc->setSatelliteCount(69);
     EXPECT_FALSE(f.doc->CanAddSatellite());
     EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Cannot add more satellite!"});
-    f.doc->m_satelliteCount = 68;
+    f.doc->setSatelliteCount(68);
     EXPECT_TRUE(f.doc->CanAddSatellite());
     EXPECT_EQ(f.prompter.shown.size(), 1u);
 }
@@ -118,15 +118,15 @@ TEST(AddSatellite, CapacityIsCheckedBeforeAName) {
 TEST(AddSatellite, NewSatelliteLeavesTheFileCountUntilItHasATransponder) {
     Fixture f;
     laySatellite(*f.doc, 0, "One", 1);
-    f.doc->m_satelliteCount = 1;
+    f.doc->setSatelliteCount(1);
     ASSERT_TRUE(f.doc->AddSatellite("Two"));
     auto reread = makeDoc();
     datafile::loadSatelliteFile(*reread, datafile::encodeSatelliteFile(*f.doc));
     ASSERT_TRUE(reread->m_hasData);
-    EXPECT_EQ(reread->m_satelliteCount, 1);
+    EXPECT_EQ(reread->satelliteCount(), 1);
     ASSERT_TRUE(f.doc->AddTransponder(1, 11000, 27500, 1));
     datafile::loadSatelliteFile(*reread, datafile::encodeSatelliteFile(*f.doc));
-    EXPECT_EQ(reread->m_satelliteCount, 2);
+    EXPECT_EQ(reread->satelliteCount(), 2);
 }
 
 // Four satellites; services on satellites 0-3 of both kinds.
@@ -135,15 +135,15 @@ void layFourSatellites(CTovanelDoc& doc) {
         laySatellite(doc, s, "Sat" + std::to_string(s), 3);
         doc.satellite(s).setSatelliteNumber(static_cast<std::uint8_t>(s == 2 ? 0 : 10 + s));
     }
-    doc.m_satelliteCount = 4;
+    doc.setSatelliteCount(4);
     layService(doc, kTv, 0, "t-s0", 0);
     layService(doc, kTv, 1, "t-s1", 1);
     layService(doc, kTv, 2, "t-s3", 3);
     layService(doc, kTv, 3, "t-s2", 2);
     layService(doc, kRadio, 0, "r-s1", 1);
     layService(doc, kRadio, 1, "r-s3", 3);
-    doc.m_tvCount = 4;
-    doc.m_radioCount = 2;
+    doc.setTvCount(4);
+    doc.setRadioCount(2);
 }
 
 TEST(DeleteSatellite, AsksTwiceThenRemovesServicesAndRenumbers) {
@@ -159,7 +159,7 @@ TEST(DeleteSatellite, AsksTwiceThenRemovesServicesAndRenumbers) {
         EXPECT_EQ(s.icon, PromptIcon::Warning);
         EXPECT_TRUE(s.question);
     }
-    EXPECT_EQ(f.doc->m_satelliteCount, 3);
+    EXPECT_EQ(f.doc->satelliteCount(), 3);
     EXPECT_EQ(f.doc->satellite(1).name(), "Sat2");
     EXPECT_EQ(f.doc->satellite(2).name(), "Sat3");
     EXPECT_TRUE(isZero(f.doc->satellite(3).bytes()));
@@ -169,11 +169,11 @@ TEST(DeleteSatellite, AsksTwiceThenRemovesServicesAndRenumbers) {
     EXPECT_EQ(f.doc->satellite(1).satelliteNumber(), 255);
     EXPECT_EQ(f.doc->satellite(2).satelliteNumber(), 12);
     EXPECT_EQ(f.doc->satellite(0).satelliteNumber(), 10);
-    EXPECT_EQ(f.doc->m_tvCount, 3);
+    EXPECT_EQ(f.doc->tvCount(), 3);
     EXPECT_EQ(f.doc->service(kTv, 1).name(), "t-s3");
     EXPECT_EQ(f.doc->service(kTv, 1).satelliteIndex(), 2);
     EXPECT_EQ(f.doc->service(kTv, 2).satelliteIndex(), 1);
-    EXPECT_EQ(f.doc->m_radioCount, 1);
+    EXPECT_EQ(f.doc->radioCount(), 1);
     EXPECT_EQ(f.doc->service(kRadio, 0).satelliteIndex(), 2);
 }
 
@@ -186,8 +186,8 @@ TEST(DeleteSatellite, ANoChangesNothing) {
         EXPECT_FALSE(f.doc->DeleteSatellite(1));
         EXPECT_EQ(f.prompter.shown.size(), answers.size());
         EXPECT_TRUE(f.doc->image() == before);
-        EXPECT_EQ(f.doc->m_satelliteCount, 4);
-        EXPECT_EQ(f.doc->m_tvCount, 4);
+        EXPECT_EQ(f.doc->satelliteCount(), 4);
+        EXPECT_EQ(f.doc->tvCount(), 4);
     }
     Fixture f;
     layFourSatellites(*f.doc);
@@ -200,25 +200,25 @@ TEST(DeleteSatellite, TheLastSatelliteMovesNothingAndAnUnusedOneAsksOnce) {
     Fixture f;
     layFourSatellites(*f.doc);
     laySatellite(*f.doc, 4, "Sat4", 2);
-    f.doc->m_satelliteCount = 5;
+    f.doc->setSatelliteCount(5);
     f.prompter.answers = {true};
     ASSERT_TRUE(f.doc->DeleteSatellite(4));
     EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{kDeleteSatellite});
     EXPECT_TRUE(isZero(f.doc->satellite(4).bytes()));
     EXPECT_EQ(f.doc->satellite(3).transponder(0).satelliteIndex(), 3);
     EXPECT_EQ(f.doc->satellite(3).satelliteNumber(), 13);
-    EXPECT_EQ(f.doc->m_satelliteCount, 4);
-    EXPECT_EQ(f.doc->m_tvCount, 4);
+    EXPECT_EQ(f.doc->satelliteCount(), 4);
+    EXPECT_EQ(f.doc->tvCount(), 4);
 }
 
 TEST(DeleteSatellite, AFullTableOfSeventy) {
     Fixture f;
     for (std::size_t s = 0; s < 70; ++s)
         laySatellite(*f.doc, s, "S" + std::to_string(s), 1);
-    f.doc->m_satelliteCount = 70;
+    f.doc->setSatelliteCount(70);
     f.prompter.answers = {true};
     ASSERT_TRUE(f.doc->DeleteSatellite(0));
-    EXPECT_EQ(f.doc->m_satelliteCount, 69);
+    EXPECT_EQ(f.doc->satelliteCount(), 69);
     EXPECT_EQ(f.doc->satellite(68).name(), "S69");
     EXPECT_TRUE(isZero(f.doc->satellite(69).bytes()));
 }
@@ -228,15 +228,15 @@ void layTransponderServices(CTovanelDoc& doc) {
     laySatellite(doc, 0, "A", 10);
     laySatellite(doc, 1, "B", 10);
     laySatellite(doc, 2, "C", 10);
-    doc.m_satelliteCount = 3;
+    doc.setSatelliteCount(3);
     layService(doc, kTv, 0, "on-2-5", 2, 5, 0x5000);
     layService(doc, kTv, 1, "on-1-5", 1, 5);
     layService(doc, kTv, 2, "on-2-3", 2, 3);
     layService(doc, kTv, 3, "on-2-2", 2, 2);
     layService(doc, kRadio, 0, "r-2-3", 2, 3);
     layService(doc, kRadio, 1, "r-2-9", 2, 9);
-    doc.m_tvCount = 4;
-    doc.m_radioCount = 2;
+    doc.setTvCount(4);
+    doc.setRadioCount(2);
 }
 
 TEST(DeleteTransponder, RemovesItsServicesAfterTwoYesesAndRenumbers) {
@@ -248,13 +248,13 @@ TEST(DeleteTransponder, RemovesItsServicesAfterTwoYesesAndRenumbers) {
     EXPECT_EQ(f.prompter.shown[1].caption, "Warnning");
     EXPECT_EQ(f.doc->satellite(2).tpCount(), 9);
     EXPECT_EQ(f.doc->satellite(2).transponder(3).frequency(), 10740); // the former slot 4
-    EXPECT_EQ(f.doc->m_tvCount, 3);
+    EXPECT_EQ(f.doc->tvCount(), 3);
     EXPECT_EQ(f.doc->service(kTv, 0).tpIndex(), 4);
     EXPECT_EQ(f.doc->service(kTv, 0).tpAndFlags(), 0x5004); // flags kept
     EXPECT_EQ(f.doc->service(kTv, 1).tpIndex(), 5);         // satellite 1 untouched
     EXPECT_EQ(f.doc->service(kTv, 2).name(), "on-2-2");
     EXPECT_EQ(f.doc->service(kTv, 2).tpIndex(), 2);
-    EXPECT_EQ(f.doc->m_radioCount, 1);
+    EXPECT_EQ(f.doc->radioCount(), 1);
     EXPECT_EQ(f.doc->service(kRadio, 0).tpIndex(), 8);
 }
 
@@ -267,7 +267,7 @@ TEST(DeleteTransponder, QuestionsComeFirstAndANoKeepsEverything) {
         EXPECT_FALSE(f.doc->DeleteTransponder(2, 3));
         EXPECT_EQ(f.prompter.shown.size(), answers.size());
         EXPECT_TRUE(f.doc->image() == before);
-        EXPECT_EQ(f.doc->m_tvCount, 4);
+        EXPECT_EQ(f.doc->tvCount(), 4);
     }
     // Without a selected row the question is still asked first; then nothing happens.
     Fixture f;
@@ -283,7 +283,7 @@ TEST(DeleteTransponder, QuestionsComeFirstAndANoKeepsEverything) {
 TEST(DeleteTransponder, TheLastSlotOfAFullSatellite) {
     Fixture f;
     laySatellite(*f.doc, 0, "Full", 170);
-    f.doc->m_satelliteCount = 1;
+    f.doc->setSatelliteCount(1);
     f.prompter.answers = {true};
     ASSERT_TRUE(f.doc->DeleteTransponder(0, 169));
     EXPECT_EQ(f.doc->satellite(0).tpCount(), 169);
@@ -304,7 +304,7 @@ TEST(AddTransponder, MergesWithinThreeMegahertzOrAppends) {
         Fixture f;
         laySatellite(*f.doc, 0, "A", 1);
         laySatellite(*f.doc, 1, "B", 2);
-        f.doc->m_satelliteCount = 2;
+        f.doc->setSatelliteCount(2);
         Transponder existing = f.doc->satellite(1).transponder(1);
         existing.setFrequency(11002);
         existing.setSymbolRate(30000);
@@ -340,7 +340,7 @@ TEST(AddTransponder, MergesWithinThreeMegahertzOrAppends) {
 TEST(AddTransponder, AFullSatelliteAddsNothingButStillMerges) {
     Fixture f;
     laySatellite(*f.doc, 0, "Full", 170);
-    f.doc->m_satelliteCount = 1;
+    f.doc->setSatelliteCount(1);
     EXPECT_FALSE(f.doc->AddTransponder(0, 3000, 27500, 1));
     EXPECT_EQ(f.doc->satellite(0).tpCount(), 170);
     EXPECT_EQ(f.doc->AddTransponder(0, 10702, 22000, 1), 0u);
@@ -352,7 +352,7 @@ TEST(AddTransponder, AFullSatelliteAddsNothingButStillMerges) {
 TEST(EditTransponder, ChangesTheValuesAndKeepsTheRest) {
     Fixture f;
     laySatellite(*f.doc, 0, "A", 3);
-    f.doc->m_satelliteCount = 1;
+    f.doc->setSatelliteCount(1);
     Transponder tp = f.doc->satellite(0).transponder(1);
     tp.setTpMode(5);
     tp.setTpExtra(0x1234);
@@ -374,13 +374,13 @@ TEST(SatelliteOps, ServicesPointingOutsideTheTablesAreHarmless) {
     layTransponderServices(*f.doc);
     layService(*f.doc, kTv, 4, "far", 200, 4000);
     layService(*f.doc, kTv, 5, "gone", 255, 0);
-    f.doc->m_tvCount = 6;
+    f.doc->setTvCount(6);
     f.doc->SortBySatellite(kTv);
     EXPECT_EQ(f.doc->service(kTv, 0).name(), "far");
     f.prompter.answers = {true, true, true, true};
     ASSERT_TRUE(f.doc->DeleteTransponder(2, 3));
     ASSERT_TRUE(f.doc->DeleteSatellite(0));
-    EXPECT_EQ(f.doc->m_satelliteCount, 2);
+    EXPECT_EQ(f.doc->satelliteCount(), 2);
     // Indices above the deleted satellite come down by one, whatever they name.
     EXPECT_EQ(f.doc->service(kTv, 0).satelliteIndex(), 199);
     EXPECT_EQ(f.doc->service(kTv, 0).tpIndex(), 4000u);

@@ -37,7 +37,7 @@ std::unique_ptr<CTovanelDoc> tvList(const std::vector<std::string>& list) {
         layService(*doc, kTv, i, list[i]);
         doc->nvod(kTv, i).setNvodValue(static_cast<std::uint8_t>(i));
     }
-    doc->m_tvCount = static_cast<std::uint16_t>(list.size());
+    doc->setTvCount(static_cast<std::uint16_t>(list.size()));
     return doc;
 }
 
@@ -111,7 +111,7 @@ TEST(PurgeDeletedServices, RemovesMarkedServicesAndRenumbersReferences) {
     auto doc = tvList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9"});
     layService(*doc, kRadio, 0, "r0");
     layService(*doc, kRadio, 1, "r1");
-    doc->m_radioCount = 2;
+    doc->setRadioCount(2);
     layGroup(*doc, 0, "only4", {{kTv, 4}});
     layGroup(*doc, 1, "many", {{kTv, 5}, {kRadio, 1}, {kTv, 9}, {kTv, 4}, {kTv, 3}});
     doc->systemSettings().setFavoriteGroupCount(2);
@@ -123,11 +123,11 @@ TEST(PurgeDeletedServices, RemovesMarkedServicesAndRenumbersReferences) {
     for (std::uint16_t current : {7, 4}) {
         auto d = makeDoc();
         d->image() = doc->image();
-        d->m_tvCount = doc->m_tvCount;
-        d->m_radioCount = doc->m_radioCount;
+        d->setTvCount(doc->tvCount());
+        d->setRadioCount(doc->radioCount());
         d->systemSettings().setCurrentTvIndex(current);
         ASSERT_TRUE(d->DeleteService(kTv, 4));
-        EXPECT_EQ(d->m_tvCount, 9);
+        EXPECT_EQ(d->tvCount(), 9);
         EXPECT_EQ(names(*d, kTv), "s0 s1 s2 s3 s5 s6 s7 s8 s9");
         EXPECT_EQ(d->systemSettings().currentTvIndex(), current == 7 ? 6 : 4);
         EXPECT_EQ(d->systemSettings().altTvIndex(), 0xFFFF);
@@ -190,7 +190,7 @@ TEST(Clipboard, CopyCutAndPasteCarryTheServiceAndItsNvodEntry) {
     EXPECT_FALSE(doc->PasteService(kTv, 10, flags)); // no row after the last one
 
     ASSERT_TRUE(doc->PasteService(kTv, 0, flags));
-    EXPECT_EQ(doc->m_tvCount, 11);
+    EXPECT_EQ(doc->tvCount(), 11);
     EXPECT_EQ(doc->service(kTv, 0).name(), "s7");
     EXPECT_EQ(doc->nvod(kTv, 0).nvodValue(), 7);
     EXPECT_EQ(doc->systemSettings().currentTvIndex(), 1);
@@ -198,7 +198,7 @@ TEST(Clipboard, CopyCutAndPasteCarryTheServiceAndItsNvodEntry) {
     EXPECT_EQ(entries(*doc, 0), (std::vector<std::int16_t>{1, 10}));
 
     ASSERT_TRUE(doc->CutService(kTv, 3, flags)); // s2
-    EXPECT_EQ(doc->m_tvCount, 10);
+    EXPECT_EQ(doc->tvCount(), 10);
     EXPECT_EQ(names(*doc, kTv), "s7 s0 s1 s3 s4 s5 s6 s7 s8 s9");
     ASSERT_TRUE(doc->PasteService(kTv, 9, flags));
     EXPECT_EQ(names(*doc, kTv), "s7 s0 s1 s3 s4 s5 s6 s7 s8 s2 s9");
@@ -213,13 +213,13 @@ TEST(Clipboard, CopyCutAndPasteCarryTheServiceAndItsNvodEntry) {
 
 TEST(Clipboard, PasteIntoAFullTableChangesNothing) {
     auto doc = makeDoc();
-    doc->m_tvCount = 3500;
+    doc->setTvCount(3500);
     layService(*doc, kTv, 0, "first");
     ClipboardFlags flags;
     ASSERT_TRUE(doc->CopyService(kTv, 0, flags));
     const auto before = doc->image();
     EXPECT_FALSE(doc->PasteService(kTv, 0, flags));
-    EXPECT_EQ(doc->m_tvCount, 3500);
+    EXPECT_EQ(doc->tvCount(), 3500);
     EXPECT_TRUE(doc->image() == before);
 }
 
@@ -285,7 +285,7 @@ TEST(Sorts, ExamplesOfEachOrder) {
     layService(*doc, kTv, 1, "S1", 0, 0, 0x4000);
     layService(*doc, kTv, 2, "F2");
     layService(*doc, kTv, 3, "S2", 0, 0, 0x4000);
-    doc->m_tvCount = 4;
+    doc->setTvCount(4);
     doc->SortScrambledFirst(kTv);
     EXPECT_EQ(names(*doc, kTv), "S1 S2 F1 F2");
 
@@ -304,7 +304,7 @@ TEST(Sorts, ExamplesOfEachOrder) {
     test::laySatellite(*sat, 0, "Turksat", 1);
     test::laySatellite(*sat, 1, "astra", 1);
     test::laySatellite(*sat, 2, "ASTRA", 1);
-    sat->m_satelliteCount = 3;
+    sat->setSatelliteCount(3);
     layService(*sat, kRadio, 0, "t1", 0);
     layService(*sat, kRadio, 1, "a1", 1);
     layService(*sat, kRadio, 2, "x1", 200);
@@ -312,7 +312,7 @@ TEST(Sorts, ExamplesOfEachOrder) {
     layService(*sat, kRadio, 4, "a2", 1);
     layService(*sat, kRadio, 5, "t2", 0);
     layService(*sat, kRadio, 6, "x2", 70);
-    sat->m_radioCount = 7;
+    sat->setRadioCount(7);
     sat->SortBySatellite(kRadio);
     EXPECT_EQ(names(*sat, kRadio), "x1 x2 a1 A1 a2 t1 t2");
 
@@ -321,7 +321,7 @@ TEST(Sorts, ExamplesOfEachOrder) {
     one->systemSettings().setCurrentTvIndex(0);
     const auto before = one->image();
     one->SortAlphabetical(kTv);
-    one->m_tvCount = 0;
+    one->setTvCount(0);
     one->SortAlphabetical(kTv);
     one->SortBySatellite(kTv);
     EXPECT_TRUE(one->image() == before);
@@ -337,7 +337,7 @@ TEST(ServiceOps, PositionsOutsideTheTableChangeNothing) {
     EXPECT_FALSE(doc->DeleteService(kTv, std::nullopt));
     EXPECT_FALSE(doc->MoveService(kRadio, 0, 0));
     EXPECT_TRUE(doc->image() == before);
-    EXPECT_EQ(doc->m_tvCount, 2);
+    EXPECT_EQ(doc->tvCount(), 2);
 }
 
 } // namespace

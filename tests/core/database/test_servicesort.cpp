@@ -65,7 +65,7 @@ class RandomTables {
         // Random bytes everywhere first, so that unused bytes and slots count too.
         std::ranges::copy(m_noise, doc.image().begin());
         std::rotate(doc.image().begin(), doc.image().begin() + uniform(0, 4095), doc.image().end());
-        doc.m_satelliteCount = static_cast<std::uint8_t>(uniform(0, 6));
+        doc.setSatelliteCount(static_cast<std::uint8_t>(uniform(0, 6)));
         std::vector<std::string> satNames;
         for (std::size_t s = 0; s < 8; ++s) {
             const std::string n = name(15, satNames);
@@ -87,15 +87,15 @@ class RandomTables {
                 std::ranges::copy(name(24, names), field.begin());
                 // Mostly real satellites, some beyond the used table.
                 const int sat = chance(85)
-                                    ? uniform(0, std::max(0, doc.m_satelliteCount - 1))
-                                    : (chance(50) ? uniform(doc.m_satelliteCount, 7) : uniform(8, 255));
+                                    ? uniform(0, std::max(0, doc.satelliteCount() - 1))
+                                    : (chance(50) ? uniform(doc.satelliteCount(), 7) : uniform(8, 255));
                 svc.setSatelliteIndex(static_cast<std::uint8_t>(sat));
                 svc.setTpAndFlags(static_cast<std::uint16_t>(uniform(0, 0x7FFF))); // never marked deleted
             }
             doc.systemSettings().setCurrentIndex(kind, index16(n));
             doc.systemSettings().setAltIndex(kind, index16(n));
         }
-        const int tvN = doc.m_tvCount;
+        const int tvN = doc.tvCount();
         doc.extraSettings().setTvServiceNumber(
             chance(30)
                 ? 0
@@ -113,7 +113,7 @@ class RandomTables {
             int e = 0;
             for (int tries = 0; e < count && tries < 4 * count; ++tries) {
                 const int kind = chance(3) ? 2 : uniform(0, 1);
-                const int n = kind == 0 ? doc.m_tvCount : kind == 1 ? doc.m_radioCount : 10;
+                const int n = kind == 0 ? doc.tvCount() : kind == 1 ? doc.radioCount() : 10;
                 int value = chance(90) && n > 0 ? uniform(0, n - 1)
                                                 : (chance(50) ? uniform(-3, -1) : n + uniform(0, 5));
                 if (!used.insert({kind, value}).second)
@@ -141,9 +141,9 @@ class RandomTables {
 
 void copyDoc(const CTovanelDoc& from, CTovanelDoc& to) {
     to.image() = from.image();
-    to.m_satelliteCount = from.m_satelliteCount;
-    to.m_tvCount = from.m_tvCount;
-    to.m_radioCount = from.m_radioCount;
+    to.setSatelliteCount(from.satelliteCount());
+    to.setTvCount(from.tvCount());
+    to.setRadioCount(from.radioCount());
 }
 
 // Index of the first differing image byte, or -1.
@@ -171,8 +171,8 @@ void runDifferential(const Case& c, int tables, std::size_t maxServices, unsigne
         c.fast(*fast, kind);
         c.slow(*slow, kind);
         ASSERT_EQ(firstDifference(*fast, *slow), -1) << c.name << ", table " << t;
-        ASSERT_EQ(fast->m_tvCount, slow->m_tvCount) << c.name << ", table " << t;
-        ASSERT_EQ(fast->m_radioCount, slow->m_radioCount) << c.name << ", table " << t;
+        ASSERT_EQ(fast->tvCount(), slow->tvCount()) << c.name << ", table " << t;
+        ASSERT_EQ(fast->radioCount(), slow->radioCount()) << c.name << ", table " << t;
     }
 }
 
@@ -235,8 +235,8 @@ TEST(ServiceSortDifferential, MovesSwapsAndPurgesMatchTheLiteralProcedures) {
             literal::purgeDeletedServices(*slow);
         }
         ASSERT_EQ(firstDifference(*fast, *slow), -1);
-        ASSERT_EQ(fast->m_tvCount, slow->m_tvCount);
-        ASSERT_EQ(fast->m_radioCount, slow->m_radioCount);
+        ASSERT_EQ(fast->tvCount(), slow->tvCount());
+        ASSERT_EQ(fast->radioCount(), slow->radioCount());
     }
 }
 

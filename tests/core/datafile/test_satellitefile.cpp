@@ -1,3 +1,4 @@
+#include "common/atomicfile.h"
 #include "datafile/satellitefile.h"
 #include "fakeprompter.h"
 #include "imagebuilder.h"
@@ -31,8 +32,8 @@ std::vector<std::uint8_t> fileBytes(std::uint16_t modelCode = 1000, std::uint16_
     putU16(&f[12], modelCode);
     putU16(&f[14], 2);                  // satellite 0: tpCount
     std::memcpy(&f[16], "Astra", 5);    // its name
-    putU16(&f[297826], tv);             // m_tvCount
-    putU16(&f[297828], radio);          // m_radioCount
+    putU16(&f[297826], tv);             // tvCount()
+    putU16(&f[297828], radio);          // radioCount()
     std::memcpy(&f[297830], "NVOD", 5); // marker with its zero byte
     f[297835] = 0xC1;                   // TV NVOD entry 0
     f[339835 + 12 + 1] = 0x42;          // radio NVOD entry 1, nvodValue
@@ -60,10 +61,10 @@ TEST(SatelliteFileRead, PlacesEveryRegionFromItsFileOffset) {
     EXPECT_EQ(l.doc->m_modelCode, 1006);
     EXPECT_TRUE(l.doc->m_isTwinTuner);
     EXPECT_FALSE(l.doc->m_isPositioner);
-    EXPECT_EQ(l.doc->m_satelliteCount, 1);
+    EXPECT_EQ(l.doc->satelliteCount(), 1);
     EXPECT_EQ(l.doc->satellite(0).name(), "Astra");
-    EXPECT_EQ(l.doc->m_tvCount, 2);
-    EXPECT_EQ(l.doc->m_radioCount, 1);
+    EXPECT_EQ(l.doc->tvCount(), 2);
+    EXPECT_EQ(l.doc->radioCount(), 1);
     EXPECT_EQ(l.doc->service(ServiceKind::Tv, 1).name(), "T");
     EXPECT_EQ(l.doc->service(ServiceKind::Radio, 0).name(), "R");
     EXPECT_EQ(l.doc->favoriteGroup(0).entryCount(), 3);
@@ -103,16 +104,16 @@ TEST(SatelliteFileRead, VersionBytes) {
 void expectRejected(const std::vector<std::uint8_t>& f, const std::string& textStart) {
     Loaded l;
     test::laySatellite(*l.doc, 0, "Before", 4);
-    l.doc->m_tvCount = 11;
-    l.doc->m_radioCount = 12;
+    l.doc->setTvCount(11);
+    l.doc->setRadioCount(12);
     l.doc->m_hasData = true;
     std::ranges::fill(l.doc->clipboard().tv, 0x5A);
     const auto before = l.doc->image();
     datafile::loadSatelliteFile(*l.doc, f);
     EXPECT_FALSE(l.doc->m_hasData);
     EXPECT_EQ(l.doc->image(), before);
-    EXPECT_EQ(l.doc->m_tvCount, 11);
-    EXPECT_EQ(l.doc->m_radioCount, 12);
+    EXPECT_EQ(l.doc->tvCount(), 11);
+    EXPECT_EQ(l.doc->radioCount(), 12);
     EXPECT_TRUE(std::ranges::all_of(l.doc->clipboard().tv, [](auto b) { return b == 0; }));
     ASSERT_EQ(l.prompter.shown.size(), 1u);
     EXPECT_EQ(l.prompter.shown[0].text.substr(0, textStart.size()), textStart) << l.prompter.shown[0].text;
@@ -168,8 +169,8 @@ TEST(SatelliteFileRead, LimitsThemselvesAndUnusedSlotsAreAccepted) {
     Loaded l;
     datafile::loadSatelliteFile(*l.doc, f);
     EXPECT_TRUE(l.doc->m_hasData);
-    EXPECT_EQ(l.doc->m_satelliteCount, 1);
-    EXPECT_EQ(l.doc->m_tvCount, 3500);
+    EXPECT_EQ(l.doc->satelliteCount(), 1);
+    EXPECT_EQ(l.doc->tvCount(), 3500);
 }
 
 TEST(SatelliteFileRead, OlderFormHasEmptyNvodTables) {
@@ -187,7 +188,7 @@ TEST(SatelliteFileRead, OlderFormHasEmptyNvodTables) {
                           0xAA);
         datafile::loadSatelliteFile(*l.doc, older);
         EXPECT_TRUE(l.doc->m_hasData);
-        EXPECT_EQ(l.doc->m_tvCount, 2);
+        EXPECT_EQ(l.doc->tvCount(), 2);
         ASSERT_EQ(l.prompter.shown.size(), 1u);
         EXPECT_EQ(l.prompter.shown[0].text, "This File is too old version.\n\nNVOD Information is empty.");
         EXPECT_EQ(l.prompter.shown[0].icon, PromptIcon::Information);
@@ -220,9 +221,9 @@ TEST(SatelliteFileWrite, RoundTripRestoresEveryStoredRegion) {
         for (std::size_t g = 0; g < 10; ++g)
             doc->favoriteGroup(g).setEntryCount(static_cast<std::uint8_t>(rng() % 51));
         doc->setModelCode(model);
-        doc->m_tvCount = 3500;
-        doc->m_radioCount = 17;
-        doc->m_satelliteCount = 9;
+        doc->setTvCount(3500);
+        doc->setRadioCount(17);
+        doc->setSatelliteCount(9);
         ASSERT_TRUE(doc->WriteSatelliteFile(dir.file("list.std")));
 
         const std::string written = doc->ApplyModelTag(dir.file("list.std"));
@@ -235,9 +236,9 @@ TEST(SatelliteFileWrite, RoundTripRestoresEveryStoredRegion) {
         EXPECT_EQ(back->m_modelCode, model);
         EXPECT_EQ(back->m_isPositioner, doc->m_isPositioner);
         EXPECT_EQ(back->m_isTwinTuner, doc->m_isTwinTuner);
-        EXPECT_EQ(back->m_tvCount, 3500);
-        EXPECT_EQ(back->m_radioCount, 17);
-        EXPECT_EQ(back->m_satelliteCount, 9);
+        EXPECT_EQ(back->tvCount(), 3500);
+        EXPECT_EQ(back->radioCount(), 17);
+        EXPECT_EQ(back->satelliteCount(), 9);
         // Everything but the two unused image bytes is stored.
         auto a = doc->image();
         auto b = back->image();
@@ -261,6 +262,14 @@ TEST(ApplyModelTag, TagFollowsTheModelClass) {
         {1006, "/home/u/x[OneTunerPvr].std", "/home/u/x[TwinTuner].std"},
         {1000, "list", "[Normal]list"},
         {1000, "a.std.std", "a[Normal].std.std"},
+        // Only the file name is tagged; folders keep their names.
+        {1000, "/tmp/x/outfile", "/tmp/x/[Normal]outfile"},
+        {1002, "/home/u/lists.std.d/sat.std", "/home/u/lists.std.d/sat[Positioner].std"},
+        {1000, "lists.std.d/sat", "lists.std.d/[Normal]sat"},
+        {1006, "/a[Normal]/b[Positioner]/c[OneTuner].std", "/a[Normal]/b[Positioner]/c[TwinTuner].std"},
+        {1008, "old[TwinTuner].std/new.std", "old[TwinTuner].std/new[OneTunerPvr].std"},
+        {1000, "dir/", "dir/[Normal]"},
+        {1000, "/sat.std", "/sat[Normal].std"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -343,9 +352,11 @@ TEST(SaveInterrupted, KilledWriterLeavesOldOrNewFileWhole) {
     test::laySatellite(*newDoc, 0, "New", 5);
     const auto newBytes = datafile::encodeSatelliteFile(*newDoc);
 
+    // Kill times from before the writer starts to after it is done, so that
+    // both outcomes are actually met; random ones in between.
     std::mt19937 rng(3);
     int sawOld = 0, sawNew = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 60 && (round < 30 || sawOld == 0 || sawNew == 0); ++round) {
         test::writeAll(target, oldBytes);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -353,7 +364,9 @@ TEST(SaveInterrupted, KilledWriterLeavesOldOrNewFileWhole) {
             const bool ok = datafile::writeSatelliteFileTo(*newDoc, target);
             ::_exit(ok ? 0 : 1);
         }
-        ::usleep(static_cast<useconds_t>(rng() % 4000));
+        const unsigned delayUs = round % 3 == 0 ? 0 : round % 3 == 1 ? 200000 : rng() % 4000;
+        if (delayUs > 0)
+            ::usleep(delayUs);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -365,7 +378,18 @@ TEST(SaveInterrupted, KilledWriterLeavesOldOrNewFileWhole) {
         else
             FAIL() << "round " << round << ": the file is neither the old nor the new one (" << now.size()
                    << " bytes)";
+        // Whatever a killed writer leaves is one of our recognisable temporaries.
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name != "list.std") {
+                EXPECT_TRUE(isSaveTemporaryName(name)) << name;
+                EXPECT_TRUE(name.starts_with(".list.std.tmp-")) << name;
+                std::filesystem::remove(e.path());
+            }
+        }
     }
+    EXPECT_GT(sawOld, 0) << "no kill landed before the rename";
+    EXPECT_GT(sawNew, 0) << "no writer finished before its kill";
     RecordProperty("old", sawOld);
     RecordProperty("new", sawNew);
 }

@@ -44,9 +44,9 @@ TEST(JsonRoundTrip, KeepsEveryByteOfEveryModelClass) {
         EXPECT_EQ(back->m_modelCode, shape.modelCode);
         EXPECT_EQ(back->modelClass(), doc->modelClass());
         EXPECT_EQ(back->m_isTwinTuner, doc->m_isTwinTuner);
-        EXPECT_EQ(back->m_satelliteCount, shape.satellites);
-        EXPECT_EQ(back->m_tvCount, shape.tv);
-        EXPECT_EQ(back->m_radioCount, shape.radio);
+        EXPECT_EQ(back->satelliteCount(), shape.satellites);
+        EXPECT_EQ(back->tvCount(), shape.tv);
+        EXPECT_EQ(back->radioCount(), shape.radio);
         const auto expected = test::fileWithFreeSlotsCleared(*doc);
         const auto got = datafile::encodeSatelliteFile(*back);
         ASSERT_EQ(got.size(), expected.size());
@@ -64,12 +64,12 @@ std::unique_ptr<CTovanelDoc> smallList() {
     doc->setModelCode(1000);
     test::laySatellite(*doc, 0, "Sat 42.0E", 3);
     test::laySatellite(*doc, 1, "Sat 13.0E", 2);
-    doc->m_satelliteCount = 2;
+    doc->setSatelliteCount(2);
     test::layService(*doc, ServiceKind::Tv, 0, "Haber", 0, 2, 0x5000);
     test::layService(*doc, ServiceKind::Tv, 1, "Spor", 1, 1);
     test::layService(*doc, ServiceKind::Radio, 0, "Radyo", 0, 0, 0x2000);
-    doc->m_tvCount = 2;
-    doc->m_radioCount = 1;
+    doc->setTvCount(2);
+    doc->setRadioCount(1);
     test::layGroup(*doc, 0, "Fav", {{ServiceKind::Tv, 1}, {ServiceKind::Radio, 0}});
     doc->systemSettings().setFavoriteGroupCount(1);
     doc->m_hasData = true;
@@ -118,12 +118,9 @@ TEST(JsonExport, DecodesNamedFieldsAndKeepsTheRestAsHex) {
     EXPECT_EQ(j["systemSettings"]["favoriteGroupCount"], 1);
 }
 
-TEST(JsonExport, RefusesADocumentWhoseCountsExceedTheTables) {
+TEST(JsonExport, RefusesASatelliteWithMoreTransponderThanItsTable) {
     auto doc = smallList();
-    doc->m_tvCount = 3501;
     std::string out;
-    EXPECT_FALSE(jsonio::exportDatabase(*doc, out));
-    doc = smallList();
     doc->satellite(1).setTpCount(171);
     EXPECT_FALSE(jsonio::exportDatabase(*doc, out));
 }
@@ -136,8 +133,16 @@ TEST(JsonImport, RejectsBadFieldsNamingThemAndTouchesNothing) {
         std::function<void(Json&)> edit;
         const char* message;
     } cases[] = {
-        {"pid range", [](Json& j) { j["tvServices"][1]["pmtPid"] = 9000; },
-         "tvServices[1].pmtPid: 9000 is above 8191"},
+        {"pid width", [](Json& j) { j["tvServices"][1]["pmtPid"] = 65536; },
+         "tvServices[1].pmtPid: 65536 is above 65535"},
+        {"audio pid width", [](Json& j) { j["radioServices"][0]["audioPid"] = 8192; },
+         "radioServices[0].audioPid: 8192 is above 8191"},
+        {"index width", [](Json& j) { j["tvServices"][0]["tpIndex"] = 4096; },
+         "tvServices[0].tpIndex: 4096 is above 4095"},
+        {"entry width", [](Json& j) { j["favoriteGroups"][0]["entries"][0] = 32768; },
+         "favoriteGroups[0].entries[0]: 32768 is above 32767"},
+        {"entry count", [](Json& j) { j["favoriteGroups"][0]["entryCount"] = 51; },
+         "favoriteGroups[0].entryCount: 51 is above 50"},
         {"negative", [](Json& j) { j["radioServices"][0]["serviceId"] = -1; },
          "radioServices[0].serviceId: -1 is below 0"},
         {"type", [](Json& j) { j["modelCode"] = "1000"; },
@@ -159,16 +164,6 @@ TEST(JsonImport, RejectsBadFieldsNamingThemAndTouchesNothing) {
          "satellites[0].name: character 1, 'С' (U+0421), is not in the Windows-1254 code page"},
         {"nul in name", [](Json& j) { j["favoriteGroups"][0]["name"] = std::string("a\0b", 3); },
          "favoriteGroups[0].name: character 2, U+0000, cannot be part of a name"},
-        {"satellite reference", [](Json& j) { j["tvServices"][1]["satelliteIndex"] = 2; },
-         "tvServices[1].satelliteIndex: 2 names no satellite (there are 2)"},
-        {"transponder reference", [](Json& j) { j["tvServices"][1]["tpIndex"] = 2; },
-         "tvServices[1].tpIndex: 2 names no transponder of satellite 1 (it has 2)"},
-        {"favourite reference", [](Json& j) { j["favoriteGroups"][0]["entries"][1] = 1; },
-         "favoriteGroups[0].entries[1]: 1 names no radio service (there are 1)"},
-        {"favourite kind", [](Json& j) { j["favoriteGroups"][0]["kinds"][0] = 2; },
-         "favoriteGroups[0].kinds[0]: 2 is neither 0 (TV) nor 1 (radio)"},
-        {"favourite count", [](Json& j) { j["favoriteGroups"][0]["entryCount"] = 3; },
-         "favoriteGroups[0].entries: 2 values, fewer than entryCount 3"},
         {"group count", [](Json& j) { j["systemSettings"]["favoriteGroupCount"] = 11; },
          "systemSettings.favoriteGroupCount: 11 is above 10"},
         {"too many satellites",
@@ -204,6 +199,79 @@ TEST(JsonImport, RejectsBadFieldsNamingThemAndTouchesNothing) {
     }
 }
 
+// Values a field can hold but receivers do not use are stored as given, each
+// with a warning that names the field, and survive the next export.
+TEST(JsonImport, KeepsOddValuesThatTheFieldsCanHoldAndWarns) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> edit;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"pids",
+         [](Json& j) {
+             j["tvServices"][1]["pmtPid"] = 9000;
+             j["tvServices"][1]["videoPid"] = 65535;
+             j["radioServices"][0]["pcrPid"] = 8192;
+         },
+         {"tvServices[1].pmtPid: 9000 is above 8191", "tvServices[1].videoPid: 65535 is above 8191",
+          "radioServices[0].pcrPid: 8192 is above 8191"}},
+        {"satellite reference",
+         [](Json& j) { j["tvServices"][1]["satelliteIndex"] = 255; },
+         {"tvServices[1].satelliteIndex: 255 names no satellite (there are 2)"}},
+        {"transponder reference",
+         [](Json& j) { j["tvServices"][1]["tpIndex"] = 4095; },
+         {"tvServices[1].tpIndex: 4095 names no transponder of satellite 1 (it has 2)"}},
+        {"favourite reference",
+         [](Json& j) { j["favoriteGroups"][0]["entries"][1] = -7; },
+         {"favoriteGroups[0].entries[1]: -7 names no radio service (there are 1)"}},
+        {"favourite kind",
+         [](Json& j) { j["favoriteGroups"][0]["kinds"][0] = 200; },
+         {"favoriteGroups[0].kinds[0]: 200 is neither 0 (TV) nor 1 (radio)"}},
+        {"entries left out are zero", [](Json& j) { j["favoriteGroups"][0]["entryCount"] = 3; }, {}},
+    };
+    const std::string good = exported(*smallList());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json j = Json::parse(good);
+        c.edit(j);
+        auto doc = makeDoc();
+        std::vector<std::string> warnings{"stale"};
+        const Status s = jsonio::importDatabase(j.dump(), *doc, &warnings);
+        ASSERT_TRUE(s) << s.message();
+        EXPECT_EQ(warnings, c.warnings);
+        // The values are in the record, and the next export gives them back.
+        auto again = makeDoc();
+        ASSERT_TRUE(jsonio::importDatabase(exported(*doc), *again));
+        EXPECT_EQ(datafile::encodeSatelliteFile(*again), datafile::encodeSatelliteFile(*doc));
+        if (std::string_view(c.what) == "pids") {
+            EXPECT_EQ(doc->service(ServiceKind::Tv, 1).pmtPid(), 9000);
+            EXPECT_EQ(doc->service(ServiceKind::Tv, 1).videoPid(), 65535);
+        }
+    }
+}
+
+// Files of every state the reader accepts, with random bytes in every PID,
+// flag and index field, go through JSON and come back byte for byte except
+// for their free slots.
+TEST(JsonRoundTrip, EveryFileTheReaderAcceptsComesBack) {
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto file = test::makeAcceptedFile(seed, seed % 4 == 0 ? 1.0 : 0.05);
+        auto doc = makeDoc();
+        datafile::loadSatelliteFile(*doc, file);
+        ASSERT_TRUE(doc->m_hasData);
+        ASSERT_EQ(datafile::encodeSatelliteFile(*doc), file);
+        auto back = makeDoc();
+        const Status s = jsonio::importDatabase(exported(*doc), *back);
+        ASSERT_TRUE(s) << s.message();
+        const auto expected = test::fileWithFreeSlotsCleared(*doc);
+        const auto got = datafile::encodeSatelliteFile(*back);
+        const auto diff = std::mismatch(got.begin(), got.end(), expected.begin());
+        EXPECT_TRUE(diff.first == got.end())
+            << "first difference at file offset " << (diff.first - got.begin());
+    }
+}
+
 TEST(JsonImport, ReportsSyntaxErrorsWithTheirPlace) {
     auto doc = makeDoc();
     const Status s = jsonio::importDatabase("{\n  \"modelCode\": 1000,\n  ]", *doc);
@@ -218,7 +286,7 @@ TEST(JsonImport, SetsTheDocumentAsAFileLoadDoes) {
     doc->clipboard().tv.fill(7);
     ASSERT_TRUE(jsonio::importDatabase(exported(*smallList()), *doc));
     EXPECT_TRUE(doc->m_hasData);
-    EXPECT_EQ(doc->m_satelliteCount, 2);
+    EXPECT_EQ(doc->satelliteCount(), 2);
     EXPECT_EQ(doc->service(ServiceKind::Tv, 1).name(), "Spor");
     EXPECT_EQ(doc->clipboard().tv[0], 0);
     // Slots the JSON does not fill are zero, so free slots carry nothing over.
@@ -232,14 +300,35 @@ TEST(JsonImport, SurvivesDamagedText) {
     const std::string good = exported(*smallList());
     auto doc = makeDoc();
     std::mt19937 rng(7);
+    int accepted = 0;
     for (int i = 0; i < 200; ++i) {
         std::string bad = good.substr(0, rng() % good.size());
         EXPECT_FALSE(jsonio::importDatabase(bad, *doc));
-        bad = good;
-        for (int k = 0; k < 3; ++k)
-            bad[rng() % bad.size()] = static_cast<char>(rng() & 0xFF);
-        (void)jsonio::importDatabase(bad, *doc); // may still be valid
+        // Random bytes, and digits and letters swapped for others of their
+        // kind, which mostly leave valid JSON with other values. What is
+        // accepted must travel through JSON again unchanged.
+        for (bool sameKind : {false, true}) {
+            bad = good;
+            for (int k = 0; k < 3; ++k) {
+                char& c = bad[rng() % bad.size()];
+                if (!sameKind)
+                    c = static_cast<char>(rng() & 0xFF);
+                else if (c >= '0' && c <= '9')
+                    c = static_cast<char>('0' + rng() % 10);
+                else if (c >= 'a' && c <= 'z')
+                    c = static_cast<char>('a' + rng() % 26);
+            }
+            if (!jsonio::importDatabase(bad, *doc))
+                continue;
+            auto again = makeDoc();
+            const Status s = jsonio::importDatabase(exported(*doc), *again);
+            ASSERT_TRUE(s) << s.message();
+            EXPECT_EQ(datafile::encodeSatelliteFile(*again), datafile::encodeSatelliteFile(*doc));
+            ++accepted;
+        }
     }
+    // Most damage lands in names and numbers and leaves the text valid.
+    EXPECT_GT(accepted, 20);
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     const std::pair<std::string, std::string> cases[] = {
         {std::string(200000, '['), "not valid JSON: "},

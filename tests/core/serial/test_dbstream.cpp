@@ -24,9 +24,9 @@ std::vector<std::uint8_t> build(const CTovanelDoc& doc) {
 // The stream length written out term by term, independent of the builder.
 std::size_t formulaLength(const CTovanelDoc& doc) {
     const std::size_t t = doc.m_isTwinTuner ? 1 : 0, p = doc.m_isPositioner ? 1 : 0;
-    const std::size_t v = doc.m_tvCount, r = doc.m_radioCount;
+    const std::size_t v = doc.tvCount(), r = doc.radioCount();
     std::size_t sats = 0;
-    for (std::size_t s = 0; s < doc.m_satelliteCount; ++s)
+    for (std::size_t s = 0; s < doc.satelliteCount(); ++s)
         sats += 45 + 9 * doc.satellite(s).tpCount() + 18 * t;
     return 3 + sats + 2 + v * (38 + t) + 2 + r * (36 + t) + 1640 + 27 + 12 * t + 12 + 10 * p + 5 +
            12 * (v + r);
@@ -36,7 +36,7 @@ TEST(DatabaseStream, MinimalNormalImageIs1736Bytes) {
     auto doc = makeDoc();
     doc->setModelCode(10);
     test::laySatellite(*doc, 0, "Astra", 0);
-    doc->m_satelliteCount = 1;
+    doc->setSatelliteCount(1);
     const auto s = build(*doc);
     ASSERT_EQ(s.size(), 1736u);
     EXPECT_EQ(s[0], 10);
@@ -72,7 +72,7 @@ TEST(DatabaseStream, LnbAndTransponderFieldsTravelAsBytes) {
     auto doc = makeDoc();
     doc->setModelCode(16);
     test::laySatellite(*doc, 0, "Sat", 1);
-    doc->m_satelliteCount = 1;
+    doc->setSatelliteCount(1);
     std::uint8_t* sat = test::satelliteBytes(*doc, 0);
     sat[42 + 1] = 0xFB; // polarity 1, tpMode 5, unused high bits set
     std::uint8_t* lnb = sat + 18;
@@ -112,15 +112,15 @@ TEST(DatabaseStream, ServiceEntriesSplitTheFlagWord) {
         const bool twin = code == 16;
         auto doc = makeDoc();
         doc->setModelCode(code);
-        doc->m_satelliteCount = 0;
+        doc->setSatelliteCount(0);
         test::layService(*doc, ServiceKind::Tv, 0, "TRT 1", 7, 0x345, 0x5000);
         std::uint8_t* tv = test::serviceBytes(*doc, ServiceKind::Tv, 0);
         tv[1] = 0x99;
         test::putU16(tv + 38, 0xFFFE);
         test::layService(*doc, ServiceKind::Radio, 0, "Radyo", 2, 0x012, 0x2000);
         test::putU16(test::serviceBytes(*doc, ServiceKind::Radio, 0) + 36, 0x0003);
-        doc->m_tvCount = 1;
-        doc->m_radioCount = 1;
+        doc->setTvCount(1);
+        doc->setRadioCount(1);
 
         const auto s = build(*doc);
         const std::uint8_t* e = s.data() + 3 + 2;
@@ -147,7 +147,7 @@ TEST(DatabaseStream, ModelCodeEndingIn8GoesOutAs6AndComesBackAs8) {
     ASSERT_TRUE(ParseDatabaseStream(*back, s));
     EXPECT_EQ(back->m_modelCode, 1008);
     EXPECT_TRUE(back->m_isTwinTuner);
-    EXPECT_EQ(back->m_tvCount, 3);
+    EXPECT_EQ(back->tvCount(), 3);
 }
 
 // Parsing into an image full of another pattern: everything the stream
@@ -164,9 +164,9 @@ TEST(DatabaseStream, RoundTripKeepsBytesThatDoNotTravel) {
         const CTovanelDoc::Image before = back->image();
         ASSERT_TRUE(ParseDatabaseStream(*back, s));
         EXPECT_EQ(back->m_modelCode, code % 10 == 8 ? code - 2 : code);
-        EXPECT_EQ(back->m_satelliteCount, 4);
-        EXPECT_EQ(back->m_tvCount, 20);
-        EXPECT_EQ(back->m_radioCount, 10);
+        EXPECT_EQ(back->satelliteCount(), 4);
+        EXPECT_EQ(back->tvCount(), 20);
+        EXPECT_EQ(back->radioCount(), 10);
         EXPECT_EQ(build(*back), s);
 
         const auto& img = back->image();
@@ -218,7 +218,7 @@ TEST(DatabaseStream, LnbWithoutOscillatorGetsTheUniversalDefault) {
     std::uint8_t* lnb = test::satelliteBytes(*doc, 0) + 18;
     lnb[0] = 0xFE;            // power off, 12 V on, diseqc 63
     test::putU16(lnb + 2, 2); // tone22k, loLow 0
-    doc->m_satelliteCount = 1;
+    doc->setSatelliteCount(1);
     auto back = makeDoc();
     ASSERT_TRUE(ParseDatabaseStream(*back, build(*doc)));
     const auto got = back->satellite(0).lnb(0);
@@ -275,8 +275,8 @@ class RejectTarget {
         EXPECT_FALSE(ParseDatabaseStream(*m_doc, s));
         EXPECT_TRUE(m_doc->image() == m_before);
         EXPECT_EQ(m_doc->m_modelCode, 16);
-        EXPECT_EQ(m_doc->m_satelliteCount, 2);
-        EXPECT_EQ(m_doc->m_tvCount, 2);
+        EXPECT_EQ(m_doc->satelliteCount(), 2);
+        EXPECT_EQ(m_doc->tvCount(), 2);
     }
 
   private:
@@ -287,7 +287,7 @@ class RejectTarget {
 TEST(DatabaseStream, CountsBeyondTheTablesAreRejectedUntouched) {
     auto doc = makeDoc();
     doc->setModelCode(10);
-    doc->m_satelliteCount = 1;
+    doc->setSatelliteCount(1);
     test::laySatellite(*doc, 0, "S", 1);
     auto s = build(*doc);
     RejectTarget target;

@@ -134,9 +134,9 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         Link writer(options);
         writer.doc->setModelCode(code);
         std::memcpy(writer.doc->image().data(), original->image().data(), original->image().size());
-        writer.doc->m_satelliteCount = 5;
-        writer.doc->m_tvCount = 40;
-        writer.doc->m_radioCount = 12;
+        writer.doc->setSatelliteCount(5);
+        writer.doc->setTvCount(40);
+        writer.doc->setRadioCount(12);
         writer.doc->m_hasData = true;
         EXPECT_TRUE(writer.doc->DownloadInfo());
         EXPECT_EQ(writer.prompter.texts(), std::vector<std::string>{kDone});
@@ -147,9 +147,9 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         auto sent = std::make_unique<CTovanelDoc>();
         std::memcpy(sent->image().data(), writer.doc->image().data(), sent->image().size());
         sent->setModelCode(code);
-        sent->m_satelliteCount = 5;
-        sent->m_tvCount = 40;
-        sent->m_radioCount = 12;
+        sent->setSatelliteCount(5);
+        sent->setTvCount(40);
+        sent->setRadioCount(12);
 
         // A second program reads it back into an image that starts with noise:
         // everything that counts must come over.
