@@ -1,8 +1,10 @@
 #include "colorlistbox.h"
 
+#include "platform/popupchooser.h"
 #include "platform/rowpainter.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace tovanel::ui {
 
@@ -16,10 +18,70 @@ CColorListBox::CColorListBox(bool ownerDrawn, QWidget* parent)
 }
 
 int CColorListBox::AddString(const QString& text, unsigned color) {
+    return InsertString(-1, text, color);
+}
+
+int CColorListBox::InsertString(int index, const QString& text, unsigned color) {
+    const QSignalBlocker quiet(this);
+    if (index < 0 || index > count())
+        index = count();
     auto* item = new QListWidgetItem(text);
     item->setData(kRowColorRole, color);
-    addItem(item);
-    return count() - 1;
+    insertItem(index, item);
+    return index;
+}
+
+int CColorListBox::DeleteString(int index) {
+    if (index < 0 || index >= count())
+        return -1;
+    const QSignalBlocker quiet(this);
+    delete takeItem(index);
+    return count();
+}
+
+bool CColorListBox::SetString(int index, const QString& text, unsigned color) {
+    QListWidgetItem* it = item(index);
+    if (!it)
+        return false;
+    const QSignalBlocker quiet(this);
+    it->setText(text);
+    it->setData(kRowColorRole, color);
+    return true;
+}
+
+void CColorListBox::ResetContent() {
+    const QSignalBlocker quiet(this);
+    clear();
+}
+
+bool CColorListBox::SetCurSel(int index) {
+    const QSignalBlocker quiet(this);
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        setCurrentRow(-1);
+        return index == -1;
+    }
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(item(index));
+    return true;
+}
+
+QString CColorListBox::GetText(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+unsigned CColorListBox::GetItemData(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->data(kRowColorRole).toUInt() : 0;
+}
+
+bool CColorListBox::SetItemData(int index, unsigned color) {
+    QListWidgetItem* it = item(index);
+    if (!it)
+        return false;
+    it->setData(kRowColorRole, color);
+    return true;
 }
 
 int CColorListBox::selectedRow() const {
@@ -27,13 +89,26 @@ int CColorListBox::selectedRow() const {
     return items.isEmpty() ? -1 : row(items.front());
 }
 
+PopupChooser& CColorListBox::popupChooser() const {
+    return m_popups ? *m_popups : QtPopupChooser::instance();
+}
+
+void CColorListBox::clearPending() {
+    selAtDelete = -1;
+    deleteKey = 0;
+}
+
+void CColorListBox::onDeleteKey(int row) {
+    selAtDelete = row;
+    deleteKey = 1;
+    emit pendingRequest();
+}
+
 void CColorListBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete) {
         const int sel = selectedRow();
-        if (sel >= 0) {
-            selAtDelete = sel;
-            deleteKey = 1;
-        }
+        if (sel >= 0)
+            onDeleteKey(sel);
     }
     QListWidget::keyPressEvent(event);
 }

@@ -7,8 +7,13 @@
 
 namespace tovanel::ui {
 
+class PopupChooser;
+
 // A list box that leaves a request when Delete is pressed on a selected row
 // and, when owner-drawn, paints each row in its own colour.
+//
+// The row interface never notifies: like the list control it stands in for,
+// only the user's own selection changes reach the view.
 class CColorListBox : public QListWidget {
     Q_OBJECT
   public:
@@ -16,19 +21,50 @@ class CColorListBox : public QListWidget {
 
     // Appends a row and stores its colour (0xRRGGBB, 0 for the system
     // colours) as the row's item data; the new row's index.
-    int AddString(const QString& text, unsigned color);
+    int AddString(const QString& text, unsigned color = 0);
+    // Inserts a row before `index` (-1 or past the end: appends); its index.
+    int InsertString(int index, const QString& text, unsigned color = 0);
+    // Removes a row; the number of rows left, -1 for an index outside the list.
+    int DeleteString(int index);
+    // Replaces a row's text and colour in place, keeping the selection.
+    bool SetString(int index, const QString& text, unsigned color);
+    void ResetContent();
+    int GetCount() const { return count(); }
+    // Selects a row (-1: none); false for an index outside the list.
+    bool SetCurSel(int index);
+    int GetCurSel() const { return selectedRow(); }
+    QString GetText(int index) const;
+    unsigned GetItemData(int index) const;
+    bool SetItemData(int index, unsigned color);
+
     int selectedRow() const;
     bool ownerDrawn() const { return m_ownerDrawn; }
+
+    // Where right-click menus are shown (tests script it).
+    void setPopupChooser(PopupChooser* chooser) { m_popups = chooser; }
+    PopupChooser& popupChooser() const;
 
     int selAtDelete = -1;
     int realRows = 0;
     std::uint8_t deleteKey = 0;
 
+    // Clears the request fields; called when the database is replaced or dropped.
+    virtual void clearPending();
+    virtual bool hasPending() const { return deleteKey != 0; }
+
+  signals:
+    // A request field was set; the view runs its dispatcher soon.
+    void pendingRequest();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Delete pressed on selected row `row`: records the request in deleteKey.
+    // The service and favourite lists ask their own question instead.
+    virtual void onDeleteKey(int row);
 
   private:
     bool m_ownerDrawn;
+    PopupChooser* m_popups = nullptr;
 };
 
 } // namespace tovanel::ui

@@ -55,6 +55,8 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
     if (!cl.fileName.isEmpty())
         m_doc->ReadSatelliteFile(cl.fileName.toStdString());
     m_frame->view().OnInitialUpdate();
+    if (m_doc->m_hasData)
+        m_frame->view().OnDatabaseReplaced();
     m_frame->fitToView();
     m_frame->show();
     m_frame->repaint();

@@ -1,6 +1,15 @@
 #include "tovanelview.h"
 
+#include "pages/dispatcher.h"
+#include "pages/favoritelistbox.h"
+#include "pages/favoritepage.h"
+#include "pages/filecommands.h"
+#include "pages/satellitepage.h"
+#include "pages/servicelistbox.h"
+#include "pages/servicepage.h"
+#include "pages/transfercommands.h"
 #include "platform/dataexchange.h"
+#include "platform/filechooser.h"
 #include "platform/qtprompter.h"
 #include "platform/windowgeometry.h"
 #include "resources/commandrules.h"
@@ -11,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 
 namespace tovanel::ui {
 
@@ -36,9 +46,107 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     resize(formSize());
     for (int page = 0; page < 4; ++page)
         m_router.setHandler(res::kCmdPageSatellite + page, [this, page] { OnPageCommand(page); });
+
+    m_dispatcher = new PendingDispatcher(*this);
+    m_satellitePage = std::make_unique<SatellitePage>(*this);
+    m_servicePage = std::make_unique<ServicePage>(*this);
+    m_favoritePage = std::make_unique<FavoritePage>(*this);
+    m_fileCommands = std::make_unique<FileCommands>(*this);
+    m_transferCommands = std::make_unique<TransferCommands>(*this);
+    m_satellitePage->registerCommands(m_router);
+    m_satellitePage->connectControls();
+    m_servicePage->registerCommands(m_router);
+    m_servicePage->connectControls();
+    m_favoritePage->registerCommands(m_router);
+    m_favoritePage->connectControls();
+    m_fileCommands->registerCommands(m_router);
+    m_transferCommands->registerCommands(m_router);
 }
 
 CTovanelView::~CTovanelView() = default;
+
+CServiceListBox& CTovanelView::serviceList() const {
+    return *item<CServiceListBox>(res::kIdcServiceList);
+}
+CFavoriteListBox& CTovanelView::favoriteList() const {
+    return *item<CFavoriteListBox>(res::kIdcFavoriteList);
+}
+CColorListBox& CTovanelView::tpList() const {
+    return *item<CColorListBox>(res::kIdcTpList);
+}
+CColorListBox& CTovanelView::specialTvList() const {
+    return *item<CColorListBox>(res::kIdcSpecialTvList);
+}
+CColorListBox& CTovanelView::specialRadioList() const {
+    return *item<CColorListBox>(res::kIdcSpecialRadioList);
+}
+
+void CTovanelView::requestDispatch() {
+    m_dispatcher->requestDispatch();
+}
+
+void CTovanelView::setTransferRunning(bool running) {
+    m_transferRunning = running;
+    // Requests left while the transfer ran wait for this.
+    if (!running && m_dispatcher->anyPending())
+        requestDispatch();
+}
+
+void CTovanelView::endEdit() {
+    if (m_editDepth > 0 && --m_editDepth == 0) {
+        ++m_editCount;
+        emit documentEdited();
+    }
+}
+
+FileChooser& CTovanelView::fileChooser() const {
+    return m_fileChooser ? *m_fileChooser : QtFileChooser::instance();
+}
+
+void CTovanelView::setPopupChooser(PopupChooser* chooser) {
+    for (QWidget* w : m_controls)
+        if (auto* list = qobject_cast<CColorListBox*>(w))
+            list->setPopupChooser(chooser);
+}
+
+void CTovanelView::forgetDatabaseState() {
+    m_dispatcher->clearAll();
+    serviceList().forgetSelectionState();
+    for (CColorListBox* l :
+         {static_cast<CColorListBox*>(&serviceList()), static_cast<CColorListBox*>(&favoriteList()),
+          &tpList(), &specialTvList(), &specialRadioList()}) {
+        l->ResetContent();
+        l->realRows = 0;
+    }
+    for (int id : {res::kIdcSatelliteCombo, res::kIdcFavoriteCombo}) {
+        const QSignalBlocker quiet(GetDlgItem(id));
+        item<QComboBox>(id)->clear();
+    }
+    // The tuner list shows the first tuner again; the new database may not
+    // have a second one.
+    tunerIndex = 0;
+    loopMode = -1;
+}
+
+void CTovanelView::OnDatabaseReplaced() {
+    forgetDatabaseState();
+    OnPageCommand(kPageSatellite);
+    m_satellitePage->FillSatelliteCombo();
+}
+
+void CTovanelView::OnDatabaseDropped() {
+    forgetDatabaseState();
+    LayoutPage(m_viewPage);
+}
+
+bool CTovanelView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant id = watched->property("controlId");
+        if (id.isValid())
+            notify(id.toInt(), Notify::SetFocus);
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 QSize CTovanelView::formSize() const {
     return QSize(m_units.x(res::kFormWidth), m_units.y(res::kFormHeight));
@@ -85,11 +193,20 @@ QWidget* CTovanelView::createControl(const res::FormControl& c) {
     case res::ControlKind::ListBoxService:
     case res::ControlKind::ListBoxColor:
     case res::ControlKind::ListBoxPlain: {
-        auto* list = new CColorListBox(c.kind != res::ControlKind::ListBoxPlain, this);
-        if (c.kind == res::ControlKind::ListBoxService)
-            list->setFocusPolicy(Qt::StrongFocus);
+        CColorListBox* list = nullptr;
+        if (id == res::kIdcServiceList)
+            list = new CServiceListBox(this);
+        else if (id == res::kIdcFavoriteList)
+            list = new CFavoriteListBox(this);
+        else
+            list = new CColorListBox(c.kind != res::ControlKind::ListBoxPlain, this);
         connect(list, &QListWidget::currentRowChanged, this, [this, id] { notify(id, Notify::SelChange); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { notify(id, Notify::DblClk); });
+        connect(list, &CColorListBox::pendingRequest, this, &CTovanelView::requestDispatch);
+        if (c.kind == res::ControlKind::ListBoxColor) {
+            list->setProperty("controlId", id);
+            list->installEventFilter(this);
+        }
         return list;
     }
     }
@@ -169,6 +286,7 @@ void CTovanelView::OnInitialUpdate() {
     diseqc->setCurrentIndex(-1);
     tunerIndex = 0;
     m_pageFlags[kPageSatellite] = 1;
+    serviceList().EnableInPlaceEdit(true);
     m_router.updateUI();
 }
 
@@ -178,6 +296,8 @@ void CTovanelView::OnPageCommand(int page) {
     m_viewPage = static_cast<std::uint8_t>(page);
     for (int p = 0; p < 4; ++p)
         m_pageFlags[p] = p == page ? 1 : 0;
+    if (CServiceListBox& list = serviceList(); list.inPlaceEdit)
+        list.inPlaceEdit->hide();
     LayoutPage(page);
     static constexpr int kFocus[] = {res::kIdcTpList, res::kIdcServiceList, res::kIdcServiceList,
                                      res::kIdcFavoriteList};
@@ -234,19 +354,19 @@ void CTovanelView::LayoutPage(int page) {
         modelText = toQString(ClassifyModel(m_doc.m_modelCode).text);
         UpdateData(false);
         applyPageRows(page, res::kModelDependentRows, kRows);
-        FillSpecialLists();
+        m_servicePage->FillSpecialLists();
         return;
     case kPageTv:
         ClearDetails();
-        FillServiceList(ServiceKind::Tv);
+        m_servicePage->FillTvList(0);
         break;
     case kPageRadio:
         ClearDetails();
-        FillServiceList(ServiceKind::Radio);
+        m_servicePage->FillRadioList(0);
         break;
     case kPageFavorite:
         ClearDetails();
-        FillFavoritePage();
+        m_favoritePage->FillFavoritePage(0);
         break;
     }
     applyPageRows(page, 0, kRows);
@@ -278,11 +398,5 @@ void CTovanelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_resizer.OnSize();
 }
-
-// The service lists, the favourite page and the special-service lists are
-// filled from the image by their pages; until those exist the lists stay empty.
-void CTovanelView::FillServiceList(ServiceKind) {}
-void CTovanelView::FillFavoritePage() {}
-void CTovanelView::FillSpecialLists() {}
 
 } // namespace tovanel::ui

@@ -11,26 +11,40 @@
 #include <QString>
 #include <QWidget>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace tovanel::ui {
+
+class CServiceListBox;
+class CFavoriteListBox;
+class SatellitePage;
+class ServicePage;
+class FavoritePage;
+class FileCommands;
+class TransferCommands;
+class PendingDispatcher;
+class FileChooser;
+class PopupChooser;
 
 // The page the form shows.
 enum ViewPage : std::uint8_t { kPageSatellite = 0, kPageTv = 1, kPageRadio = 2, kPageFavorite = 3 };
 
 // Notifications a control sends to the view.
-enum class Notify { Change, SelChange, Clicked, DblClk };
+enum class Notify { Change, SelChange, Clicked, DblClk, SetFocus };
 
 // The one form view: the form's controls, the page they show, the values the
 // form exchanges with them, and the enable and check rules of the commands.
+// The pages and command groups are controllers of their own (src/ui/pages/)
+// that register their commands and notifications once, at construction.
 class CTovanelView final : public QWidget {
     Q_OBJECT
   public:
@@ -63,6 +77,47 @@ class CTovanelView final : public QWidget {
     void onNotify(int id, Notify code, std::function<void()> handler);
     bool exchanging() const { return m_exchangeDepth > 0; }
 
+    // ---- Pages, command groups and list boxes ------------------------------
+    SatellitePage& satellitePage() const { return *m_satellitePage; }
+    ServicePage& servicePage() const { return *m_servicePage; }
+    FavoritePage& favoritePage() const { return *m_favoritePage; }
+    FileCommands& fileCommands() const { return *m_fileCommands; }
+    TransferCommands& transferCommands() const { return *m_transferCommands; }
+    PendingDispatcher& dispatcher() const { return *m_dispatcher; }
+    CServiceListBox& serviceList() const;
+    CFavoriteListBox& favoriteList() const;
+    CColorListBox& tpList() const;
+    CColorListBox& specialTvList() const;
+    CColorListBox& specialRadioList() const;
+
+    // ---- Pending actions ---------------------------------------------------
+    // Runs the dispatcher soon (one posted call, no timer).
+    void requestDispatch();
+    // True while a transfer runs on its worker; the dispatcher waits.
+    bool transferRunning() const { return m_transferRunning; }
+    void setTransferRunning(bool running);
+
+    // ---- Database replaced or dropped ---------------------------------------
+    // After an open, a receive or the start-up open loaded a database: forgets
+    // the old view state, shows page 0 and fills the satellite list.
+    void OnDatabaseReplaced();
+    // After the database was dropped (m_hasData false): forgets the old view
+    // state and empties the form.
+    void OnDatabaseDropped();
+
+    // ---- The edit hook -------------------------------------------------------
+    // Every write into the image from the editor runs inside an EditScope;
+    // documentEdited() is emitted when the outermost scope ends.
+    void beginEdit() { ++m_editDepth; }
+    void endEdit();
+    std::uint64_t editCount() const { return m_editCount; }
+
+    // ---- Test seams ----------------------------------------------------------
+    void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
+    FileChooser& fileChooser() const;
+    // Where the list boxes show their right-click menus.
+    void setPopupChooser(PopupChooser* chooser);
+
     // ---- Page state --------------------------------------------------------
     std::uint8_t m_viewPage = kPageSatellite;
     std::array<std::uint8_t, 4> m_pageFlags{};
@@ -91,17 +146,18 @@ class CTovanelView final : public QWidget {
     int loopMode = -1;
     int tunerIndex = -1;
 
+  signals:
+    void documentEdited();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* createControl(const res::FormControl& c);
     void notify(int id, Notify code);
     void applyPageRows(int page, std::size_t first, std::size_t last);
-    // Page contents that the service and favourite pages fill.
-    void FillServiceList(ServiceKind kind);
-    void FillFavoritePage();
-    void FillSpecialLists();
+    void forgetDatabaseState();
 
     CTovanelDoc& m_doc;
     CommandRouter& m_router;
@@ -112,6 +168,28 @@ class CTovanelView final : public QWidget {
     CChildResizer m_resizer;
     QSize m_minTrack;
     int m_exchangeDepth = 0;
+    int m_editDepth = 0;
+    std::uint64_t m_editCount = 0;
+    bool m_transferRunning = false;
+    FileChooser* m_fileChooser = nullptr;
+    std::unique_ptr<SatellitePage> m_satellitePage;
+    std::unique_ptr<ServicePage> m_servicePage;
+    std::unique_ptr<FavoritePage> m_favoritePage;
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<TransferCommands> m_transferCommands;
+    PendingDispatcher* m_dispatcher = nullptr;
+};
+
+// Marks one edit of the image: undo and the unsaved-changes mark hook here.
+class EditScope final {
+  public:
+    explicit EditScope(CTovanelView& view) : m_view(view) { m_view.beginEdit(); }
+    ~EditScope() { m_view.endEdit(); }
+    EditScope(const EditScope&) = delete;
+    EditScope& operator=(const EditScope&) = delete;
+
+  private:
+    CTovanelView& m_view;
 };
 
 } // namespace tovanel::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+namespace tovanel::ui {
+
+class CTovanelView;
+
+// What one turn of the dispatcher carried out.
+enum class PendingAction : std::uint8_t {
+    None,
+    Rename,             // 2
+    DeleteService,      // 3
+    Sort,               // 4
+    Clipboard,          // 5
+    RemoveFavoriteItem, // 6
+    AddFavoriteGroup,   // 7
+    DeleteFavoriteGroup,
+    EditFavoriteGroup,
+    SpecialTvDelete, // 10
+    SpecialRadioDelete,
+    TpDelete, // 12
+};
+
+struct DispatchTurn {
+    bool dragged = false; // check 1 found `moved` set
+    PendingAction action = PendingAction::None;
+    bool operator==(const DispatchTurn&) const = default;
+};
+
+// Carries out the requests the list controls leave in their fields, one per
+// turn, in a fixed order. A control that leaves a request calls
+// requestDispatch(), which posts one zero-delay call unless one is waiting;
+// the call runs one turn and posts again while a request is left. Nothing
+// runs periodically.
+class PendingDispatcher final : public QObject {
+    Q_OBJECT
+  public:
+    explicit PendingDispatcher(CTovanelView& view);
+
+    void requestDispatch();
+    bool posted() const { return m_posted; }
+
+    // One turn: check 1 (drag) goes on to check 2; checks 2 to 12 end the
+    // turn at the first request found. Does nothing while a turn is already
+    // running (a question or dialog of a check runs its own event loop) or a
+    // transfer runs; the request then waits for the next turn.
+    DispatchTurn DispatchPendingActions();
+
+    // A request is set in one of the fields the checks read.
+    bool anyPending() const;
+    // Clears every request field; on database replaced or dropped.
+    void clearAll();
+
+  private:
+    DispatchTurn runChecks();
+
+    CTovanelView& m_view;
+    bool m_posted = false;
+    bool m_running = false;
+};
+
+} // namespace tovanel::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "database/records.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace tovanel::ui {
+
+class CTovanelView;
+class CommandRouter;
+
+// Pages 1 (TV) and 2 (radio): the service list 1040 with the selected
+// service's details, and the special-service lists 1091 and 1092 of page 0.
+class ServicePage final {
+  public:
+    explicit ServicePage(CTovanelView& view) : m_view(view) {}
+
+    // Commands 32788, 32789, the sorts 32837-32844 and 57634, 57635, 57637;
+    // called once by the view.
+    void registerCommands(CommandRouter& router);
+    // Notifications of 1040, the detail edits and check boxes, 1091 and 1092.
+    void connectControls();
+
+    // The table the shown page lists: TV on page 1, radio on page 2.
+    std::optional<ServiceKind> shownKind() const;
+
+    void FillTvList(int row);
+    void FillRadioList(int row);
+    void ShowTvDetails(int row);
+    void ShowRadioDetails(int row);
+    void FillSpecialLists();
+    // Rebuilds row `row` of the service list in place from service `row` of
+    // the table (text and colour), keeping the selection.
+    void rebuildRow(ServiceKind kind, int row);
+
+    // ---- Commands ----------------------------------------------------------
+    void OnDeleteService(ServiceKind kind);      // 32789 TV, 32788 radio
+    void OnSort(ServiceKind kind, int sortMode); // 32837-32840 TV, 32841-32844 radio; 1..4
+    void OnEditCopy();                           // 57634
+    void OnEditCut();                            // 57635
+    void OnEditPaste();                          // 57637
+
+    // ---- Control notifications ---------------------------------------------
+    void OnServiceSelChange();
+    void OnServiceDblClk();
+    void OnDetailEdited(int controlId); // 1075, 1042, 1043, 1049, 1050
+    void OnFlagClicked(int controlId);  // 1058, 1059, 1061
+    void OnSpecialListFocus(ServiceKind kind);
+
+    // ---- Pending actions (checks 1-5, 10, 11) ------------------------------
+    // The dispatcher has cleared the request and checked the page; `kind` is
+    // the shown table.
+    void dispatchDrag(ServiceKind kind, int from, int to);
+    void dispatchRename(ServiceKind kind);
+    void dispatchDelete(ServiceKind kind);
+    void dispatchSort(ServiceKind kind, int sortMode);
+    void dispatchClipboard(ServiceKind kind, int clipCmd);
+    // Delete in special list 1091 (TV) or 1092 (radio) showing real rows.
+    void dispatchSpecialDelete(ServiceKind kind);
+
+  private:
+    CTovanelView& m_view;
+};
+
+} // namespace tovanel::ui
