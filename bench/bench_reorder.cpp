@@ -37,7 +37,7 @@ std::unique_ptr<CTovanelDoc> layList(const std::vector<Broadcast>& tv, const std
                 doc->satellite(s).transponder(t).setFrequency(static_cast<std::uint16_t>(
                     doc->satellite(s).transponder(t).frequency() + frequencyShift));
     }
-    doc->m_satelliteCount = layout::kSatelliteSlots;
+    doc->setSatelliteCount(layout::kSatelliteSlots);
     for (const ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio}) {
         const auto& list = kind == ServiceKind::Tv ? tv : radio;
         for (std::size_t i = 0; i < list.size(); ++i) {

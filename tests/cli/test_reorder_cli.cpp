@@ -31,7 +31,7 @@ std::unique_ptr<CTovanelDoc> scanned() {
     doc->setModelCode(1000);
     laySatellite(*doc, 0, "Turksat", 8);
     laySatellite(*doc, 1, "", 0);
-    doc->m_satelliteCount = 1;
+    doc->setSatelliteCount(1);
     put(*doc, kTv, 0, "A", 0, 1);
     put(*doc, kTv, 1, "B", 1, 2);
     put(*doc, kTv, 2, "C", 2, 3);
@@ -53,7 +53,7 @@ std::unique_ptr<CTovanelDoc> older() {
     doc->setModelCode(1000);
     laySatellite(*doc, 0, "Turksat", 8);
     laySatellite(*doc, 1, "", 0);
-    doc->m_satelliteCount = 1;
+    doc->setSatelliteCount(1);
     put(*doc, kTv, 0, "D", 3, 4, 0x1000);
     put(*doc, kTv, 1, "B", 1, 2);
     put(*doc, kTv, 2, "A", 0, 1);

@@ -21,7 +21,7 @@ constexpr int kFrequencyTolerance = 3; // MHz
 
 // The one place that reads the document's satellite count.
 std::size_t usedSatellites(const CTovanelDoc& doc) {
-    return std::min<std::size_t>(doc.m_satelliteCount, layout::kSatelliteSlots);
+    return doc.satelliteCount();
 }
 
 // Gives every distinct satellite name met in either list a small number, so

@@ -108,7 +108,7 @@ QValidator::State ReceiverNameValidator::validate(QString& input, int&) const {
 }
 
 std::size_t usedSatellites(const CTovanelDoc& doc) {
-    const std::size_t n = doc.m_satelliteCount;
+    const std::size_t n = doc.satelliteCount();
     return n < layout::kSatelliteSlots ? n : layout::kSatelliteSlots;
 }
 

@@ -54,7 +54,7 @@ std::unique_ptr<CTovanelDoc> build(const List& list) {
         test::laySatellite(*doc, s, list.sats[s], 0);
     if (list.sats.size() < layout::kSatelliteSlots)
         test::laySatellite(*doc, list.sats.size(), "", 0);
-    doc->m_satelliteCount = static_cast<std::uint8_t>(list.sats.size());
+    doc->setSatelliteCount(list.sats.size());
 
     auto transponder = [&](std::size_t sat, std::uint16_t freq, char pol) -> std::uint16_t {
         std::uint8_t* s = test::satelliteBytes(*doc, sat);
@@ -108,7 +108,7 @@ std::unique_ptr<CTovanelDoc> copyOf(const CTovanelDoc& from) {
     auto doc = makeDoc();
     doc->image() = from.image();
     doc->setModelCode(from.m_modelCode);
-    doc->m_satelliteCount = from.m_satelliteCount;
+    doc->setSatelliteCount(from.satelliteCount());
     doc->setServiceCount(kTv, from.serviceCount(kTv));
     doc->setServiceCount(kRadio, from.serviceCount(kRadio));
     doc->m_hasData = true;
