@@ -130,6 +130,13 @@ TEST(CliImport, TagPutsTheModelClassIntoTheName) {
         }
         std::filesystem::remove(dir.path() / c.name);
     }
+    // Only the file name is tagged, not a folder whose name holds ".std".
+    std::filesystem::create_directory(dir.path() / "lists.std.d");
+    ASSERT_EQ(
+        runCli({"import", dir.path() / "in.json", "-o", dir.path() / "lists.std.d" / "out", "--tag"}).status,
+        0);
+    // in.json is the last case's list, a single-tuner PVR.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "lists.std.d" / "[OneTunerPvr]out"));
     // Without --tag the path is taken as it is.
     ASSERT_EQ(runCli({"import", dir.path() / "in.json", "-o", dir.path() / "plain.std"}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "plain.std"));
