@@ -63,7 +63,7 @@ class LoadedDocBuilder {
     }
 
     std::unique_ptr<CTovanelDoc> build() {
-        m_doc->m_satelliteCount = static_cast<std::uint8_t>(m_satellites);
+        m_doc->setSatelliteCount(m_satellites);
         m_doc->setServiceCount(ServiceKind::Tv, static_cast<std::uint16_t>(m_tv));
         m_doc->setServiceCount(ServiceKind::Radio, static_cast<std::uint16_t>(m_radio));
         // favoriteGroupCount lives in the system settings record.
