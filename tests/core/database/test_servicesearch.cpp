@@ -170,11 +170,13 @@ TEST(ServiceSearch, DuplicatesAreGroupedInOrderOfFirstOccurrence) {
 }
 
 // A count read from a file may exceed the table; nothing past the table is read.
-TEST(ServiceSearch, CountsBeyondTheTableStopAtItsEnd) {
+TEST(ServiceSearch, AFullTableIsSearchedToItsLastSlot) {
     auto doc = makeDoc();
     for (std::size_t i = 0; i < CTovanelDoc::serviceCapacity(kRadio); ++i)
         plant(*doc, kRadio, i, "same", 4, 9, 1234);
-    doc->setServiceCount(kRadio, 65535);
+    ASSERT_TRUE(doc->setServiceCount(kRadio, CTovanelDoc::serviceCapacity(kRadio)));
+    // A count beyond the table is refused, so the search never sees one.
+    EXPECT_FALSE(doc->setServiceCount(kRadio, 65535));
     const Groups groups = findDuplicateServices(*doc, kRadio);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].size(), CTovanelDoc::serviceCapacity(kRadio));
