@@ -7,6 +7,7 @@
 #include "emulatorprocess.h"
 #include "ptylink.h"
 #include "serial/protocol.h"
+#include "serial/seriallink.h"
 
 #include <gtest/gtest.h>
 
@@ -264,8 +265,8 @@ class HostileReceiver : public ::testing::TestWithParam<Case> {
         auto doc = std::make_unique<CTovanelDoc>();
         FakePrompter prompter;
         doc->setPrompter(&prompter);
-        doc->m_serialPort.setDevicePath(1, emu.device());
-        doc->m_serialPort.setReadTimeout(kTestReadTimeoutMs);
+        serialLink(*doc).m_serialPort.setDevicePath(1, emu.device());
+        serialLink(*doc).m_serialPort.setReadTimeout(kTestReadTimeoutMs);
         doc->ReadSatelliteFile(data);
         ASSERT_TRUE(doc->m_hasData);
         if (c.dir == Dir::Upload) {
@@ -281,9 +282,9 @@ class HostileReceiver : public ::testing::TestWithParam<Case> {
         const auto start = std::chrono::steady_clock::now();
         bool result = false;
         if (c.dir == Dir::Upload)
-            result = doc->UploadInfo();
+            result = serialLink(*doc).UploadInfo();
         else
-            result = doc->DownloadInfo();
+            result = serialLink(*doc).DownloadInfo();
         const double seconds = secondsSince(start);
         std::printf("%s: the document's transfer ended after %.2f s\n", c.name, seconds);
         EXPECT_LT(seconds, kFailWithinSeconds);
@@ -293,14 +294,14 @@ class HostileReceiver : public ::testing::TestWithParam<Case> {
             EXPECT_EQ(result, done);
         else
             EXPECT_EQ(result, c.outcome != Outcome::PortFailed);
-        EXPECT_EQ(doc->m_receiverAccepted, c.outcome == Outcome::Sent);
-        EXPECT_EQ(doc->m_timedOut, c.timedOut);
-        EXPECT_EQ(doc->m_crcError, c.crcError);
-        EXPECT_FALSE(doc->m_outOfMemory);
+        EXPECT_EQ(serialLink(*doc).m_receiverAccepted, c.outcome == Outcome::Sent);
+        EXPECT_EQ(serialLink(*doc).m_timedOut, c.timedOut);
+        EXPECT_EQ(serialLink(*doc).m_crcError, c.crcError);
+        EXPECT_FALSE(serialLink(*doc).m_outOfMemory);
         EXPECT_EQ(prompter.texts(), c.shown);
 
         // Closed, and free for the next program (unless the line itself is gone).
-        EXPECT_FALSE(doc->m_serialPort.isOpen());
+        EXPECT_FALSE(serialLink(*doc).m_serialPort.isOpen());
         if (std::filesystem::exists(emu.device())) {
             CSerialPort next;
             next.setDevicePath(1, emu.device());

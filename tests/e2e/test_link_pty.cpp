@@ -1,5 +1,6 @@
 #include "linktexts.h"
 #include "ptylink.h"
+#include "serial/seriallink.h"
 
 #include "randomimage.h"
 #include "serial/dbstream.h"
@@ -41,16 +42,16 @@ void roundTrip(const CTovanelDoc& sent, std::uint16_t receiverModel) {
     options.modelCode = receiverModel;
     PtyLink link(options);
     copyDatabase(sent, *link.doc);
-    EXPECT_TRUE(link.doc->DownloadInfo());
+    EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
     EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kDone});
-    EXPECT_TRUE(link.doc->m_receiverAccepted);
+    EXPECT_TRUE(serialLink(*link.doc).m_receiverAccepted);
 
     link.connect();
     test::fillRandomImage(*link.doc, {10, 0, 0, 0, 0}, 9);
     link.doc->m_hasData = false;
-    EXPECT_TRUE(link.doc->UploadInfo());
+    EXPECT_TRUE(serialLink(*link.doc).UploadInfo());
     EXPECT_TRUE(link.prompter.shown.empty());
-    EXPECT_FALSE(link.doc->m_timedOut || link.doc->m_crcError);
+    EXPECT_FALSE(serialLink(*link.doc).m_timedOut || serialLink(*link.doc).m_crcError);
     EXPECT_EQ(streamOf(*link.doc), streamOf(sent));
     link.stopAfter(1, 1);
     EXPECT_EQ(link.receiver.downloadsDone(), 1);
@@ -101,11 +102,11 @@ TEST(PtyTransfer, LineRateNeverOutrunsTheLine) {
         emulator::Options options;
         options.speed = speed;
         PtyLink link(options, nullptr, runner);
-        link.doc->m_speedMode = speed == 57600 ? 1 : 2;
+        serialLink(*link.doc).m_speedMode = speed == 57600 ? 1 : 2;
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(link.doc->UploadInfo());
+        ASSERT_TRUE(serialLink(*link.doc).UploadInfo());
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const CSerialPort& port = link.doc->m_serialPort;
+        const CSerialPort& port = serialLink(*link.doc).m_serialPort;
         const double line = static_cast<double>(port.bytesWritten() + port.bytesRead()) * 10.0 / speed;
         EXPECT_GT(line, 0.1); // enough bytes for the comparison to mean something
         EXPECT_GE(wall, line);
@@ -118,24 +119,24 @@ TEST(PtyHandshake, AutomaticSpeedFindsTheReceiversSpeed) {
     options.speed = 115200;
     {
         PtyLink link(options);
-        ASSERT_TRUE(link.doc->PortCheck()); // noise at 57,600, the answer at 115,200
-        EXPECT_EQ(link.doc->m_serialPort.speed(), 115200);
+        ASSERT_TRUE(serialLink(*link.doc).PortCheck()); // noise at 57,600, the answer at 115,200
+        EXPECT_EQ(serialLink(*link.doc).m_serialPort.speed(), 115200);
         EXPECT_TRUE(link.prompter.shown.empty());
-        link.doc->m_serialPort.Close();
+        serialLink(*link.doc).m_serialPort.Close();
 
-        link.doc->m_speedMode = 1;
-        EXPECT_FALSE(link.doc->PortCheck());
-        EXPECT_FALSE(link.doc->m_timedOut);
+        serialLink(*link.doc).m_speedMode = 1;
+        EXPECT_FALSE(serialLink(*link.doc).PortCheck());
+        EXPECT_FALSE(serialLink(*link.doc).m_timedOut);
         EXPECT_TRUE(link.prompter.shown.empty());
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
+        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
 
-        link.doc->m_speedMode = 2;
-        EXPECT_TRUE(link.doc->PortCheck());
+        serialLink(*link.doc).m_speedMode = 2;
+        EXPECT_TRUE(serialLink(*link.doc).PortCheck());
     }
     options.speed = 57600;
     PtyLink link(options);
-    ASSERT_TRUE(link.doc->PortCheck());
-    EXPECT_EQ(link.doc->m_serialPort.speed(), 57600);
+    ASSERT_TRUE(serialLink(*link.doc).PortCheck());
+    EXPECT_EQ(serialLink(*link.doc).m_serialPort.speed(), 57600);
 }
 
 TEST(PtyFaults, UploadEndsWithItsCause) {
@@ -169,15 +170,16 @@ TEST(PtyFaults, UploadEndsWithItsCause) {
         link.doc->m_hasData = true;
         const bool portCheckFails =
             c.name == std::string("silent port check") || c.name == std::string("old application");
-        EXPECT_FALSE(link.doc->UploadInfo());
+        EXPECT_FALSE(serialLink(*link.doc).UploadInfo());
         // A failed receive drops the database; a failed port check leaves it to the command.
         EXPECT_EQ(link.doc->m_hasData, portCheckFails);
-        EXPECT_EQ(link.doc->m_timedOut, c.timedOut);
-        EXPECT_EQ(link.doc->m_crcError, c.crcError);
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
+        EXPECT_EQ(serialLink(*link.doc).m_timedOut, c.timedOut);
+        EXPECT_EQ(serialLink(*link.doc).m_crcError, c.crcError);
+        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
         // A silent receiver costs at most one whole read time-out, however
         // many reads the stage makes; a vanished one costs none.
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), c.name == std::string("hang-up") ? 0u : 1u);
+        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(),
+                  c.name == std::string("hang-up") ? 0u : 1u);
         if (c.name == std::string("old application")) {
             EXPECT_EQ(link.prompter.texts(),
                       std::vector<std::string>{
@@ -210,10 +212,10 @@ TEST(PtyFaults, DownloadShowsTheFailureMessage) {
         c.set(options.faults);
         PtyLink link(options);
         copyDatabase(*emulator::makeSampleDatabase(10), *link.doc);
-        EXPECT_TRUE(link.doc->DownloadInfo());
+        EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
         EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_FALSE(link.doc->m_receiverAccepted);
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u);
+        EXPECT_FALSE(serialLink(*link.doc).m_receiverAccepted);
+        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(), 1u);
     }
 }
 
@@ -229,14 +231,14 @@ TEST(PtySilence, DefaultTimeOutReportsASilentReceiverQuickly) {
         else
             options.faults.silentAt = Stage::Verdict;
         PtyLink link(options);
-        link.doc->m_serialPort.setReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
+        serialLink(*link.doc).m_serialPort.setReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
         copyDatabase(*emulator::makeSampleDatabase(10), *link.doc);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(link.doc->DownloadInfo());
+        EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_EQ(link.doc->m_serialPort.fullTimeouts(), hangUp ? 0u : 1u);
+        EXPECT_EQ(serialLink(*link.doc).m_serialPort.fullTimeouts(), hangUp ? 0u : 1u);
         std::printf("silent receiver (%s) reported after %.2f s\n", hangUp ? "hang-up" : "no verdict",
                     seconds);
     }

@@ -271,14 +271,19 @@ std::size_t DatabaseStreamLength(const CTovanelDoc& doc) {
     return n;
 }
 
-bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out) {
-    // Counts beyond the tables cannot come from a file or a receive; refuse
-    // them rather than read outside the image.
+bool DatabaseStreamFits(const CTovanelDoc& doc) {
     if (doc.m_satelliteCount > kSatelliteSlots || doc.m_tvCount > kTvSlots || doc.m_radioCount > kRadioSlots)
         return false;
     for (std::size_t i = 0; i < doc.m_satelliteCount; ++i)
         if (doc.satellite(i).tpCount() > kTransponderSlots)
             return false;
+    return true;
+}
+
+bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out) {
+    // Counts beyond the tables would read outside the image.
+    if (!DatabaseStreamFits(doc))
+        return false;
     try {
         out.clear();
         out.reserve(DatabaseStreamLength(doc));

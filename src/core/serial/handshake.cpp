@@ -1,3 +1,5 @@
+#include "serial/seriallink.h"
+
 #include "database/tovaneldoc.h"
 
 #include <algorithm>
@@ -44,7 +46,7 @@ Attempt speedAttempt(CSerialPort& port, int portNumber, int speed) {
 
 } // namespace
 
-bool CTovanelDoc::PortCheck() {
+bool SerialLink::PortCheck() {
     static constexpr int kAuto[] = {57600, 115200};
     static constexpr int kLow[] = {57600};
     static constexpr int kHigh[] = {115200};
@@ -70,7 +72,7 @@ bool CTovanelDoc::PortCheck() {
             m_serialPort.Open(portNumber, speed);
             return true;
         case Attempt::Invalid:
-            prompter().message(kTooOldApplication, kAppTitle, PromptIcon::None);
+            m_doc.prompter().message(kTooOldApplication, kAppTitle, PromptIcon::None);
             m_serialPort.Close();
             return false;
         case Attempt::TimedOut:
@@ -88,7 +90,7 @@ bool CTovanelDoc::PortCheck() {
     return false;
 }
 
-bool CTovanelDoc::CheckIdentification() {
+bool SerialLink::CheckIdentification() {
     m_serialPort.Write(reinterpret_cast<const std::uint8_t*>(kSysidCommand.data()),
                        static_cast<int>(kSysidCommand.size()));
     m_serialPort.Purge(CSerialPort::kPurgeRxClear);
@@ -97,7 +99,7 @@ bool CTovanelDoc::CheckIdentification() {
     // A silent receiver reads as 0xFFFF, a normal model.
     const IdClass receiver = identificationClass(m_serialPort.ReadWord());
     m_serialPort.ReadWord();
-    const IdClass data = identificationClass(m_modelCode);
+    const IdClass data = identificationClass(m_doc.m_modelCode);
 
     std::string_view refusal;
     if (receiver != IdClass::Positioner && data == IdClass::Positioner)
@@ -108,7 +110,7 @@ bool CTovanelDoc::CheckIdentification() {
         refusal = kNotToSpecialized;
     else
         return true;
-    prompter().message(refusal, kAppTitle, PromptIcon::Error);
+    m_doc.prompter().message(refusal, kAppTitle, PromptIcon::Error);
     m_serialPort.Close();
     return false;
 }

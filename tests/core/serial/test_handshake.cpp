@@ -1,5 +1,6 @@
 #include "database/tovaneldoc.h"
 #include "emulator/inprocessline.h"
+#include "serial/seriallink.h"
 
 #include "fakeprompter.h"
 #include "scriptedline.h"
@@ -22,7 +23,7 @@ struct PortCheckFixture : ::testing::Test {
                 return speed == 57600 ? at57600 : at115200;
             });
         line = owned.get();
-        doc->m_serialPort.setLine(std::move(owned));
+        serialLink(*doc).m_serialPort.setLine(std::move(owned));
         doc->setPrompter(&prompter);
     }
     std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
@@ -63,13 +64,13 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
         doc = std::make_unique<CTovanelDoc>();
         prompter.shown.clear();
         answer(c.at57600, c.at115200);
-        doc->m_speedMode = c.mode;
-        EXPECT_EQ(doc->PortCheck(), c.result);
+        serialLink(*doc).m_speedMode = c.mode;
+        EXPECT_EQ(serialLink(*doc).PortCheck(), c.result);
         EXPECT_EQ(line->speeds, c.speeds);
-        EXPECT_EQ(doc->m_timedOut, c.timedOut);
-        EXPECT_EQ(doc->m_serialPort.isOpen(), c.result);
+        EXPECT_EQ(serialLink(*doc).m_timedOut, c.timedOut);
+        EXPECT_EQ(serialLink(*doc).m_serialPort.isOpen(), c.result);
         if (c.result) {
-            EXPECT_EQ(doc->m_serialPort.speed(), c.speeds.back());
+            EXPECT_EQ(serialLink(*doc).m_serialPort.speed(), c.speeds.back());
         }
         EXPECT_TRUE(prompter.shown.empty());
     }
@@ -77,21 +78,21 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
 
 TEST_F(PortCheckFixture, OldApplicationIsToldAndEndsTheCheck) {
     answer(bytesOf("\r\n*** Invalid command ***"), bytesOf("115200"));
-    EXPECT_FALSE(doc->PortCheck());
+    EXPECT_FALSE(serialLink(*doc).PortCheck());
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text,
               "STB application version is too old.\r\rChange STB Application program.");
     EXPECT_EQ(prompter.shown[0].caption, kAppTitle);
     EXPECT_EQ(prompter.shown[0].icon, PromptIcon::None);
-    EXPECT_FALSE(doc->m_serialPort.isOpen());
+    EXPECT_FALSE(serialLink(*doc).m_serialPort.isOpen());
     EXPECT_EQ(line->speeds.size(), 1u);
 }
 
 TEST_F(PortCheckFixture, CommandGoesToTheChosenPortAndAnswersBeforeThePurgeSurvive) {
     answer(bytesOf("57600"), {});
-    doc->m_portIndex = 1;
-    doc->m_serialPort.setDevicePath(2, "/dev/ttyUSB3");
-    ASSERT_TRUE(doc->PortCheck());
+    serialLink(*doc).m_portIndex = 1;
+    serialLink(*doc).m_serialPort.setDevicePath(2, "/dev/ttyUSB3");
+    ASSERT_TRUE(serialLink(*doc).PortCheck());
     EXPECT_EQ(line->devices.front(), "/dev/ttyUSB3");
     EXPECT_EQ(line->written, bytesOf("\rport check\r"));
     EXPECT_GE(line->purges, 1);
@@ -100,9 +101,9 @@ TEST_F(PortCheckFixture, CommandGoesToTheChosenPortAndAnswersBeforeThePurgeSurvi
 TEST_F(PortCheckFixture, PortThatCannotBeOpenedFailsQuietly) {
     answer(bytesOf("57600"), {});
     line->failOpen = true;
-    doc->m_timedOut = false;
-    EXPECT_FALSE(doc->PortCheck());
-    EXPECT_FALSE(doc->m_timedOut);
+    serialLink(*doc).m_timedOut = false;
+    EXPECT_FALSE(serialLink(*doc).PortCheck());
+    EXPECT_FALSE(serialLink(*doc).m_timedOut);
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(line->speeds.size(), 1u); // no second speed after an open failure
 }
@@ -132,19 +133,19 @@ TEST(Identification, RefusesDataOfAnotherClass) {
         auto doc = std::make_unique<CTovanelDoc>();
         test::FakePrompter prompter;
         doc->setPrompter(&prompter);
-        doc->m_serialPort.setLine(std::make_unique<emulator::InProcessLine>(receiver));
+        serialLink(*doc).m_serialPort.setLine(std::make_unique<emulator::InProcessLine>(receiver));
         doc->setModelCode(c.data);
-        ASSERT_TRUE(doc->PortCheck());
-        EXPECT_EQ(doc->CheckIdentification(), c.refusal.empty());
+        ASSERT_TRUE(serialLink(*doc).PortCheck());
+        EXPECT_EQ(serialLink(*doc).CheckIdentification(), c.refusal.empty());
         if (c.refusal.empty()) {
             EXPECT_TRUE(prompter.shown.empty());
-            EXPECT_TRUE(doc->m_serialPort.isOpen());
+            EXPECT_TRUE(serialLink(*doc).m_serialPort.isOpen());
         } else {
             ASSERT_EQ(prompter.shown.size(), 1u);
             EXPECT_EQ(prompter.shown[0].text, c.refusal);
             EXPECT_EQ(prompter.shown[0].icon, PromptIcon::Error);
             EXPECT_EQ(prompter.shown[0].caption, kAppTitle);
-            EXPECT_FALSE(doc->m_serialPort.isOpen());
+            EXPECT_FALSE(serialLink(*doc).m_serialPort.isOpen());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "database/tovaneldoc.h"
 #include "emulator/inprocessline.h"
 #include "serial/dbstream.h"
+#include "serial/seriallink.h"
 
 #include "fakeprompter.h"
 #include "linktexts.h"
@@ -46,9 +47,9 @@ struct Link {
         progress.positions.clear();
         auto owned = std::make_unique<emulator::InProcessLine>(receiver);
         line = owned.get();
-        doc->m_serialPort.setLine(std::move(owned));
+        serialLink(*doc).m_serialPort.setLine(std::move(owned));
         doc->setPrompter(&prompter);
-        doc->setProgress(&progress);
+        serialLink(*doc).setProgress(&progress);
     }
     emulator::ReceiverEmulator receiver;
     std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
@@ -59,10 +60,10 @@ struct Link {
 
 TEST(Crc16, IsCrc16Arc) {
     const char* check = "123456789";
-    EXPECT_EQ(CTovanelDoc::Crc16(reinterpret_cast<const std::uint8_t*>(check), 9), 0xBB3D);
-    EXPECT_EQ(CTovanelDoc::Crc16(nullptr, 0), 0);
+    EXPECT_EQ(SerialLink::Crc16(reinterpret_cast<const std::uint8_t*>(check), 9), 0xBB3D);
+    EXPECT_EQ(SerialLink::Crc16(nullptr, 0), 0);
     const std::uint8_t zeros[64] = {};
-    EXPECT_EQ(CTovanelDoc::Crc16(zeros, 64), 0);
+    EXPECT_EQ(SerialLink::Crc16(zeros, 64), 0);
 }
 
 // The frames SendImage writes, decoded from the bytes on the line after the
@@ -95,10 +96,11 @@ TEST(SendImage, BlocksEndWithAZeroFilledFinalBlock) {
         std::vector<std::uint8_t> bytes(length);
         for (std::size_t i = 0; i < length; ++i)
             bytes[i] = static_cast<std::uint8_t>(i + 1);
-        ASSERT_TRUE(link.doc->PortCheck());
-        link.doc->m_serialPort.Write(reinterpret_cast<const std::uint8_t*>("\rdownloadinfo\r"), 14);
-        link.doc->m_serialPort.Purge(CSerialPort::kPurgeRxClear);
-        EXPECT_TRUE(link.doc->SendImage(bytes.data(), length));
+        ASSERT_TRUE(serialLink(*link.doc).PortCheck());
+        serialLink(*link.doc).m_serialPort.Write(reinterpret_cast<const std::uint8_t*>("\rdownloadinfo\r"),
+                                                 14);
+        serialLink(*link.doc).m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+        EXPECT_TRUE(serialLink(*link.doc).SendImage(bytes.data(), length));
 
         std::uint32_t announced = 0;
         const auto frames = framesAfterCommand(link.line->written(), announced);
@@ -106,7 +108,7 @@ TEST(SendImage, BlocksEndWithAZeroFilledFinalBlock) {
         ASSERT_EQ(frames.size(), length / 64 + 1);
         for (std::size_t i = 0; i < frames.size(); ++i) {
             EXPECT_EQ(frames[i].index, i);
-            EXPECT_EQ(frames[i].check, CTovanelDoc::Crc16(frames[i].data.data(), 64));
+            EXPECT_EQ(frames[i].check, SerialLink::Crc16(frames[i].data.data(), 64));
             for (std::size_t k = 0; k < 64; ++k) {
                 const std::size_t pos = i * 64 + k;
                 EXPECT_EQ(frames[i].data[k], pos < length ? bytes[pos] : 0);
@@ -138,10 +140,10 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         writer.doc->m_tvCount = 40;
         writer.doc->m_radioCount = 12;
         writer.doc->m_hasData = true;
-        EXPECT_TRUE(writer.doc->DownloadInfo());
+        EXPECT_TRUE(serialLink(*writer.doc).DownloadInfo());
         EXPECT_EQ(writer.prompter.texts(), std::vector<std::string>{kDone});
-        EXPECT_TRUE(writer.doc->m_receiverAccepted);
-        EXPECT_FALSE(writer.doc->m_serialPort.isOpen());
+        EXPECT_TRUE(serialLink(*writer.doc).m_receiverAccepted);
+        EXPECT_FALSE(serialLink(*writer.doc).m_serialPort.isOpen());
         EXPECT_EQ(writer.receiver.downloadsDone(), 1);
 
         auto sent = std::make_unique<CTovanelDoc>();
@@ -157,9 +159,10 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         reader.connect();
         test::fillRandomImage(*reader.doc, {10, 0, 0, 0, 0}, 42);
         reader.doc->m_hasData = false;
-        EXPECT_TRUE(reader.doc->UploadInfo());
+        EXPECT_TRUE(serialLink(*reader.doc).UploadInfo());
         EXPECT_TRUE(reader.doc->m_hasData);
-        EXPECT_FALSE(reader.doc->m_timedOut || reader.doc->m_crcError || reader.doc->m_outOfMemory);
+        EXPECT_FALSE(serialLink(*reader.doc).m_timedOut || serialLink(*reader.doc).m_crcError ||
+                     serialLink(*reader.doc).m_outOfMemory);
         EXPECT_EQ(reader.doc->m_modelCode, code == 18 ? 16 : code);
         EXPECT_EQ(streamOf(*reader.doc), streamOf(*sent));
         EXPECT_EQ(reader.line->written().back(), 0xFF);
@@ -212,17 +215,17 @@ TEST(Upload, FaultsEndTheReceiveWithTheirCause) {
         link.doc->clipboard().tv[0] = 0x77;
         link.doc->m_hasData = true;
         const auto written = link.line->written().size();
-        EXPECT_FALSE(link.doc->UploadInfo());
+        EXPECT_FALSE(serialLink(*link.doc).UploadInfo());
         EXPECT_FALSE(link.doc->m_hasData);
-        EXPECT_EQ(link.doc->m_timedOut, c.timedOut);
-        EXPECT_EQ(link.doc->m_crcError, c.crcError);
-        EXPECT_FALSE(link.doc->m_outOfMemory);
+        EXPECT_EQ(serialLink(*link.doc).m_timedOut, c.timedOut);
+        EXPECT_EQ(serialLink(*link.doc).m_crcError, c.crcError);
+        EXPECT_FALSE(serialLink(*link.doc).m_outOfMemory);
         EXPECT_EQ(link.doc->clipboard().tv[0], 0); // a failed receive resets the clipboard
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
+        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
         EXPECT_TRUE(link.prompter.shown.empty());
         ASSERT_GT(link.line->written().size(), written);
         EXPECT_EQ(link.line->written().back() == 0xFF, c.endsWithFF);
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u);
+        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(), 1u);
         EXPECT_EQ(link.progress.calls.empty() || link.progress.calls.back() == "stop", true);
     }
 }
@@ -233,8 +236,8 @@ TEST(Upload, PortCheckFailureLeavesTheImageAlone) {
     options.speed = 57600;
     Link link(options);
     link.doc->image()[0] = 0x12;
-    EXPECT_FALSE(link.doc->UploadInfo());
-    EXPECT_TRUE(link.doc->m_timedOut);
+    EXPECT_FALSE(serialLink(*link.doc).UploadInfo());
+    EXPECT_TRUE(serialLink(*link.doc).m_timedOut);
     EXPECT_EQ(link.doc->image()[0], 0x12);
     EXPECT_EQ(link.line->openedSpeeds(), std::vector<int>{57600});
 }
@@ -263,12 +266,13 @@ TEST(Download, FaultsGiveTheFailureMessage) {
         c.set(options.faults);
         Link link(options);
         test::fillRandomImage(*link.doc, {10, 2, 3, 10, 4});
-        EXPECT_TRUE(link.doc->DownloadInfo());
+        EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
         EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
         EXPECT_EQ(link.prompter.shown[0].icon, PromptIcon::Error);
-        EXPECT_FALSE(link.doc->m_receiverAccepted);
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u); // a silent verdict costs one time-out, not 103
+        EXPECT_FALSE(serialLink(*link.doc).m_receiverAccepted);
+        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
+        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(),
+                  1u); // a silent verdict costs one time-out, not 103
         EXPECT_EQ(link.line->written().back() == 0xFF, c.reachesVerdict);
     }
 }
@@ -278,7 +282,7 @@ TEST(Download, PortCheckFailureIsLeftToTheCommand) {
     options.faults.oldApplication = true;
     Link link(options);
     test::fillRandomImage(*link.doc, {10, 1, 1, 1, 1});
-    EXPECT_FALSE(link.doc->DownloadInfo());
+    EXPECT_FALSE(serialLink(*link.doc).DownloadInfo());
     EXPECT_EQ(
         link.prompter.texts(),
         std::vector<std::string>{"STB application version is too old.\r\rChange STB Application program."});
@@ -289,7 +293,7 @@ TEST(Download, ClassMismatchEndsAsHandled) {
     options.modelCode = 16;
     Link link(options);
     test::fillRandomImage(*link.doc, {12, 1, 1, 1, 1});
-    EXPECT_TRUE(link.doc->DownloadInfo());
+    EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
     EXPECT_EQ(link.prompter.texts(),
               std::vector<std::string>{"This Information cannot be downloaded\r\rto Non Positioner Model!"});
     EXPECT_EQ(link.receiver.downloadsDone(), 0);
