@@ -68,8 +68,14 @@ bool SerialLink::PortCheck() {
     for (const int speed : speeds) {
         switch (speedAttempt(m_serialPort, portNumber, speed)) {
         case Attempt::Match:
-            m_serialPort.Close();
-            m_serialPort.Open(portNumber, speed);
+            // The port stays open at the speed that answered: closing it to
+            // open it again would let another program take the device in
+            // between. Only the rest of the reply goes, as a fresh open would.
+            m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+            if (m_serialPort.deviceGone()) {
+                m_serialPort.Close();
+                return false;
+            }
             return true;
         case Attempt::Invalid:
             m_doc.prompter().message(kTooOldApplication, kAppTitle, PromptIcon::None);

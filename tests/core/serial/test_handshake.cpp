@@ -45,13 +45,13 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
         std::uint8_t mode;
         std::vector<std::uint8_t> at57600, at115200;
         bool result;
-        std::vector<int> speeds; // every Open, the reopen after a match included
+        std::vector<int> speeds; // every Open
         bool timedOut;
     } cases[] = {
-        {"match at 57600", 0, bytesOf("\r\nbaud 57600"), {}, true, {57600, 57600}, false},
-        {"digits mid-reply", 0, bytesOf("ab57600cd"), {}, true, {57600, 57600}, false},
-        {"100th byte ends it", 1, hundredth, {}, true, {57600, 57600}, false},
-        {"garbled then 115200", 0, noise, bytesOf("baud 115200"), true, {57600, 115200, 115200}, false},
+        {"match at 57600", 0, bytesOf("\r\nbaud 57600"), {}, true, {57600}, false},
+        {"digits mid-reply", 0, bytesOf("ab57600cd"), {}, true, {57600}, false},
+        {"100th byte ends it", 1, hundredth, {}, true, {57600}, false},
+        {"garbled then 115200", 0, noise, bytesOf("baud 115200"), true, {57600, 115200}, false},
         {"no answer, both speeds", 0, plain(100), plain(120), false, {57600, 115200}, false},
         {"no answer, mode 1", 1, plain(100), bytesOf("57600"), false, {57600}, false},
         {"garbled, mode 2", 2, bytesOf("57600"), noise, false, {115200}, false},
@@ -96,6 +96,23 @@ TEST_F(PortCheckFixture, CommandGoesToTheChosenPortAndAnswersBeforeThePurgeSurvi
     EXPECT_EQ(line->devices.front(), "/dev/ttyUSB3");
     EXPECT_EQ(line->written, bytesOf("\rport check\r"));
     EXPECT_GE(line->purges, 1);
+}
+
+// Another program that opens the device once the receiver has answered
+// finds it taken: the check keeps the port it opened.
+TEST_F(PortCheckFixture, MatchKeepsThePortItOpened) {
+    answer({}, {});
+    auto taken = std::make_shared<test::ScriptedLine*>(nullptr);
+    auto owned = std::make_unique<test::ScriptedLine>([taken](std::span<const std::uint8_t>, int) {
+        (*taken)->failOpen = true;
+        return bytesOf("baud 57600");
+    });
+    *taken = owned.get();
+    serialLink(*doc).m_serialPort.setLine(std::move(owned));
+    ASSERT_TRUE(serialLink(*doc).PortCheck());
+    EXPECT_TRUE(serialLink(*doc).m_serialPort.isOpen());
+    EXPECT_EQ((*taken)->speeds, std::vector<int>{57600});
+    EXPECT_EQ((*taken)->closes, 0);
 }
 
 TEST_F(PortCheckFixture, PortThatCannotBeOpenedFailsQuietly) {
