@@ -1,3 +1,4 @@
+#include "linkfaults.h"
 #include "linktexts.h"
 #include "ptylink.h"
 #include "serial/seriallink.h"
@@ -139,83 +140,18 @@ TEST(PtyHandshake, AutomaticSpeedFindsTheReceiversSpeed) {
     EXPECT_EQ(serialLink(*link.doc).m_serialPort.speed(), 57600);
 }
 
-TEST(PtyFaults, UploadEndsWithItsCause) {
-    struct Case {
-        const char* name;
-        void (*set)(emulator::Faults&);
-        bool timedOut, crcError;
-    } cases[] = {
-        {"silent port check", [](auto& f) { f.silentAt = Stage::PortCheck; }, true, false},
-        {"old application", [](auto& f) { f.oldApplication = true; }, false, false},
-        {"silent after the command", [](auto& f) { f.silentAt = Stage::Command; }, true, false},
-        {"silent after the header sync", [](auto& f) { f.silentAt = Stage::Header; }, false, true},
-        {"silent at block 2",
-         [](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 2;
-         },
-         true, false},
-        {"header fields disagree", [](auto& f) { f.badHeader = true; }, false, true},
-        {"bad check value", [](auto& f) { f.badCrcBlock = 1; }, false, true},
-        {"frame index outside the stream", [](auto& f) { f.badIndexBlock = 0; }, false, true},
-        {"damaged stream", [](auto& f) { f.shortStream = 20; }, false, true},
-        {"hang-up", [](auto& f) { f.hangUpAtBlock = 3; }, true, false},
-    };
-    for (const auto& c : cases) {
+// The cases of the shared fault table marked for a thread-served line.
+TEST(PtyFaults, EndWithTheirCause) {
+    for (const test::FaultCase& c : test::faultCases()) {
+        if (!(c.transports & test::PtyThread))
+            continue;
         SCOPED_TRACE(c.name);
         emulator::Options options;
         options.speed = 57600;
-        c.set(options.faults);
+        options.faults = c.faults;
         PtyLink link(options);
-        link.doc->m_hasData = true;
-        const bool portCheckFails =
-            c.name == std::string("silent port check") || c.name == std::string("old application");
-        EXPECT_FALSE(serialLink(*link.doc).UploadInfo());
-        // A failed receive drops the database; a failed port check leaves it to the command.
-        EXPECT_EQ(link.doc->m_hasData, portCheckFails);
-        EXPECT_EQ(serialLink(*link.doc).m_timedOut, c.timedOut);
-        EXPECT_EQ(serialLink(*link.doc).m_crcError, c.crcError);
-        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
-        // A silent receiver costs at most one whole read time-out, however
-        // many reads the stage makes; a vanished one costs none.
-        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(),
-                  c.name == std::string("hang-up") ? 0u : 1u);
-        if (c.name == std::string("old application")) {
-            EXPECT_EQ(link.prompter.texts(),
-                      std::vector<std::string>{
-                          "STB application version is too old.\r\rChange STB Application program."});
-        } else {
-            EXPECT_TRUE(link.prompter.shown.empty());
-        }
-    }
-}
-
-TEST(PtyFaults, DownloadShowsTheFailureMessage) {
-    struct Case {
-        const char* name;
-        void (*set)(emulator::Faults&);
-    } cases[] = {
-        {"silent after the command", [](auto& f) { f.silentAt = Stage::Command; }},
-        {"no answer to the header", [](auto& f) { f.silentAt = Stage::Header; }},
-        {"silent at block 1",
-         [](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 1;
-         }},
-        {"verdict 001", [](auto& f) { f.verdict = "001"; }},
-        {"no verdict", [](auto& f) { f.silentAt = Stage::Verdict; }},
-        {"hang-up", [](auto& f) { f.hangUpAtBlock = 2; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        emulator::Options options;
-        c.set(options.faults);
-        PtyLink link(options);
-        copyDatabase(*emulator::makeSampleDatabase(10), *link.doc);
-        EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
-        EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_FALSE(serialLink(*link.doc).m_receiverAccepted);
-        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(), 1u);
+        test::FaultCaseRun run(c, *link.doc);
+        run.check(run.transfer(), link.prompter);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "serial/seriallink.h"
 
 #include "fakeprompter.h"
+#include "linkfaults.h"
 #include "linktexts.h"
 #include "randomimage.h"
 
@@ -171,62 +172,25 @@ TEST(Transfer, RoundTripForEveryModelClass) {
     }
 }
 
-struct UploadCase {
-    const char* name;
-    emulator::Faults faults;
-    bool timedOut;
-    bool crcError;
-    bool endsWithFF;
-};
-
-TEST(Upload, FaultsEndTheReceiveWithTheirCause) {
-    auto faults = [](auto set) {
-        emulator::Faults f;
-        set(f);
-        return f;
-    };
-    // Blocks 0 .. last - 1 are full, block `last` is the final one.
-    const int last = static_cast<int>(streamOf(*emulator::makeSampleDatabase(10)).size() / 64);
-    const UploadCase cases[] = {
-        {"silent after the command", faults([](auto& f) { f.silentAt = Stage::Command; }), true, false, true},
-        {"silent after the header sync", faults([](auto& f) { f.silentAt = Stage::Header; }), false, true,
-         true},
-        {"silent at block 3", faults([](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 3;
-         }),
-         true, false, true},
-        {"header fields disagree", faults([](auto& f) { f.badHeader = true; }), false, true, true},
-        {"bad check value in block 2", faults([](auto& f) { f.badCrcBlock = 2; }), false, true, true},
-        {"bad check value in the final block", faults([&](auto& f) { f.badCrcBlock = last; }), false, true,
-         true},
-        {"index outside the stream", faults([](auto& f) { f.badIndexBlock = 1; }), false, true, true},
-        {"index of the final block outside", faults([&](auto& f) { f.badIndexBlock = last; }), false, true,
-         true},
-        {"stream shorter than its counts", faults([](auto& f) { f.shortStream = 30; }), false, true, true},
-        {"hang-up at block 4", faults([](auto& f) { f.hangUpAtBlock = 4; }), true, false, false},
-    };
-    for (const UploadCase& c : cases) {
+// Every case of the shared fault table that an in-process line can play.
+TEST(InProcessFaults, EndWithTheirCause) {
+    for (const test::FaultCase& c : test::faultCases()) {
+        if (!(c.transports & test::InProcess))
+            continue;
         SCOPED_TRACE(c.name);
         emulator::Options options;
+        options.speed = 57600;
         options.faults = c.faults;
         Link link(options);
-        link.doc->ClearClipboard();
-        link.doc->clipboard().tv[0] = 0x77;
-        link.doc->m_hasData = true;
+        test::FaultCaseRun run(c, *link.doc);
         const auto written = link.line->written().size();
-        EXPECT_FALSE(serialLink(*link.doc).UploadInfo());
-        EXPECT_FALSE(link.doc->m_hasData);
-        EXPECT_EQ(serialLink(*link.doc).m_timedOut, c.timedOut);
-        EXPECT_EQ(serialLink(*link.doc).m_crcError, c.crcError);
-        EXPECT_FALSE(serialLink(*link.doc).m_outOfMemory);
-        EXPECT_EQ(link.doc->clipboard().tv[0], 0); // a failed receive resets the clipboard
-        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
-        EXPECT_TRUE(link.prompter.shown.empty());
-        ASSERT_GT(link.line->written().size(), written);
-        EXPECT_EQ(link.line->written().back() == 0xFF, c.endsWithFF);
-        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(), 1u);
-        EXPECT_EQ(link.progress.calls.empty() || link.progress.calls.back() == "stop", true);
+        run.check(run.transfer(), link.prompter);
+        EXPECT_TRUE(link.progress.calls.empty() || link.progress.calls.back() == "stop");
+        // A failed receive still tells the receiver it is over, unless the line is gone.
+        if (c.dir == test::Dir::Upload && c.outcome == test::Outcome::Failed) {
+            ASSERT_GT(link.line->written().size(), written);
+            EXPECT_EQ(link.line->written().back() == 0xFF, !serialLink(*link.doc).serialPort().deviceGone());
+        }
     }
 }
 
@@ -240,41 +204,6 @@ TEST(Upload, PortCheckFailureLeavesTheImageAlone) {
     EXPECT_TRUE(serialLink(*link.doc).m_timedOut);
     EXPECT_EQ(link.doc->image()[0], 0x12);
     EXPECT_EQ(link.line->openedSpeeds(), std::vector<int>{57600});
-}
-
-TEST(Download, FaultsGiveTheFailureMessage) {
-    struct Case {
-        const char* name;
-        void (*set)(emulator::Faults&);
-        bool reachesVerdict;
-    } cases[] = {
-        {"silent after the command", [](auto& f) { f.silentAt = Stage::Command; }, false},
-        {"no answer to the header", [](auto& f) { f.silentAt = Stage::Header; }, false},
-        {"silent at block 5",
-         [](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 5;
-         },
-         false},
-        {"hang-up at block 2", [](auto& f) { f.hangUpAtBlock = 2; }, false},
-        {"verdict 001", [](auto& f) { f.verdict = "001"; }, true},
-        {"no verdict", [](auto& f) { f.silentAt = Stage::Verdict; }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        emulator::Options options;
-        c.set(options.faults);
-        Link link(options);
-        test::fillRandomImage(*link.doc, {10, 2, 3, 10, 4});
-        EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
-        EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_EQ(link.prompter.shown[0].icon, PromptIcon::Error);
-        EXPECT_FALSE(serialLink(*link.doc).m_receiverAccepted);
-        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
-        EXPECT_LE(serialLink(*link.doc).m_serialPort.fullTimeouts(),
-                  1u); // a silent verdict costs one time-out, not 103
-        EXPECT_EQ(link.line->written().back() == 0xFF, c.reachesVerdict);
-    }
 }
 
 TEST(Download, PortCheckFailureIsLeftToTheCommand) {
