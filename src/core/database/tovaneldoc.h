@@ -147,7 +147,9 @@ class CTovanelDoc final {
     // UploadInfo, DownloadInfo, PortCheck. The link's own library defines it
     // and makes it on first use (serialLink(doc)), so that what only reads
     // and writes files carries no serial code.
-    SerialLink* serialLink() const { return m_serialLink.get(); }
+    // The link once made, else nullptr; serialLink(doc) is the way to use it.
+    SerialLink* existingSerialLink() { return m_serialLink.get(); }
+    const SerialLink* existingSerialLink() const { return m_serialLink.get(); }
     // Takes ownership of a link made by that library, which says how it goes.
     SerialLink* adoptSerialLink(SerialLink* link, void (*destroy)(SerialLink*));
 

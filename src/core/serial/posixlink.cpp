@@ -7,7 +7,7 @@ namespace tovanel {
 CSerialPort::CSerialPort() : m_line(std::make_unique<PosixSerialLine>()) {}
 
 SerialLink& serialLink(CTovanelDoc& doc) {
-    if (SerialLink* made = doc.serialLink())
+    if (SerialLink* made = doc.existingSerialLink())
         return *made;
     return attachSerialLink(doc, std::make_unique<PosixSerialLine>());
 }

@@ -21,7 +21,7 @@ Progress& SerialLink::progress() const {
 }
 
 SerialLink& attachSerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line) {
-    if (SerialLink* made = doc.serialLink())
+    if (SerialLink* made = doc.existingSerialLink())
         return *made;
     return *doc.adoptSerialLink(new SerialLink(doc, std::move(line)), destroyLink);
 }

@@ -15,7 +15,7 @@ class CTovanelDoc;
 
 // The document's receiver link: the serial settings, the port, the cause of
 // the last failed transfer and the transfer operations. The document owns it
-// (CTovanelDoc::serialLink); serialLink(doc) makes it on first use.
+// (CTovanelDoc::existingSerialLink); serialLink(doc) makes it on first use.
 class SerialLink final {
   public:
     SerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line);

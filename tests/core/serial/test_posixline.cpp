@@ -1,4 +1,6 @@
+#include "database/tovaneldoc.h"
 #include "serial/posixline.h"
+#include "serial/seriallink.h"
 #include "serial/serialport.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,23 @@ TEST(PosixLine, PortReadsAByteAfterAnIdlePollAndSeesTheHangUp) {
     EXPECT_EQ(port.ReadByte(), 0xFF);
     EXPECT_TRUE(port.deviceGone());
     EXPECT_EQ(port.fullTimeouts(), 0u); // told at once, not after a time-out
+}
+
+// The document owns its link: the port it opened goes with it.
+TEST(PosixLine, TheDocumentsPortGoesWithTheDocument) {
+    Pty pty;
+    auto doc = std::make_unique<CTovanelDoc>();
+    EXPECT_EQ(doc->existingSerialLink(), nullptr);
+    SerialLink& link = serialLink(*doc);
+    EXPECT_EQ(doc->existingSerialLink(), &link);
+    EXPECT_EQ(&serialLink(*doc), &link);
+    link.serialPort().setDevicePath(1, pty.path);
+    ASSERT_TRUE(link.serialPort().Open(1, 57600));
+    CSerialPort other;
+    other.setDevicePath(1, pty.path);
+    EXPECT_FALSE(other.Open(1, 57600));
+    doc.reset();
+    EXPECT_TRUE(other.Open(1, 57600));
 }
 
 } // namespace
