@@ -57,6 +57,8 @@ struct PtyLink {
         runner->stop();
     }
 
+    SerialLink& serial() { return serialLink(*doc); }
+
     emulator::ReceiverEmulator receiver;
     std::unique_ptr<emulator::PtyReceiver> runner;
     std::unique_ptr<CTovanelDoc> doc;

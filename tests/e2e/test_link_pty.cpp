@@ -43,16 +43,16 @@ void roundTrip(const CTovanelDoc& sent, std::uint16_t receiverModel) {
     options.modelCode = receiverModel;
     PtyLink link(options);
     copyDatabase(sent, *link.doc);
-    EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
+    EXPECT_TRUE(link.serial().DownloadInfo());
     EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kDone});
-    EXPECT_TRUE(serialLink(*link.doc).m_receiverAccepted);
+    EXPECT_TRUE(link.serial().m_receiverAccepted);
 
     link.connect();
     test::fillRandomImage(*link.doc, {10, 0, 0, 0, 0}, 9);
     link.doc->m_hasData = false;
-    EXPECT_TRUE(serialLink(*link.doc).UploadInfo());
+    EXPECT_TRUE(link.serial().UploadInfo());
     EXPECT_TRUE(link.prompter.shown.empty());
-    EXPECT_FALSE(serialLink(*link.doc).m_timedOut || serialLink(*link.doc).m_crcError);
+    EXPECT_FALSE(link.serial().m_timedOut || link.serial().m_crcError);
     EXPECT_EQ(streamOf(*link.doc), streamOf(sent));
     link.stopAfter(1, 1);
     EXPECT_EQ(link.receiver.downloadsDone(), 1);
@@ -103,11 +103,11 @@ TEST(PtyTransfer, LineRateNeverOutrunsTheLine) {
         emulator::Options options;
         options.speed = speed;
         PtyLink link(options, nullptr, runner);
-        serialLink(*link.doc).m_speedMode = speed == 57600 ? 1 : 2;
+        link.serial().m_speedMode = speed == 57600 ? 1 : 2;
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(serialLink(*link.doc).UploadInfo());
+        ASSERT_TRUE(link.serial().UploadInfo());
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const CSerialPort& port = serialLink(*link.doc).m_serialPort;
+        const CSerialPort& port = link.serial().m_serialPort;
         const double line = static_cast<double>(port.bytesWritten() + port.bytesRead()) * 10.0 / speed;
         EXPECT_GT(line, 0.1); // enough bytes for the comparison to mean something
         EXPECT_GE(wall, line);
@@ -120,24 +120,24 @@ TEST(PtyHandshake, AutomaticSpeedFindsTheReceiversSpeed) {
     options.speed = 115200;
     {
         PtyLink link(options);
-        ASSERT_TRUE(serialLink(*link.doc).PortCheck()); // noise at 57,600, the answer at 115,200
-        EXPECT_EQ(serialLink(*link.doc).m_serialPort.speed(), 115200);
+        ASSERT_TRUE(link.serial().PortCheck()); // noise at 57,600, the answer at 115,200
+        EXPECT_EQ(link.serial().m_serialPort.speed(), 115200);
         EXPECT_TRUE(link.prompter.shown.empty());
-        serialLink(*link.doc).m_serialPort.Close();
+        link.serial().m_serialPort.Close();
 
-        serialLink(*link.doc).m_speedMode = 1;
-        EXPECT_FALSE(serialLink(*link.doc).PortCheck());
-        EXPECT_FALSE(serialLink(*link.doc).m_timedOut);
+        link.serial().m_speedMode = 1;
+        EXPECT_FALSE(link.serial().PortCheck());
+        EXPECT_FALSE(link.serial().m_timedOut);
         EXPECT_TRUE(link.prompter.shown.empty());
-        EXPECT_FALSE(serialLink(*link.doc).m_serialPort.isOpen());
+        EXPECT_FALSE(link.serial().m_serialPort.isOpen());
 
-        serialLink(*link.doc).m_speedMode = 2;
-        EXPECT_TRUE(serialLink(*link.doc).PortCheck());
+        link.serial().m_speedMode = 2;
+        EXPECT_TRUE(link.serial().PortCheck());
     }
     options.speed = 57600;
     PtyLink link(options);
-    ASSERT_TRUE(serialLink(*link.doc).PortCheck());
-    EXPECT_EQ(serialLink(*link.doc).m_serialPort.speed(), 57600);
+    ASSERT_TRUE(link.serial().PortCheck());
+    EXPECT_EQ(link.serial().m_serialPort.speed(), 57600);
 }
 
 // The cases of the shared fault table marked for a thread-served line.
@@ -167,14 +167,14 @@ TEST(PtySilence, DefaultTimeOutReportsASilentReceiverQuickly) {
         else
             options.faults.silentAt = Stage::Verdict;
         PtyLink link(options);
-        serialLink(*link.doc).m_serialPort.setReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
+        link.serial().m_serialPort.setReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
         copyDatabase(*emulator::makeSampleDatabase(10), *link.doc);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
+        EXPECT_TRUE(link.serial().DownloadInfo());
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_EQ(serialLink(*link.doc).m_serialPort.fullTimeouts(), hangUp ? 0u : 1u);
+        EXPECT_EQ(link.serial().m_serialPort.fullTimeouts(), hangUp ? 0u : 1u);
         std::printf("silent receiver (%s) reported after %.2f s\n", hangUp ? "hang-up" : "no verdict",
                     seconds);
     }

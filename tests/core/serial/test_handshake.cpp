@@ -23,9 +23,11 @@ struct PortCheckFixture : ::testing::Test {
                 return speed == 57600 ? at57600 : at115200;
             });
         line = owned.get();
-        serialLink(*doc).m_serialPort.setLine(std::move(owned));
+        serial().m_serialPort.setLine(std::move(owned));
         doc->setPrompter(&prompter);
     }
+    SerialLink& serial() { return serialLink(*doc); }
+
     std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
     test::FakePrompter prompter;
     test::ScriptedLine* line = nullptr;
@@ -64,13 +66,13 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
         doc = std::make_unique<CTovanelDoc>();
         prompter.shown.clear();
         answer(c.at57600, c.at115200);
-        serialLink(*doc).m_speedMode = c.mode;
-        EXPECT_EQ(serialLink(*doc).PortCheck(), c.result);
+        serial().m_speedMode = c.mode;
+        EXPECT_EQ(serial().PortCheck(), c.result);
         EXPECT_EQ(line->speeds, c.speeds);
-        EXPECT_EQ(serialLink(*doc).m_timedOut, c.timedOut);
-        EXPECT_EQ(serialLink(*doc).m_serialPort.isOpen(), c.result);
+        EXPECT_EQ(serial().m_timedOut, c.timedOut);
+        EXPECT_EQ(serial().m_serialPort.isOpen(), c.result);
         if (c.result) {
-            EXPECT_EQ(serialLink(*doc).m_serialPort.speed(), c.speeds.back());
+            EXPECT_EQ(serial().m_serialPort.speed(), c.speeds.back());
         }
         EXPECT_TRUE(prompter.shown.empty());
     }
@@ -78,21 +80,21 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
 
 TEST_F(PortCheckFixture, OldApplicationIsToldAndEndsTheCheck) {
     answer(bytesOf("\r\n*** Invalid command ***"), bytesOf("115200"));
-    EXPECT_FALSE(serialLink(*doc).PortCheck());
+    EXPECT_FALSE(serial().PortCheck());
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text,
               "STB application version is too old.\r\rChange STB Application program.");
     EXPECT_EQ(prompter.shown[0].caption, kAppTitle);
     EXPECT_EQ(prompter.shown[0].icon, PromptIcon::None);
-    EXPECT_FALSE(serialLink(*doc).m_serialPort.isOpen());
+    EXPECT_FALSE(serial().m_serialPort.isOpen());
     EXPECT_EQ(line->speeds.size(), 1u);
 }
 
 TEST_F(PortCheckFixture, CommandGoesToTheChosenPortAndAnswersBeforeThePurgeSurvive) {
     answer(bytesOf("57600"), {});
-    serialLink(*doc).m_portIndex = 1;
-    serialLink(*doc).m_serialPort.setDevicePath(2, "/dev/ttyUSB3");
-    ASSERT_TRUE(serialLink(*doc).PortCheck());
+    serial().m_portIndex = 1;
+    serial().m_serialPort.setDevicePath(2, "/dev/ttyUSB3");
+    ASSERT_TRUE(serial().PortCheck());
     EXPECT_EQ(line->devices.front(), "/dev/ttyUSB3");
     EXPECT_EQ(line->written, bytesOf("\rport check\r"));
     EXPECT_GE(line->purges, 1);
@@ -108,9 +110,9 @@ TEST_F(PortCheckFixture, MatchKeepsThePortItOpened) {
         return bytesOf("baud 57600");
     });
     *taken = owned.get();
-    serialLink(*doc).m_serialPort.setLine(std::move(owned));
-    ASSERT_TRUE(serialLink(*doc).PortCheck());
-    EXPECT_TRUE(serialLink(*doc).m_serialPort.isOpen());
+    serial().m_serialPort.setLine(std::move(owned));
+    ASSERT_TRUE(serial().PortCheck());
+    EXPECT_TRUE(serial().m_serialPort.isOpen());
     EXPECT_EQ((*taken)->speeds, std::vector<int>{57600});
     EXPECT_EQ((*taken)->closes, 0);
 }
@@ -118,9 +120,9 @@ TEST_F(PortCheckFixture, MatchKeepsThePortItOpened) {
 TEST_F(PortCheckFixture, PortThatCannotBeOpenedFailsQuietly) {
     answer(bytesOf("57600"), {});
     line->failOpen = true;
-    serialLink(*doc).m_timedOut = false;
-    EXPECT_FALSE(serialLink(*doc).PortCheck());
-    EXPECT_FALSE(serialLink(*doc).m_timedOut);
+    serial().m_timedOut = false;
+    EXPECT_FALSE(serial().PortCheck());
+    EXPECT_FALSE(serial().m_timedOut);
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(line->speeds.size(), 1u); // no second speed after an open failure
 }

@@ -48,10 +48,12 @@ struct Link {
         progress.positions.clear();
         auto owned = std::make_unique<emulator::InProcessLine>(receiver);
         line = owned.get();
-        serialLink(*doc).m_serialPort.setLine(std::move(owned));
+        serial().m_serialPort.setLine(std::move(owned));
         doc->setPrompter(&prompter);
-        serialLink(*doc).setProgress(&progress);
+        serial().setProgress(&progress);
     }
+    SerialLink& serial() { return serialLink(*doc); }
+
     emulator::ReceiverEmulator receiver;
     std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
     emulator::InProcessLine* line;
@@ -97,11 +99,10 @@ TEST(SendImage, BlocksEndWithAZeroFilledFinalBlock) {
         std::vector<std::uint8_t> bytes(length);
         for (std::size_t i = 0; i < length; ++i)
             bytes[i] = static_cast<std::uint8_t>(i + 1);
-        ASSERT_TRUE(serialLink(*link.doc).PortCheck());
-        serialLink(*link.doc).m_serialPort.Write(reinterpret_cast<const std::uint8_t*>("\rdownloadinfo\r"),
-                                                 14);
-        serialLink(*link.doc).m_serialPort.Purge(CSerialPort::kPurgeRxClear);
-        EXPECT_TRUE(serialLink(*link.doc).SendImage(bytes.data(), length));
+        ASSERT_TRUE(link.serial().PortCheck());
+        link.serial().m_serialPort.Write(reinterpret_cast<const std::uint8_t*>("\rdownloadinfo\r"), 14);
+        link.serial().m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+        EXPECT_TRUE(link.serial().SendImage(bytes.data(), length));
 
         std::uint32_t announced = 0;
         const auto frames = framesAfterCommand(link.line->written(), announced);
@@ -141,10 +142,10 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         writer.doc->m_tvCount = 40;
         writer.doc->m_radioCount = 12;
         writer.doc->m_hasData = true;
-        EXPECT_TRUE(serialLink(*writer.doc).DownloadInfo());
+        EXPECT_TRUE(writer.serial().DownloadInfo());
         EXPECT_EQ(writer.prompter.texts(), std::vector<std::string>{kDone});
-        EXPECT_TRUE(serialLink(*writer.doc).m_receiverAccepted);
-        EXPECT_FALSE(serialLink(*writer.doc).m_serialPort.isOpen());
+        EXPECT_TRUE(writer.serial().m_receiverAccepted);
+        EXPECT_FALSE(writer.serial().m_serialPort.isOpen());
         EXPECT_EQ(writer.receiver.downloadsDone(), 1);
 
         auto sent = std::make_unique<CTovanelDoc>();
@@ -160,10 +161,10 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         reader.connect();
         test::fillRandomImage(*reader.doc, {10, 0, 0, 0, 0}, 42);
         reader.doc->m_hasData = false;
-        EXPECT_TRUE(serialLink(*reader.doc).UploadInfo());
+        EXPECT_TRUE(reader.serial().UploadInfo());
         EXPECT_TRUE(reader.doc->m_hasData);
-        EXPECT_FALSE(serialLink(*reader.doc).m_timedOut || serialLink(*reader.doc).m_crcError ||
-                     serialLink(*reader.doc).m_outOfMemory);
+        EXPECT_FALSE(reader.serial().m_timedOut || reader.serial().m_crcError ||
+                     reader.serial().m_outOfMemory);
         EXPECT_EQ(reader.doc->m_modelCode, code == 18 ? 16 : code);
         EXPECT_EQ(streamOf(*reader.doc), streamOf(*sent));
         EXPECT_EQ(reader.line->written().back(), 0xFF);
@@ -189,7 +190,7 @@ TEST(InProcessFaults, EndWithTheirCause) {
         // A failed receive still tells the receiver it is over, unless the line is gone.
         if (c.dir == test::Dir::Upload && c.outcome == test::Outcome::Failed) {
             ASSERT_GT(link.line->written().size(), written);
-            EXPECT_EQ(link.line->written().back() == 0xFF, !serialLink(*link.doc).serialPort().deviceGone());
+            EXPECT_EQ(link.line->written().back() == 0xFF, !link.serial().serialPort().deviceGone());
         }
     }
 }
@@ -200,8 +201,8 @@ TEST(Upload, PortCheckFailureLeavesTheImageAlone) {
     options.speed = 57600;
     Link link(options);
     link.doc->image()[0] = 0x12;
-    EXPECT_FALSE(serialLink(*link.doc).UploadInfo());
-    EXPECT_TRUE(serialLink(*link.doc).m_timedOut);
+    EXPECT_FALSE(link.serial().UploadInfo());
+    EXPECT_TRUE(link.serial().m_timedOut);
     EXPECT_EQ(link.doc->image()[0], 0x12);
     EXPECT_EQ(link.line->openedSpeeds(), std::vector<int>{57600});
 }
@@ -211,7 +212,7 @@ TEST(Download, PortCheckFailureIsLeftToTheCommand) {
     options.faults.oldApplication = true;
     Link link(options);
     test::fillRandomImage(*link.doc, {10, 1, 1, 1, 1});
-    EXPECT_FALSE(serialLink(*link.doc).DownloadInfo());
+    EXPECT_FALSE(link.serial().DownloadInfo());
     EXPECT_EQ(
         link.prompter.texts(),
         std::vector<std::string>{"STB application version is too old.\r\rChange STB Application program."});
@@ -222,7 +223,7 @@ TEST(Download, ClassMismatchEndsAsHandled) {
     options.modelCode = 16;
     Link link(options);
     test::fillRandomImage(*link.doc, {12, 1, 1, 1, 1});
-    EXPECT_TRUE(serialLink(*link.doc).DownloadInfo());
+    EXPECT_TRUE(link.serial().DownloadInfo());
     EXPECT_EQ(link.prompter.texts(),
               std::vector<std::string>{"This Information cannot be downloaded\r\rto Non Positioner Model!"});
     EXPECT_EQ(link.receiver.downloadsDone(), 0);
