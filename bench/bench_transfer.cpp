@@ -13,6 +13,7 @@
 #include "database/tovaneldoc.h"
 #include "emulator/ptyreceiver.h"
 #include "emulator/receiver.h"
+#include "serial/seriallink.h"
 
 #include "randomimage.h"
 
@@ -81,14 +82,16 @@ struct Figures {
 };
 
 template <typename Transfer> Figures timed(CTovanelDoc& doc, Transfer transfer) {
-    const auto w0 = doc.m_serialPort.bytesWritten(), r0 = doc.m_serialPort.bytesRead();
+    const auto w0 = serialLink(doc).m_serialPort.bytesWritten(),
+               r0 = serialLink(doc).m_serialPort.bytesRead();
     const double c0 = cpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     transfer();
     Figures f;
     f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     f.cpu = cpuSeconds() - c0;
-    const auto bytes = (doc.m_serialPort.bytesWritten() - w0) + (doc.m_serialPort.bytesRead() - r0);
+    const auto bytes =
+        (serialLink(doc).m_serialPort.bytesWritten() - w0) + (serialLink(doc).m_serialPort.bytesRead() - r0);
     f.line = static_cast<double>(bytes) * 10.0 / kSpeed;
     return f;
 }
@@ -130,15 +133,15 @@ void BM_LineRateTransfer(benchmark::State& state) {
         }
 
         auto doc = fullDatabase();
-        doc->m_serialPort.setDevicePath(1, line->devicePath());
-        doc->m_speedMode = 2;
-        const Figures down = timed(*doc, [&] { doc->DownloadInfo(); });
-        const bool written = doc->m_receiverAccepted;
+        serialLink(*doc).m_serialPort.setDevicePath(1, line->devicePath());
+        serialLink(*doc).m_speedMode = 2;
+        const Figures down = timed(*doc, [&] { serialLink(*doc).DownloadInfo(); });
+        const bool written = serialLink(*doc).m_receiverAccepted;
 
         auto back = std::make_unique<CTovanelDoc>();
-        back->m_serialPort.setDevicePath(1, line->devicePath());
-        back->m_speedMode = 2;
-        const Figures up = timed(*back, [&] { back->UploadInfo(); });
+        serialLink(*back).m_serialPort.setDevicePath(1, line->devicePath());
+        serialLink(*back).m_speedMode = 2;
+        const Figures up = timed(*back, [&] { serialLink(*back).UploadInfo(); });
         ::kill(child, SIGTERM);
         ::waitpid(child, nullptr, 0);
         if (!written || !back->m_hasData || back->tvCount() != 3500) {

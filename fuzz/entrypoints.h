@@ -10,6 +10,7 @@
 #include "jsonio/jsonio.h"
 #include "serial/dbstream.h"
 #include "serial/serialline.h"
+#include "serial/seriallink.h"
 #include "serial/serialport.h"
 
 #include <algorithm>
@@ -128,13 +129,14 @@ class ReplayLine final : public SerialLine {
 // any byte sequence.
 inline std::uint64_t receive(const std::uint8_t* data, std::size_t size) {
     auto doc = std::make_unique<CTovanelDoc>();
-    doc->serialPort().setLine(std::make_unique<ReplayLine>(data, size));
-    doc->serialPort().setReadTimeout(1);
-    if (!doc->serialPort().Open(1, 115200))
+    SerialLink& link = attachSerialLink(*doc, nullptr);
+    link.serialPort().setLine(std::make_unique<ReplayLine>(data, size));
+    link.serialPort().setReadTimeout(1);
+    if (!link.serialPort().Open(1, 115200))
         std::abort();
-    doc->m_timedOut = doc->m_crcError = doc->m_outOfMemory = false;
-    doc->ReceiveDatabase();
-    doc->serialPort().Close();
+    link.m_timedOut = link.m_crcError = link.m_outOfMemory = false;
+    link.ReceiveDatabase();
+    link.serialPort().Close();
     return digest(*doc);
 }
 

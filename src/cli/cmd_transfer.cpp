@@ -2,7 +2,7 @@
 
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
-#include "serial/protocol.h"
+#include "serial/seriallink.h"
 
 #include <chrono>
 #include <cstdio>
@@ -91,30 +91,23 @@ struct Session {
 
     explicit Session(const LinkOptions& o) {
         doc->setPrompter(&prompter);
+        SerialLink& link = serialLink(*doc);
         if (::isatty(STDERR_FILENO))
-            doc->setProgress(&bar);
+            link.setProgress(&bar);
         static const std::map<std::string, std::uint8_t> modes = {{"auto", 0}, {"57600", 1}, {"115200", 2}};
-        doc->m_speedMode = modes.at(o.speed);
-        doc->m_portIndex = 0;
+        link.m_speedMode = modes.at(o.speed);
+        link.m_portIndex = 0;
         if (!o.device.empty())
-            doc->m_serialPort.setDevicePath(1, o.device);
-        doc->m_serialPort.setReadTimeout(o.readTimeoutMs);
+            link.m_serialPort.setDevicePath(1, o.device);
+        link.m_serialPort.setReadTimeout(o.readTimeoutMs);
     }
 };
 
 int runRead(const LinkOptions& o, const std::string& out, bool tag) {
     Session s(o);
     auto& doc = *s.doc;
-    doc.m_crcError = doc.m_outOfMemory = doc.m_timedOut = false;
-    if (!doc.UploadInfo()) {
-        if (doc.m_outOfMemory)
-            s.prompter.message(link::kReadFailMemory, link::kErrorCaption, PromptIcon::Error);
-        const std::string_view cause = doc.m_timedOut   ? link::kReadFailTimeOut
-                                       : doc.m_crcError ? link::kReadFailCrc
-                                                        : link::kReadFailPort;
-        s.prompter.message(cause, link::kErrorCaption, PromptIcon::Error);
+    if (!serialLink(doc).UploadCommand())
         return kExitFailed;
-    }
     const bool saved = tag ? doc.WriteSatelliteFile(out) : datafile::writeSatelliteFileTo(doc, out);
     if (!saved)
         return kExitFailed;
@@ -128,16 +121,7 @@ int runWrite(const LinkOptions& o, const std::string& file) {
     Session s(o);
     auto& doc = *s.doc;
     doc.ReadSatelliteFile(file);
-    if (!doc.m_hasData) {
-        s.prompter.message(link::kNoStbInformation, link::kErrorCaption, PromptIcon::Error);
-        return kExitFailed;
-    }
-    doc.m_crcError = false;
-    if (!doc.DownloadInfo()) {
-        s.prompter.message(link::kWriteFailPort, link::kErrorCaption, PromptIcon::Error);
-        return kExitFailed;
-    }
-    return doc.m_receiverAccepted ? kExitOk : kExitFailed;
+    return serialLink(doc).DownloadCommand() ? kExitOk : kExitFailed;
 }
 
 } // namespace

@@ -7,21 +7,29 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 using namespace tovanel;
 
-emulator::PtyReceiver* g_running = nullptr;
+std::atomic<bool> g_stopRequested{false};
+std::atomic<int> g_stopFd{-1};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
-// Only flags the runner; its loop wakes within a tenth of a second.
+// Only what is safe in a handler: a lock-free flag and one byte into the
+// runner's wake-up pipe, which ends its loop.
 extern "C" void onSignal(int) {
-    if (g_running)
-        g_running->stop();
+    g_stopRequested.store(true);
+    if (const int fd = g_stopFd.load(); fd >= 0) {
+        const char c = 1;
+        [[maybe_unused]] const ssize_t n = ::write(fd, &c, 1);
+    }
 }
 
 class PrintingPrompter final : public Prompter {
@@ -182,15 +190,18 @@ int main(int argc, char** argv) {
         std::cerr << "tovanel-emulator: " << error << '\n';
         return 1;
     }
+    // Before the path is out: whoever reads it may stop us at once.
+    g_stopFd.store(line->stopFd());
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     std::cout << line->devicePath() << std::endl;
     std::cerr << "receiver model " << receiver.modelCode() << " at " << speed << " bit/s on "
               << line->devicePath() << '\n';
 
-    g_running = line.get();
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     line->run();
-    g_running = nullptr;
+    g_stopFd.store(-1);
+    if (g_stopRequested.load())
+        std::cerr << "stopped by signal\n";
     std::cerr << "uploads " << receiver.uploadsDone() << ", downloads " << receiver.downloadsDone()
               << (receiver.hungUp() ? ", hung up" : "") << '\n';
     return 0;

@@ -37,6 +37,7 @@ void CSplashWnd::ShowSplash(QWidget* parent) {
         const QRect area = screen->availableGeometry();
         splash->move(area.center() - QPoint(splash->width() / 2, splash->height() / 2));
     }
+    splash->m_timerInterval = kSplashMilliseconds;
     splash->m_timer.start(kSplashMilliseconds, splash);
     splash->show();
     splash->repaint();

@@ -24,6 +24,8 @@ class CSplashWnd final : public QWidget {
     static inline bool splashEnabled = true;
     static inline CSplashWnd* splashInstance = nullptr;
     static constexpr int kSplashMilliseconds = 1500;
+    // The period of the timer that ends the splash by itself; 0 when none runs.
+    int timerInterval() const { return m_timer.isActive() ? m_timerInterval : 0; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +37,7 @@ class CSplashWnd final : public QWidget {
     QPixmap m_picture;
     QPointer<QWidget> m_owner;
     QBasicTimer m_timer;
+    int m_timerInterval = 0;
 };
 
 } // namespace tovanel::ui

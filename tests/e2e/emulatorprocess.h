@@ -50,6 +50,15 @@ class EmulatorProcess {
 
     const std::string& device() const { return m_device; }
 
+    // Sends the signal and waits for the program to end; its wait status.
+    int signalAndWait(int signal) {
+        int status = -1;
+        if (m_pid > 0 && ::kill(m_pid, signal) == 0)
+            ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return status;
+    }
+
   private:
     pid_t m_pid = -1;
     std::string m_device;

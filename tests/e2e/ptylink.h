@@ -4,6 +4,7 @@
 #include "emulator/ptyreceiver.h"
 #include "emulator/receiver.h"
 #include "fakeprompter.h"
+#include "serial/seriallink.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ struct PtyLink {
         doc = std::make_unique<CTovanelDoc>();
         prompter.shown.clear();
         doc->setPrompter(&prompter);
-        doc->m_serialPort.setDevicePath(1, runner->devicePath());
-        doc->m_serialPort.setReadTimeout(kTestReadTimeoutMs);
+        serialLink(*doc).m_serialPort.setDevicePath(1, runner->devicePath());
+        serialLink(*doc).m_serialPort.setReadTimeout(kTestReadTimeoutMs);
     }
     // Ends the receiver's thread, after which its state may be read, once it
     // has taken in everything the program sent (the final 0xFF of an upload
@@ -55,6 +56,8 @@ struct PtyLink {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         runner->stop();
     }
+
+    SerialLink& serial() { return serialLink(*doc); }
 
     emulator::ReceiverEmulator receiver;
     std::unique_ptr<emulator::PtyReceiver> runner;

@@ -1,5 +1,7 @@
+#include "linkfaults.h"
 #include "linktexts.h"
 #include "ptylink.h"
+#include "serial/seriallink.h"
 
 #include "randomimage.h"
 #include "serial/dbstream.h"
@@ -41,16 +43,16 @@ void roundTrip(const CTovanelDoc& sent, std::uint16_t receiverModel) {
     options.modelCode = receiverModel;
     PtyLink link(options);
     copyDatabase(sent, *link.doc);
-    EXPECT_TRUE(link.doc->DownloadInfo());
+    EXPECT_TRUE(link.serial().DownloadInfo());
     EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kDone});
-    EXPECT_TRUE(link.doc->m_receiverAccepted);
+    EXPECT_TRUE(link.serial().m_receiverAccepted);
 
     link.connect();
     test::fillRandomImage(*link.doc, {10, 0, 0, 0, 0}, 9);
     link.doc->m_hasData = false;
-    EXPECT_TRUE(link.doc->UploadInfo());
+    EXPECT_TRUE(link.serial().UploadInfo());
     EXPECT_TRUE(link.prompter.shown.empty());
-    EXPECT_FALSE(link.doc->m_timedOut || link.doc->m_crcError);
+    EXPECT_FALSE(link.serial().m_timedOut || link.serial().m_crcError);
     EXPECT_EQ(streamOf(*link.doc), streamOf(sent));
     link.stopAfter(1, 1);
     EXPECT_EQ(link.receiver.downloadsDone(), 1);
@@ -101,11 +103,11 @@ TEST(PtyTransfer, LineRateNeverOutrunsTheLine) {
         emulator::Options options;
         options.speed = speed;
         PtyLink link(options, nullptr, runner);
-        link.doc->m_speedMode = speed == 57600 ? 1 : 2;
+        link.serial().m_speedMode = speed == 57600 ? 1 : 2;
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(link.doc->UploadInfo());
+        ASSERT_TRUE(link.serial().UploadInfo());
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const CSerialPort& port = link.doc->m_serialPort;
+        const CSerialPort& port = link.serial().m_serialPort;
         const double line = static_cast<double>(port.bytesWritten() + port.bytesRead()) * 10.0 / speed;
         EXPECT_GT(line, 0.1); // enough bytes for the comparison to mean something
         EXPECT_GE(wall, line);
@@ -118,102 +120,38 @@ TEST(PtyHandshake, AutomaticSpeedFindsTheReceiversSpeed) {
     options.speed = 115200;
     {
         PtyLink link(options);
-        ASSERT_TRUE(link.doc->PortCheck()); // noise at 57,600, the answer at 115,200
-        EXPECT_EQ(link.doc->m_serialPort.speed(), 115200);
+        ASSERT_TRUE(link.serial().PortCheck()); // noise at 57,600, the answer at 115,200
+        EXPECT_EQ(link.serial().m_serialPort.speed(), 115200);
         EXPECT_TRUE(link.prompter.shown.empty());
-        link.doc->m_serialPort.Close();
+        link.serial().m_serialPort.Close();
 
-        link.doc->m_speedMode = 1;
-        EXPECT_FALSE(link.doc->PortCheck());
-        EXPECT_FALSE(link.doc->m_timedOut);
+        link.serial().m_speedMode = 1;
+        EXPECT_FALSE(link.serial().PortCheck());
+        EXPECT_FALSE(link.serial().m_timedOut);
         EXPECT_TRUE(link.prompter.shown.empty());
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
+        EXPECT_FALSE(link.serial().m_serialPort.isOpen());
 
-        link.doc->m_speedMode = 2;
-        EXPECT_TRUE(link.doc->PortCheck());
+        link.serial().m_speedMode = 2;
+        EXPECT_TRUE(link.serial().PortCheck());
     }
     options.speed = 57600;
     PtyLink link(options);
-    ASSERT_TRUE(link.doc->PortCheck());
-    EXPECT_EQ(link.doc->m_serialPort.speed(), 57600);
+    ASSERT_TRUE(link.serial().PortCheck());
+    EXPECT_EQ(link.serial().m_serialPort.speed(), 57600);
 }
 
-TEST(PtyFaults, UploadEndsWithItsCause) {
-    struct Case {
-        const char* name;
-        void (*set)(emulator::Faults&);
-        bool timedOut, crcError;
-    } cases[] = {
-        {"silent port check", [](auto& f) { f.silentAt = Stage::PortCheck; }, true, false},
-        {"old application", [](auto& f) { f.oldApplication = true; }, false, false},
-        {"silent after the command", [](auto& f) { f.silentAt = Stage::Command; }, true, false},
-        {"silent after the header sync", [](auto& f) { f.silentAt = Stage::Header; }, false, true},
-        {"silent at block 2",
-         [](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 2;
-         },
-         true, false},
-        {"header fields disagree", [](auto& f) { f.badHeader = true; }, false, true},
-        {"bad check value", [](auto& f) { f.badCrcBlock = 1; }, false, true},
-        {"frame index outside the stream", [](auto& f) { f.badIndexBlock = 0; }, false, true},
-        {"damaged stream", [](auto& f) { f.shortStream = 20; }, false, true},
-        {"hang-up", [](auto& f) { f.hangUpAtBlock = 3; }, true, false},
-    };
-    for (const auto& c : cases) {
+// The cases of the shared fault table marked for a thread-served line.
+TEST(PtyFaults, EndWithTheirCause) {
+    for (const test::FaultCase& c : test::faultCases()) {
+        if (!(c.transports & test::PtyThread))
+            continue;
         SCOPED_TRACE(c.name);
         emulator::Options options;
         options.speed = 57600;
-        c.set(options.faults);
+        options.faults = c.faults;
         PtyLink link(options);
-        link.doc->m_hasData = true;
-        const bool portCheckFails =
-            c.name == std::string("silent port check") || c.name == std::string("old application");
-        EXPECT_FALSE(link.doc->UploadInfo());
-        // A failed receive drops the database; a failed port check leaves it to the command.
-        EXPECT_EQ(link.doc->m_hasData, portCheckFails);
-        EXPECT_EQ(link.doc->m_timedOut, c.timedOut);
-        EXPECT_EQ(link.doc->m_crcError, c.crcError);
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
-        // A silent receiver costs at most one whole read time-out, however
-        // many reads the stage makes; a vanished one costs none.
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), c.name == std::string("hang-up") ? 0u : 1u);
-        if (c.name == std::string("old application")) {
-            EXPECT_EQ(link.prompter.texts(),
-                      std::vector<std::string>{
-                          "STB application version is too old.\r\rChange STB Application program."});
-        } else {
-            EXPECT_TRUE(link.prompter.shown.empty());
-        }
-    }
-}
-
-TEST(PtyFaults, DownloadShowsTheFailureMessage) {
-    struct Case {
-        const char* name;
-        void (*set)(emulator::Faults&);
-    } cases[] = {
-        {"silent after the command", [](auto& f) { f.silentAt = Stage::Command; }},
-        {"no answer to the header", [](auto& f) { f.silentAt = Stage::Header; }},
-        {"silent at block 1",
-         [](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 1;
-         }},
-        {"verdict 001", [](auto& f) { f.verdict = "001"; }},
-        {"no verdict", [](auto& f) { f.silentAt = Stage::Verdict; }},
-        {"hang-up", [](auto& f) { f.hangUpAtBlock = 2; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        emulator::Options options;
-        c.set(options.faults);
-        PtyLink link(options);
-        copyDatabase(*emulator::makeSampleDatabase(10), *link.doc);
-        EXPECT_TRUE(link.doc->DownloadInfo());
-        EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_FALSE(link.doc->m_receiverAccepted);
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u);
+        test::FaultCaseRun run(c, *link.doc);
+        run.check(run.transfer(), link.prompter);
     }
 }
 
@@ -229,14 +167,14 @@ TEST(PtySilence, DefaultTimeOutReportsASilentReceiverQuickly) {
         else
             options.faults.silentAt = Stage::Verdict;
         PtyLink link(options);
-        link.doc->m_serialPort.setReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
+        link.serial().m_serialPort.setReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
         copyDatabase(*emulator::makeSampleDatabase(10), *link.doc);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(link.doc->DownloadInfo());
+        EXPECT_TRUE(link.serial().DownloadInfo());
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_EQ(link.doc->m_serialPort.fullTimeouts(), hangUp ? 0u : 1u);
+        EXPECT_EQ(link.serial().m_serialPort.fullTimeouts(), hangUp ? 0u : 1u);
         std::printf("silent receiver (%s) reported after %.2f s\n", hangUp ? "hang-up" : "no verdict",
                     seconds);
     }

@@ -100,6 +100,23 @@ TEST(CliTransfer, FailuresGiveTheirMessageAndStatus) {
     }
 }
 
+// The handler only wakes the runner; the program then ends on its own path
+// with its summary and status 0.
+TEST(EmulatorProgram, StopsOnASignalWithItsSummary) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        EmulatorProcess emu({}, dir.file("emu.err"));
+        ASSERT_FALSE(emu.device().empty());
+        const int status = emu.signalAndWait(signal);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const auto err = readAll(dir.file("emu.err"));
+        const std::string text(err.begin(), err.end());
+        EXPECT_NE(text.find("stopped by signal\nuploads 0, downloads 0\n"), std::string::npos) << text;
+    }
+}
+
 TEST(CliTransfer, MissingDeviceAndBadOptions) {
     TempDir dir;
     auto r = runCli({"read-receiver", "--device", dir.file("no-such-tty"), "-o", dir.file("o.std")});

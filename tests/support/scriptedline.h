@@ -48,6 +48,7 @@ class ScriptedLine final : public SerialLine {
         ++waits;
         return arrived.empty() ? Wait::TimedOut : Wait::Readable;
     }
+    // As a tty: 0 when nothing has arrived, -1 only once the device is gone.
     std::ptrdiff_t read(std::span<std::uint8_t> buffer) override {
         if (gone)
             return -1;

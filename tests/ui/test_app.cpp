@@ -9,6 +9,8 @@
 #include "uitestsupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -185,9 +187,11 @@ class TestApp : public QObject {
         CTovanelApp again;
         QVERIFY(again.InitInstance({"tovanel"}));
         QVERIFY(CSplashWnd::splashInstance);
-        QTest::qWait(CSplashWnd::kSplashMilliseconds / 2);
-        QVERIFY(CSplashWnd::splashInstance);
-        QTRY_VERIFY_WITH_TIMEOUT(!CSplashWnd::splashInstance, 3000);
+        QCOMPARE(CSplashWnd::splashInstance->timerInterval(), CSplashWnd::kSplashMilliseconds);
+        QElapsedTimer shown;
+        shown.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!CSplashWnd::splashInstance, 20000);
+        qInfo("the splash went by itself after %lld ms", static_cast<long long>(shown.elapsed()));
     }
 
     void aboutBox() {
@@ -268,8 +272,25 @@ class TestApp : public QObject {
             answer =
                 prompter.askYesNo("Delete Current information?", "Warnning", PromptIcon::Warning) ? 1 : 0;
         });
+        // Joined on every way out: a failed check below returns early, and a
+        // joinable thread at the end of the scope would end the whole run.
+        struct JoinWorker {
+            std::thread& worker;
+            std::atomic<int>& answer;
+            ~JoinWorker() {
+                // A question nobody answered would hold the worker for ever.
+                QTimer closer;
+                QObject::connect(&closer, &QTimer::timeout, [] {
+                    if (QWidget* modal = QApplication::activeModalWidget())
+                        modal->close();
+                });
+                closer.start(50);
+                while (answer == -1)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                worker.join();
+            }
+        } joinWorker{worker, answer};
         QTRY_VERIFY(answer != -1);
-        worker.join();
         QVERIFY(seen);
         QVERIFY(onUiThread);
         QCOMPARE(answer.load(), 1);

@@ -12,6 +12,11 @@ CTovanelDoc::CTovanelDoc() {
 
 CTovanelDoc::~CTovanelDoc() = default;
 
+SerialLink* CTovanelDoc::adoptSerialLink(SerialLink* link, void (*destroy)(SerialLink*)) {
+    m_serialLink = std::unique_ptr<SerialLink, void (*)(SerialLink*)>(link, destroy);
+    return link;
+}
+
 std::span<std::uint8_t> CTovanelDoc::region(std::size_t offset, std::size_t size) {
     if (offset > kImageSize || size > kImageSize - offset)
         std::abort();

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "common/progress.h"
 #include "common/prompter.h"
 #include "database/clipboardflags.h"
 #include "database/layout.h"
 #include "database/model.h"
 #include "database/records.h"
-#include "serial/protocol.h"
-#include "serial/serialport.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +16,8 @@
 #include <vector>
 
 namespace tovanel {
+
+class SerialLink;
 
 // The document's own clipboard: one service of each kind with its NVOD entry.
 struct ServiceClipboard {
@@ -148,47 +148,17 @@ class CTovanelDoc final {
                          std::uint16_t frequency, std::uint16_t symbolRate, unsigned polarity);
     bool DeleteTransponder(std::optional<std::size_t> satellite, std::optional<std::size_t> row);
 
-    // ---- Receiver link (serial/) -----------------------------------------
-    // The port is opened by PortCheck and closed when a transfer ends; the
-    // cause of a failed transfer is left in m_timedOut, m_crcError and
-    // m_outOfMemory for the command that reports it.
-    void setProgress(Progress* progress) { m_progress = progress; }
-    Progress& progress() const { return m_progress ? *m_progress : nullProgress(); }
-    CSerialPort& serialPort() { return m_serialPort; }
-
-    bool PortCheck();
-    // Asks the receiver for its model; false after a refusal message (port closed).
-    bool CheckIdentification();
-    bool UploadInfo();
-    bool DownloadInfo();
-    void ReceiveDatabase();
-    void SendDatabase();
-    bool SendImage(const std::uint8_t* bytes, std::uint32_t length);
-    // The received stream in `out`; false when none came.
-    bool ReceiveImage(std::vector<std::uint8_t>& out);
-    bool SendHeader(std::uint32_t length);
-    bool ReceiveHeader(std::uint32_t& length);
-    bool SendBlock(const link::BlockFrame& frame);
-    bool ReceiveBlock(link::BlockFrame& frame);
-    bool WaitSync();
-    static std::uint16_t Crc16(const std::uint8_t* bytes, std::size_t count) {
-        return link::crc16(bytes, count);
-    }
-
-    std::uint8_t m_portIndex = 0; // 0 COM1, 1 COM2
-    std::uint8_t m_speedMode = 0; // 0 automatic, 1 57,600 bit/s, 2 115,200 bit/s
-    bool m_timedOut = false;
-    bool m_crcError = false;
-    bool m_outOfMemory = false;
-    // The receiver answered the last download with its "000" verdict.
-    bool m_receiverAccepted = false;
-    // Closed by its own destructor when the document goes.
-    CSerialPort m_serialPort;
-    Progress* m_progress = nullptr;
-    static Progress& nullProgress() {
-        static NullProgress none;
-        return none;
-    }
+    // ---- Receiver link -----------------------------------------------------
+    // The document owns its link to the receiver: the serial settings
+    // (m_portIndex, m_speedMode), the port, the transfer cause flags and
+    // UploadInfo, DownloadInfo, PortCheck. The link's own library defines it
+    // and makes it on first use (serialLink(doc)), so that what only reads
+    // and writes files carries no serial code.
+    // The link once made, else nullptr; serialLink(doc) is the way to use it.
+    SerialLink* existingSerialLink() { return m_serialLink.get(); }
+    const SerialLink* existingSerialLink() const { return m_serialLink.get(); }
+    // Takes ownership of a link made by that library, which says how it goes.
+    SerialLink* adoptSerialLink(SerialLink* link, void (*destroy)(SerialLink*));
 
     // ---- Members that travel with the image ------------------------------
     // The counts are private, behind satelliteCount()/setSatelliteCount() and
@@ -206,6 +176,8 @@ class CTovanelDoc final {
     ServiceClipboard m_clipboard;
     SilentPrompter m_silent;
     Prompter* m_prompter = &m_silent;
+    // Last, so that the link goes before the image it reads.
+    std::unique_ptr<SerialLink, void (*)(SerialLink*)> m_serialLink{nullptr, nullptr};
 };
 
 } // namespace tovanel

@@ -154,6 +154,8 @@ void PtyReceiver::run() {
         const int r = ::poll(p, m_wake[0] >= 0 ? 2 : 1, 100);
         if (r < 0 && errno != EINTR)
             break;
+        if (r > 0 && m_wake[0] >= 0 && (p[1].revents & POLLIN))
+            break; // asked to stop
         if (babbling && r > 0 && (p[0].revents & POLLOUT))
             babble();
         if (r <= 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR)))

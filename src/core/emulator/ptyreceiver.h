@@ -38,8 +38,11 @@ class PtyReceiver {
     // The device the program opens.
     const std::string& devicePath() const { return m_path; }
 
-    // Serves on the calling thread until stop(), a hang-up or the transfer count.
+    // Serves on the calling thread until stop(), a byte on stopFd(), a
+    // hang-up or the transfer count.
     void run();
+    // One byte written here ends run(); write(2) on it is safe in a signal handler.
+    int stopFd() const { return m_wake[1]; }
     // Serves on a thread of its own.
     void start();
     void stop();

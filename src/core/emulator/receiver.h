@@ -44,8 +44,8 @@ struct Faults {
     // The sync pairs it sends at this stage carry stray bytes behind them.
     Stage junkAfterSyncAt = Stage::None;
     int junkAfterSyncBlock = 0;
-    std::optional<std::uint32_t> headerLength; // upload: both length fields say this
-    bool badHeaderBlockSize = false;           // upload: the two block size fields disagree
+    std::optional<std::uint32_t> headerLength{}; // upload: both length fields say this
+    bool badHeaderBlockSize = false;             // upload: the two block size fields disagree
     int badIndex = -1; // with badIndexBlock: the index the block carries (default: ten past the last)
     // Noise without end instead of the sync pair the program waits for: the
     // header's (Command: upload's announcement; Header: download's answer) or

@@ -266,12 +266,18 @@ std::size_t DatabaseStreamLength(const CTovanelDoc& doc) {
     return n;
 }
 
-bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out) {
+bool DatabaseStreamFits(const CTovanelDoc& doc) {
     // A transponder count beyond its table cannot come from a file or a
     // receive; refuse it rather than read outside the image.
     for (std::size_t i = 0; i < doc.satelliteCount(); ++i)
         if (doc.satellite(i).tpCount() > kTransponderSlots)
             return false;
+    return true;
+}
+
+bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out) {
+    if (!DatabaseStreamFits(doc))
+        return false;
     try {
         out.clear();
         out.reserve(DatabaseStreamLength(doc));

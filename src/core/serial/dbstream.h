@@ -19,8 +19,12 @@ inline constexpr std::string_view kNoNvodSupport =
 // Length of the stream BuildDatabaseStream makes for the document as it is.
 std::size_t DatabaseStreamLength(const CTovanelDoc& doc);
 
-// Packs the document's image into `out` (replacing its content). False only
-// when the buffer cannot be obtained.
+// Every count within its table: a satellite may hold more transponders in a
+// file than any stream can carry.
+bool DatabaseStreamFits(const CTovanelDoc& doc);
+
+// Packs the document's image into `out` (replacing its content). False when
+// the image does not fit (DatabaseStreamFits) or the buffer cannot be obtained.
 bool BuildDatabaseStream(const CTovanelDoc& doc, std::vector<std::uint8_t>& out);
 
 // Unpacks a received stream into the document: the model code, its flags, the

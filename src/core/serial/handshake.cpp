@@ -1,3 +1,5 @@
+#include "serial/seriallink.h"
+
 #include "database/tovaneldoc.h"
 
 #include <algorithm>
@@ -44,7 +46,7 @@ Attempt speedAttempt(CSerialPort& port, int portNumber, int speed) {
 
 } // namespace
 
-bool CTovanelDoc::PortCheck() {
+bool SerialLink::PortCheck() {
     static constexpr int kAuto[] = {57600, 115200};
     static constexpr int kLow[] = {57600};
     static constexpr int kHigh[] = {115200};
@@ -66,11 +68,17 @@ bool CTovanelDoc::PortCheck() {
     for (const int speed : speeds) {
         switch (speedAttempt(m_serialPort, portNumber, speed)) {
         case Attempt::Match:
-            m_serialPort.Close();
-            m_serialPort.Open(portNumber, speed);
+            // The port stays open at the speed that answered: closing it to
+            // open it again would let another program take the device in
+            // between. Only the rest of the reply goes, as a fresh open would.
+            m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+            if (m_serialPort.deviceGone()) {
+                m_serialPort.Close();
+                return false;
+            }
             return true;
         case Attempt::Invalid:
-            prompter().message(kTooOldApplication, kAppTitle, PromptIcon::None);
+            m_doc.prompter().message(kTooOldApplication, kAppTitle, PromptIcon::None);
             m_serialPort.Close();
             return false;
         case Attempt::TimedOut:
@@ -88,7 +96,7 @@ bool CTovanelDoc::PortCheck() {
     return false;
 }
 
-bool CTovanelDoc::CheckIdentification() {
+bool SerialLink::CheckIdentification() {
     m_serialPort.Write(reinterpret_cast<const std::uint8_t*>(kSysidCommand.data()),
                        static_cast<int>(kSysidCommand.size()));
     m_serialPort.Purge(CSerialPort::kPurgeRxClear);
@@ -97,7 +105,7 @@ bool CTovanelDoc::CheckIdentification() {
     // A silent receiver reads as 0xFFFF, a normal model.
     const IdClass receiver = identificationClass(m_serialPort.ReadWord());
     m_serialPort.ReadWord();
-    const IdClass data = identificationClass(m_modelCode);
+    const IdClass data = identificationClass(m_doc.m_modelCode);
 
     std::string_view refusal;
     if (receiver != IdClass::Positioner && data == IdClass::Positioner)
@@ -108,7 +116,7 @@ bool CTovanelDoc::CheckIdentification() {
         refusal = kNotToSpecialized;
     else
         return true;
-    prompter().message(refusal, kAppTitle, PromptIcon::Error);
+    m_doc.prompter().message(refusal, kAppTitle, PromptIcon::Error);
     m_serialPort.Close();
     return false;
 }

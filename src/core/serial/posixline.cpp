@@ -134,13 +134,19 @@ std::ptrdiff_t PosixSerialLine::read(std::span<std::uint8_t> buffer) {
         const ssize_t n = ::read(m_fd, buffer.data(), buffer.size());
         if (n > 0)
             return n;
-        if (n == 0)
-            return -1; // end of file on a tty: the other end hung up
+        if (n == 0) {
+            // With VMIN and VTIME at 0 an idle tty reads 0 bytes; only the
+            // poll flags tell a hang-up from an idle line.
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
+                return -1;
+            return 0;
+        }
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             return 0;
-        return -1;
+        return -1; // EIO, ENXIO and the like: the device went away
     }
 }
 

@@ -24,7 +24,9 @@ class SerialLine {
     virtual bool write(std::span<const std::uint8_t> bytes) = 0;
     // Blocks until bytes are waiting, the time-out passes or the device is gone.
     virtual Wait waitReadable(int timeoutMs) = 0;
-    // Bytes already received, at most buffer.size(); never waits. -1 when gone.
+    // Bytes already received, at most buffer.size(); never waits. 0 means
+    // nothing now, never a hang-up: the device is gone (-1) only on a hang-up
+    // or error the device reports (POLLHUP/POLLERR, EIO, ENXIO).
     virtual std::ptrdiff_t read(std::span<std::uint8_t> buffer) = 0;
     // Discards everything received and not yet read.
     virtual void purgeInput() = 0;

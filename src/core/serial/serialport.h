@@ -24,6 +24,7 @@ class CSerialPort final {
     static constexpr int kSilentLineWaitMs = 5;
     static constexpr unsigned kPurgeRxClear = 0x0008;
 
+    // On this system's serial devices (serial/posixlink.cpp).
     CSerialPort();
     explicit CSerialPort(std::unique_ptr<SerialLine> line);
     ~CSerialPort();

@@ -1,3 +1,5 @@
+#include "serial/seriallink.h"
+
 #include "database/tovaneldoc.h"
 #include "serial/dbstream.h"
 
@@ -32,7 +34,7 @@ void writeSync(CSerialPort& port) {
 
 } // namespace
 
-bool CTovanelDoc::WaitSync() {
+bool SerialLink::WaitSync() {
     // A line that keeps bringing bytes but never the pair (noise, a babbling
     // device) would hold the transfer for ever: after a few read time-outs it
     // counts as silent.
@@ -59,7 +61,7 @@ bool CTovanelDoc::WaitSync() {
 
 // The header and each frame go to the port in one write: the same bytes in
 // the same order as field by field, in one piece for the device.
-bool CTovanelDoc::SendHeader(std::uint32_t length) {
+bool SerialLink::SendHeader(std::uint32_t length) {
     writeSync(m_serialPort);
     if (!WaitSync())
         return false;
@@ -71,7 +73,7 @@ bool CTovanelDoc::SendHeader(std::uint32_t length) {
     return WaitSync();
 }
 
-bool CTovanelDoc::SendBlock(const BlockFrame& frame) {
+bool SerialLink::SendBlock(const BlockFrame& frame) {
     writeSync(m_serialPort);
     if (!WaitSync())
         return false;
@@ -83,7 +85,7 @@ bool CTovanelDoc::SendBlock(const BlockFrame& frame) {
     return WaitSync();
 }
 
-bool CTovanelDoc::SendImage(const std::uint8_t* bytes, std::uint32_t length) {
+bool SerialLink::SendImage(const std::uint8_t* bytes, std::uint32_t length) {
     if (!SendHeader(length))
         return false;
     const std::uint32_t n = length / kBlockSize;
@@ -107,7 +109,7 @@ bool CTovanelDoc::SendImage(const std::uint8_t* bytes, std::uint32_t length) {
     return SendBlock(frame);
 }
 
-bool CTovanelDoc::ReceiveHeader(std::uint32_t& length) {
+bool SerialLink::ReceiveHeader(std::uint32_t& length) {
     if (!WaitSync())
         return false;
     writeSync(m_serialPort);
@@ -126,7 +128,7 @@ bool CTovanelDoc::ReceiveHeader(std::uint32_t& length) {
     return false;
 }
 
-bool CTovanelDoc::ReceiveBlock(BlockFrame& frame) {
+bool SerialLink::ReceiveBlock(BlockFrame& frame) {
     if (!WaitSync())
         return false;
     writeSync(m_serialPort);
@@ -155,7 +157,7 @@ bool CTovanelDoc::ReceiveBlock(BlockFrame& frame) {
     return true;
 }
 
-bool CTovanelDoc::ReceiveImage(std::vector<std::uint8_t>& out) {
+bool SerialLink::ReceiveImage(std::vector<std::uint8_t>& out) {
     std::uint32_t length = 0;
     if (!ReceiveHeader(length))
         return false;
@@ -200,41 +202,45 @@ bool CTovanelDoc::ReceiveImage(std::vector<std::uint8_t>& out) {
     return true;
 }
 
-void CTovanelDoc::ReceiveDatabase() {
-    std::memset(image().data(), 0, 4);
+void SerialLink::ReceiveDatabase() {
+    std::memset(m_doc.image().data(), 0, 4);
     std::vector<std::uint8_t> stream;
     bool received = ReceiveImage(stream);
-    if (received && !ParseDatabaseStream(*this, stream)) {
+    if (received && !ParseDatabaseStream(m_doc, stream)) {
         // Counts or length that do not fit the tables: a damaged stream.
         m_crcError = true;
         received = false;
     }
-    m_hasData = received;
+    m_doc.m_hasData = received;
     if (!received)
-        ClearClipboard();
+        m_doc.ClearClipboard();
     m_serialPort.WriteByte(0xFF);
 }
 
-bool CTovanelDoc::UploadInfo() {
+bool SerialLink::UploadInfo() {
     if (!PortCheck())
         return false;
     writeText(m_serialPort, kUploadCommand);
     m_serialPort.Purge(CSerialPort::kPurgeRxClear);
     ReceiveDatabase();
     m_serialPort.Close();
-    return m_hasData;
+    return m_doc.m_hasData;
 }
 
-void CTovanelDoc::SendDatabase() {
+void SerialLink::SendDatabase() {
     m_receiverAccepted = false;
     std::vector<std::uint8_t> stream;
-    if (!BuildDatabaseStream(*this, stream)) {
+    if (!BuildDatabaseStream(m_doc, stream)) {
+        // The receiver is told to leave its download mode; the user is told
+        // that nothing was written, with the cause for the caller.
         for (int i = 0; i < 3; ++i)
             m_serialPort.WriteByte(0xFF);
+        (DatabaseStreamFits(m_doc) ? m_outOfMemory : m_crcError) = true;
+        m_doc.prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
         return;
     }
     if (!SendImage(stream.data(), static_cast<std::uint32_t>(stream.size()))) {
-        prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
+        m_doc.prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
         return;
     }
     m_serialPort.WriteByte(0xFF);
@@ -246,13 +252,13 @@ void CTovanelDoc::SendDatabase() {
     if (std::equal(kVerdictOk.begin(), kVerdictOk.end(), verdict,
                    [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; })) {
         m_receiverAccepted = true;
-        prompter().message(kDownloadSucceeded, kAppTitle, PromptIcon::None);
+        m_doc.prompter().message(kDownloadSucceeded, kAppTitle, PromptIcon::None);
     } else {
-        prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
+        m_doc.prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
     }
 }
 
-bool CTovanelDoc::DownloadInfo() {
+bool SerialLink::DownloadInfo() {
     m_receiverAccepted = false;
     if (!PortCheck())
         return false;

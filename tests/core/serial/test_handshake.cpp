@@ -1,5 +1,6 @@
 #include "database/tovaneldoc.h"
 #include "emulator/inprocessline.h"
+#include "serial/seriallink.h"
 
 #include "fakeprompter.h"
 #include "scriptedline.h"
@@ -22,9 +23,11 @@ struct PortCheckFixture : ::testing::Test {
                 return speed == 57600 ? at57600 : at115200;
             });
         line = owned.get();
-        doc->m_serialPort.setLine(std::move(owned));
+        serial().m_serialPort.setLine(std::move(owned));
         doc->setPrompter(&prompter);
     }
+    SerialLink& serial() { return serialLink(*doc); }
+
     std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
     test::FakePrompter prompter;
     test::ScriptedLine* line = nullptr;
@@ -44,13 +47,13 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
         std::uint8_t mode;
         std::vector<std::uint8_t> at57600, at115200;
         bool result;
-        std::vector<int> speeds; // every Open, the reopen after a match included
+        std::vector<int> speeds; // every Open
         bool timedOut;
     } cases[] = {
-        {"match at 57600", 0, bytesOf("\r\nbaud 57600"), {}, true, {57600, 57600}, false},
-        {"digits mid-reply", 0, bytesOf("ab57600cd"), {}, true, {57600, 57600}, false},
-        {"100th byte ends it", 1, hundredth, {}, true, {57600, 57600}, false},
-        {"garbled then 115200", 0, noise, bytesOf("baud 115200"), true, {57600, 115200, 115200}, false},
+        {"match at 57600", 0, bytesOf("\r\nbaud 57600"), {}, true, {57600}, false},
+        {"digits mid-reply", 0, bytesOf("ab57600cd"), {}, true, {57600}, false},
+        {"100th byte ends it", 1, hundredth, {}, true, {57600}, false},
+        {"garbled then 115200", 0, noise, bytesOf("baud 115200"), true, {57600, 115200}, false},
         {"no answer, both speeds", 0, plain(100), plain(120), false, {57600, 115200}, false},
         {"no answer, mode 1", 1, plain(100), bytesOf("57600"), false, {57600}, false},
         {"garbled, mode 2", 2, bytesOf("57600"), noise, false, {115200}, false},
@@ -63,13 +66,13 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
         doc = std::make_unique<CTovanelDoc>();
         prompter.shown.clear();
         answer(c.at57600, c.at115200);
-        doc->m_speedMode = c.mode;
-        EXPECT_EQ(doc->PortCheck(), c.result);
+        serial().m_speedMode = c.mode;
+        EXPECT_EQ(serial().PortCheck(), c.result);
         EXPECT_EQ(line->speeds, c.speeds);
-        EXPECT_EQ(doc->m_timedOut, c.timedOut);
-        EXPECT_EQ(doc->m_serialPort.isOpen(), c.result);
+        EXPECT_EQ(serial().m_timedOut, c.timedOut);
+        EXPECT_EQ(serial().m_serialPort.isOpen(), c.result);
         if (c.result) {
-            EXPECT_EQ(doc->m_serialPort.speed(), c.speeds.back());
+            EXPECT_EQ(serial().m_serialPort.speed(), c.speeds.back());
         }
         EXPECT_TRUE(prompter.shown.empty());
     }
@@ -77,32 +80,49 @@ TEST_F(PortCheckFixture, OutcomesByModeAndReply) {
 
 TEST_F(PortCheckFixture, OldApplicationIsToldAndEndsTheCheck) {
     answer(bytesOf("\r\n*** Invalid command ***"), bytesOf("115200"));
-    EXPECT_FALSE(doc->PortCheck());
+    EXPECT_FALSE(serial().PortCheck());
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text,
               "STB application version is too old.\r\rChange STB Application program.");
     EXPECT_EQ(prompter.shown[0].caption, kAppTitle);
     EXPECT_EQ(prompter.shown[0].icon, PromptIcon::None);
-    EXPECT_FALSE(doc->m_serialPort.isOpen());
+    EXPECT_FALSE(serial().m_serialPort.isOpen());
     EXPECT_EQ(line->speeds.size(), 1u);
 }
 
 TEST_F(PortCheckFixture, CommandGoesToTheChosenPortAndAnswersBeforeThePurgeSurvive) {
     answer(bytesOf("57600"), {});
-    doc->m_portIndex = 1;
-    doc->m_serialPort.setDevicePath(2, "/dev/ttyUSB3");
-    ASSERT_TRUE(doc->PortCheck());
+    serial().m_portIndex = 1;
+    serial().m_serialPort.setDevicePath(2, "/dev/ttyUSB3");
+    ASSERT_TRUE(serial().PortCheck());
     EXPECT_EQ(line->devices.front(), "/dev/ttyUSB3");
     EXPECT_EQ(line->written, bytesOf("\rport check\r"));
     EXPECT_GE(line->purges, 1);
 }
 
+// Another program that opens the device once the receiver has answered
+// finds it taken: the check keeps the port it opened.
+TEST_F(PortCheckFixture, MatchKeepsThePortItOpened) {
+    answer({}, {});
+    auto taken = std::make_shared<test::ScriptedLine*>(nullptr);
+    auto owned = std::make_unique<test::ScriptedLine>([taken](std::span<const std::uint8_t>, int) {
+        (*taken)->failOpen = true;
+        return bytesOf("baud 57600");
+    });
+    *taken = owned.get();
+    serial().m_serialPort.setLine(std::move(owned));
+    ASSERT_TRUE(serial().PortCheck());
+    EXPECT_TRUE(serial().m_serialPort.isOpen());
+    EXPECT_EQ((*taken)->speeds, std::vector<int>{57600});
+    EXPECT_EQ((*taken)->closes, 0);
+}
+
 TEST_F(PortCheckFixture, PortThatCannotBeOpenedFailsQuietly) {
     answer(bytesOf("57600"), {});
     line->failOpen = true;
-    doc->m_timedOut = false;
-    EXPECT_FALSE(doc->PortCheck());
-    EXPECT_FALSE(doc->m_timedOut);
+    serial().m_timedOut = false;
+    EXPECT_FALSE(serial().PortCheck());
+    EXPECT_FALSE(serial().m_timedOut);
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(line->speeds.size(), 1u); // no second speed after an open failure
 }
@@ -132,19 +152,19 @@ TEST(Identification, RefusesDataOfAnotherClass) {
         auto doc = std::make_unique<CTovanelDoc>();
         test::FakePrompter prompter;
         doc->setPrompter(&prompter);
-        doc->m_serialPort.setLine(std::make_unique<emulator::InProcessLine>(receiver));
+        serialLink(*doc).m_serialPort.setLine(std::make_unique<emulator::InProcessLine>(receiver));
         doc->setModelCode(c.data);
-        ASSERT_TRUE(doc->PortCheck());
-        EXPECT_EQ(doc->CheckIdentification(), c.refusal.empty());
+        ASSERT_TRUE(serialLink(*doc).PortCheck());
+        EXPECT_EQ(serialLink(*doc).CheckIdentification(), c.refusal.empty());
         if (c.refusal.empty()) {
             EXPECT_TRUE(prompter.shown.empty());
-            EXPECT_TRUE(doc->m_serialPort.isOpen());
+            EXPECT_TRUE(serialLink(*doc).m_serialPort.isOpen());
         } else {
             ASSERT_EQ(prompter.shown.size(), 1u);
             EXPECT_EQ(prompter.shown[0].text, c.refusal);
             EXPECT_EQ(prompter.shown[0].icon, PromptIcon::Error);
             EXPECT_EQ(prompter.shown[0].caption, kAppTitle);
-            EXPECT_FALSE(doc->m_serialPort.isOpen());
+            EXPECT_FALSE(serialLink(*doc).m_serialPort.isOpen());
         }
     }
 }

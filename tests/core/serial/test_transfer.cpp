@@ -1,8 +1,10 @@
 #include "database/tovaneldoc.h"
 #include "emulator/inprocessline.h"
 #include "serial/dbstream.h"
+#include "serial/seriallink.h"
 
 #include "fakeprompter.h"
+#include "linkfaults.h"
 #include "linktexts.h"
 #include "randomimage.h"
 
@@ -46,10 +48,12 @@ struct Link {
         progress.positions.clear();
         auto owned = std::make_unique<emulator::InProcessLine>(receiver);
         line = owned.get();
-        doc->m_serialPort.setLine(std::move(owned));
+        serial().m_serialPort.setLine(std::move(owned));
         doc->setPrompter(&prompter);
-        doc->setProgress(&progress);
+        serial().setProgress(&progress);
     }
+    SerialLink& serial() { return serialLink(*doc); }
+
     emulator::ReceiverEmulator receiver;
     std::unique_ptr<CTovanelDoc> doc = std::make_unique<CTovanelDoc>();
     emulator::InProcessLine* line;
@@ -59,10 +63,10 @@ struct Link {
 
 TEST(Crc16, IsCrc16Arc) {
     const char* check = "123456789";
-    EXPECT_EQ(CTovanelDoc::Crc16(reinterpret_cast<const std::uint8_t*>(check), 9), 0xBB3D);
-    EXPECT_EQ(CTovanelDoc::Crc16(nullptr, 0), 0);
+    EXPECT_EQ(SerialLink::Crc16(reinterpret_cast<const std::uint8_t*>(check), 9), 0xBB3D);
+    EXPECT_EQ(SerialLink::Crc16(nullptr, 0), 0);
     const std::uint8_t zeros[64] = {};
-    EXPECT_EQ(CTovanelDoc::Crc16(zeros, 64), 0);
+    EXPECT_EQ(SerialLink::Crc16(zeros, 64), 0);
 }
 
 // The frames SendImage writes, decoded from the bytes on the line after the
@@ -95,10 +99,10 @@ TEST(SendImage, BlocksEndWithAZeroFilledFinalBlock) {
         std::vector<std::uint8_t> bytes(length);
         for (std::size_t i = 0; i < length; ++i)
             bytes[i] = static_cast<std::uint8_t>(i + 1);
-        ASSERT_TRUE(link.doc->PortCheck());
-        link.doc->m_serialPort.Write(reinterpret_cast<const std::uint8_t*>("\rdownloadinfo\r"), 14);
-        link.doc->m_serialPort.Purge(CSerialPort::kPurgeRxClear);
-        EXPECT_TRUE(link.doc->SendImage(bytes.data(), length));
+        ASSERT_TRUE(link.serial().PortCheck());
+        link.serial().m_serialPort.Write(reinterpret_cast<const std::uint8_t*>("\rdownloadinfo\r"), 14);
+        link.serial().m_serialPort.Purge(CSerialPort::kPurgeRxClear);
+        EXPECT_TRUE(link.serial().SendImage(bytes.data(), length));
 
         std::uint32_t announced = 0;
         const auto frames = framesAfterCommand(link.line->written(), announced);
@@ -106,7 +110,7 @@ TEST(SendImage, BlocksEndWithAZeroFilledFinalBlock) {
         ASSERT_EQ(frames.size(), length / 64 + 1);
         for (std::size_t i = 0; i < frames.size(); ++i) {
             EXPECT_EQ(frames[i].index, i);
-            EXPECT_EQ(frames[i].check, CTovanelDoc::Crc16(frames[i].data.data(), 64));
+            EXPECT_EQ(frames[i].check, SerialLink::Crc16(frames[i].data.data(), 64));
             for (std::size_t k = 0; k < 64; ++k) {
                 const std::size_t pos = i * 64 + k;
                 EXPECT_EQ(frames[i].data[k], pos < length ? bytes[pos] : 0);
@@ -138,10 +142,10 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         writer.doc->setTvCount(40);
         writer.doc->setRadioCount(12);
         writer.doc->m_hasData = true;
-        EXPECT_TRUE(writer.doc->DownloadInfo());
+        EXPECT_TRUE(writer.serial().DownloadInfo());
         EXPECT_EQ(writer.prompter.texts(), std::vector<std::string>{kDone});
-        EXPECT_TRUE(writer.doc->m_receiverAccepted);
-        EXPECT_FALSE(writer.doc->m_serialPort.isOpen());
+        EXPECT_TRUE(writer.serial().m_receiverAccepted);
+        EXPECT_FALSE(writer.serial().m_serialPort.isOpen());
         EXPECT_EQ(writer.receiver.downloadsDone(), 1);
 
         auto sent = std::make_unique<CTovanelDoc>();
@@ -157,9 +161,10 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         reader.connect();
         test::fillRandomImage(*reader.doc, {10, 0, 0, 0, 0}, 42);
         reader.doc->m_hasData = false;
-        EXPECT_TRUE(reader.doc->UploadInfo());
+        EXPECT_TRUE(reader.serial().UploadInfo());
         EXPECT_TRUE(reader.doc->m_hasData);
-        EXPECT_FALSE(reader.doc->m_timedOut || reader.doc->m_crcError || reader.doc->m_outOfMemory);
+        EXPECT_FALSE(reader.serial().m_timedOut || reader.serial().m_crcError ||
+                     reader.serial().m_outOfMemory);
         EXPECT_EQ(reader.doc->m_modelCode, code == 18 ? 16 : code);
         EXPECT_EQ(streamOf(*reader.doc), streamOf(*sent));
         EXPECT_EQ(reader.line->written().back(), 0xFF);
@@ -168,62 +173,25 @@ TEST(Transfer, RoundTripForEveryModelClass) {
     }
 }
 
-struct UploadCase {
-    const char* name;
-    emulator::Faults faults;
-    bool timedOut;
-    bool crcError;
-    bool endsWithFF;
-};
-
-TEST(Upload, FaultsEndTheReceiveWithTheirCause) {
-    auto faults = [](auto set) {
-        emulator::Faults f;
-        set(f);
-        return f;
-    };
-    // Blocks 0 .. last - 1 are full, block `last` is the final one.
-    const int last = static_cast<int>(streamOf(*emulator::makeSampleDatabase(10)).size() / 64);
-    const UploadCase cases[] = {
-        {"silent after the command", faults([](auto& f) { f.silentAt = Stage::Command; }), true, false, true},
-        {"silent after the header sync", faults([](auto& f) { f.silentAt = Stage::Header; }), false, true,
-         true},
-        {"silent at block 3", faults([](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 3;
-         }),
-         true, false, true},
-        {"header fields disagree", faults([](auto& f) { f.badHeader = true; }), false, true, true},
-        {"bad check value in block 2", faults([](auto& f) { f.badCrcBlock = 2; }), false, true, true},
-        {"bad check value in the final block", faults([&](auto& f) { f.badCrcBlock = last; }), false, true,
-         true},
-        {"index outside the stream", faults([](auto& f) { f.badIndexBlock = 1; }), false, true, true},
-        {"index of the final block outside", faults([&](auto& f) { f.badIndexBlock = last; }), false, true,
-         true},
-        {"stream shorter than its counts", faults([](auto& f) { f.shortStream = 30; }), false, true, true},
-        {"hang-up at block 4", faults([](auto& f) { f.hangUpAtBlock = 4; }), true, false, false},
-    };
-    for (const UploadCase& c : cases) {
+// Every case of the shared fault table that an in-process line can play.
+TEST(InProcessFaults, EndWithTheirCause) {
+    for (const test::FaultCase& c : test::faultCases()) {
+        if (!(c.transports & test::InProcess))
+            continue;
         SCOPED_TRACE(c.name);
         emulator::Options options;
+        options.speed = 57600;
         options.faults = c.faults;
         Link link(options);
-        link.doc->ClearClipboard();
-        link.doc->clipboard().tv[0] = 0x77;
-        link.doc->m_hasData = true;
+        test::FaultCaseRun run(c, *link.doc);
         const auto written = link.line->written().size();
-        EXPECT_FALSE(link.doc->UploadInfo());
-        EXPECT_FALSE(link.doc->m_hasData);
-        EXPECT_EQ(link.doc->m_timedOut, c.timedOut);
-        EXPECT_EQ(link.doc->m_crcError, c.crcError);
-        EXPECT_FALSE(link.doc->m_outOfMemory);
-        EXPECT_EQ(link.doc->clipboard().tv[0], 0); // a failed receive resets the clipboard
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
-        EXPECT_TRUE(link.prompter.shown.empty());
-        ASSERT_GT(link.line->written().size(), written);
-        EXPECT_EQ(link.line->written().back() == 0xFF, c.endsWithFF);
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u);
-        EXPECT_EQ(link.progress.calls.empty() || link.progress.calls.back() == "stop", true);
+        run.check(run.transfer(), link.prompter);
+        EXPECT_TRUE(link.progress.calls.empty() || link.progress.calls.back() == "stop");
+        // A failed receive still tells the receiver it is over, unless the line is gone.
+        if (c.dir == test::Dir::Upload && c.outcome == test::Outcome::Failed) {
+            ASSERT_GT(link.line->written().size(), written);
+            EXPECT_EQ(link.line->written().back() == 0xFF, !link.serial().serialPort().deviceGone());
+        }
     }
 }
 
@@ -233,44 +201,10 @@ TEST(Upload, PortCheckFailureLeavesTheImageAlone) {
     options.speed = 57600;
     Link link(options);
     link.doc->image()[0] = 0x12;
-    EXPECT_FALSE(link.doc->UploadInfo());
-    EXPECT_TRUE(link.doc->m_timedOut);
+    EXPECT_FALSE(link.serial().UploadInfo());
+    EXPECT_TRUE(link.serial().m_timedOut);
     EXPECT_EQ(link.doc->image()[0], 0x12);
     EXPECT_EQ(link.line->openedSpeeds(), std::vector<int>{57600});
-}
-
-TEST(Download, FaultsGiveTheFailureMessage) {
-    struct Case {
-        const char* name;
-        void (*set)(emulator::Faults&);
-        bool reachesVerdict;
-    } cases[] = {
-        {"silent after the command", [](auto& f) { f.silentAt = Stage::Command; }, false},
-        {"no answer to the header", [](auto& f) { f.silentAt = Stage::Header; }, false},
-        {"silent at block 5",
-         [](auto& f) {
-             f.silentAt = Stage::Block;
-             f.silentBlock = 5;
-         },
-         false},
-        {"hang-up at block 2", [](auto& f) { f.hangUpAtBlock = 2; }, false},
-        {"verdict 001", [](auto& f) { f.verdict = "001"; }, true},
-        {"no verdict", [](auto& f) { f.silentAt = Stage::Verdict; }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        emulator::Options options;
-        c.set(options.faults);
-        Link link(options);
-        test::fillRandomImage(*link.doc, {10, 2, 3, 10, 4});
-        EXPECT_TRUE(link.doc->DownloadInfo());
-        EXPECT_EQ(link.prompter.texts(), std::vector<std::string>{kFailed});
-        EXPECT_EQ(link.prompter.shown[0].icon, PromptIcon::Error);
-        EXPECT_FALSE(link.doc->m_receiverAccepted);
-        EXPECT_FALSE(link.doc->m_serialPort.isOpen());
-        EXPECT_LE(link.doc->m_serialPort.fullTimeouts(), 1u); // a silent verdict costs one time-out, not 103
-        EXPECT_EQ(link.line->written().back() == 0xFF, c.reachesVerdict);
-    }
 }
 
 TEST(Download, PortCheckFailureIsLeftToTheCommand) {
@@ -278,7 +212,7 @@ TEST(Download, PortCheckFailureIsLeftToTheCommand) {
     options.faults.oldApplication = true;
     Link link(options);
     test::fillRandomImage(*link.doc, {10, 1, 1, 1, 1});
-    EXPECT_FALSE(link.doc->DownloadInfo());
+    EXPECT_FALSE(link.serial().DownloadInfo());
     EXPECT_EQ(
         link.prompter.texts(),
         std::vector<std::string>{"STB application version is too old.\r\rChange STB Application program."});
@@ -289,7 +223,7 @@ TEST(Download, ClassMismatchEndsAsHandled) {
     options.modelCode = 16;
     Link link(options);
     test::fillRandomImage(*link.doc, {12, 1, 1, 1, 1});
-    EXPECT_TRUE(link.doc->DownloadInfo());
+    EXPECT_TRUE(link.serial().DownloadInfo());
     EXPECT_EQ(link.prompter.texts(),
               std::vector<std::string>{"This Information cannot be downloaded\r\rto Non Positioner Model!"});
     EXPECT_EQ(link.receiver.downloadsDone(), 0);

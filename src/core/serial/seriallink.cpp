@@ -1,0 +1,29 @@
+#include "serial/seriallink.h"
+
+#include "database/tovaneldoc.h"
+
+namespace tovanel {
+
+namespace {
+void destroyLink(SerialLink* link) {
+    delete link;
+}
+} // namespace
+
+SerialLink::SerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line)
+    : m_serialPort(std::move(line)), m_doc(doc) {}
+
+SerialLink::~SerialLink() = default;
+
+Progress& SerialLink::progress() const {
+    static NullProgress none;
+    return m_progress ? *m_progress : none;
+}
+
+SerialLink& attachSerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line) {
+    if (SerialLink* made = doc.existingSerialLink())
+        return *made;
+    return *doc.adoptSerialLink(new SerialLink(doc, std::move(line)), destroyLink);
+}
+
+} // namespace tovanel
