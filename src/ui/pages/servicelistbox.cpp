@@ -219,7 +219,8 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
     CColorListBox::mousePressEvent(event);
     if (inPlaceEdit)
         inPlaceEdit->hide();
-    dragSource = dropTarget = selectedRow();
+    // A press beside the rows starts no drag, whatever stays selected.
+    dragSource = dropTarget = indexAt(event->position().toPoint()).isValid() ? selectedRow() : -1;
     buttonDown = true;
 }
 

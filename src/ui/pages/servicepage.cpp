@@ -35,13 +35,19 @@ void ServicePage::registerCommands(CommandRouter& router) {
 
 void ServicePage::connectControls() {
     using namespace res;
-    m_view.onNotify(kIdcServiceList, Notify::SelChange, [this] { OnServiceSelChange(); });
+    // Qt reports a new current row before it moves the selection there; the
+    // details follow the selection.
+    CServiceListBox& list = m_view.serviceList();
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, &m_view, [this] {
+        if (!m_view.exchanging())
+            OnServiceSelChange();
+    });
     m_view.onNotify(kIdcServiceList, Notify::DblClk, [this] { OnServiceDblClk(); });
     for (int id : {kIdcServiceId, kIdcPmtPid, kIdcPcrPid, kIdcAudioPid, kIdcVideoPid})
         m_view.onNotify(id, Notify::Change, [this, id] { OnDetailEdited(id); });
     for (int id : {kIdcScrambled, kIdcLocked, kIdcSkip})
         m_view.onNotify(id, Notify::Clicked, [this, id] { OnFlagClicked(id); });
-    m_view.serviceList().setPrompterSource([this]() -> Prompter& { return m_view.GetDocument().prompter(); });
+    list.setPrompterSource([this]() -> Prompter& { return m_view.GetDocument().prompter(); });
     m_view.onNotify(kIdcSpecialTvList, Notify::SetFocus, [this] { OnSpecialListFocus(ServiceKind::Tv); });
     m_view.onNotify(kIdcSpecialRadioList, Notify::SetFocus,
                     [this] { OnSpecialListFocus(ServiceKind::Radio); });
