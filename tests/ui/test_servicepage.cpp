@@ -259,7 +259,8 @@ class TestServicePage : public QObject {
         auto* cas = qobject_cast<QCheckBox*>(p.view->GetDlgItem(1058));
         auto* skip = qobject_cast<QCheckBox*>(p.view->GetDlgItem(1061));
         auto* locked = qobject_cast<QCheckBox*>(p.view->GetDlgItem(1059));
-        cas->click();
+        p.showOnScreen();
+        QTest::mouseClick(cas, Qt::LeftButton, {}, QPoint(4, cas->height() / 2));
         QVERIFY(p.tv(299).scrambled());
         QCOMPARE(p.list().GetItemData(299), kColorScrambled);
         QCOMPARE(p.list().GetCurSel(), 299);
