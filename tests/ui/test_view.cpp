@@ -3,6 +3,7 @@
 #include "childresizer.h"
 #include "colorlistbox.h"
 #include "mainframe.h"
+#include "pages/servicelistbox.h"
 #include "platform/rowpainter.h"
 #include "platform/windowgeometry.h"
 #include "splashwnd.h"
@@ -181,6 +182,8 @@ class TestView : public QObject {
         f.view->pcrPid = 33;
         f.view->satelliteNameText = "Astra";
         f.view->scrambled = 1;
+        // An empty radio table: nothing is selected whose details would show.
+        QVERIFY(f.doc->setRadioCount(0));
         f.view->OnPageCommand(2);
         QCOMPARE(f.view->pcrPid, 0u);
         QVERIFY(f.view->satelliteNameText.isEmpty());
@@ -228,6 +231,8 @@ class TestView : public QObject {
         QFETCH(int, icon);
         Form f;
         f.view->OnPageCommand(id == 1014 ? 0 : 1);
+        // No service selected: the page's edit handlers store nothing.
+        f.view->serviceList().SetCurSel(-1);
         f.view->show();
         QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
         f.view->audioPid = 77; // 1049 is read after 1043, 1042 and 1050
@@ -251,6 +256,7 @@ class TestView : public QObject {
     void outOfRangeValueStaysInItsMember() {
         Form f;
         f.view->OnPageCommand(1);
+        f.view->serviceList().SetCurSel(-1);
         f.edit(1043)->setText("9000");
         f.edit(1042)->setText("99999"); // would fail too, but is never read
         QVERIFY(!f.view->UpdateData(true));
@@ -315,6 +321,7 @@ class TestView : public QObject {
         Form f;
         auto* list = f.view->item<CColorListBox>(1091);
         QVERIFY(list->ownerDrawn());
+        list->ResetContent();
         QCOMPARE(list->AddString("red row", 0xFF0000), 0);
         QCOMPARE(list->AddString("plain row", 0), 1);
         QCOMPARE(list->AddString("selected row", 0x0000FF), 2);

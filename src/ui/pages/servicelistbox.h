@@ -1,20 +1,35 @@
 #pragma once
 
 #include "colorlistbox.h"
+#include "common/prompter.h"
 #include "database/clipboardflags.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace tovanel::ui {
 
+class CServiceListBox;
+
 // The in-place rename editor of the service list; finds the list as its parent.
+// Enter stores, Esc and losing the focus discard. Ctrl+X, Ctrl+C and Ctrl+V
+// edit its own text rather than cutting, copying or pasting services.
 class CInPlaceNameEdit final : public QLineEdit {
     Q_OBJECT
   public:
-    using QLineEdit::QLineEdit;
+    explicit CInPlaceNameEdit(CServiceListBox* list);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    CServiceListBox* m_list;
 };
 
 // The service list (control 1040), shared by the TV and radio pages. It never
@@ -24,10 +39,26 @@ class CInPlaceNameEdit final : public QLineEdit {
 class CServiceListBox final : public CColorListBox {
     Q_OBJECT
   public:
+    // Bytes of a name the in-place editor stores.
+    static constexpr int kRenameChars = 22;
+    // Bytes of a name the editor shows and takes.
+    static constexpr int kEditChars = 23;
+
     explicit CServiceListBox(QWidget* parent = nullptr);
 
     // Allows in-place renaming and creates the editor (hidden).
     void EnableInPlaceEdit(bool enable);
+    // Where the Delete question is asked (the document's prompter).
+    void setPrompterSource(std::function<Prompter&()> source) { m_prompter = std::move(source); }
+
+    // Opens the editor over row `row`, seeded with currentName.
+    void StartRename(int row);
+    // Enter in the editor: replaces the row text and leaves the rename request.
+    void FinishRename();
+    void CancelRename();
+    bool renaming() const { return inPlaceEdit && inPlaceEdit->isVisible(); }
+    // A right-click menu command (ids of menu 146's first submenu).
+    void OnPopupCommand(int id);
 
     bool buttonDown = false;
     bool moved = false;
@@ -54,9 +85,36 @@ class CServiceListBox final : public CColorListBox {
     // Forgets the drag, the last release and the clipboard flags; the clipboard
     // records they describe are emptied whenever the database changes.
     void forgetSelectionState();
+    // After the rows were refilled or the page changed: the next release only
+    // selects.
+    void forgetLastRelease() { lastUpSel = -2; }
+
+    // The seed of the editor: the stored name without control bytes, at most
+    // 23 bytes.
+    static std::string renameSeed(const std::array<char, 30>& name);
 
   protected:
     void onDeleteKey(int row) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    bool validRow(int row) const { return row >= 0 && row < count(); }
+    bool askDelete();
+    void request() { emit pendingRequest(); }
+
+    std::function<Prompter&()> m_prompter;
+    QString m_seedText;
+    // A second release on the selected row opens the editor once the time of a
+    // double click has passed, so that a double click only opens the dialog.
+    QTimer m_renameDelay;
+    int m_renameRow = -1;
+    // A double click opens the service dialog; the release that ends it must
+    // not also open the editor.
+    bool m_skipNextRelease = false;
 };
 
 } // namespace tovanel::ui

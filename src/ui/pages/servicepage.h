@@ -27,8 +27,10 @@ class ServicePage final {
 
     void FillTvList(int row);
     void FillRadioList(int row);
+    void FillList(ServiceKind kind, int row);
     void ShowTvDetails(int row);
     void ShowRadioDetails(int row);
+    void ShowDetails(ServiceKind kind, int row);
     void FillSpecialLists();
     // Rebuilds row `row` of the service list in place from service `row` of
     // the table (text and colour), keeping the selection.
@@ -60,6 +62,10 @@ class ServicePage final {
     void dispatchSpecialDelete(ServiceKind kind);
 
   private:
+    // The service at the list's selected row, when it names a used record.
+    std::optional<std::size_t> selectedService(ServiceKind kind) const;
+    void fillSpecialList(ServiceKind kind, std::size_t satellite, int tp);
+
     CTovanelView& m_view;
 };
 

@@ -222,6 +222,11 @@ bool AcceleratorTable::eventFilter(QObject* watched, QEvent* event) {
     const int id = commandFor(key->keyCombination());
     if (id == 0)
         return false;
+    // An edit that asks for them (the in-place rename) cuts, copies and pastes
+    // its own text.
+    if ((id == res::kCmdEditCopy || id == res::kCmdEditCut || id == res::kCmdEditPaste) &&
+        w->property("keepsClipboardKeys").toBool())
+        return false;
     if (t == QEvent::ShortcutOverride) {
         // Claim the key so that no control shortcut or menu mnemonic takes it;
         // the key press that follows carries the command out.
