@@ -50,7 +50,8 @@ struct Frame {
     bool saveSucceeds = true;
 
     Frame() {
-        doc = test::makeRandomDb({.modelCode = 1000, .satellites = 5, .tv = 40, .radio = 15, .groups = 3}, 11);
+        doc =
+            test::makeRandomDb({.modelCode = 1000, .satellites = 5, .tv = 40, .radio = 15, .groups = 3}, 11);
         doc->m_hasData = true;
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
@@ -85,10 +86,9 @@ std::vector<EditCase> editCases() {
     using K = ServiceKind;
     return {
         {"rename a service", kPageTv,
-         [](Frame& f) {
-             f.edit([](CTovanelDoc& d) { d.service(K::Tv, 2).setName("Renamed"); });
-         }},
-        {"move a service", kPageTv, [](Frame& f) { f.edit([](CTovanelDoc& d) { d.MoveService(K::Tv, 1, 30); }); }},
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.service(K::Tv, 2).setName("Renamed"); }); }},
+        {"move a service", kPageTv,
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.MoveService(K::Tv, 1, 30); }); }},
         {"sort radio", kPageRadio,
          [](Frame& f) { f.edit([](CTovanelDoc& d) { d.SortAlphabetical(K::Radio); }); }},
         {"delete a service", kPageTv,
@@ -98,7 +98,9 @@ std::vector<EditCase> editCases() {
         {"LNB byte", kPageSatellite,
          [](Frame& f) { f.edit([](CTovanelDoc& d) { d.image()[layout::kSatLnb0 + 3] ^= 0x11; }); }},
         {"favourite group", kPageFavorite,
-         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.image()[layout::kFavoriteTableOffset + 5] ^= 0xFF; }); }},
+         [](Frame& f) {
+             f.edit([](CTovanelDoc& d) { d.image()[layout::kFavoriteTableOffset + 5] ^= 0xFF; });
+         }},
         {"nested scopes are one step", kPageTv,
          [](Frame& f) {
              EditScope outer(f.view());
@@ -195,19 +197,21 @@ class TestUndo : public QObject {
                         i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
             });
         };
-        typeInto(res::kIdcLowerLnb, 40);
-        typeInto(res::kIdcUpperLnbText, 80);
-        auto* lower = f.view().item<QLineEdit>(res::kIdcLowerLnb);
-        auto* upper = f.view().item<QLineEdit>(res::kIdcUpperLnbText);
+        typeInto(res::kIdcPcrPid, 40);
+        typeInto(res::kIdcPmtPid, 80);
+        auto* lower = f.view().item<QLineEdit>(res::kIdcPcrPid);
+        auto* upper = f.view().item<QLineEdit>(res::kIdcPmtPid);
         lower->show();
         upper->show();
         lower->clear();
         upper->clear();
+        f.view().editCommands().history().closeMerge();
+        const std::size_t steps = f.view().editCommands().history().undoCount();
         const Snapshot start = snap(*f.doc);
-        QTest::keyClicks(lower, QStringLiteral("9750"));
+        QTest::keyClicks(lower, QStringLiteral("1750"));
         const Snapshot lowerTyped = snap(*f.doc);
-        QTest::keyClicks(upper, QStringLiteral("106"));
-        QCOMPARE(f.view().editCommands().history().undoCount(), std::size_t(2));
+        QTest::keyClicks(upper, QStringLiteral("406"));
+        QCOMPARE(f.view().editCommands().history().undoCount(), steps + 2);
         QVERIFY(f.router().dispatch(res::kCmdEditUndo));
         QVERIFY(snap(*f.doc) == lowerTyped);
         QVERIFY(f.router().dispatch(res::kCmdEditUndo));
@@ -215,7 +219,7 @@ class TestUndo : public QObject {
         // Typing after an undo starts a new step.
         QTest::keyClicks(lower, QStringLiteral("1"));
         QTest::keyClicks(lower, QStringLiteral("2"));
-        QCOMPARE(f.view().editCommands().history().undoCount(), std::size_t(1));
+        QCOMPARE(f.view().editCommands().history().undoCount(), steps + 1);
         QVERIFY(!f.enabled(res::kCmdEditRedo));
     }
 
@@ -306,8 +310,9 @@ class TestUndo : public QObject {
                  int(res::kCmdEditUndo));
         QCOMPARE(AcceleratorTable::commandFor(QKeyCombination(Qt::ControlModifier, Qt::Key_Y)),
                  int(res::kCmdEditRedo));
-        QCOMPARE(AcceleratorTable::commandFor(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)),
-                 int(res::kCmdEditRedo));
+        QCOMPARE(
+            AcceleratorTable::commandFor(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)),
+            int(res::kCmdEditRedo));
         Frame f;
         QCOMPARE(f.router().action(res::kCmdEditUndo)->text().section(QLatin1Char('\t'), 0, 0),
                  QStringLiteral("Geri al"));

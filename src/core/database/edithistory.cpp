@@ -63,7 +63,8 @@ void EditHistory::diffInto(const CTovanelDoc::Image& a, const CTovanelDoc::Image
     std::size_t runEnd = 0; // one past the last differing byte of the open run
     bool open = false;
     auto flush = [&] {
-        step.runs.push_back({static_cast<std::uint32_t>(runStart), static_cast<std::uint32_t>(runEnd - runStart)});
+        step.runs.push_back(
+            {static_cast<std::uint32_t>(runStart), static_cast<std::uint32_t>(runEnd - runStart)});
         for (std::size_t k = runStart; k < runEnd; ++k)
             step.xorBytes.push_back(static_cast<std::uint8_t>(a[k] ^ b[k]));
     };

@@ -124,7 +124,8 @@ void EditCommands::showPlace(const EditPlace& place) {
         endRefill();
         return;
     }
-    const int page = place.page >= kPageSatellite && place.page <= kPageFavorite ? place.page : m_view.m_viewPage;
+    const int page =
+        place.page >= kPageSatellite && place.page <= kPageFavorite ? place.page : m_view.m_viewPage;
     if (place.tuner == 1 && ClassifyModel(doc.m_modelCode).hasSecondTuner)
         m_view.tunerIndex = 1;
     m_view.OnPageCommand(page);
