@@ -12,6 +12,8 @@ enum CommandId : int {
     kCmdEditCopy = 57634,
     kCmdEditCut = 57635,
     kCmdEditPaste = 57637,
+    kCmdEditUndo = 57643,
+    kCmdEditRedo = 57644,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,
 

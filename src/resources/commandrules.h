@@ -14,6 +14,8 @@ enum class UpdateRule {
     RadioPage,
     FavoritePage,
     PageSwitch, // loaded; checked while its own page is shown
+    CanUndo,    // a step to undo
+    CanRedo,    // a step to redo
 };
 
 struct CommandRule {
@@ -47,6 +49,8 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdFileSave, UpdateRule::Loaded, 0},
     {kCmdFileSaveAs, UpdateRule::Loaded, 0},
     {kCmdDownloadInfo, UpdateRule::Loaded, 0},
+    {kCmdEditUndo, UpdateRule::CanUndo, 0},
+    {kCmdEditRedo, UpdateRule::CanRedo, 0},
 };
 
 constexpr CommandRule commandRule(int id) {

@@ -32,6 +32,8 @@ using I = PromptIcon;
 // ---- Loads and transfers ----------------------------------------------------
 inline constexpr MessageText kAskDeleteCurrentInfo{"Delete Current information?", kCaptionQuestion,
                                                    I::Warning};
+// Asked before a close, an open or a read replaces a modified list (Yes, No, Cancel).
+inline constexpr MessageText kAskSaveChanges{"Save changes?", kCaptionQuestion, I::Warning};
 inline constexpr MessageText kReadFailMemory{
     "STB Information reading fail.\r\rMemory allocation error occurred. Please Retry.", kCaptionError,
     I::Error};

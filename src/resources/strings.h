@@ -52,6 +52,8 @@ inline constexpr StringEntry kStringTable[] = {
     {kCmdEditCopy, "Copy the selection and put it on the Clipboard"},
     {kCmdEditCut, "Cut the selection and put it on the Clipboard"},
     {kCmdEditPaste, "Insert Clipboard contents"},
+    {kCmdEditUndo, "Son değişikliği geri al.\nUndo (Ctrl+Z)"},
+    {kCmdEditRedo, "Geri alınan değişikliği yinele.\nRedo (Ctrl+Y)"},
 };
 
 // The string with that id; empty when there is none.

@@ -6,6 +6,7 @@
 #include "splashwnd.h"
 #include "tovanelview.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -38,6 +39,13 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     bar->setContentsMargins(0, 0, bar->fontMetrics().averageCharWidth(), 0);
     m_idle = new QLabel(toQString(res::loadString(res::kIdsIdleMessage)), bar);
     bar->addWidget(m_idle, 1);
+    // The caption stays fixed, so the unsaved-changes mark lives here.
+    m_modified = new QLabel(bar);
+    m_modified->setObjectName(QStringLiteral("modifiedPane"));
+    m_modified->setAlignment(Qt::AlignCenter);
+    m_modified->setMinimumWidth(m_modified->fontMetrics().horizontalAdvance(QStringLiteral(" * ")) + 4);
+    m_modified->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addPermanentWidget(m_modified);
     for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
         auto* pane = new QLabel(toQString(res::loadString(id)), bar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -59,6 +67,10 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     setCentralWidget(m_view);
     m_router.setUpdateQuery([this](int id) { return m_view->OnUpdateCommand(id); });
     m_router.setHandler(res::kCmdAppExit, [this] { close(); });
+    connect(m_view, &CTovanelView::historyChanged, this, [this] {
+        m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
+        m_router.updateUI();
+    });
     m_accelerators = std::make_unique<AcceleratorTable>(this, m_router);
 
     // Toolbar buttons follow the rules on a short refresh, as menus do when
@@ -98,6 +110,14 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
                 resize(m_normalSize);
         });
     }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_view->confirmDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::changeEvent(QEvent* event) {

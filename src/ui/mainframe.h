@@ -34,6 +34,8 @@ class CMainFrame final : public QMainWindow {
     CTovanelView& view() { return *m_view; }
     QToolBar* toolBar() const { return m_toolBar; }
     QLabel* messagePane() const { return m_idle; }
+    // Shows "*" while the list has unsaved changes.
+    QLabel* modifiedPane() const { return m_modified; }
     const std::vector<QLabel*>& indicators() const { return m_indicators; }
 
     // The size the window keeps while it is neither maximised nor full screen.
@@ -43,12 +45,15 @@ class CMainFrame final : public QMainWindow {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A modified list is saved, kept or dropped as the user answers first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     CommandRouter m_router;
     CTovanelView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;
+    QLabel* m_modified = nullptr;
     std::vector<QLabel*> m_indicators;
     std::unique_ptr<AcceleratorTable> m_accelerators;
     QTimer m_refresh;

@@ -1,6 +1,7 @@
 #include "tovanelview.h"
 
 #include "pages/dispatcher.h"
+#include "pages/editcommands.h"
 #include "pages/favoritelistbox.h"
 #include "pages/favoritepage.h"
 #include "pages/filecommands.h"
@@ -62,6 +63,8 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     m_favoritePage->connectControls();
     m_fileCommands->registerCommands(m_router);
     m_transferCommands->registerCommands(m_router);
+    m_editCommands = std::make_unique<EditCommands>(*this);
+    m_editCommands->registerCommands(m_router);
 }
 
 CTovanelView::~CTovanelView() = default;
@@ -93,11 +96,31 @@ void CTovanelView::setTransferRunning(bool running) {
         requestDispatch();
 }
 
+void CTovanelView::beginEdit(std::uint32_t key) {
+    if (m_editDepth++ == 0) {
+        m_editKey = key ? key : m_changeKey;
+        m_editCommands->editBegins();
+    }
+}
+
 void CTovanelView::endEdit() {
     if (m_editDepth > 0 && --m_editDepth == 0) {
+        m_editCommands->editEnded(m_editKey);
         ++m_editCount;
         emit documentEdited();
     }
+}
+
+bool CTovanelView::isModified() const {
+    return m_editCommands->isModified();
+}
+
+void CTovanelView::markSaved() {
+    m_editCommands->markSaved();
+}
+
+bool CTovanelView::confirmDiscardChanges() {
+    return m_editCommands->confirmDiscardChanges();
 }
 
 FileChooser& CTovanelView::fileChooser() const {
@@ -130,14 +153,22 @@ void CTovanelView::forgetDatabaseState() {
 }
 
 void CTovanelView::OnDatabaseReplaced() {
+    const EditPlace before = m_editCommands->currentPlace();
+    m_editCommands->beginRefill();
     forgetDatabaseState();
     OnPageCommand(kPageSatellite);
     m_satellitePage->FillSatelliteCombo();
+    m_editCommands->endRefill();
+    m_editCommands->databaseReplaced(before);
 }
 
 void CTovanelView::OnDatabaseDropped() {
+    const EditPlace before = m_editCommands->currentPlace();
+    m_editCommands->beginRefill();
     forgetDatabaseState();
     LayoutPage(m_viewPage);
+    m_editCommands->endRefill();
+    m_editCommands->databaseDropped(before);
 }
 
 bool CTovanelView::eventFilter(QObject* watched, QEvent* event) {
@@ -239,8 +270,14 @@ void CTovanelView::notify(int id, Notify code) {
     if (m_exchangeDepth > 0)
         return;
     auto it = m_handlers.find({id, code});
-    if (it != m_handlers.end() && it->second)
+    if (it != m_handlers.end() && it->second) {
+        // Typing in one field is one undo step, however many keys it takes.
+        const std::uint32_t outer = m_changeKey;
+        if (code == Notify::Change)
+            m_changeKey = static_cast<std::uint32_t>(id);
         it->second();
+        m_changeKey = outer;
+    }
 }
 
 bool CTovanelView::UpdateData(bool save) {
@@ -403,6 +440,10 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
         return {loaded && m_pageFlags[kPageFavorite] == 1, false};
     case res::UpdateRule::PageSwitch:
         return {loaded, m_pageFlags[static_cast<std::size_t>(rule.page)] == 1};
+    case res::UpdateRule::CanUndo:
+        return {m_editCommands->canUndo(), false};
+    case res::UpdateRule::CanRedo:
+        return {m_editCommands->canRedo(), false};
     }
     return {};
 }

@@ -32,6 +32,7 @@ class FavoritePage;
 class FileCommands;
 class TransferCommands;
 class PendingDispatcher;
+class EditCommands;
 class FileChooser;
 class PopupChooser;
 
@@ -107,10 +108,25 @@ class CTovanelView final : public QWidget {
 
     // ---- The edit hook -------------------------------------------------------
     // Every write into the image from the editor runs inside an EditScope;
-    // documentEdited() is emitted when the outermost scope ends.
-    void beginEdit() { ++m_editDepth; }
+    // documentEdited() is emitted when the outermost scope ends. Scopes with
+    // the same non-zero key in a row are one undo step; an edit made by a
+    // control's Change notification (typing in a field) takes the control's id.
+    void beginEdit(std::uint32_t key = 0);
     void endEdit();
+    bool editing() const { return m_editDepth > 0; }
     std::uint64_t editCount() const { return m_editCount; }
+
+    // ---- Undo and unsaved changes (pages/editcommands.h) ----------------------
+    EditCommands& editCommands() const { return *m_editCommands; }
+    // The list differs from the one last saved, opened or read.
+    bool isModified() const;
+    // After a successful save: the list as it is now is stored.
+    void markSaved();
+    // Before anything replaces the list or the window closes: asks "Save
+    // changes?" on a modified list. True when the caller may go on (saved, or
+    // the user chose No); false on Cancel or a failed save.
+    bool confirmDiscardChanges();
+    void emitHistoryChanged() { emit historyChanged(); }
 
     // ---- Test seams ----------------------------------------------------------
     void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
@@ -148,12 +164,15 @@ class CTovanelView final : public QWidget {
 
   signals:
     void documentEdited();
+    // A step was recorded, undone or redone, or the list was saved.
+    void historyChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend class EditCommands;
     QWidget* createControl(const res::FormControl& c);
     void notify(int id, Notify code);
     void applyPageRows(int page, std::size_t first, std::size_t last);
@@ -171,6 +190,8 @@ class CTovanelView final : public QWidget {
     QSize m_formSize;
     int m_exchangeDepth = 0;
     int m_editDepth = 0;
+    std::uint32_t m_editKey = 0;
+    std::uint32_t m_changeKey = 0;
     std::uint64_t m_editCount = 0;
     bool m_transferRunning = false;
     FileChooser* m_fileChooser = nullptr;
@@ -179,13 +200,14 @@ class CTovanelView final : public QWidget {
     std::unique_ptr<FavoritePage> m_favoritePage;
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<TransferCommands> m_transferCommands;
+    std::unique_ptr<EditCommands> m_editCommands;
     PendingDispatcher* m_dispatcher = nullptr;
 };
 
 // Marks one edit of the image: undo and the unsaved-changes mark hook here.
 class EditScope final {
   public:
-    explicit EditScope(CTovanelView& view) : m_view(view) { m_view.beginEdit(); }
+    explicit EditScope(CTovanelView& view, std::uint32_t key = 0) : m_view(view) { m_view.beginEdit(key); }
     ~EditScope() { m_view.endEdit(); }
     EditScope(const EditScope&) = delete;
     EditScope& operator=(const EditScope&) = delete;

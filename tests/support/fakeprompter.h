@@ -31,6 +31,17 @@ class FakePrompter final : public Prompter {
         return a;
     }
 
+    // Three-way questions answer from their own script; No once it is used
+    // up, as the Yes/No questions do.
+    PromptAnswer askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        shown.push_back({std::string(text), std::string(caption), icon, true});
+        if (choices.empty())
+            return PromptAnswer::No;
+        const PromptAnswer a = choices.front();
+        choices.pop_front();
+        return a;
+    }
+
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const auto& s : shown)
@@ -40,6 +51,7 @@ class FakePrompter final : public Prompter {
 
     std::vector<Shown> shown;
     std::deque<bool> answers;
+    std::deque<PromptAnswer> choices;
 };
 
 } // namespace tovanel::test

@@ -1,6 +1,7 @@
 // The command table: menus, accelerators, toolbar, status texts, and the
 // enable and check rules as the frame applies them.
 #include "mainframe.h"
+#include "pages/editcommands.h"
 #include "resources/commandrules.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
@@ -59,6 +60,17 @@ struct Frame {
         case res::UpdateRule::FavoritePage:
             view().OnPageCommand(3);
             break;
+        case res::UpdateRule::CanUndo:
+        case res::UpdateRule::CanRedo: {
+            view().OnPageCommand(0);
+            {
+                EditScope edit(view());
+                doc->image()[0] ^= 1;
+            }
+            if (res::commandRule(id).rule == res::UpdateRule::CanRedo)
+                view().editCommands().OnEditUndo();
+            break;
+        }
         default:
             view().OnPageCommand(0);
             break;

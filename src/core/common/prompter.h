@@ -6,6 +6,8 @@ namespace tovanel {
 
 enum class PromptIcon { None, Error, Warning, Information, Question };
 
+enum class PromptAnswer { Yes, No, Cancel };
+
 // Everything the core tells the user or asks of them goes through this
 // interface: the editor shows message boxes, the CLI prints to stderr and
 // answers from its options, tests record and script.
@@ -16,6 +18,11 @@ class Prompter {
     virtual void message(std::string_view text, std::string_view caption, PromptIcon icon) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) = 0;
+    // A question with Yes, No and Cancel buttons. Where no Cancel can be
+    // offered it is a Yes/No question.
+    virtual PromptAnswer askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) {
+        return askYesNo(text, caption, icon) ? PromptAnswer::Yes : PromptAnswer::No;
+    }
 };
 
 // Shows nothing and answers No; the document's default until a real one is set.

@@ -63,4 +63,22 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
     return box.exec() == QMessageBox::Yes;
 }
 
+PromptAnswer CQtPrompter::askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) {
+    if (offUiThread()) {
+        PromptAnswer answer = PromptAnswer::Cancel;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { answer = askYesNoCancel(text, caption, icon); },
+            Qt::BlockingQueuedConnection);
+        return answer;
+    }
+    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), messageBoxText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int chosen = box.exec();
+    if (chosen == QMessageBox::Yes)
+        return PromptAnswer::Yes;
+    return chosen == QMessageBox::No ? PromptAnswer::No : PromptAnswer::Cancel;
+}
+
 } // namespace tovanel::ui

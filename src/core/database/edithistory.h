@@ -1,0 +1,122 @@
+#pragma once
+
+#include "database/tovaneldoc.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tovanel {
+
+// Where the editor showed an edit: the page and its selections, so undo and
+// redo can bring the user back to it. Plain numbers; -1 means none.
+struct EditPlace {
+    int page = -1;
+    int satellite = -1;
+    int tpRow = -1;
+    int tuner = 0;
+    int row = -1;
+    int topRow = 0;
+    int group = -1;
+    bool operator==(const EditPlace&) const = default;
+};
+
+// The part of the document a step restores: the image, the counts, the model
+// and whether a database is present. The service clipboard is not part of it.
+struct DocCounts {
+    std::uint8_t satellites = 0;
+    std::uint16_t tv = 0;
+    std::uint16_t radio = 0;
+    std::uint16_t modelCode = 0;
+    bool hasData = false;
+    bool operator==(const DocCounts&) const = default;
+    static DocCounts of(const CTovanelDoc& doc);
+    void applyTo(CTovanelDoc& doc) const;
+};
+
+// Undo and redo of whole document states. The history keeps a copy of the
+// last state it saw; a step stores only the byte runs that changed, as the
+// XOR of the states before and after, so one buffer serves both directions
+// and a step costs what it changed (a whole image at most).
+class EditHistory final {
+  public:
+    static constexpr std::size_t kDefaultLimit = 100;
+    // Consecutive records with the same non-zero key merge into one step.
+    using Key = std::uint32_t;
+    static constexpr Key kNoKey = 0;
+
+    explicit EditHistory(std::size_t limit = kDefaultLimit);
+    ~EditHistory();
+    EditHistory(const EditHistory&) = delete;
+    EditHistory& operator=(const EditHistory&) = delete;
+
+    // Forgets every step; the document's state becomes the base and counts
+    // as saved.
+    void reset(const CTovanelDoc& doc);
+
+    // True when the document differs from the last state recorded.
+    bool changed(const CTovanelDoc& doc) const;
+    // Records the change since the last state as a step (none when nothing
+    // changed; false then). Drops the redo steps. A step with the same key as
+    // the newest one merges into it unless closeMerge() ran in between.
+    bool record(const CTovanelDoc& doc, Key key = kNoKey, const EditPlace& before = {},
+                const EditPlace& after = {});
+    // The next record starts a step of its own.
+    void closeMerge() { m_mergeOpen = false; }
+
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    std::size_t undoCount() const { return m_undo.size(); }
+    std::size_t redoCount() const { return m_redo.size(); }
+    std::size_t limit() const { return m_limit; }
+
+    // Put the document into the state before (undo) or after (redo) the
+    // step and return the place that showed it; nothing without a step. The
+    // document must be in the last recorded state (record() first).
+    std::optional<EditPlace> undo(CTovanelDoc& doc);
+    std::optional<EditPlace> redo(CTovanelDoc& doc);
+
+    // The current state is the one stored in a file (or the receiver).
+    void markSaved();
+    // A database is present and its state is not the saved one.
+    bool isModified() const;
+
+    // Bytes held by the history: the last state and every step.
+    std::size_t memoryBytes() const;
+
+  private:
+    struct Run {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    struct Step {
+        std::vector<Run> runs;
+        std::vector<std::uint8_t> xorBytes; // the runs' bytes, in order
+        DocCounts countsBefore;
+        DocCounts countsAfter;
+        EditPlace placeBefore;
+        EditPlace placeAfter;
+        Key key = kNoKey;
+        std::uint64_t stateId = 0; // the state after the step
+        std::size_t bytes() const;
+    };
+
+    void diffInto(const CTovanelDoc::Image& a, const CTovanelDoc::Image& b, Step& step) const;
+    static void applyXor(const Step& step, CTovanelDoc::Image& image);
+    std::uint64_t currentId() const { return m_undo.empty() ? m_baseId : m_undo.back().stateId; }
+
+    std::size_t m_limit;
+    std::unique_ptr<CTovanelDoc::Image> m_last;
+    DocCounts m_lastCounts;
+    std::deque<Step> m_undo;
+    std::vector<Step> m_redo;
+    std::uint64_t m_baseId = 0;
+    std::uint64_t m_nextId = 1;
+    std::uint64_t m_savedId = 0;
+    bool m_mergeOpen = false;
+};
+
+} // namespace tovanel

@@ -1,0 +1,325 @@
+// Undo and redo of edits and loads, and the unsaved-changes mark with its
+// question before the window closes.
+#include "mainframe.h"
+#include "pages/editcommands.h"
+#include "randomdb.h"
+#include "resources/commandids.h"
+#include "resources/form.h"
+#include "splashwnd.h"
+#include "tovanelview.h"
+#include "uitestsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+using namespace tovanel;
+using namespace tovanel::ui;
+
+namespace {
+
+struct Snapshot {
+    std::vector<std::uint8_t> image;
+    DocCounts counts;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snap(const CTovanelDoc& doc) {
+    return {std::vector<std::uint8_t>(doc.image().begin(), doc.image().end()), DocCounts::of(doc)};
+}
+
+// Copies another database into the document, as a load does.
+void loadInto(CTovanelDoc& doc, const CTovanelDoc& from) {
+    doc.image() = from.image();
+    doc.setSatelliteCount(from.satelliteCount());
+    doc.setTvCount(from.tvCount());
+    doc.setRadioCount(from.radioCount());
+    doc.setModelCode(from.m_modelCode);
+    doc.ClearClipboard();
+    doc.m_hasData = true;
+}
+
+struct Frame {
+    std::unique_ptr<CTovanelDoc> doc;
+    test::FakePrompter prompter;
+    std::unique_ptr<CMainFrame> frame;
+    int saves = 0;
+    bool saveSucceeds = true;
+
+    Frame() {
+        doc =
+            test::makeRandomDb({.modelCode = 1000, .satellites = 5, .tv = 40, .radio = 15, .groups = 3}, 11);
+        doc->m_hasData = true;
+        doc->setPrompter(&prompter);
+        frame = std::make_unique<CMainFrame>(*doc);
+        view().OnInitialUpdate();
+        // Stands in for the file commands' Save: a written file marks the list saved.
+        router().setHandler(res::kCmdFileSave, [this] {
+            ++saves;
+            if (saveSucceeds)
+                view().markSaved();
+        });
+    }
+    CTovanelView& view() { return frame->view(); }
+    CommandRouter& router() { return frame->router(); }
+    bool enabled(int id) {
+        router().updateUI();
+        return router().action(id)->isEnabled();
+    }
+    QString mark() const { return frame->modifiedPane()->text(); }
+    void edit(const std::function<void(CTovanelDoc&)>& fn) {
+        EditScope scope(view());
+        fn(*doc);
+    }
+};
+
+struct EditCase {
+    const char* name;
+    int page;
+    std::function<void(Frame&)> run;
+};
+
+std::vector<EditCase> editCases() {
+    using K = ServiceKind;
+    return {
+        {"rename a service", kPageTv,
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.service(K::Tv, 2).setName("Renamed"); }); }},
+        {"move a service", kPageTv,
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.MoveService(K::Tv, 1, 30); }); }},
+        {"sort radio", kPageRadio,
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.SortAlphabetical(K::Radio); }); }},
+        {"delete a service", kPageTv,
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.DeleteService(K::Tv, std::size_t{5}); }); }},
+        {"add a satellite", kPageSatellite,
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { (void)d.AddSatellite("Newsat"); }); }},
+        {"LNB byte", kPageSatellite,
+         [](Frame& f) { f.edit([](CTovanelDoc& d) { d.image()[layout::kSatLnb0 + 3] ^= 0x11; }); }},
+        {"favourite group", kPageFavorite,
+         [](Frame& f) {
+             f.edit([](CTovanelDoc& d) { d.image()[layout::kFavoriteTableOffset + 5] ^= 0xFF; });
+         }},
+        {"nested scopes are one step", kPageTv,
+         [](Frame& f) {
+             EditScope outer(f.view());
+             f.edit([](CTovanelDoc& d) { d.MoveService(K::Tv, 0, 1); });
+             f.edit([](CTovanelDoc& d) { d.MoveService(K::Tv, 2, 3); });
+         }},
+        {"open a file", kPageSatellite,
+         [](Frame& f) {
+             auto other = test::makeRandomDb({.modelCode = 1006, .satellites = 3, .tv = 9, .radio = 2}, 12);
+             loadInto(*f.doc, *other);
+             f.view().OnDatabaseReplaced();
+         }},
+        {"read after dropping", kPageSatellite,
+         [](Frame& f) {
+             f.doc->m_hasData = false;
+             f.doc->ClearClipboard();
+             f.view().OnDatabaseDropped();
+             auto other = test::makeRandomDb({.modelCode = 1008, .satellites = 2, .tv = 4, .radio = 1}, 13);
+             loadInto(*f.doc, *other);
+             f.view().OnDatabaseReplaced();
+         }},
+    };
+}
+
+} // namespace
+
+class TestUndo : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { CSplashWnd::splashEnabled = false; }
+
+    void everyEditUndoesAndRedoesBitForBit() {
+        for (const EditCase& c : editCases()) {
+            Frame f;
+            f.view().OnPageCommand(c.page);
+            const Snapshot before = snap(*f.doc);
+            QVERIFY2(!f.enabled(res::kCmdEditUndo), c.name);
+            c.run(f);
+            const Snapshot after = snap(*f.doc);
+            QVERIFY2(before != after, c.name);
+            QVERIFY2(f.enabled(res::kCmdEditUndo), c.name);
+            QVERIFY2(!f.enabled(res::kCmdEditRedo), c.name);
+            QCOMPARE(f.view().editCommands().history().undoCount(), std::size_t(1));
+            // Undo brings back the page the edit was made on.
+            f.view().OnPageCommand(c.page == kPageFavorite ? kPageTv : kPageFavorite);
+            QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+            QVERIFY2(snap(*f.doc) == before, c.name);
+            QCOMPARE(int(f.view().m_viewPage), c.page);
+            QVERIFY2(f.enabled(res::kCmdEditRedo), c.name);
+            QVERIFY(f.router().dispatch(res::kCmdEditRedo));
+            QVERIFY2(snap(*f.doc) == after, c.name);
+            QVERIFY2(!f.enabled(res::kCmdEditRedo), c.name);
+        }
+    }
+
+    void loadsAreMarkedSavedAndUndoToTheOldList() {
+        Frame f;
+        f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 9); });
+        const Snapshot edited = snap(*f.doc);
+        QVERIFY(f.view().isModified());
+        auto other = test::makeRandomDb({.modelCode = 1002, .satellites = 2, .tv = 3, .radio = 1}, 14);
+        loadInto(*f.doc, *other);
+        f.doc->clipboard().tv[0] = 0x5A;
+        f.view().OnDatabaseReplaced();
+        QVERIFY(!f.view().isModified());
+        QCOMPARE(f.mark(), QString());
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(snap(*f.doc) == edited);
+        QVERIFY(f.view().isModified());
+        QCOMPARE(f.mark(), QStringLiteral("*"));
+        // The clipboard is not part of a step.
+        QCOMPARE(f.doc->clipboard().tv[0], std::uint8_t(0x5A));
+        // A drop answered by a cancelled open dialog can be undone too.
+        f.doc->m_hasData = false;
+        f.view().OnDatabaseDropped();
+        QVERIFY(!f.view().isModified());
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(f.doc->m_hasData);
+        QVERIFY(snap(*f.doc) == edited);
+    }
+
+    void keystrokesInOneFieldAreOneStep() {
+        Frame f;
+        f.view().OnPageCommand(kPageSatellite);
+        f.frame->show();
+        // A field handler that writes what is typed into the image, as the
+        // page handlers do.
+        auto typeInto = [&f](int id, std::size_t offset) {
+            f.view().onNotify(id, Notify::Change, [&f, id, offset] {
+                EditScope scope(f.view());
+                const QByteArray text = f.view().item<QLineEdit>(id)->text().toLatin1();
+                for (qsizetype i = 0; i < 8; ++i)
+                    f.doc->image()[offset + static_cast<std::size_t>(i)] =
+                        i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
+            });
+        };
+        typeInto(res::kIdcPcrPid, 40);
+        typeInto(res::kIdcPmtPid, 80);
+        auto* lower = f.view().item<QLineEdit>(res::kIdcPcrPid);
+        auto* upper = f.view().item<QLineEdit>(res::kIdcPmtPid);
+        lower->show();
+        upper->show();
+        lower->clear();
+        upper->clear();
+        f.view().editCommands().history().closeMerge();
+        const std::size_t steps = f.view().editCommands().history().undoCount();
+        const Snapshot start = snap(*f.doc);
+        QTest::keyClicks(lower, QStringLiteral("1750"));
+        const Snapshot lowerTyped = snap(*f.doc);
+        QTest::keyClicks(upper, QStringLiteral("406"));
+        QCOMPARE(f.view().editCommands().history().undoCount(), steps + 2);
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(snap(*f.doc) == lowerTyped);
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(snap(*f.doc) == start);
+        // Typing after an undo starts a new step.
+        QTest::keyClicks(lower, QStringLiteral("1"));
+        QTest::keyClicks(lower, QStringLiteral("2"));
+        QCOMPARE(f.view().editCommands().history().undoCount(), steps + 1);
+        QVERIFY(!f.enabled(res::kCmdEditRedo));
+    }
+
+    void modifiedMarkFollowsSaveAndUndo() {
+        Frame f;
+        QVERIFY(!f.view().isModified());
+        QCOMPARE(f.mark(), QString());
+        f.edit([](CTovanelDoc& d) { d.SortAlphabetical(ServiceKind::Tv); });
+        QCOMPARE(f.mark(), QStringLiteral("*"));
+        QCOMPARE(f.frame->windowTitle(), QString::fromUtf8(kFrameCaption));
+        f.view().markSaved();
+        QCOMPARE(f.mark(), QString());
+        f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 5); });
+        QCOMPARE(f.mark(), QStringLiteral("*"));
+        f.router().dispatch(res::kCmdEditUndo);
+        QCOMPARE(f.mark(), QString());
+        f.router().dispatch(res::kCmdEditUndo);
+        QCOMPARE(f.mark(), QStringLiteral("*"));
+        f.router().dispatch(res::kCmdEditRedo);
+        QCOMPARE(f.mark(), QString());
+        // A write outside any scope is still caught before a save.
+        f.doc->image()[7] ^= 1;
+        QVERIFY(f.view().confirmDiscardChanges()); // unscripted: No
+        QCOMPARE(f.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.mark(), QStringLiteral("*"));
+    }
+
+    void closingAModifiedListAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveSucceeds");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("yes, saved") << int(PromptAnswer::Yes) << true << true << 1;
+        QTest::newRow("yes, save failed") << int(PromptAnswer::Yes) << false << false << 1;
+        QTest::newRow("no") << int(PromptAnswer::No) << true << true << 0;
+        QTest::newRow("cancel") << int(PromptAnswer::Cancel) << true << false << 0;
+    }
+    void closingAModifiedListAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, saveSucceeds);
+        QFETCH(bool, closes);
+        QFETCH(int, saves);
+        Frame f;
+        f.saveSucceeds = saveSucceeds;
+        f.frame->show();
+        f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Radio, 0, 3); });
+        const Snapshot edited = snap(*f.doc);
+        f.prompter.choices.push_back(PromptAnswer(answer));
+        QCOMPARE(f.frame->close(), closes);
+        QCOMPARE(f.frame->isVisible(), !closes);
+        QCOMPARE(f.saves, saves);
+        QCOMPARE(f.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.prompter.shown[0].text, std::string("Save changes?"));
+        QCOMPARE(f.prompter.shown[0].caption, std::string("Warnning"));
+        QVERIFY(f.prompter.shown[0].icon == PromptIcon::Warning);
+        // Nothing is lost by answering.
+        QVERIFY(snap(*f.doc) == edited);
+        QVERIFY(f.view().editCommands().history().canUndo());
+    }
+
+    void unmodifiedOrEmptyListClosesWithoutAQuestion() {
+        Frame f;
+        f.frame->show();
+        f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
+        f.router().dispatch(res::kCmdEditUndo);
+        QVERIFY(f.view().confirmDiscardChanges());
+        f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
+        f.doc->m_hasData = false;
+        f.view().OnDatabaseDropped();
+        QVERIFY(f.frame->close());
+        QVERIFY(f.prompter.shown.empty());
+    }
+
+    void undoWaitsForARunningTransfer() {
+        Frame f;
+        f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
+        const Snapshot edited = snap(*f.doc);
+        f.view().setTransferRunning(true);
+        QVERIFY(!f.enabled(res::kCmdEditUndo));
+        f.view().editCommands().OnEditUndo();
+        QVERIFY(snap(*f.doc) == edited);
+        f.view().setTransferRunning(false);
+        QVERIFY(f.enabled(res::kCmdEditUndo));
+    }
+
+    void keysAndMenu() {
+        QCOMPARE(AcceleratorTable::commandFor(QKeyCombination(Qt::ControlModifier, Qt::Key_Z)),
+                 int(res::kCmdEditUndo));
+        QCOMPARE(AcceleratorTable::commandFor(QKeyCombination(Qt::ControlModifier, Qt::Key_Y)),
+                 int(res::kCmdEditRedo));
+        QCOMPARE(
+            AcceleratorTable::commandFor(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)),
+            int(res::kCmdEditRedo));
+        Frame f;
+        QCOMPARE(f.router().action(res::kCmdEditUndo)->text().section(QLatin1Char('\t'), 0, 0),
+                 QStringLiteral("Geri al"));
+        QCOMPARE(f.router().action(res::kCmdEditRedo)->text().section(QLatin1Char('\t'), 0, 0),
+                 QStringLiteral("Yinele"));
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "test_undo.moc"
