@@ -5,6 +5,7 @@
 #include "pages/dispatcher.h"
 #include "pages/favoritelistbox.h"
 #include "pages/favoritepage.h"
+#include "pages/rowhelpers.h"
 #include "platform/popupchooser.h"
 #include "splashwnd.h"
 #include "tovanelview.h"
@@ -13,6 +14,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <deque>
 #include <functional>

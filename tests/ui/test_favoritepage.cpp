@@ -210,8 +210,9 @@ class TestFavoritePage : public QObject {
                 layNumberedGroups(d, c.groups);
                 d.systemSettings().setCurrentFavoriteGroup(static_cast<std::uint8_t>(c.current));
             });
-            const auto nvodBefore = std::vector<std::uint8_t>(f.doc->image().begin() + layout::kTvNvodOffset,
-                                                              f.doc->image().end());
+            const auto nvodBefore =
+                std::vector<std::uint8_t>(f.doc->image().begin() + layout::kTvNvodOffset,
+                                          f.doc->image().begin() + layout::kSystemSettingsOffset);
             f.selectGroup(c.selected);
             f.prompter.answers = {true};
             f.run(32785);
@@ -262,7 +263,7 @@ class TestFavoritePage : public QObject {
         f.selectGroup(2);
         f.dialogs.push_back(okWith(QStringLiteral("A"), {0}));
         f.run(32786);
-        QVERIFY(f.prompter.shown.empty());
+        QCOMPARE(f.prompter.texts(), std::vector<std::string>{});
         QCOMPARE(f.entries(2), (std::vector<int>{1, 0}));
         QCOMPARE(f.combo()->currentIndex(), 2);
 

@@ -230,8 +230,9 @@ void FavoritePage::EditFavoriteGroup() {
         res::tell(prompter, res::kFavoriteNameNeeded);
         return;
     }
-    // Files may hold two groups of one name: only another group's name is refused.
-    if (findGroupNamed(*name, *g)) {
+    // Files may hold two groups of one name: keeping the group's own name is
+    // accepted, only a new name that another group holds is refused.
+    if (*name != doc.favoriteGroup(*g).name() && findGroupNamed(*name, *g)) {
         res::tell(prompter, res::kFavoriteNameExists);
         return;
     }
