@@ -58,11 +58,14 @@ set -euo pipefail
 pid=\$!
 sleep 4
 win=\$(xdotool search --sync --onlyvisible --pid \$pid | tail -1)
+# No window manager: a click gives the window the focus.
+xdotool mousemove --window \$win 300 60 click 1
+xdotool windowfocus --sync \$win
 ticks() { awk '{print \$14 + \$15}' /proc/\$pid/stat; }
 hz=\$(getconf CLK_TCK)
 printf '%-12s %8s %8s %10s\n' page syscalls polls "cpu %"
 for page in F1 F2 F3 F4; do
-    xdotool windowactivate --sync \$win key \$page
+    xdotool key \$page
     sleep 2
     t0=\$(ticks)
     timeout -s INT $secs strace -c -f -p \$pid -o "$work/strace.\$page" 2>/dev/null || true

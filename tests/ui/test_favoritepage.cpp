@@ -2,6 +2,7 @@
 // and the favourite list's keys and menu.
 #include "favoritetestsupport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tovanel;
@@ -436,6 +437,42 @@ class TestFavoritePage : public QObject {
         }
         f.page().FillFavoritePage(0);
         QCOMPARE(f.rows(), (QStringList{"   1. Alpha"}));
+    }
+
+    // What the commands left in the image is what a saved file holds.
+    void editedGroupsSurviveASave() {
+        FavoriteForm f([](CTovanelDoc& d) { layNumberedGroups(d, 3); });
+        f.dialogs.push_back(okWith(QStringLiteral("Radyolar")));
+        f.dialogs.back() = [](CFavoriteGroupDlg& dlg) {
+            dlg.radioButton()->click();
+            return okWith(QStringLiteral("Radyolar"), {0})(dlg);
+        };
+        f.run(32784);
+        f.selectGroup(0);
+        f.dialogs.push_back(okWith(QString::fromUtf8("Şarkı"), {1}));
+        f.run(32786);
+        f.selectGroup(1);
+        f.prompter.answers = {true};
+        f.run(32785);
+        QCOMPARE(f.names(), (std::vector<std::string>{"\xDE"
+                                                      "ark\xFD",
+                                                      "G2", "Radyolar"}));
+
+        QTemporaryDir dir;
+        const QByteArray keep = qgetenv("TOVANEL_TEST_KEEP_DIR");
+        const QString path = (keep.isEmpty() ? dir.path() : QString::fromLocal8Bit(keep)) + "/favorites.std";
+        QVERIFY(test::writeStd(*f.doc, path));
+        auto back = test::makeDoc();
+        back->ReadSatelliteFile(path.toStdString());
+        QVERIFY(back->m_hasData);
+        const auto groups = [](const CTovanelDoc& d) {
+            const auto r = d.region(layout::kFavoriteTableOffset, layout::kFavoriteTableSize);
+            return std::vector<std::uint8_t>(r.begin(), r.end());
+        };
+        QVERIFY(groups(*back) == groups(*f.doc));
+        QCOMPARE(back->systemSettings().favoriteGroupCount(), std::uint8_t(3));
+        QCOMPARE(std::as_const(*back).favoriteGroup(0).entry(1), std::int16_t(1));
+        QCOMPARE(std::as_const(*back).favoriteGroup(2).kind(0), std::uint8_t(1));
     }
 
     // A request left while the group dialog is open waits until it closes.
