@@ -63,17 +63,18 @@ xdotool mousemove --window \$win 300 60 click 1
 xdotool windowfocus --sync \$win
 ticks() { awk '{print \$14 + \$15}' /proc/\$pid/stat; }
 hz=\$(getconf CLK_TCK)
-printf '%-12s %8s %8s %10s\n' page syscalls polls "cpu %"
+printf '%-6s %9s %9s %7s   (over $secs s)\n' page syscalls polls "cpu %"
 for page in F1 F2 F3 F4; do
     xdotool key \$page
     sleep 2
     t0=\$(ticks)
     timeout -s INT $secs strace -c -f -p \$pid -o "$work/strace.\$page" 2>/dev/null || true
+    [ -n "\${KEEP_STRACE:-}" ] && cp "$work/strace.\$page" "\$KEEP_STRACE.\$page"
     t1=\$(ticks)
-    calls=\$(awk '\$NF == "total" {print \$(NF-2)}' "$work/strace.\$page")
+    calls=\$(awk '\$NF == "total" {print \$4}' "$work/strace.\$page")
     polls=\$(awk '\$NF ~ /^(poll|ppoll)\$/ {n += \$4} END {print n + 0}' "$work/strace.\$page")
     cpu=\$(awk -v d=\$((t1 - t0)) -v hz=\$hz -v s=$secs 'BEGIN {printf "%.2f", 100 * d / hz / s}')
-    printf '%-12s %8s %8s %10s\n' \$page "\${calls:-0}" "\$polls" "\$cpu"
+    printf '%-6s %9s %9s %7s\n' \$page "\${calls:-0}" "\$polls" "\$cpu"
 done
 kill \$pid
 wait \$pid 2>/dev/null || true
