@@ -1,7 +1,9 @@
 // The command table: menus, accelerators, toolbar, status texts, and the
 // enable and check rules as the frame applies them.
+#include "dialogs/favoritegroupdlg.h"
 #include "mainframe.h"
 #include "pages/editcommands.h"
+#include "pages/favoritepage.h"
 #include "resources/commandrules.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
@@ -35,6 +37,8 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().OnInitialUpdate();
+        // The group commands' dialog is cancelled at once.
+        frame->view().favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
         frame->fitToView();
         QObject::connect(&frame->router(), &CommandRouter::commandIssued,
                          [this](int id) { issued.push_back(id); });

@@ -1,10 +1,12 @@
 // The pending-action dispatcher: order of the checks, one action per turn,
 // posted on demand, held back while a transfer runs, and the view state that
 // a database replacement or drop resets.
+#include "dialogs/favoritegroupdlg.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
 #include "pages/dispatcher.h"
 #include "pages/favoritelistbox.h"
+#include "pages/favoritepage.h"
 #include "pages/servicelistbox.h"
 #include "platform/commandrouter.h"
 #include "tovanelview.h"
@@ -71,7 +73,11 @@ struct Fixture {
         test::LoadedDocBuilder().satellite("Astra", 2).tv("TV One").tv("TV Two").radio("Radio").build();
     CommandRouter router;
     CTovanelView view{*doc, router};
-    Fixture() { view.OnInitialUpdate(); }
+    Fixture() {
+        view.OnInitialUpdate();
+        // The group commands' dialog is cancelled at once.
+        view.favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
+    }
 };
 
 } // namespace

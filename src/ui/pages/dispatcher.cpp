@@ -40,9 +40,14 @@ void PendingDispatcher::clearAll() {
     m_view.tpList().clearPending();
 }
 
+void PendingDispatcher::release() {
+    if (m_holds > 0 && --m_holds == 0 && anyPending())
+        requestDispatch();
+}
+
 DispatchTurn PendingDispatcher::DispatchPendingActions() {
     // The turn that is running, or the transfer's end, posts again.
-    if (m_running || m_view.transferRunning())
+    if (m_running || m_holds > 0 || m_view.transferRunning())
         return {};
     m_running = true;
     const DispatchTurn turn = runChecks();

@@ -54,12 +54,31 @@ class PendingDispatcher final : public QObject {
     // Clears every request field; on database replaced or dropped.
     void clearAll();
 
+    // While held (a dialog or question of a command is open), turns wait;
+    // the last release runs any request left meanwhile.
+    void hold() { ++m_holds; }
+    void release();
+    bool held() const { return m_holds > 0; }
+
   private:
     DispatchTurn runChecks();
 
     CTovanelView& m_view;
     bool m_posted = false;
     bool m_running = false;
+    int m_holds = 0;
+};
+
+// Holds the dispatcher for one scope.
+class DispatchHold final {
+  public:
+    explicit DispatchHold(PendingDispatcher& d) : m_d(d) { m_d.hold(); }
+    ~DispatchHold() { m_d.release(); }
+    DispatchHold(const DispatchHold&) = delete;
+    DispatchHold& operator=(const DispatchHold&) = delete;
+
+  private:
+    PendingDispatcher& m_d;
 };
 
 } // namespace tovanel::ui

@@ -1,5 +1,12 @@
 #include "pages/favoritelistbox.h"
 
+#include "platform/popupchooser.h"
+#include "resources/commandids.h"
+#include "resources/menus.h"
+#include "resources/messages.h"
+
+#include <QMouseEvent>
+
 namespace tovanel::ui {
 
 CFavoriteListBox::CFavoriteListBox(QWidget* parent) : CColorListBox(true, parent) {
@@ -15,7 +22,45 @@ bool CFavoriteListBox::hasPending() const {
     return deleteItemPending != 0 || addGroupPending != 0 || deleteGroupPending != 0 || editGroupPending != 0;
 }
 
-// The question and deleteItemPending come with the favourite list's own behaviour.
-void CFavoriteListBox::onDeleteKey(int) {}
+void CFavoriteListBox::onDeleteKey(int) {
+    if (!m_prompter)
+        return;
+    if (res::ask(m_prompter(), res::kAskDeleteFavoriteItem)) {
+        deleteItemPending = 1;
+        emit pendingRequest();
+    }
+}
+
+// A right click leaves the selection alone: the menu acts on the group shown.
+void CFavoriteListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    CColorListBox::mousePressEvent(event);
+}
+
+void CFavoriteListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        CColorListBox::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint global = viewport()->mapToGlobal(event->position().toPoint());
+    switch (popupChooser().choose(res::kListPopupMenu, 1, global, this)) {
+    case res::kCmdPopupAddGroup:
+        addGroupPending = 1;
+        break;
+    case res::kCmdPopupEditGroup:
+        editGroupPending = 1;
+        break;
+    case res::kCmdPopupDeleteGroup:
+        deleteGroupPending = 1;
+        break;
+    default:
+        return;
+    }
+    emit pendingRequest();
+}
 
 } // namespace tovanel::ui

@@ -3,6 +3,11 @@
 #include "colorlistbox.h"
 
 #include <cstdint>
+#include <functional>
+
+namespace tovanel {
+class Prompter;
+}
 
 namespace tovanel::ui {
 
@@ -21,8 +26,16 @@ class CFavoriteListBox final : public CColorListBox {
     void clearPending() override;
     bool hasPending() const override;
 
+    // Where the Delete key's question is asked (the document's prompter).
+    void setPrompterSource(std::function<Prompter&()> source) { m_prompter = std::move(source); }
+
   protected:
     void onDeleteKey(int row) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    std::function<Prompter&()> m_prompter;
 };
 
 } // namespace tovanel::ui

@@ -1,12 +1,53 @@
 #include "pages/favoritepage.h"
 
+#include "dialogs/favoritegroupdlg.h"
+#include "pages/dispatcher.h"
 #include "pages/favoritelistbox.h"
 #include "pages/rowhelpers.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
+#include "resources/messages.h"
 #include "tovanelview.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <utility>
+
 namespace tovanel::ui {
+
+namespace {
+constexpr std::size_t kGroupSlots = layout::kFavoriteGroupSlots;
+constexpr std::size_t kEntrySlots = layout::kFavoriteEntrySlots;
+
+template <class Group> int usedEntries(const Group& g) {
+    return std::min<int>(g.entryCount(), static_cast<int>(kEntrySlots));
+}
+
+ServiceKind groupKind(const ConstFavoriteGroup& g) {
+    return g.kind(0) != 0 ? ServiceKind::Radio : ServiceKind::Tv;
+}
+
+// The bytes a group's name is stored as; nothing for an empty name.
+std::optional<std::string> storedName(const QString& typed) {
+    auto bytes = toReceiverName(typed);
+    if (!bytes)
+        return std::nullopt;
+    bytes->resize(std::min(bytes->size(), layout::kFavoriteNameSize - 1));
+    if (bytes->empty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::span<std::uint8_t> groupBytes(CTovanelDoc& doc, std::size_t g) {
+    return doc.region(layout::kFavoriteTableOffset + g * layout::kFavoriteGroupSize,
+                      layout::kFavoriteGroupSize);
+}
+} // namespace
+
+FavoritePage::FavoritePage(CTovanelView& view)
+    : m_view(view), m_runDialog([](CFavoriteGroupDlg& dlg) { return dlg.exec() == QDialog::Accepted; }) {}
 
 void FavoritePage::registerCommands(CommandRouter& router) {
     router.setHandler(res::kCmdAddFavoriteGroup, [this] { AddFavoriteGroup(); });
@@ -17,17 +58,265 @@ void FavoritePage::registerCommands(CommandRouter& router) {
 void FavoritePage::connectControls() {
     m_view.onNotify(res::kIdcFavoriteCombo, Notify::SelChange, [this] { OnGroupSelChange(); });
     m_view.onNotify(res::kIdcFavoriteList, Notify::SelChange, [this] { OnEntrySelChange(); });
+    m_view.favoriteList().setPrompterSource(
+        [this]() -> Prompter& { return m_view.GetDocument().prompter(); });
 }
 
-// The page's fills, handlers and commands are written with the favourite page.
-void FavoritePage::FillFavoritePage(int) {}
-void FavoritePage::FillFavoriteList(int, int) {}
-void FavoritePage::ShowFavoriteEntryDetails() {}
-void FavoritePage::AddFavoriteGroup() {}
-void FavoritePage::EditFavoriteGroup() {}
-void FavoritePage::DeleteFavoriteGroup() {}
-void FavoritePage::RemoveFavoriteEntry() {}
-void FavoritePage::OnGroupSelChange() {}
-void FavoritePage::OnEntrySelChange() {}
+std::size_t FavoritePage::groupCount() const {
+    return std::min<std::size_t>(m_view.GetDocument().systemSettings().favoriteGroupCount(), kGroupSlots);
+}
+
+std::optional<std::size_t> FavoritePage::selectedGroup() const {
+    const int g = m_view.item<QComboBox>(res::kIdcFavoriteCombo)->currentIndex();
+    if (g < 0 || static_cast<std::size_t>(g) >= groupCount())
+        return std::nullopt;
+    return static_cast<std::size_t>(g);
+}
+
+void FavoritePage::FillFavoritePage(int group) {
+    CTovanelDoc& doc = m_view.GetDocument();
+    auto* combo = m_view.item<QComboBox>(res::kIdcFavoriteCombo);
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    if (doc.systemSettings().favoriteGroupCount() == 0) {
+        const EditScope edit(m_view);
+        for (std::size_t g = 0; g < std::size(res::kDefaultFavoriteGroups); ++g) {
+            const FavoriteGroup rec = doc.favoriteGroup(g);
+            rec.setName(res::kDefaultFavoriteGroups[g]);
+            rec.setEntryCount(0);
+        }
+        doc.systemSettings().setFavoriteGroupCount(
+            static_cast<std::uint8_t>(std::size(res::kDefaultFavoriteGroups)));
+    }
+    const std::size_t n = groupCount();
+    for (std::size_t g = 0; g < n; ++g)
+        combo->addItem(fromReceiverName(doc.favoriteGroup(g).name()));
+    const bool valid = group >= 0 && static_cast<std::size_t>(group) < n;
+    combo->setCurrentIndex(valid ? group : -1);
+    FillFavoriteList(valid ? group : -1, 0);
+    showKindLabel(selectedGroup());
+    ShowFavoriteEntryDetails();
+}
+
+void FavoritePage::showKindLabel(std::optional<std::size_t> group) {
+    QString& text = m_view.favoriteText;
+    text.clear();
+    if (group) {
+        const ConstFavoriteGroup g = std::as_const(m_view.GetDocument()).favoriteGroup(*group);
+        if (usedEntries(g) > 0)
+            text =
+                QString::fromUtf8(groupKind(g) == ServiceKind::Tv ? res::kTvGroupText : res::kRadioGroupText);
+    }
+    m_view.UpdateData(false);
+}
+
+void FavoritePage::FillFavoriteList(int group, int row) {
+    CFavoriteListBox& list = m_view.favoriteList();
+    list.ResetContent();
+    if (group < 0 || static_cast<std::size_t>(group) >= groupCount())
+        return;
+    const CTovanelDoc& doc = m_view.GetDocument();
+    const ConstFavoriteGroup g = doc.favoriteGroup(static_cast<std::size_t>(group));
+    const ServiceKind kind = groupKind(g);
+    for (int i = 0; i < usedEntries(g); ++i) {
+        const int n = g.entry(static_cast<std::size_t>(i));
+        // An entry naming no service shows its number only; it is kept as it is.
+        ServiceRow r = n >= 0 ? serviceRow(doc, kind, static_cast<std::size_t>(n)) : ServiceRow{};
+        if (r.text.isEmpty())
+            r.text = serviceRowText(n + 1, {});
+        list.AddString(r.text, r.color);
+    }
+    list.SetCurSel(row);
+}
+
+void FavoritePage::ShowFavoriteEntryDetails() {
+    CTovanelView& v = m_view;
+    const CTovanelDoc& doc = v.GetDocument();
+    v.satelliteNameText.clear();
+    v.transponderText.clear();
+    v.pcrPid = v.pmtPid = v.videoPid = v.audioPid = v.serviceId = 0;
+    const auto group = selectedGroup();
+    const int r = v.favoriteList().GetCurSel();
+    if (group && r >= 0) {
+        const ConstFavoriteGroup g = doc.favoriteGroup(*group);
+        const ServiceKind kind = groupKind(g);
+        const int n = r < usedEntries(g) ? g.entry(static_cast<std::size_t>(r)) : -1;
+        if (const auto s = n >= 0 ? serviceAt(doc, kind, static_cast<std::size_t>(n)) : std::nullopt) {
+            if (const auto sat = satelliteOf(doc, *s))
+                v.satelliteNameText = fromReceiverName(sat->name());
+            if (const auto tp = transponderOf(doc, *s))
+                v.transponderText = transponderDetailText(tp->frequency(), tp->symbolRate(), tp->polarity(),
+                                                          kind == ServiceKind::Tv ? DetailSpacing::Wide
+                                                                                  : DetailSpacing::Narrow);
+            v.pcrPid = s->pcrPid();
+            v.pmtPid = s->pmtPid();
+            v.videoPid = kind == ServiceKind::Tv ? s->videoPid() : 0;
+            v.audioPid = s->audioPid();
+            v.serviceId = s->serviceId();
+        }
+    }
+    v.UpdateData(false);
+}
+
+std::optional<std::size_t> FavoritePage::findGroupNamed(std::string_view name,
+                                                        std::optional<std::size_t> except) const {
+    const CTovanelDoc& doc = m_view.GetDocument();
+    for (std::size_t g = 0; g < groupCount(); ++g)
+        if (g != except && doc.favoriteGroup(g).name() == name)
+            return g;
+    return std::nullopt;
+}
+
+bool FavoritePage::runGroupDialog(CFavoriteGroupDlg& dlg) {
+    const CTovanelDoc& doc = m_view.GetDocument();
+    dlg.tvCount = static_cast<std::int32_t>(usedServices(doc, ServiceKind::Tv));
+    dlg.radioCount = static_cast<std::int32_t>(usedServices(doc, ServiceKind::Radio));
+    const auto tv = doc.region(layout::kTvTableOffset, dlg.tvCount * layout::kTvServiceSize);
+    const auto radio = doc.region(layout::kRadioTableOffset, dlg.radioCount * layout::kRadioServiceSize);
+    dlg.tvTable.assign(tv.begin(), tv.end());
+    dlg.radioTable.assign(radio.begin(), radio.end());
+    // Nothing may shift the tables under the dialog's copies while it is open.
+    const DispatchHold hold(m_view.dispatcher());
+    return m_runDialog(dlg);
+}
+
+void FavoritePage::AddFavoriteGroup() {
+    CTovanelDoc& doc = m_view.GetDocument();
+    Prompter& prompter = doc.prompter();
+    // The new group goes after the last one, so the count alone says whether it fits.
+    const std::size_t count = groupCount();
+    if (count >= kGroupSlots) {
+        res::tell(prompter, res::kFavoriteGroupsFull);
+        return;
+    }
+    CFavoriteGroupDlg dlg(prompter, &m_view);
+    if (!runGroupDialog(dlg))
+        return;
+    const auto name = storedName(dlg.groupName);
+    if (!name) {
+        res::tell(prompter, res::kFavoriteNameNeeded);
+        return;
+    }
+    if (findGroupNamed(*name, std::nullopt)) {
+        res::tell(prompter, res::kFavoriteNameExists);
+        return;
+    }
+    {
+        const EditScope edit(m_view);
+        const std::span<std::uint8_t> slot = groupBytes(doc, count);
+        std::fill(slot.begin(), slot.end(), std::uint8_t{0});
+        std::copy(dlg.group.begin(), dlg.group.end(), slot.begin());
+        doc.favoriteGroup(count).setName(*name);
+        doc.systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(count + 1));
+    }
+    FillFavoritePage(static_cast<int>(count));
+}
+
+void FavoritePage::EditFavoriteGroup() {
+    CTovanelDoc& doc = m_view.GetDocument();
+    Prompter& prompter = doc.prompter();
+    const auto g = selectedGroup();
+    if (!g)
+        return;
+    CFavoriteGroupDlg dlg(prompter, &m_view);
+    const auto rec = groupBytes(doc, *g);
+    std::copy(rec.begin(), rec.end(), dlg.group.begin());
+    dlg.groupName = fromReceiverName(dlg.groupView().name());
+    dlg.serviceKind = dlg.groupView().kind(0) == 1 ? 1 : 0;
+    if (!runGroupDialog(dlg))
+        return;
+    const auto name = storedName(dlg.groupName);
+    if (!name) {
+        res::tell(prompter, res::kFavoriteNameNeeded);
+        return;
+    }
+    // Files may hold two groups of one name: keeping the group's own name is
+    // accepted, only a new name that another group holds is refused.
+    if (*name != doc.favoriteGroup(*g).name() && findGroupNamed(*name, *g)) {
+        res::tell(prompter, res::kFavoriteNameExists);
+        return;
+    }
+    {
+        const EditScope edit(m_view);
+        std::copy(dlg.group.begin(), dlg.group.end(), rec.begin());
+        doc.favoriteGroup(*g).setName(*name);
+    }
+    FillFavoritePage(static_cast<int>(*g));
+}
+
+void FavoritePage::DeleteFavoriteGroup() {
+    CTovanelDoc& doc = m_view.GetDocument();
+    Prompter& prompter = doc.prompter();
+    const std::size_t count = groupCount();
+    if (count == 0) {
+        res::tell(prompter, res::kFavoriteGroupsEmpty);
+        return;
+    }
+    const auto g = selectedGroup();
+    if (!g)
+        return;
+    {
+        const std::string name = fromReceiverName(doc.favoriteGroup(*g).name()).toStdString();
+        const std::string_view format = res::kAskDeleteFavoriteGroup.text;
+        const std::size_t at = format.find("%s");
+        std::string text(format.substr(0, at));
+        text += name;
+        text += format.substr(at + 2);
+        const DispatchHold hold(m_view.dispatcher());
+        if (!prompter.askYesNo(text, res::kAskDeleteFavoriteGroup.caption, res::kAskDeleteFavoriteGroup.icon))
+            return;
+    }
+    {
+        const EditScope edit(m_view);
+        for (std::size_t i = *g; i + 1 < count; ++i) {
+            const auto from = groupBytes(doc, i + 1);
+            std::copy(from.begin(), from.end(), groupBytes(doc, i).begin());
+        }
+        const auto last = groupBytes(doc, count - 1);
+        std::fill(last.begin(), last.end(), std::uint8_t{0});
+        const SystemSettings settings = doc.systemSettings();
+        settings.setFavoriteGroupCount(static_cast<std::uint8_t>(count - 1));
+        // The current group stays the same group; the deleted one is no group.
+        const std::uint8_t current = settings.currentFavoriteGroup();
+        if (current == *g)
+            settings.setCurrentFavoriteGroup(255);
+        else if (current != 255 && current > *g && current < count)
+            settings.setCurrentFavoriteGroup(static_cast<std::uint8_t>(current - 1));
+    }
+    FillFavoritePage(static_cast<int>(count) - 2);
+}
+
+void FavoritePage::RemoveFavoriteEntry() {
+    CTovanelDoc& doc = m_view.GetDocument();
+    const auto g = selectedGroup();
+    const int r = m_view.favoriteList().GetCurSel();
+    if (!g || r < 0)
+        return;
+    const FavoriteGroup rec = doc.favoriteGroup(*g);
+    const int n = usedEntries(rec);
+    if (r >= n)
+        return;
+    {
+        const EditScope edit(m_view);
+        for (int i = r; i + 1 < n; ++i) {
+            rec.setEntry(static_cast<std::size_t>(i), rec.entry(static_cast<std::size_t>(i) + 1));
+            rec.setKind(static_cast<std::size_t>(i), rec.kind(static_cast<std::size_t>(i) + 1));
+        }
+        rec.setEntryCount(static_cast<std::uint8_t>(n - 1));
+    }
+    FillFavoriteList(static_cast<int>(*g), std::min(r, n - 2));
+    ShowFavoriteEntryDetails();
+}
+
+void FavoritePage::OnGroupSelChange() {
+    const auto g = selectedGroup();
+    FillFavoriteList(g ? static_cast<int>(*g) : -1, 0);
+    showKindLabel(g);
+    ShowFavoriteEntryDetails();
+}
+
+void FavoritePage::OnEntrySelChange() {
+    ShowFavoriteEntryDetails();
+}
 
 } // namespace tovanel::ui

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
 namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
+class CFavoriteGroupDlg;
 
 // Page 3: the favourite groups in 1045, the current group's entries in 1048
 // and the selected entry's details.
 class FavoritePage final {
   public:
-    explicit FavoritePage(CTovanelView& view) : m_view(view) {}
+    explicit FavoritePage(CTovanelView& view);
 
     // Commands 32784-32786; called once by the view.
     void registerCommands(CommandRouter& router);
@@ -34,8 +40,24 @@ class FavoritePage final {
     void dispatchDeleteGroup() { DeleteFavoriteGroup(); }
     void dispatchEditGroup() { EditFavoriteGroup(); }
 
+    // The groups in use (records 0..n-1), never more than the table holds.
+    std::size_t groupCount() const;
+    // The group selected in 1045, if it is one in use.
+    std::optional<std::size_t> selectedGroup() const;
+
+    // Shows the group dialog modally; true for OK. Tests drive the dialog here.
+    using DialogRunner = std::function<bool(CFavoriteGroupDlg&)>;
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+
   private:
+    // Fills the dialog's snapshots and shows it.
+    bool runGroupDialog(CFavoriteGroupDlg& dlg);
+    void showKindLabel(std::optional<std::size_t> group);
+    // The first group in use, other than `except`, named `name`.
+    std::optional<std::size_t> findGroupNamed(std::string_view name, std::optional<std::size_t> except) const;
+
     CTovanelView& m_view;
+    DialogRunner m_runDialog;
 };
 
 } // namespace tovanel::ui
