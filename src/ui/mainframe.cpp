@@ -34,12 +34,19 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     // the keyboard lock indicators.
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
+    // Without the size grip the last pane would touch the window's edge.
+    bar->setContentsMargins(0, 0, bar->fontMetrics().averageCharWidth(), 0);
     m_idle = new QLabel(toQString(res::loadString(res::kIdsIdleMessage)), bar);
     bar->addWidget(m_idle, 1);
     for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
         auto* pane = new QLabel(toQString(res::loadString(id)), bar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
+        // Room for the text inside the sunken frame, as the panes are sized
+        // from their text.
+        const QFontMetrics fm(pane->font());
+        pane->setMinimumWidth(fm.horizontalAdvance(pane->text()) + 2 * pane->frameWidth() +
+                              fm.averageCharWidth());
         // The lock states cannot be read portably, so the panes stay dimmed.
         pane->setEnabled(false);
         bar->addPermanentWidget(pane);

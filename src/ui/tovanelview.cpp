@@ -43,6 +43,7 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
         m_controls.push_back(w);
         m_byId.emplace(c.id, w);
     }
+    m_formSize = layoutFormSize();
     resize(formSize());
     for (int page = 0; page < 4; ++page)
         m_router.setHandler(res::kCmdPageSatellite + page, [this, page] { OnPageCommand(page); });
@@ -149,7 +150,19 @@ bool CTovanelView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QSize CTovanelView::formSize() const {
-    return QSize(m_units.x(res::kFormWidth), m_units.y(res::kFormHeight));
+    return m_formSize;
+}
+
+QSize CTovanelView::layoutFormSize() const {
+    // The template's size in dialog units puts the right-hand group boxes on
+    // its very edge; with the font's real metrics controls can also reach
+    // past it. Keep the form's own 5-unit margin around every control.
+    QRect used;
+    for (const QWidget* w : m_controls)
+        used |= w->geometry();
+    const QSize margin(m_units.x(5), m_units.y(5));
+    return QSize(m_units.x(res::kFormWidth), m_units.y(res::kFormHeight))
+        .expandedTo(QSize(used.right() + 1 + margin.width(), used.bottom() + 1 + margin.height()));
 }
 
 QWidget* CTovanelView::createControl(const res::FormControl& c) {

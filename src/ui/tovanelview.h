@@ -158,6 +158,7 @@ class CTovanelView final : public QWidget {
     void notify(int id, Notify code);
     void applyPageRows(int page, std::size_t first, std::size_t last);
     void forgetDatabaseState();
+    QSize layoutFormSize() const;
 
     CTovanelDoc& m_doc;
     CommandRouter& m_router;
@@ -167,6 +168,7 @@ class CTovanelView final : public QWidget {
     std::map<std::pair<int, Notify>, std::function<void()>> m_handlers;
     CChildResizer m_resizer;
     QSize m_minTrack;
+    QSize m_formSize;
     int m_exchangeDepth = 0;
     int m_editDepth = 0;
     std::uint64_t m_editCount = 0;

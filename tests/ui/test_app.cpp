@@ -109,6 +109,41 @@ class TestApp : public QObject {
         }
     }
 
+    // Every control of every page, and the status bar's panes, lie inside
+    // the window at its fixed size.
+    void formFitsItsWindow() {
+        CSplashWnd::splashEnabled = false;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("twin.std");
+        QVERIFY(test::writeStd(*test::makeLoadedDoc(1006), path));
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel", path}));
+        CMainFrame* frame = app.mainFrame();
+        CTovanelView& view = frame->view();
+        const QRect inside = view.rect();
+        for (int page = 3; page >= 0; --page) {
+            view.OnPageCommand(page);
+            for (QWidget* w : view.controls()) {
+                if (!w->isVisible())
+                    continue;
+                const QRect r = w->geometry();
+                if (!inside.contains(r))
+                    qWarning() << "control" << w->objectName() << r << "outside" << inside;
+                QVERIFY(inside.contains(r));
+            }
+        }
+        QVERIFY(frame->rect().contains(QRect(view.mapTo(frame, QPoint()), view.size())));
+        QCOMPARE(view.size(), view.formSize());
+        for (QLabel* pane : frame->indicators()) {
+            const QRect r(pane->mapTo(frame, QPoint()), pane->size());
+            if (!frame->rect().contains(r))
+                qWarning() << "pane" << pane->text() << r << "outside" << frame->rect();
+            QVERIFY(frame->rect().contains(r));
+            QVERIFY(r.right() < frame->width() - 1);
+            QVERIFY(pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(pane->text()));
+        }
+    }
+
     void startedWithoutAFileShowsTheEmptyForm() {
         CSplashWnd::splashEnabled = false;
         CTovanelApp app;

@@ -3,6 +3,8 @@
 #include "platform/dataexchange.h"
 #include "platform/dialogunits.h"
 #include "platform/formdialog.h"
+#include "platform/qtprompter.h"
+#include "resources/messages.h"
 #include "uitestsupport.h"
 
 #include <QFontDatabase>
@@ -46,6 +48,19 @@ class PidDialog final : public CFormDialog {
 class TestPlatform : public QObject {
     Q_OBJECT
   private slots:
+    // The kept text has "\r\r"; the box breaks the line there.
+    void messageBoxesBreakLinesAtCarriageReturns() {
+        const std::string_view kept = res::kReadFailTimeOut.text;
+        QCOMPARE(QByteArray(kept.data(), qsizetype(kept.size())),
+                 QByteArray("STB Information reading fail.\r\rTime Out! Please Retry."));
+        QCOMPARE(messageBoxText(kept),
+                 QStringLiteral("STB Information reading fail.\n\nTime Out! Please Retry."));
+        QCOMPARE(messageBoxText("a\r\nb"), QStringLiteral("a\nb"));
+        test::FakePrompter p;
+        res::tell(p, res::kDownloadFail);
+        QCOMPARE(p.shown.front().caption, std::string("Error"));
+        QCOMPARE(p.shown.front().text.find('\r'), std::size_t(33));
+    }
     void formDialogLoadsOnShowAndClosesOnlyWhenValid() {
         test::FakePrompter prompter;
         PidDialog dlg(prompter);

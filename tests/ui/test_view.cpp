@@ -74,7 +74,10 @@ class TestView : public QObject {
         const DialogUnits& du = f.view->dialogUnits();
         QCOMPARE(windowRect(f.ctl(1042)), QRect(du.x(146), du.y(263), du.x(35), du.y(15)));
         QCOMPARE(windowRect(f.ctl(1005)), QRect(du.x(60), du.y(21), du.x(120), du.y(160)));
-        QCOMPARE(f.view->size(), QSize(du.x(492), du.y(285)));
+        // The form is at least the template's size and keeps a 5-unit margin
+        // right of the group boxes that reach the template's edge.
+        QVERIFY(f.view->width() >= du.x(492) && f.view->height() >= du.y(285));
+        QCOMPARE(f.view->width(), f.ctl(1021)->geometry().right() + 1 + du.x(5));
     }
 
     void dialogUnitsRoundAsTheFormExpects() {

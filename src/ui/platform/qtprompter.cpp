@@ -21,6 +21,13 @@ QMessageBox::Icon toMessageBoxIcon(PromptIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QString messageBoxText(std::string_view text) {
+    QString shown = toQString(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 namespace {
 // True when called off the user-interface thread; the call is then carried
 // out there, and the caller waits for it, so messages keep their order.
@@ -37,7 +44,8 @@ void CQtPrompter::message(std::string_view text, std::string_view caption, Promp
             Qt::BlockingQueuedConnection);
         return;
     }
-    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), messageBoxText(text), QMessageBox::Ok,
+                    m_parent);
     box.exec();
 }
 
@@ -49,7 +57,7 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
             Qt::BlockingQueuedConnection);
         return yes;
     }
-    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), toQString(text),
+    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), messageBoxText(text),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

@@ -17,6 +17,10 @@ inline QString toQString(std::string_view s) {
 
 QMessageBox::Icon toMessageBoxIcon(PromptIcon icon);
 
+// A message's text as a box shows it: "\r" breaks the line (a Qt label would
+// draw it as a blank), while the text itself stays as given.
+QString messageBoxText(std::string_view text);
+
 // Shows the core's messages and questions as modal message boxes over the
 // main window: OK for messages, Yes and No for questions. May be called from
 // a worker thread: the box is shown on the user-interface thread while the

@@ -1,0 +1,269 @@
+// The pending-action dispatcher: order of the checks, one action per turn,
+// posted on demand, held back while a transfer runs, and the view state that
+// a database replacement or drop resets.
+#include "fakechoosers.h"
+#include "loadeddoc.h"
+#include "pages/dispatcher.h"
+#include "pages/favoritelistbox.h"
+#include "pages/servicelistbox.h"
+#include "platform/commandrouter.h"
+#include "tovanelview.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace tovanel;
+using namespace tovanel::ui;
+
+namespace {
+
+// The request fields the checks read, as one value.
+struct Flags {
+    bool moved = false;
+    bool nameEdited = false;
+    bool deletePending = false;
+    int sortMode = 0;
+    int clipCmd = 0;
+    int deleteItem = 0, addGroup = 0, deleteGroup = 0, editGroup = 0;
+    int specialTv = 0, specialRadio = 0, tp = 0;
+    bool operator==(const Flags&) const = default;
+};
+
+Flags read(CTovanelView& v) {
+    const CServiceListBox& s = v.serviceList();
+    const CFavoriteListBox& f = v.favoriteList();
+    return {s.moved,
+            s.nameEdited,
+            s.deletePending,
+            s.sortMode,
+            s.clipCmd,
+            f.deleteItemPending,
+            f.addGroupPending,
+            f.deleteGroupPending,
+            f.editGroupPending,
+            v.specialTvList().deleteKey,
+            v.specialRadioList().deleteKey,
+            v.tpList().deleteKey};
+}
+
+void write(CTovanelView& v, const Flags& x) {
+    CServiceListBox& s = v.serviceList();
+    CFavoriteListBox& f = v.favoriteList();
+    s.moved = x.moved;
+    s.nameEdited = x.nameEdited;
+    s.deletePending = x.deletePending;
+    s.sortMode = std::uint8_t(x.sortMode);
+    s.clipCmd = std::uint8_t(x.clipCmd);
+    f.deleteItemPending = x.deleteItem;
+    f.addGroupPending = x.addGroup;
+    f.deleteGroupPending = x.deleteGroup;
+    f.editGroupPending = x.editGroup;
+    v.specialTvList().deleteKey = std::uint8_t(x.specialTv);
+    v.specialRadioList().deleteKey = std::uint8_t(x.specialRadio);
+    v.tpList().deleteKey = std::uint8_t(x.tp);
+}
+
+struct Fixture {
+    std::unique_ptr<CTovanelDoc> doc =
+        test::LoadedDocBuilder().satellite("Astra", 2).tv("TV One").tv("TV Two").radio("Radio").build();
+    CommandRouter router;
+    CTovanelView view{*doc, router};
+    Fixture() { view.OnInitialUpdate(); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Flags)
+Q_DECLARE_METATYPE(DispatchTurn)
+
+class TestDispatcher : public QObject {
+    Q_OBJECT
+  private slots:
+    void oneActionPerTurn_data() {
+        QTest::addColumn<Flags>("set");
+        QTest::addColumn<DispatchTurn>("turn");
+        QTest::addColumn<Flags>("left");
+        using A = PendingAction;
+        Flags all{true, true, true, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+        Flags none;
+        QTest::newRow("nothing") << none << DispatchTurn{} << none;
+        QTest::newRow("drag alone") << Flags{.moved = true} << DispatchTurn{true, A::None} << none;
+        // Check 1 goes on to check 2: a drag and a delete run on the same turn.
+        QTest::newRow("drag then delete")
+            << Flags{.moved = true, .deletePending = true} << DispatchTurn{true, A::DeleteService} << none;
+        Flags afterFirst = all;
+        afterFirst.moved = false;
+        afterFirst.nameEdited = false;
+        QTest::newRow("everything: drag and rename") << all << DispatchTurn{true, A::Rename} << afterFirst;
+        QTest::newRow("delete before sort") << Flags{.deletePending = true, .sortMode = 1}
+                                            << DispatchTurn{false, A::DeleteService} << Flags{.sortMode = 1};
+        QTest::newRow("sort code out of range only cleared")
+            << Flags{.sortMode = 7} << DispatchTurn{false, A::Sort} << none;
+        QTest::newRow("clipboard before favourites")
+            << Flags{.clipCmd = 9, .deleteItem = 1} << DispatchTurn{false, A::Clipboard}
+            << Flags{.deleteItem = 1};
+        QTest::newRow("favourite item before add group")
+            << Flags{.deleteItem = 1, .addGroup = 1} << DispatchTurn{false, A::RemoveFavoriteItem}
+            << Flags{.addGroup = 1};
+        QTest::newRow("add before delete group")
+            << Flags{.addGroup = 1, .deleteGroup = 1} << DispatchTurn{false, A::AddFavoriteGroup}
+            << Flags{.deleteGroup = 1};
+        QTest::newRow("delete before edit group")
+            << Flags{.deleteGroup = 1, .editGroup = 1} << DispatchTurn{false, A::DeleteFavoriteGroup}
+            << Flags{.editGroup = 1};
+        QTest::newRow("edit group before special TV")
+            << Flags{.editGroup = 1, .specialTv = 1} << DispatchTurn{false, A::EditFavoriteGroup}
+            << Flags{.specialTv = 1};
+        QTest::newRow("special TV before radio")
+            << Flags{.specialTv = 1, .specialRadio = 1} << DispatchTurn{false, A::SpecialTvDelete}
+            << Flags{.specialRadio = 1};
+        QTest::newRow("special radio before TP")
+            << Flags{.specialRadio = 1, .tp = 1} << DispatchTurn{false, A::SpecialRadioDelete}
+            << Flags{.tp = 1};
+        QTest::newRow("TP list") << Flags{.tp = 1} << DispatchTurn{false, A::TpDelete} << none;
+    }
+    void oneActionPerTurn() {
+        QFETCH(Flags, set);
+        QFETCH(DispatchTurn, turn);
+        QFETCH(Flags, left);
+        for (int page = 0; page < 4; ++page) {
+            Fixture f;
+            f.view.OnPageCommand(page);
+            write(f.view, set);
+            QCOMPARE(f.view.dispatcher().DispatchPendingActions(), turn);
+            QCOMPARE(read(f.view), left);
+            // A turn that leaves a request posts the next one; none is posted otherwise.
+            QCOMPARE(f.view.dispatcher().posted(), !(left == Flags{}));
+        }
+    }
+
+    void dragLeavesTheSourceOnTheTarget() {
+        Fixture f;
+        f.view.OnPageCommand(1);
+        CServiceListBox& list = f.view.serviceList();
+        list.moved = true;
+        list.dragSource = 1;
+        list.dropTarget = 4;
+        f.view.dispatcher().DispatchPendingActions();
+        QCOMPARE(list.dragSource, 4);
+        QVERIFY(!list.moved);
+    }
+
+    // Requests are carried out by posted calls, one turn each, until none is left.
+    void requestsRunOnPostedTurns() {
+        Fixture f;
+        write(f.view, Flags{.addGroup = 1, .deleteGroup = 1, .tp = 1});
+        f.view.requestDispatch();
+        f.view.requestDispatch();
+        QVERIFY(f.view.dispatcher().posted());
+        QCOMPARE(read(f.view), (Flags{.addGroup = 1, .deleteGroup = 1, .tp = 1}));
+        QTRY_COMPARE(read(f.view), Flags{});
+        QVERIFY(!f.view.dispatcher().posted());
+    }
+
+    // Delete in the TP list leaves a request and asks for a turn; with no row
+    // selected it leaves nothing.
+    void deleteKeyAsksForATurn() {
+        Fixture f;
+        CColorListBox& tp = f.view.tpList();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(&tp, &del);
+        QCOMPARE(tp.deleteKey, std::uint8_t(0));
+        QVERIFY(!f.view.dispatcher().posted());
+        tp.AddString(QStringLiteral("row"));
+        tp.SetCurSel(0);
+        QApplication::sendEvent(&tp, &del);
+        QCOMPARE(tp.deleteKey, std::uint8_t(1));
+        QVERIFY(f.view.dispatcher().posted());
+        QTRY_COMPARE(tp.deleteKey, std::uint8_t(0));
+    }
+
+    void nothingRunsWhileATransferRuns() {
+        Fixture f;
+        f.view.setTransferRunning(true);
+        write(f.view, Flags{.sortMode = 1});
+        QCOMPARE(f.view.dispatcher().DispatchPendingActions(), DispatchTurn{});
+        QCOMPARE(read(f.view), Flags{.sortMode = 1});
+        f.view.setTransferRunning(false);
+        QVERIFY(f.view.dispatcher().posted());
+        QTRY_COMPARE(read(f.view), Flags{});
+    }
+
+    void databaseReplacedOrDroppedForgetsTheViewState() {
+        for (bool replaced : {true, false}) {
+            Fixture f;
+            f.view.tunerIndex = 1;
+            write(f.view, Flags{true, true, true, 2, 1, 1, 1, 1, 1, 1, 1, 1});
+            CServiceListBox& list = f.view.serviceList();
+            list.clipboardFlags.clipHoldsTv = true;
+            list.clipboardFlags.clipHoldsRadio = true;
+            list.lastUpSel = 3;
+            f.view.tpList().realRows = 2;
+            f.view.tpList().AddString(QStringLiteral("old row"));
+            if (replaced) {
+                f.view.OnDatabaseReplaced();
+                QCOMPARE(f.view.m_viewPage, 0);
+            } else {
+                f.doc->m_hasData = false;
+                f.view.OnDatabaseDropped();
+                for (QWidget* w : f.view.controls())
+                    QVERIFY(!w->isVisible());
+            }
+            QCOMPARE(read(f.view), Flags{});
+            QCOMPARE(f.view.tunerIndex, 0);
+            QVERIFY(!list.clipboardFlags.clipHoldsTv && !list.clipboardFlags.clipHoldsRadio);
+            QCOMPARE(list.lastUpSel, -2);
+            QCOMPARE(f.view.tpList().GetCount(), 0);
+            QCOMPARE(f.view.tpList().realRows, 0);
+        }
+    }
+
+    void editScopesReportOnceWhenTheOutermostEnds() {
+        Fixture f;
+        QSignalSpy edited(&f.view, &CTovanelView::documentEdited);
+        {
+            EditScope outer(f.view);
+            { EditScope inner(f.view); }
+            QCOMPARE(edited.count(), 0);
+        }
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(f.view.editCount(), std::uint64_t(1));
+    }
+
+    // The row interface changes rows without notifying the view.
+    void rowInterfaceIsSilentAndRebuildsInPlace() {
+        Fixture f;
+        f.view.OnPageCommand(1);
+        int notified = 0;
+        f.view.onNotify(1040, Notify::SelChange, [&] { ++notified; });
+        CServiceListBox& list = f.view.serviceList();
+        list.ResetContent();
+        QCOMPARE(list.AddString(QStringLiteral("a"), 0xFF0000), 0);
+        QCOMPARE(list.AddString(QStringLiteral("c")), 1);
+        QCOMPARE(list.InsertString(1, QStringLiteral("b"), 0xC0C0C0), 1);
+        QVERIFY(list.SetCurSel(1));
+        QVERIFY(list.SetString(1, QStringLiteral("B"), 0));
+        QCOMPARE(list.GetCurSel(), 1);
+        QCOMPARE(list.GetText(1), QStringLiteral("B"));
+        QCOMPARE(list.GetItemData(0), 0xFF0000u);
+        QCOMPARE(list.DeleteString(0), 2);
+        QCOMPARE(list.DeleteString(5), -1);
+        QVERIFY(!list.SetCurSel(7));
+        QCOMPARE(notified, 0);
+    }
+
+    void popupChooserReachesEveryList() {
+        Fixture f;
+        test::FakePopupChooser fake;
+        f.view.setPopupChooser(&fake);
+        QCOMPARE(&f.view.serviceList().popupChooser(), static_cast<PopupChooser*>(&fake));
+        QCOMPARE(&f.view.favoriteList().popupChooser(), static_cast<PopupChooser*>(&fake));
+        QCOMPARE(&f.view.tpList().popupChooser(), static_cast<PopupChooser*>(&fake));
+    }
+};
+
+QTEST_MAIN(TestDispatcher)
+#include "test_dispatcher.moc"
