@@ -15,23 +15,26 @@
 
 namespace tovanel::test {
 
-// Answers the file dialogs from a script (cancel once it is used up) and
+// Answers the file dialogs from a script (an empty path, or the end of the
+// script, cancels) and
 // records the folder each dialog would start in.
 class FakeFileChooser final : public ui::FileChooser {
   public:
     std::optional<QString> openFile(QWidget*) override { return next(opens, openFolders); }
     std::optional<QString> saveFile(QWidget*) override { return next(saves, saveFolders); }
 
-    std::deque<std::optional<QString>> opens, saves;
+    std::deque<QString> opens, saves;
     QStringList openFolders, saveFolders;
 
   private:
-    std::optional<QString> next(std::deque<std::optional<QString>>& q, QStringList& folders) {
+    std::optional<QString> next(std::deque<QString>& q, QStringList& folders) {
         folders.append(startFolder());
         if (q.empty())
             return std::nullopt;
-        auto a = q.front();
+        const QString a = q.front();
         q.pop_front();
+        if (a.isEmpty())
+            return std::nullopt;
         return a;
     }
 };

@@ -11,6 +11,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
