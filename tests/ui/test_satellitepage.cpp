@@ -336,7 +336,11 @@ class TestSatellitePage : public QObject {
         test::onNextDialog([](QDialog* dlg) {
             auto* d = qobject_cast<CNewSatelliteDlg*>(dlg);
             QCOMPARE(d->windowTitle(), QStringLiteral("Yeni Uydu girme"));
-            QTest::keyClicks(d->nameEdit(), QStringLiteral("Türksat 42E abcdef"));
+            QTest::keyClicks(d->nameEdit(), QStringLiteral("Turksat 42E abcdef"));
+            QCOMPARE(d->nameEdit()->text(), QStringLiteral("Turksat 42E abc"));
+            d->nameEdit()->clear();
+            d->nameEdit()->insert(QStringLiteral("Türksat 42E abc"));
+            QTest::keyClicks(d->nameEdit(), QStringLiteral("d"));
             QCOMPARE(d->nameEdit()->text(), QStringLiteral("Türksat 42E abc"));
             clickOk(d);
         });
