@@ -248,7 +248,10 @@ class TestFileCommands : public QObject {
             texts << a->text();
         QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 4);
         QVERIFY(texts.last().startsWith(QStringLiteral("Çı")));
+        test::FakeFileChooser chooser;
+        frame.view().setFileChooser(&chooser);
         // Choosing one opens it (after the question about the loaded list).
+        prompter.answers = {true};
         files.fileMenu()->findChild<QAction*>("recentFile2")->trigger();
         QCOMPARE(frame.view().currentPath, dir() + "/5.std");
         QCOMPARE(frame.view().item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0), QStringLiteral("5"));
