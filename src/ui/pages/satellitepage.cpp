@@ -138,6 +138,7 @@ void SatellitePage::FillTransponderList(int s) {
                 list.AddString(transponderRowText(tp.frequency(), tp.symbolRate(), tp.polarity()));
             }
         }
+    list.scrollToTop();
     m_view.servicePage().FillSpecialLists();
 }
 
