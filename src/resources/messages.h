@@ -117,4 +117,11 @@ inline constexpr char kTransponderDlgMhz[] = "MHz";
 inline constexpr char kTransponderDlgKsps[] = "KS/s";
 inline constexpr const char* kPolarityChoices[] = {"Vertical", "Horizontal"};
 
+// ---- File commands ------------------------------------------------------------------
+// A save whose model tag names another existing file; "%1" is that file.
+inline constexpr MessageText kAskReplaceTaggedFile{"%1 already exists.\nDo you want to replace it?",
+                                                   kCaptionQuestion, I::Warning};
+inline constexpr char kRecentFileSettingsGroup[] = "Recent File List";
+inline constexpr int kRecentFileCount = 4;
+
 } // namespace tovanel::res

@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "mainframe.h"
+#include "pages/filecommands.h"
 #include "resources/strings.h"
 #include "splashwnd.h"
 #include "tovanelview.h"
@@ -52,11 +53,10 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
     // The splash sees every input first.
     qApp->installEventFilter(this);
 
-    if (!cl.fileName.isEmpty())
-        m_doc->ReadSatelliteFile(cl.fileName.toStdString());
     m_frame->view().OnInitialUpdate();
-    if (m_doc->m_hasData)
-        m_frame->view().OnDatabaseReplaced();
+    // Ends as a successful Open does: page 0 filled, Save writes without asking.
+    if (!cl.fileName.isEmpty())
+        m_frame->view().fileCommands().OpenAtStartup(cl.fileName);
     m_frame->fitToView();
     m_frame->show();
     m_frame->repaint();

@@ -4,17 +4,22 @@
 #include "mainframe.h"
 #include "pages/editcommands.h"
 #include "pages/favoritepage.h"
+#include "pagetestsupport.h"
 #include "resources/commandrules.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
 #include "splashwnd.h"
+#include "tempdir.h"
 #include "tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -32,10 +37,19 @@ struct Frame {
     test::FakePrompter prompter;
     std::unique_ptr<CMainFrame> frame;
     std::vector<int> issued;
+    test::FakeFileChooser chooser;
+    QTimer cancelDialogs;
 
     Frame() {
+        // Commands that open a dialog get it cancelled.
+        QObject::connect(&cancelDialogs, &QTimer::timeout, [] {
+            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dlg->reject();
+        });
+        cancelDialogs.start(20);
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
+        frame->view().setFileChooser(&chooser);
         frame->view().OnInitialUpdate();
         // The group commands' dialog is cancelled at once.
         frame->view().favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
@@ -129,8 +143,14 @@ QList<Row> expectedRows(std::span<const res::MenuEntry> entries) {
 
 class TestCommands : public QObject {
     Q_OBJECT
+    test::TempDir m_settings;
   private slots:
-    void initTestCase() { CSplashWnd::splashEnabled = false; }
+    void initTestCase() {
+        CSplashWnd::splashEnabled = false;
+        // No recent files from the user's own settings in the menus.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path().string()));
+    }
 
     void mainMenuHasEveryItemInOrderAndIssuesItsId() {
         Frame f;

@@ -222,7 +222,10 @@ class TestDispatcher : public QObject {
             QCOMPARE(f.view.tunerIndex, 0);
             QVERIFY(!list.clipboardFlags.clipHoldsTv && !list.clipboardFlags.clipHoldsRadio);
             QCOMPARE(list.lastUpSel, -2);
-            QCOMPARE(f.view.tpList().GetCount(), 0);
+            // A new list shows its first satellite's transponders; the old row is gone.
+            QCOMPARE(f.view.tpList().GetCount(),
+                     replaced ? int(std::as_const(*f.doc).satellite(0).tpCount()) : 0);
+            QVERIFY(f.view.tpList().findItems(QStringLiteral("old row"), Qt::MatchExactly).isEmpty());
             QCOMPARE(f.view.tpList().realRows, 0);
         }
     }

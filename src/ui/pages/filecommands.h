@@ -1,25 +1,92 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace tovanel {
+class CTovanelDoc;
+}
+
 namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
 
-// Open (57601), save (57603) and save as (57604). The dialogs come from the
-// view's FileChooser; a load ends in CTovanelView::OnDatabaseReplaced or
-// OnDatabaseDropped.
-class FileCommands final {
+// The four most recent files, kept in the application's settings.
+class RecentFileList final {
   public:
-    explicit FileCommands(CTovanelView& view) : m_view(view) {}
+    void load();
+    void save() const;
+    // Puts `path` first, dropping an older entry for the same file.
+    void add(const QString& path);
+    void remove(const QString& path);
+    const QStringList& paths() const { return m_paths; }
 
+  private:
+    QStringList m_paths;
+};
+
+// Open (57601), save (57603) and save as (57604). The dialogs come from the
+// view's FileChooser; a load ends in CTovanelView::OnDatabaseReplaced. A file
+// is read into a document of its own first, so a cancelled or refused open
+// leaves the current list as it was.
+class FileCommands final : public QObject {
+    Q_OBJECT
+  public:
+    explicit FileCommands(CTovanelView& view);
+    ~FileCommands() override;
+
+    // Registers the commands and, when the frame has a "Dosya" menu, shows
+    // the recent files at its end.
     void registerCommands(CommandRouter& router);
 
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    // A recent-file entry: Open without its dialog.
+    void OnOpenRecent(const QString& path);
+    // The file named on the command line, once the view is initialised.
+    void OpenAtStartup(const QString& path);
+    // A database was read from the receiver: it belongs to no file, so the
+    // next save asks for a name.
+    void OnDatabaseReceived();
+
+    RecentFileList& recentFiles() { return m_recent; }
+    QMenu* fileMenu() const { return m_menu; }
 
   private:
+    // Asks before an open replaces a loaded list; false when the open ends.
+    bool confirmReplace();
+    bool openPath(const QString& path);
+    bool loadFile(const QString& path);
+    bool saveAsDialog();
+    // Writes under `path` with its model tag; `confirmed` is a file the user
+    // already agreed to replace. False when nothing was written.
+    bool saveTo(const QString& path, const QString& confirmed);
+    QString taggedPath(const QString& path) const;
+    void startInCurrentFolder();
+    void rebuildRecentMenu();
+
     CTovanelView& m_view;
+    // The file the list was read from or last written to.
+    QString m_lastFile;
+    RecentFileList m_recent;
+    QMenu* m_menu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_exitAction = nullptr;
+    std::vector<QAction*> m_recentActions;
 };
+
+// A path as the file system's bytes, and back.
+std::string toNativePath(const QString& path);
+QString fromNativePath(const std::string& path);
 
 } // namespace tovanel::ui

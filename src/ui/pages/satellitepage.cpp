@@ -1,11 +1,51 @@
 #include "pages/satellitepage.h"
 
+#include "dialogs/newsatellitedlg.h"
+#include "dialogs/transponderdlg.h"
 #include "pages/rowhelpers.h"
+#include "pages/servicepage.h"
 #include "platform/commandrouter.h"
+#include "platform/dataexchange.h"
 #include "resources/commandids.h"
 #include "tovanelview.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
 namespace tovanel::ui {
+
+namespace {
+
+// tunerLink is a signed 2-bit value.
+int signed2(unsigned v) {
+    v &= 3u;
+    return v >= 2 ? static_cast<int>(v) - 4 : static_cast<int>(v);
+}
+
+void selectQuietly(QComboBox* combo, int index) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index < combo->count() ? index : -1);
+}
+
+// The widest row the TP list shows, for choosing a font that fits it.
+QString widestTransponderRow() {
+    return transponderRowText(16383, 45000, 1);
+}
+
+} // namespace
+
+int recogniseLnbType(bool dualLo, unsigned loLow, unsigned loHigh) {
+    if (dualLo)
+        return loHigh == 10600 ? 5 : 6;
+    for (int t = 0; t < 5; ++t)
+        if (kLnbTypeChoices[t].loLow == loLow)
+            return t;
+    return kLnbTypeUser;
+}
 
 void SatellitePage::registerCommands(CommandRouter& router) {
     router.setHandler(res::kCmdAddSatellite, [this] { OnAddSatellite(); });
@@ -27,6 +67,20 @@ void SatellitePage::connectControls() {
     m_view.onNotify(kIdcLoopMode, Notify::SelChange, [this] { OnLoopModeSelChange(); });
     m_view.onNotify(kIdcTpList, Notify::SelChange, [this] { OnTpListSelChange(); });
     m_view.onNotify(kIdcTpList, Notify::DblClk, [this] { OnEditTransponder(); });
+
+    // The row format lines its columns up only in a fixed-pitch font; take
+    // the largest size up to the form's that fits the list's width.
+    CColorListBox& list = m_view.tpList();
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const int room = list.width() - list.verticalScrollBar()->sizeHint().width() - 2 * list.frameWidth() - 4;
+    int points = std::max(m_view.font().pointSize(), 6);
+    for (; points > 6; --points) {
+        fixed.setPointSize(points);
+        if (QFontMetrics(fixed).horizontalAdvance(widestTransponderRow()) <= room)
+            break;
+    }
+    fixed.setPointSize(points);
+    list.setFont(fixed);
 }
 
 std::optional<std::size_t> SatellitePage::selectedSatellite() const {
@@ -45,25 +99,335 @@ std::optional<std::size_t> SatellitePage::selectedTransponder() const {
     return static_cast<std::size_t>(row);
 }
 
-// The page's fills, handlers and commands are written with the satellite page.
-void SatellitePage::FillSatelliteCombo() {}
-void SatellitePage::FillTransponderList(int) {}
-void SatellitePage::ShowLnbSettings() {}
-void SatellitePage::OnAddSatellite() {}
-void SatellitePage::OnDeleteSatellite() {}
-void SatellitePage::OnAddTransponder() {}
-void SatellitePage::OnDeleteTransponder() {}
-void SatellitePage::OnEditTransponder() {}
-void SatellitePage::OnSatelliteSelChange() {}
-void SatellitePage::OnLnbTypeSelChange() {}
-void SatellitePage::OnDiseqcSelChange() {}
-void SatellitePage::OnLowerLnbChange() {}
-void SatellitePage::OnLnbPowerClicked() {}
-void SatellitePage::OnSw12VClicked() {}
-void SatellitePage::OnTone22kClicked() {}
-void SatellitePage::OnTunerSelChange() {}
-void SatellitePage::OnLoopModeSelChange() {}
-void SatellitePage::OnTpListSelChange() {}
+std::size_t SatellitePage::tuner() const {
+    const CTovanelDoc& doc = m_view.GetDocument();
+    return ClassifyModel(doc.m_modelCode).hasSecondTuner && m_view.tunerIndex == 1 ? 1 : 0;
+}
+
+// ---- Fills ----------------------------------------------------------------------
+
+void SatellitePage::FillSatelliteCombo() {
+    auto* combo = m_view.item<QComboBox>(res::kIdcSatelliteCombo);
+    const int remembered = std::max(combo->currentIndex(), 0);
+    const CTovanelDoc& doc = m_view.GetDocument();
+    const std::size_t count = usedSatellites(doc);
+    {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (std::size_t s = 0; s < count; ++s)
+            combo->addItem(fromReceiverName(doc.satellite(s).name()));
+    }
+    // A row the new list does not have becomes its last row.
+    selectSatelliteRow(count == 0 ? -1 : std::min(remembered, static_cast<int>(count) - 1));
+}
+
+void SatellitePage::selectSatelliteRow(int row) {
+    selectQuietly(m_view.item<QComboBox>(res::kIdcSatelliteCombo), row);
+    OnSatelliteSelChange();
+}
+
+void SatellitePage::FillTransponderList(int s) {
+    CColorListBox& list = m_view.tpList();
+    list.ResetContent();
+    m_view.ClearDetails();
+    if (s >= 0)
+        if (const auto sat = satelliteAt(m_view.GetDocument(), static_cast<std::size_t>(s))) {
+            const std::size_t n = std::min<std::size_t>(sat->tpCount(), layout::kTransponderSlots);
+            for (std::size_t i = 0; i < n; ++i) {
+                const ConstTransponder tp = sat->transponder(i);
+                list.AddString(transponderRowText(tp.frequency(), tp.symbolRate(), tp.polarity()));
+            }
+        }
+    list.scrollToTop();
+    m_view.servicePage().FillSpecialLists();
+}
+
+void SatellitePage::showLnbControls(bool loopThrough, bool userEditable, bool toneShown) {
+    using namespace res;
+    m_view.GetDlgItem(kIdcLowerLnb)->setEnabled(userEditable && !loopThrough);
+    m_view.GetDlgItem(kIdcTone22k)->setVisible(toneShown);
+    for (int id : {kIdcTone22k, kIdcLnbPower, kIdcLnbType, kIdcDiseqc})
+        m_view.GetDlgItem(id)->setEnabled(!loopThrough);
+}
+
+void SatellitePage::ShowLnbSettings() {
+    using namespace res;
+    CTovanelView& v = m_view;
+    auto* typeList = v.item<QComboBox>(kIdcLnbType);
+    auto* diseqcList = v.item<QComboBox>(kIdcDiseqc);
+    const auto s = selectedSatellite();
+    if (!s) {
+        v.lnbPower = v.sw12V = v.tone22k = v.lowerLnb = 0;
+        v.upperLnbText.clear();
+        selectQuietly(typeList, -1);
+        selectQuietly(diseqcList, -1);
+        showLnbControls(false, false, true);
+        v.UpdateData(false);
+        return;
+    }
+    const CTovanelDoc& doc = v.GetDocument();
+    const ConstSatellite sat = doc.satellite(*s);
+    const ConstLnb b = sat.lnb(tuner());
+    const bool twin = doc.m_isTwinTuner;
+    if (twin)
+        v.loopMode = signed2(b.tunerLink());
+    v.lnbPower = b.lnbPower();
+    v.sw12V = b.switch12V();
+    v.tone22k = b.tone22k();
+    selectQuietly(diseqcList, static_cast<int>(b.diseqc()));
+    v.lowerLnb = static_cast<int>(b.loLow());
+    const int type = recogniseLnbType(b.dualLo(), b.loLow(), b.loHigh());
+    v.upperLnbText = b.dualLo() ? QString::number(b.loHigh()) : QStringLiteral("0");
+    selectQuietly(typeList, type);
+    bool loopThrough = false;
+    if (twin) {
+        if (v.tunerIndex == 0)
+            v.loopMode = 0;
+        v.GetDlgItem(kIdcLoopMode)->setEnabled(v.tunerIndex != 0);
+        if (v.loopMode == 1 && tuner() == 1) {
+            // The second tuner loops through the first: show the first's block.
+            loopThrough = true;
+            const ConstLnb first = sat.lnb(0);
+            v.lnbPower = first.lnbPower();
+            v.sw12V = first.switch12V();
+            v.tone22k = first.tone22k();
+            v.lowerLnb = static_cast<int>(first.loLow());
+            selectQuietly(diseqcList, static_cast<int>(first.diseqc()));
+            v.upperLnbText = QString::number(first.loHigh());
+            selectQuietly(typeList, recogniseLnbType(first.dualLo(), first.loLow(), first.loHigh()));
+        }
+    }
+    showLnbControls(loopThrough, type == kLnbTypeUser, !b.dualLo());
+    v.UpdateData(false);
+}
+
+// ---- Control notifications -----------------------------------------------------
+
+void SatellitePage::OnSatelliteSelChange() {
+    const auto s = selectedSatellite();
+    FillTransponderList(s ? static_cast<int>(*s) : -1);
+    ShowLnbSettings();
+}
+
+void SatellitePage::OnLnbTypeSelChange() {
+    using namespace res;
+    const int t = m_view.item<QComboBox>(kIdcLnbType)->currentIndex();
+    const auto s = selectedSatellite();
+    if (!s || t < 0 || t > kLnbTypeUser)
+        return;
+    m_view.GetDlgItem(kIdcTone22k)->setVisible(t != 5 && t != 6);
+    auto* lower = m_view.GetDlgItem(kIdcLowerLnb);
+    lower->setEnabled(false);
+    {
+        EditScope edit(m_view);
+        const Lnb b = m_view.GetDocument().satellite(*s).lnb(tuner());
+        const LnbTypeChoice& c = kLnbTypeChoices[t];
+        if (t == kLnbTypeUser) {
+            b.setDualLo(false);
+            m_view.lowerLnb = static_cast<int>(b.loLow());
+            m_view.upperLnbText = QStringLiteral("0");
+        } else {
+            b.setLoLow(c.loLow);
+            b.setDualLo(c.dualLo);
+            if (c.dualLo)
+                b.setLoHigh(static_cast<std::uint16_t>(c.loHigh));
+            m_view.lowerLnb = static_cast<int>(c.loLow);
+            m_view.upperLnbText = c.dualLo ? QString::number(c.loHigh) : QStringLiteral("0");
+        }
+    }
+    if (t == kLnbTypeUser) {
+        lower->setEnabled(true);
+        lower->setFocus(Qt::OtherFocusReason);
+    }
+    m_view.UpdateData(false);
+}
+
+void SatellitePage::OnLowerLnbChange() {
+    auto* edit = m_view.item<QLineEdit>(res::kIdcLowerLnb);
+    const auto s = selectedSatellite();
+    if (!s || !edit->isEnabled())
+        return;
+    if (!m_view.UpdateData(true))
+        return;
+    // The field holds 14 bits: a larger value would reach the receiver cut.
+    DataExchange dx(true, m_view.GetDocument().prompter());
+    dx.range(edit, static_cast<unsigned>(m_view.lowerLnb), 0, kLowerLnbHigh);
+    if (dx.failed())
+        return;
+    EditScope scope(m_view);
+    const Lnb b = m_view.GetDocument().satellite(*s).lnb(tuner());
+    b.setDualLo(false);
+    b.setLoLow(static_cast<unsigned>(m_view.lowerLnb));
+}
+
+void SatellitePage::OnDiseqcSelChange() {
+    const int d = m_view.item<QComboBox>(res::kIdcDiseqc)->currentIndex();
+    const auto s = selectedSatellite();
+    if (!s || d < 0)
+        return;
+    EditScope scope(m_view);
+    m_view.GetDocument().satellite(*s).lnb(tuner()).setDiseqc(static_cast<unsigned>(d));
+}
+
+namespace {
+template <typename Set>
+void writeCheck(CTovanelView& view, SatellitePage& page, int id, int& value, Set set) {
+    const auto s = page.selectedSatellite();
+    value = view.item<QCheckBox>(id)->isChecked() ? 1 : 0;
+    if (s) {
+        EditScope scope(view);
+        set(view.GetDocument().satellite(*s).lnb(page.tuner()), value != 0);
+    }
+    view.UpdateData(false);
+}
+} // namespace
+
+void SatellitePage::OnLnbPowerClicked() {
+    writeCheck(m_view, *this, res::kIdcLnbPower, m_view.lnbPower,
+               [](const Lnb& b, bool v) { b.setLnbPower(v); });
+}
+
+void SatellitePage::OnSw12VClicked() {
+    writeCheck(m_view, *this, res::kIdcSw12V, m_view.sw12V, [](const Lnb& b, bool v) { b.setSwitch12V(v); });
+}
+
+void SatellitePage::OnTone22kClicked() {
+    writeCheck(m_view, *this, res::kIdcTone22k, m_view.tone22k,
+               [](const Lnb& b, bool v) { b.setTone22k(v); });
+}
+
+void SatellitePage::OnTunerSelChange() {
+    // Only the tuner is read: a bad value in another edit must not keep the
+    // list and the block it names apart.
+    m_view.tunerIndex = m_view.item<QComboBox>(res::kIdcTunerNumber)->currentIndex();
+    const bool second = m_view.GetDocument().m_isTwinTuner && m_view.tunerIndex == 1;
+    m_view.GetDlgItem(res::kIdcSw12V)->setVisible(!second);
+    ShowLnbSettings();
+}
+
+void SatellitePage::OnLoopModeSelChange() {
+    if (!m_view.GetDocument().m_isTwinTuner || m_view.tunerIndex != 1)
+        return;
+    m_view.loopMode = m_view.item<QComboBox>(res::kIdcLoopMode)->currentIndex();
+    if (const auto s = selectedSatellite(); s && tuner() == 1 && m_view.loopMode >= 0) {
+        EditScope scope(m_view);
+        m_view.GetDocument().satellite(*s).lnb(1).setTunerLink(static_cast<unsigned>(m_view.loopMode) & 3u);
+    }
+    ShowLnbSettings();
+}
+
+void SatellitePage::OnTpListSelChange() {
+    m_view.servicePage().FillSpecialLists();
+}
+
+// ---- Commands ------------------------------------------------------------------
+
+void SatellitePage::OnAddSatellite() {
+    CTovanelDoc& doc = m_view.GetDocument();
+    if (!doc.CanAddSatellite())
+        return;
+    CNewSatelliteDlg dlg(doc.prompter(), m_view.window());
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // The dialog's validator lets only code-page characters through.
+    const std::string name = toReceiverName(dlg.satelliteName).value_or(std::string());
+    std::optional<std::size_t> added;
+    {
+        EditScope scope(m_view);
+        added = doc.AddSatellite(name);
+    }
+    if (!added)
+        return;
+    FillSatelliteCombo();
+    selectSatelliteRow(static_cast<int>(*added));
+}
+
+void SatellitePage::OnDeleteSatellite() {
+    const auto s = selectedSatellite();
+    if (!s)
+        return;
+    bool deleted = false;
+    {
+        EditScope scope(m_view);
+        deleted = m_view.GetDocument().DeleteSatellite(s);
+    }
+    if (deleted)
+        FillSatelliteCombo();
+}
+
+void SatellitePage::OnAddTransponder() {
+    const auto s = selectedSatellite();
+    if (!s)
+        return;
+    CTovanelDoc& doc = m_view.GetDocument();
+    CTransponderDlg dlg(doc.prompter(), m_view.window());
+    dlg.editable = true;
+    dlg.frequency = 0;
+    dlg.symbolRate = 0;
+    dlg.polarity = 1;
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    std::optional<std::size_t> row;
+    {
+        EditScope scope(m_view);
+        row = doc.AddTransponder(s, static_cast<std::uint16_t>(dlg.frequency),
+                                 static_cast<std::uint16_t>(dlg.symbolRate),
+                                 static_cast<unsigned>(dlg.polarity));
+    }
+    if (!row)
+        return;
+    FillTransponderList(static_cast<int>(*s));
+    m_view.tpList().SetCurSel(static_cast<int>(*row));
+    m_view.servicePage().FillSpecialLists();
+}
+
+void SatellitePage::OnEditTransponder() {
+    const auto s = selectedSatellite();
+    const auto t = selectedTransponder();
+    if (!s || !t)
+        return;
+    CTovanelDoc& doc = m_view.GetDocument();
+    const ConstTransponder tp = std::as_const(doc).satellite(*s).transponder(*t);
+    CTransponderDlg dlg(doc.prompter(), m_view.window());
+    dlg.editable = false;
+    dlg.frequency = tp.frequency();
+    dlg.symbolRate = tp.symbolRate();
+    dlg.polarity = static_cast<int>(tp.polarity());
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    {
+        EditScope scope(m_view);
+        if (!doc.EditTransponder(s, t, static_cast<std::uint16_t>(dlg.frequency),
+                                 static_cast<std::uint16_t>(dlg.symbolRate),
+                                 static_cast<unsigned>(dlg.polarity)))
+            return;
+    }
+    const ConstTransponder edited = std::as_const(doc).satellite(*s).transponder(*t);
+    const int row = static_cast<int>(*t);
+    m_view.tpList().SetString(
+        row, transponderRowText(edited.frequency(), edited.symbolRate(), edited.polarity()), 0);
+    m_view.tpList().SetCurSel(row);
+    m_view.servicePage().FillSpecialLists();
+}
+
+void SatellitePage::OnDeleteTransponder() {
+    // Nothing to ask about without a selected row.
+    const auto s = selectedSatellite();
+    const auto t = selectedTransponder();
+    if (!s || !t)
+        return;
+    bool deleted = false;
+    {
+        EditScope scope(m_view);
+        deleted = m_view.GetDocument().DeleteTransponder(s, t);
+    }
+    if (!deleted)
+        return;
+    FillTransponderList(static_cast<int>(*s));
+    CColorListBox& list = m_view.tpList();
+    list.SetCurSel(std::min(static_cast<int>(*t), list.GetCount() - 1));
+    m_view.servicePage().FillSpecialLists();
+}
 
 void SatellitePage::dispatchTpDelete() {
     OnDeleteTransponder();

@@ -19,9 +19,15 @@ class SatellitePage final {
     // Notifications of 1005, 1006, 1012, 1014, 1016-1018, 1003, 1076, 1001.
     void connectControls();
 
+    // Refills 1005 keeping the selected row; a row beyond the new count
+    // becomes the last one (none when there are no satellites).
     void FillSatelliteCombo();
     void FillTransponderList(int satellite);
     void ShowLnbSettings();
+
+    // The LNB block the controls edit: the selected tuner's, always the
+    // first on a model without a second tuner.
+    std::size_t tuner() const;
 
     // The satellite selected in 1005 and the row selected in 1001, when they
     // name used records.
@@ -52,7 +58,26 @@ class SatellitePage final {
     void dispatchTpDelete();
 
   private:
+    void selectSatelliteRow(int row);
+    void showLnbControls(bool loopThrough, bool userEditable, bool toneShown);
+
     CTovanelView& m_view;
 };
+
+// LNB type list 1006: what each entry stores, and the entry a block shows.
+struct LnbTypeChoice {
+    unsigned loLow; // 0: kept (the "User" entry)
+    bool dualLo;
+    unsigned loHigh; // 0: kept
+};
+inline constexpr int kLnbTypeUser = 7;
+inline constexpr LnbTypeChoice kLnbTypeChoices[] = {
+    {5150, false, 0},  {9750, false, 0},    {10600, false, 0},   {10750, false, 0},
+    {11475, false, 0}, {9750, true, 10600}, {9750, true, 10700}, {0, false, 0},
+};
+int recogniseLnbType(bool dualLo, unsigned loLow, unsigned loHigh);
+
+// The lower oscillator field holds 14 bits.
+inline constexpr int kLowerLnbHigh = 16383;
 
 } // namespace tovanel::ui

@@ -18,6 +18,13 @@ class FileChooser {
     // Appends ".std" to a name typed without an extension and confirms
     // before an existing file is replaced.
     virtual std::optional<QString> saveFile(QWidget* parent) = 0;
+
+    // The folder the next dialog starts in (empty: the platform's choice).
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
+    const QString& startFolder() const { return m_startFolder; }
+
+  private:
+    QString m_startFolder;
 };
 
 // "Satellite Data Files(*.std)" and "All files" filters, no initial name.

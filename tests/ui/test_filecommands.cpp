@@ -1,0 +1,282 @@
+// Open, save, save as, the recent files and the start-up open.
+#include "mainframe.h"
+#include "pagetestsupport.h"
+#include "resources/commandids.h"
+#include "splashwnd.h"
+#include "tempdir.h"
+#include "tovanelapp.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+
+using namespace tovanel;
+using namespace tovanel::ui;
+using test::Editor;
+
+namespace {
+
+std::unique_ptr<CTovanelDoc> namedList(const char* firstSatellite, std::uint16_t model = 1000) {
+    auto doc = test::makeLoadedDoc(model);
+    test::laySatellite(*doc, 0, firstSatellite, 3);
+    return doc;
+}
+
+QString firstSatellite(const Editor& e) {
+    return e.item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0);
+}
+
+qint64 sizeOf(const QString& path) {
+    return QFileInfo(path).exists() ? QFileInfo(path).size() : -1;
+}
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+    test::TempDir m_settings;
+    std::unique_ptr<test::TempDir> m_dir;
+    QString dir() const { return QString::fromStdString(m_dir->path().string()); }
+    // Two lists on disk: a.std (satellite "Alpha") and b.std ("Beta").
+    QString m_a, m_b;
+
+  private slots:
+    void initTestCase() {
+        CSplashWnd::splashEnabled = false;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path().string()));
+        QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+        QCoreApplication::setApplicationName(QStringLiteral("tovanel-test"));
+    }
+    void init() {
+        QSettings().clear();
+        m_dir = std::make_unique<test::TempDir>();
+        m_a = dir() + "/a.std";
+        m_b = dir() + "/b.std";
+        QVERIFY(test::writeStd(*namedList("Alpha"), m_a));
+        QVERIFY(test::writeStd(*namedList("Beta"), m_b));
+    }
+
+    void openFillsPage0AndSaveWritesBackWithoutADialog() {
+        auto empty = test::makeDoc();
+        Editor e(std::move(empty));
+        e.chooser.opens = {m_a};
+        e.router.dispatch(res::kCmdFileOpen);
+        QVERIFY(e.prompter.shown.empty()); // nothing to replace, nothing asked
+        QVERIFY(e.doc->m_hasData);
+        QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
+        QCOMPARE(e.view->tpList().GetCount(), 3);
+        QCOMPARE(e.view->currentPath, m_a);
+        QCOMPARE(e.view->fileNamed, 1);
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.chooser.saveFolders.size(), 0);
+        QCOMPARE(sizeOf(dir() + "/a[Normal].std"), 357835);
+        // The next dialog starts in the current file's folder.
+        e.prompter.answers = {true};
+        e.router.dispatch(res::kCmdFileOpen);
+        QCOMPARE(e.chooser.openFolders.last(), dir());
+    }
+
+    // Open with a list loaded: the question, and what each way out leaves.
+    void openKeepsTheListUnlessAFileWasRead_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("saveAs"); // empty: the save-as dialog is cancelled
+        QTest::addColumn<QString>("open");   // empty: the open dialog is cancelled
+        QTest::addColumn<QString>("shown");  // first satellite afterwards
+        QTest::addColumn<int>("openDialogs");
+        QTest::newRow("No, save as cancelled: the open ends") << false << ""
+                                                              << "b"
+                                                              << "Alpha" << 0;
+        QTest::newRow("No, saved, open cancelled") << false << "kept"
+                                                   << ""
+                                                   << "Alpha" << 1;
+        QTest::newRow("No, saved, opened") << false << "kept"
+                                           << "b"
+                                           << "Beta" << 1;
+        QTest::newRow("Yes, open cancelled") << true << ""
+                                             << ""
+                                             << "Alpha" << 1;
+        QTest::newRow("Yes, not a data file") << true << ""
+                                              << "junk"
+                                              << "Alpha" << 1;
+        QTest::newRow("Yes, opened") << true << ""
+                                     << "b"
+                                     << "Beta" << 1;
+    }
+    void openKeepsTheListUnlessAFileWasRead() {
+        QFETCH(bool, yes);
+        QFETCH(QString, saveAs);
+        QFETCH(QString, open);
+        QFETCH(QString, shown);
+        QFETCH(int, openDialogs);
+        QFile junk(dir() + "/junk");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("KorSatFilx and more");
+        junk.close();
+        auto empty = test::makeDoc();
+        Editor e(std::move(empty));
+        e.chooser.opens = {m_a};
+        e.router.dispatch(res::kCmdFileOpen);
+        e.prompter.answers = {yes};
+        if (!saveAs.isEmpty())
+            e.chooser.saves = {dir() + "/" + saveAs};
+        if (!open.isEmpty())
+            e.chooser.opens = {dir() + "/" + open + (open == "junk" ? "" : ".std")};
+        e.router.dispatch(res::kCmdFileOpen);
+        QCOMPARE(e.prompter.shown.front().text, std::string("Delete Current information?"));
+        QCOMPARE(e.prompter.shown.front().caption, std::string("Warnning"));
+        QCOMPARE(e.chooser.openFolders.size(), 1 + openDialogs);
+        QVERIFY(e.doc->m_hasData);
+        QCOMPARE(firstSatellite(e), shown);
+        QCOMPARE(e.view->tpList().GetCount(), 3);
+        QCOMPARE(e.view->currentPath, shown == "Beta" ? m_b : saveAs.isEmpty() ? m_a : dir() + "/kept.std");
+        if (!saveAs.isEmpty())
+            QCOMPARE(sizeOf(dir() + "/kept[Normal].std"), 357835);
+        if (open == "junk")
+            QCOMPARE(e.prompter.shown.back().text, std::string("Not Satellite Data File!"));
+        QVERIFY(e.router.query(res::kCmdFileSave).enabled);
+    }
+
+    void aFailedOpenOnAnEmptyEditorLeavesItEmpty() {
+        Editor e(test::makeDoc());
+        e.chooser.opens = {dir() + "/missing.std"};
+        e.router.dispatch(res::kCmdFileOpen);
+        QVERIFY(!e.doc->m_hasData);
+        QCOMPARE(e.view->fileNamed, 0);
+        QVERIFY(!e.router.query(res::kCmdFileSave).enabled);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+    }
+
+    void saveAsAddsTheExtensionAndAsksBeforeTheTagReplacesAnotherFile() {
+        Editor e(namedList("Alpha"));
+        // "Save" without a name asks for one; ".std" is added.
+        e.chooser.saves = {dir() + "/sat"};
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.view->currentPath, dir() + "/sat.std");
+        QCOMPARE(e.view->fileNamed, 1);
+        QCOMPARE(sizeOf(dir() + "/sat[Normal].std"), 357835);
+        QVERIFY(e.prompter.shown.empty());
+        // Ctrl+S to the file it wrote asks nothing.
+        e.router.dispatch(res::kCmdFileSave);
+        QVERIFY(e.prompter.shown.empty());
+
+        // Save as "other.std" while other[Normal].std exists: asked; No writes nothing.
+        QVERIFY(test::writeStd(*namedList("Old"), dir() + "/other[Normal].std"));
+        const QByteArray old = [&] {
+            QFile f(dir() + "/other[Normal].std");
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        e.chooser.saves = {dir() + "/other.std"};
+        e.prompter.answers = {false};
+        e.router.dispatch(res::kCmdFileSaveAs);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(e.prompter.shown[0].text,
+                 (dir() + "/other[Normal].std already exists.\nDo you want to replace it?").toStdString());
+        QCOMPARE(e.view->currentPath, dir() + "/sat.std");
+        {
+            QFile f(dir() + "/other[Normal].std");
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll() == old);
+        }
+        e.chooser.saves = {dir() + "/other.std"};
+        e.prompter.answers = {true};
+        e.router.dispatch(res::kCmdFileSaveAs);
+        QCOMPARE(e.view->currentPath, dir() + "/other.std");
+        {
+            QFile f(dir() + "/other[Normal].std");
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll() != old);
+        }
+        // Choosing the tagged name itself: the dialog confirmed it, no question.
+        e.prompter.shown.clear();
+        e.chooser.saves = {dir() + "/other[Normal].std"};
+        e.router.dispatch(res::kCmdFileSaveAs);
+        QVERIFY(e.prompter.shown.empty());
+    }
+
+    void ctrlSAfterOpeningAnUntaggedFileAsksBeforeReplacingTheTaggedOne() {
+        QVERIFY(test::writeStd(*namedList("Beta"), dir() + "/a[Normal].std"));
+        Editor e(test::makeDoc());
+        e.chooser.opens = {m_a};
+        e.router.dispatch(res::kCmdFileOpen);
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(e.view->fileNamed, 1);
+        QCOMPARE(e.view->currentPath, m_a);
+    }
+
+    void aReceivedListIsSavedUnderANewName() {
+        Editor e(test::makeDoc());
+        e.chooser.opens = {m_a};
+        e.router.dispatch(res::kCmdFileOpen);
+        e.files().OnDatabaseReceived();
+        e.chooser.saves = {dir() + "/received.std"};
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.chooser.saveFolders.size(), 1);
+        QCOMPARE(sizeOf(dir() + "/received[Normal].std"), 357835);
+        QVERIFY(!QFileInfo::exists(dir() + "/a[Normal].std"));
+    }
+
+    void recentFilesAreKeptAndShownInTheFileMenu() {
+        CTovanelDoc doc;
+        test::FakePrompter prompter;
+        doc.setPrompter(&prompter);
+        {
+            CMainFrame frame(doc);
+            frame.view().OnInitialUpdate();
+            FileCommands& files = frame.view().fileCommands();
+            QVERIFY(files.fileMenu());
+            for (const char* n : {"1", "2", "3", "4", "5"}) {
+                const QString p = dir() + "/" + n + ".std";
+                QVERIFY(test::writeStd(*namedList(n), p));
+                files.OpenAtStartup(p);
+            }
+            files.OpenAtStartup(dir() + "/3.std");
+            const QStringList want{dir() + "/3.std", dir() + "/5.std", dir() + "/4.std", dir() + "/2.std"};
+            QCOMPARE(files.recentFiles().paths(), want);
+        }
+        // A new run reads them back and lists them above "Çıkış".
+        CMainFrame frame(doc);
+        frame.view().OnInitialUpdate();
+        FileCommands& files = frame.view().fileCommands();
+        QCOMPARE(files.recentFiles().paths().size(), 4);
+        QStringList texts;
+        for (QAction* a : files.fileMenu()->actions())
+            texts << a->text();
+        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 4);
+        QVERIFY(texts.last().startsWith(QStringLiteral("Çı")));
+        test::FakeFileChooser chooser;
+        frame.view().setFileChooser(&chooser);
+        // Choosing one opens it (after the question about the loaded list).
+        prompter.answers = {true};
+        files.fileMenu()->findChild<QAction*>("recentFile2")->trigger();
+        QCOMPARE(frame.view().currentPath, dir() + "/5.std");
+        QCOMPARE(frame.view().item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0), QStringLiteral("5"));
+        // A file that went away leaves the list.
+        QFile::remove(dir() + "/4.std");
+        prompter.answers = {true};
+        files.fileMenu()->findChild<QAction*>("recentFile3")->trigger();
+        QVERIFY(!files.recentFiles().paths().contains(dir() + "/4.std"));
+        QCOMPARE(frame.view().currentPath, dir() + "/5.std");
+    }
+
+    void startUpOpenEndsAsAnOpenDoes() {
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({QStringLiteral("tovanel"), m_b}));
+        CTovanelView& view = app.mainFrame()->view();
+        test::FakeFileChooser chooser;
+        view.setFileChooser(&chooser);
+        QCOMPARE(view.m_viewPage, kPageSatellite);
+        QCOMPARE(view.item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0), QStringLiteral("Beta"));
+        QCOMPARE(view.fileNamed, 1);
+        QVERIFY(app.mainFrame()->router().dispatch(res::kCmdFileSave));
+        QCOMPARE(chooser.saveFolders.size(), 0);
+        QCOMPARE(sizeOf(dir() + "/b[Normal].std"), 357835);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "test_filecommands.moc"
