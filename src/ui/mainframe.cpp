@@ -1,11 +1,14 @@
 #include "mainframe.h"
 
+#include "pages/transfercommands.h"
 #include "pictures.h"
 #include "platform/qtprompter.h"
+#include "progressstatusbar.h"
 #include "resources/strings.h"
 #include "splashwnd.h"
 #include "tovanelview.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -32,12 +35,15 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 
     // Message pane (its idle text shows whenever no status text does), then
     // the keyboard lock indicators.
-    QStatusBar* bar = statusBar();
+    m_statusBar = new CProgressStatusBar(this);
+    setStatusBar(m_statusBar);
+    QStatusBar* bar = m_statusBar;
     bar->setSizeGripEnabled(false);
     // Without the size grip the last pane would touch the window's edge.
     bar->setContentsMargins(0, 0, bar->fontMetrics().averageCharWidth(), 0);
     m_idle = new QLabel(toQString(res::loadString(res::kIdsIdleMessage)), bar);
     bar->addWidget(m_idle, 1);
+    m_statusBar->setMessagePane(m_idle, m_idle->text());
     for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
         auto* pane = new QLabel(toQString(res::loadString(id)), bar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -57,7 +63,11 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 
     m_view = new CTovanelView(doc, m_router, this);
     setCentralWidget(m_view);
-    m_router.setUpdateQuery([this](int id) { return m_view->OnUpdateCommand(id); });
+    // While a transfer runs every command is disabled, so that no key,
+    // button or menu reaches the document or the port.
+    m_router.setUpdateQuery([this](int id) {
+        return m_view->transferRunning() ? CmdUI{false, false} : m_view->OnUpdateCommand(id);
+    });
     m_router.setHandler(res::kCmdAppExit, [this] { close(); });
     m_accelerators = std::make_unique<AcceleratorTable>(this, m_router);
 
@@ -72,6 +82,34 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::StartProgress(std::string_view caption, int lower, int upper, int position) {
+    m_statusBar->StartProgress(caption, lower, upper, position);
+}
+
+void CMainFrame::SetProgressPos(int position) {
+    m_statusBar->SetProgressPos(position);
+}
+
+void CMainFrame::StopProgress() {
+    m_statusBar->StopProgress();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // Menu prompts would cover the progress bar in pane 0.
+    if (event->type() == QEvent::StatusTip && m_statusBar->m_progressShown)
+        return true;
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_view && m_view->transferRunning()) {
+        event->ignore();
+        m_view->transferCommands().refuseWhileRunning();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void CMainFrame::fitToView() {
     m_normalSize = QSize();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string_view>
 
 class QToolBar;
 
@@ -18,6 +19,7 @@ class CTovanelDoc;
 namespace tovanel::ui {
 
 class CTovanelView;
+class CProgressStatusBar;
 
 inline constexpr char kFrameCaption[] = "MERIDOVANE-KORVANEX Loader   ";
 
@@ -34,6 +36,12 @@ class CMainFrame final : public QMainWindow {
     CTovanelView& view() { return *m_view; }
     QToolBar* toolBar() const { return m_toolBar; }
     QLabel* messagePane() const { return m_idle; }
+    CProgressStatusBar* progressBar() const { return m_statusBar; }
+
+    // The progress display of a transfer, in pane 0 of the status bar.
+    void StartProgress(std::string_view caption, int lower, int upper, int position);
+    void SetProgressPos(int position);
+    void StopProgress();
     const std::vector<QLabel*>& indicators() const { return m_indicators; }
 
     // The size the window keeps while it is neither maximised nor full screen.
@@ -41,6 +49,8 @@ class CMainFrame final : public QMainWindow {
     void fitToView();
 
   protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -49,6 +59,7 @@ class CMainFrame final : public QMainWindow {
     CTovanelView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;
+    CProgressStatusBar* m_statusBar = nullptr;
     std::vector<QLabel*> m_indicators;
     std::unique_ptr<AcceleratorTable> m_accelerators;
     QTimer m_refresh;
