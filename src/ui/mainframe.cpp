@@ -1,7 +1,9 @@
 #include "mainframe.h"
 
+#include "pages/transfercommands.h"
 #include "pictures.h"
 #include "platform/qtprompter.h"
+#include "progressstatusbar.h"
 #include "resources/strings.h"
 #include "splashwnd.h"
 #include "tovanelview.h"
@@ -33,7 +35,9 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 
     // Message pane (its idle text shows whenever no status text does), then
     // the keyboard lock indicators.
-    QStatusBar* bar = statusBar();
+    m_statusBar = new CProgressStatusBar(this);
+    setStatusBar(m_statusBar);
+    QStatusBar* bar = m_statusBar;
     bar->setSizeGripEnabled(false);
     // Without the size grip the last pane would touch the window's edge.
     bar->setContentsMargins(0, 0, bar->fontMetrics().averageCharWidth(), 0);
@@ -46,6 +50,7 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     m_modified->setMinimumWidth(m_modified->fontMetrics().horizontalAdvance(QStringLiteral(" * ")) + 4);
     m_modified->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addPermanentWidget(m_modified);
+    m_statusBar->setMessagePane(m_idle, m_idle->text());
     for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
         auto* pane = new QLabel(toQString(res::loadString(id)), bar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -65,7 +70,11 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 
     m_view = new CTovanelView(doc, m_router, this);
     setCentralWidget(m_view);
-    m_router.setUpdateQuery([this](int id) { return m_view->OnUpdateCommand(id); });
+    // While a transfer runs every command is disabled, so that no key,
+    // button or menu reaches the document or the port.
+    m_router.setUpdateQuery([this](int id) {
+        return m_view->transferRunning() ? CmdUI{false, false} : m_view->OnUpdateCommand(id);
+    });
     m_router.setHandler(res::kCmdAppExit, [this] { close(); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
@@ -84,6 +93,38 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::StartProgress(std::string_view caption, int lower, int upper, int position) {
+    m_statusBar->StartProgress(caption, lower, upper, position);
+}
+
+void CMainFrame::SetProgressPos(int position) {
+    m_statusBar->SetProgressPos(position);
+}
+
+void CMainFrame::StopProgress() {
+    m_statusBar->StopProgress();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // Menu prompts would cover the progress bar in pane 0.
+    if (event->type() == QEvent::StatusTip && m_statusBar->m_progressShown)
+        return true;
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_view && m_view->transferRunning()) {
+        event->ignore();
+        m_view->transferCommands().refuseWhileRunning();
+        return;
+    }
+    if (m_view && !m_view->confirmDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void CMainFrame::fitToView() {
     m_normalSize = QSize();
@@ -110,14 +151,6 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
                 resize(m_normalSize);
         });
     }
-}
-
-void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_view->confirmDiscardChanges()) {
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string_view>
 
 class QToolBar;
 
@@ -18,6 +19,7 @@ class CTovanelDoc;
 namespace tovanel::ui {
 
 class CTovanelView;
+class CProgressStatusBar;
 
 inline constexpr char kFrameCaption[] = "MERIDOVANE-KORVANEX Loader   ";
 
@@ -36,6 +38,12 @@ class CMainFrame final : public QMainWindow {
     QLabel* messagePane() const { return m_idle; }
     // Shows "*" while the list has unsaved changes.
     QLabel* modifiedPane() const { return m_modified; }
+    CProgressStatusBar* progressBar() const { return m_statusBar; }
+
+    // The progress display of a transfer, in pane 0 of the status bar.
+    void StartProgress(std::string_view caption, int lower, int upper, int position);
+    void SetProgressPos(int position);
+    void StopProgress();
     const std::vector<QLabel*>& indicators() const { return m_indicators; }
 
     // The size the window keeps while it is neither maximised nor full screen.
@@ -43,10 +51,12 @@ class CMainFrame final : public QMainWindow {
     void fitToView();
 
   protected:
+    bool event(QEvent* event) override;
+    // Refused while a transfer runs; a modified list is saved, kept or
+    // dropped as the user answers first.
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A modified list is saved, kept or dropped as the user answers first.
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     CommandRouter m_router;
@@ -54,6 +64,7 @@ class CMainFrame final : public QMainWindow {
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;
     QLabel* m_modified = nullptr;
+    CProgressStatusBar* m_statusBar = nullptr;
     std::vector<QLabel*> m_indicators;
     std::unique_ptr<AcceleratorTable> m_accelerators;
     QTimer m_refresh;

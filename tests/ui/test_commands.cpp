@@ -58,6 +58,9 @@ struct Frame {
                          [this](int id) { issued.push_back(id); });
         // Keep the window open whatever the test chooses.
         frame->router().setHandler(res::kCmdAppExit, [] {});
+        // Routing is tested here; the transfers and their dialog have their own test.
+        for (int id : {res::kCmdUploadInfo, res::kCmdDownloadInfo, res::kCmdSerialSettings})
+            frame->router().setHandler(id, [] {});
     }
     bool show() {
         frame->show();

@@ -1,10 +1,151 @@
 #include "pages/transfercommands.h"
+#include "pages/filecommands.h"
 
+#include "dialogs/serialportdlg.h"
+#include "mainframe.h"
 #include "platform/commandrouter.h"
+#include "platform/qtprompter.h"
+#include "progressstatusbar.h"
 #include "resources/commandids.h"
+#include "resources/messages.h"
+#include "serial/posixline.h"
+#include "serial/protocol.h"
+#include "serial/seriallink.h"
 #include "tovanelview.h"
 
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QSettings>
+#include <QThread>
+#include <QToolBar>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace tovanel::ui {
+
+namespace {
+
+QString settingsKey(int port) {
+    return QStringLiteral("SerialPort/COM%1").arg(port);
+}
+
+bool onUiThread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Copies what a transfer reads and writes: the image, its counts and the
+// model. The bytes a received stream does not carry stay as they were.
+void copyDatabase(const CTovanelDoc& from, CTovanelDoc& to) {
+    to.image() = from.image();
+    to.setSatelliteCount(from.satelliteCount());
+    to.setTvCount(from.tvCount());
+    to.setRadioCount(from.radioCount());
+    to.m_modelCode = from.m_modelCode;
+    to.m_isPositioner = from.m_isPositioner;
+    to.m_isTwinTuner = from.m_isTwinTuner;
+    to.m_hasData = from.m_hasData;
+}
+
+} // namespace
+
+std::string portOpenProblem(const std::string& device) {
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            return device + ": no such device.";
+        case EACCES:
+        case EPERM:
+            return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
+                            "(sudo usermod -aG dialout $USER) and log in again.";
+        case EBUSY:
+            return device + ": busy; another program is using it.";
+        default:
+            return device + ": " + std::strerror(errno) + ".";
+        }
+    }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held ? device + ": busy; another program is using it." : std::string();
+}
+
+// The document's prompter as the worker sees it: each call waits for the
+// user-interface thread, so that messages keep their order. A port failure
+// is shown with the system's reason when the device does not open.
+class TransferCommands::WorkerPrompter final : public Prompter {
+  public:
+    WorkerPrompter(TransferCommands& owner, Prompter& target, std::string device)
+        : m_owner(owner), m_target(target), m_device(std::move(device)) {}
+
+    void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        std::string shown(text);
+        if (text == link::kReadFailPort || text == link::kWriteFailPort) {
+            const std::string problem = portOpenProblem(m_device);
+            if (!problem.empty())
+                shown += "\r\r" + problem;
+        }
+        const std::string cap(caption);
+        m_owner.post([&] { m_target.message(shown, cap, icon); }, true);
+    }
+    bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        bool yes = false;
+        const std::string t(text), cap(caption);
+        m_owner.post([&] { yes = m_target.askYesNo(t, cap, icon); }, true);
+        return yes;
+    }
+
+  private:
+    TransferCommands& m_owner;
+    Prompter& m_target;
+    std::string m_device;
+};
+
+// The transfer's progress, carried to the status bar without waiting.
+class TransferCommands::WorkerProgress final : public Progress {
+  public:
+    WorkerProgress(TransferCommands& owner, Progress* target) : m_owner(owner), m_target(target) {}
+
+    void StartProgress(std::string_view caption, int lower, int upper, int position) override {
+        if (m_target)
+            m_owner.post([t = m_target, c = std::string(caption), lower, upper,
+                          position] { t->StartProgress(c, lower, upper, position); },
+                         false);
+    }
+    void SetProgressPos(int position) override {
+        if (m_target)
+            m_owner.post([t = m_target, position] { t->SetProgressPos(position); }, false);
+    }
+    void StopProgress() override {
+        if (m_target)
+            m_owner.post([t = m_target] { t->StopProgress(); }, false);
+    }
+
+  private:
+    TransferCommands& m_owner;
+    Progress* m_target;
+};
+
+TransferCommands::TransferCommands(CTovanelView& view) : m_view(view), m_relay(new QObject) {}
+
+TransferCommands::~TransferCommands() {
+    if (m_worker.joinable()) {
+        {
+            std::lock_guard lock(m_postLock);
+            m_abandoned = true;
+        }
+        // Discarding a waiting call releases the worker that waits for it.
+        QCoreApplication::removePostedEvents(m_relay);
+        m_worker.join();
+    }
+    delete m_relay;
+}
 
 void TransferCommands::registerCommands(CommandRouter& router) {
     router.setHandler(res::kCmdUploadInfo, [this] { OnUploadInfo(); });
@@ -12,9 +153,155 @@ void TransferCommands::registerCommands(CommandRouter& router) {
     router.setHandler(res::kCmdSerialSettings, [this] { OnSerialSettings(); });
 }
 
-// Written with the transfer commands.
-void TransferCommands::OnUploadInfo() {}
-void TransferCommands::OnDownloadInfo() {}
-void TransferCommands::OnSerialSettings() {}
+SerialLink& TransferCommands::link() {
+    SerialLink& l = serialLink(m_view.GetDocument());
+    if (!m_devicesApplied) {
+        m_devicesApplied = true;
+        QSettings settings;
+        for (int port : {1, 2}) {
+            const char* env = std::getenv(port == 1 ? "TOVANEL_COM1" : "TOVANEL_COM2");
+            const QString saved = settings.value(settingsKey(port)).toString();
+            if ((!env || !*env) && !saved.isEmpty())
+                l.serialPort().setDevicePath(port, saved.toStdString());
+        }
+    }
+    return l;
+}
+
+void TransferCommands::post(std::function<void()> call, bool blocking) {
+    if (onUiThread()) {
+        call();
+        return;
+    }
+    std::lock_guard lock(m_postLock);
+    if (m_abandoned)
+        return;
+    QMetaObject::invokeMethod(m_relay, std::move(call),
+                              blocking ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+}
+
+void TransferCommands::refuseWhileRunning() {
+    m_view.GetDocument().prompter().message(kTransferRunningText, kAppTitle, PromptIcon::Information);
+}
+
+void TransferCommands::setWindowEnabled(bool enabled) {
+    m_view.setEnabled(enabled);
+    if (auto* frame = qobject_cast<QMainWindow*>(m_view.window())) {
+        if (QWidget* menu = frame->menuWidget())
+            menu->setEnabled(enabled);
+        for (QToolBar* bar : frame->findChildren<QToolBar*>())
+            bar->setEnabled(enabled);
+    }
+}
+
+void TransferCommands::OnUploadInfo() {
+    if (running()) {
+        refuseWhileRunning();
+        return;
+    }
+    if (!m_view.confirmDiscardChanges())
+        return;
+    CTovanelDoc& doc = m_view.GetDocument();
+    // The open list is replaced only when the read succeeds.
+    if (doc.m_hasData && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
+        return;
+    start(true);
+}
+
+void TransferCommands::OnDownloadInfo() {
+    if (running()) {
+        refuseWhileRunning();
+        return;
+    }
+    // Nothing to send: the command says so and touches no port.
+    if (!m_view.GetDocument().m_hasData) {
+        link().DownloadCommand();
+        return;
+    }
+    start(false);
+}
+
+void TransferCommands::start(bool upload) {
+    CTovanelDoc& doc = m_view.GetDocument();
+    SerialLink& from = link();
+    m_upload = upload;
+    m_copy = std::make_unique<CTovanelDoc>();
+    copyDatabase(doc, *m_copy);
+    SerialLink& l = attachSerialLink(*m_copy, std::make_unique<PosixSerialLine>());
+    l.m_portIndex = from.m_portIndex;
+    l.m_speedMode = from.m_speedMode;
+    for (int port : {1, 2})
+        l.serialPort().setDevicePath(port, from.serialPort().devicePath(port));
+    l.serialPort().setReadTimeout(from.serialPort().readTimeout());
+
+    auto* frame = qobject_cast<CMainFrame*>(m_view.window());
+    m_progress = std::make_unique<WorkerProgress>(*this, frame ? frame->progressBar() : nullptr);
+    m_prompter = std::make_unique<WorkerPrompter>(*this, doc.prompter(),
+                                                  from.serialPort().devicePath(from.m_portIndex + 1));
+    l.setProgress(m_progress.get());
+    m_copy->setPrompter(m_prompter.get());
+
+    m_view.setTransferRunning(true);
+    setWindowEnabled(false);
+    if (frame)
+        frame->router().updateUI();
+    m_worker = std::thread([this, &l, upload] {
+        const bool ok = upload ? l.UploadCommand() : l.DownloadCommand();
+        post([this, ok] { finish(ok); }, false);
+    });
+}
+
+void TransferCommands::finish(bool ok) {
+    m_worker.join();
+    CTovanelDoc& doc = m_view.GetDocument();
+    SerialLink& from = link();
+    const SerialLink& l = *m_copy->existingSerialLink();
+    from.m_timedOut = l.m_timedOut;
+    from.m_crcError = l.m_crcError;
+    from.m_outOfMemory = l.m_outOfMemory;
+    from.m_receiverAccepted = l.m_receiverAccepted;
+    if (m_upload && ok) {
+        copyDatabase(*m_copy, doc);
+        doc.ClearClipboard();
+    }
+    m_copy.reset();
+    m_prompter.reset();
+    m_progress.reset();
+    setWindowEnabled(true);
+    if (m_upload && ok) {
+        // Ctrl+S must ask for a name rather than overwrite the file last opened.
+        m_view.fileCommands().OnDatabaseReceived();
+        m_view.OnDatabaseReplaced();
+    }
+    m_view.setTransferRunning(false);
+    if (auto* frame = qobject_cast<CMainFrame*>(m_view.window()))
+        frame->router().updateUI();
+    emit transferFinished(ok);
+}
+
+void TransferCommands::OnSerialSettings() {
+    if (running()) {
+        refuseWhileRunning();
+        return;
+    }
+    SerialLink& l = link();
+    CSerialPortDlg dlg(m_view.GetDocument().prompter(), m_view.window());
+    dlg.m_portIndex = l.m_portIndex;
+    dlg.m_speedIndex = l.m_speedMode;
+    for (int port : {1, 2})
+        dlg.m_devices[static_cast<std::size_t>(port - 1)] = toQString(l.serialPort().devicePath(port));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    l.m_portIndex = static_cast<std::uint8_t>(dlg.m_portIndex);
+    l.m_speedMode = static_cast<std::uint8_t>(dlg.m_speedIndex);
+    QSettings settings;
+    for (int port : {1, 2}) {
+        const QString chosen = dlg.m_devices[static_cast<std::size_t>(port - 1)].trimmed();
+        if (chosen.isEmpty() || chosen.toStdString() == l.serialPort().devicePath(port))
+            continue;
+        l.serialPort().setDevicePath(port, chosen.toStdString());
+        settings.setValue(settingsKey(port), chosen);
+    }
+}
 
 } // namespace tovanel::ui

@@ -1,16 +1,48 @@
 #pragma once
 
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace tovanel {
+class CTovanelDoc;
+class Progress;
+class Prompter;
+class SerialLink;
+} // namespace tovanel
+
 namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
 
+// Shown when the user tries to start something that would use the port or
+// replace the list while a transfer runs, or to close the window then.
+inline constexpr std::string_view kTransferRunningText =
+    "A transfer with the receiver is running.\r\rWait until it has ended.";
+
+// Why a serial device cannot be opened ("no such device", "permission denied"
+// with the group hint, "busy"), or empty when it opens.
+std::string portOpenProblem(const std::string& device);
+
 // Read from the receiver (32778), write to it (32779) and the serial settings
-// (32810). A transfer runs on a worker thread; while it runs the view's
-// transferRunning() is true (TransferScope) and no pending action is carried out.
-class TransferCommands final {
+// (32810). A transfer runs on a worker thread over a copy of the document, so
+// that the window stays alive and the open list stays as it was unless a
+// read succeeds; while it runs the view's transferRunning() is true, every
+// command is disabled and no pending action is carried out. Its messages and
+// questions reach the document's prompter on the user-interface thread, in
+// order, while the worker waits; its progress reaches the frame's status bar
+// as queued calls. The end arrives as transferFinished().
+class TransferCommands final : public QObject {
+    Q_OBJECT
   public:
-    explicit TransferCommands(CTovanelView& view) : m_view(view) {}
+    explicit TransferCommands(CTovanelView& view);
+    ~TransferCommands() override;
 
     void registerCommands(CommandRouter& router);
 
@@ -18,8 +50,40 @@ class TransferCommands final {
     void OnDownloadInfo();
     void OnSerialSettings();
 
+    bool running() const { return m_worker.joinable(); }
+    // Tells the user that nothing else can start while a transfer runs.
+    void refuseWhileRunning();
+
+    // The document's link, with the devices chosen in the serial dialog of an
+    // earlier run applied on first use (unless TOVANEL_COM1 / TOVANEL_COM2 name
+    // the devices for this run).
+    SerialLink& link();
+
+  signals:
+    // After the view was updated (on a successful read) and the window enabled again.
+    void transferFinished(bool ok);
+
   private:
+    class WorkerPrompter;
+    class WorkerProgress;
+
+    void start(bool upload);
+    void finish(bool ok);
+    void setWindowEnabled(bool enabled);
+    // Runs `call` on the user-interface thread: queued, or waiting for it
+    // (blocking); nothing once the commands are being destroyed.
+    void post(std::function<void()> call, bool blocking);
+
     CTovanelView& m_view;
+    bool m_devicesApplied = false;
+    bool m_upload = false;
+    std::unique_ptr<CTovanelDoc> m_copy;
+    std::unique_ptr<WorkerPrompter> m_prompter;
+    std::unique_ptr<WorkerProgress> m_progress;
+    std::thread m_worker;
+    std::mutex m_postLock;
+    bool m_abandoned = false;
+    QObject* m_relay;
 };
 
 } // namespace tovanel::ui

@@ -1,0 +1,78 @@
+#include "dialogs/serialportdlg.h"
+
+#include "resources/form.h"
+#include "resources/messages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace tovanel::ui {
+
+QStringList CSerialPortDlg::presentDevices() {
+    QStringList found;
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo& f :
+         byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        found << f.absoluteFilePath();
+    const QDir dev(QStringLiteral("/dev"));
+    for (const char* pattern : {"ttyUSB*", "ttyACM*", "ttyS*"}) {
+        const QStringList names =
+            dev.entryList({QString::fromLatin1(pattern)}, QDir::System | QDir::Files, QDir::Name);
+        for (const QString& n : names)
+            found << dev.absoluteFilePath(n);
+    }
+    return found;
+}
+
+CSerialPortDlg::CSerialPortDlg(Prompter& prompter, QWidget* parent)
+    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 90, parent) {
+    setWindowTitle(QString::fromUtf8(res::kSerialDlgCaption));
+    auto* portGroup = new QGroupBox(QString::fromUtf8(res::kSerialPortGroup), this);
+    portGroup->setGeometry(dluRect(7, 7, 286, 44));
+    const QStringList present = presentDevices();
+    const char* names[2] = {res::kSerialCom1, res::kSerialCom2};
+    const int ids[2] = {1049, 1050};
+    for (int i = 0; i < 2; ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf8(names[i]), this);
+        radio->setObjectName(QStringLiteral("idc%1").arg(ids[i]));
+        radio->setGeometry(dluRect(15, 19 + 15 * i, 40, 10));
+        m_ports[static_cast<std::size_t>(i)] = radio;
+        // Which device the port stands for; any path may be typed as well.
+        auto* device = new QComboBox(this);
+        device->setObjectName(QStringLiteral("device%1").arg(i + 1));
+        device->setEditable(true);
+        device->addItems(present);
+        device->setGeometry(dluRect(60, 17 + 15 * i, 225, 13));
+        m_deviceCombos[static_cast<std::size_t>(i)] = device;
+    }
+    auto* speedGroup = new QGroupBox(QString::fromUtf8(res::kSerialBaudGroup), this);
+    speedGroup->setGeometry(dluRect(7, 53, 140, 30));
+    m_speed = new QComboBox(this);
+    m_speed->setObjectName(QStringLiteral("idc1074"));
+    for (const char* s : res::kSerialSpeeds)
+        m_speed->addItem(QString::fromUtf8(s));
+    m_speed->setGeometry(dluRect(15, 64, 120, 13));
+    addOkButton(165, 64, 55, 14);
+    addCancelButton(230, 64, 55, 14);
+}
+
+void CSerialPortDlg::DoDataExchange(DataExchange& dx) {
+    if (dx.saving()) {
+        m_portIndex = m_ports[1]->isChecked() ? 1 : 0;
+        for (std::size_t i = 0; i < 2; ++i)
+            m_devices[i] = m_deviceCombos[i]->currentText().trimmed();
+    } else {
+        m_ports[m_portIndex == 1 ? 1 : 0]->setChecked(true);
+        for (std::size_t i = 0; i < 2; ++i) {
+            QComboBox* c = m_deviceCombos[i];
+            if (c->findText(m_devices[i]) < 0 && !m_devices[i].isEmpty())
+                c->addItem(m_devices[i]);
+            c->setCurrentText(m_devices[i]);
+        }
+    }
+    dx.comboIndex(m_speed, m_speedIndex);
+}
+
+} // namespace tovanel::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/formdialog.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QComboBox;
+class QRadioButton;
+
+namespace tovanel::ui {
+
+// Dialog 140 "Seri Port": the port (COM 1 or COM 2) and the line speed, and
+// for each port the serial device of this system it stands for.
+class CSerialPortDlg final : public CFormDialog {
+    Q_OBJECT
+  public:
+    explicit CSerialPortDlg(Prompter& prompter, QWidget* parent = nullptr);
+
+    // The serial devices present: /dev/serial/by-id/*, then ttyUSB, ttyACM and ttyS.
+    static QStringList presentDevices();
+
+    int m_portIndex = 0;
+    int m_speedIndex = 0;
+    // The device paths of COM 1 and COM 2.
+    std::array<QString, 2> m_devices;
+
+    QRadioButton* portButton(int index) const { return m_ports[static_cast<std::size_t>(index)]; }
+    QComboBox* deviceCombo(int index) const { return m_deviceCombos[static_cast<std::size_t>(index)]; }
+    QComboBox* speedCombo() const { return m_speed; }
+
+  protected:
+    void DoDataExchange(DataExchange& dx) override;
+
+  private:
+    std::array<QRadioButton*, 2> m_ports{};
+    std::array<QComboBox*, 2> m_deviceCombos{};
+    QComboBox* m_speed = nullptr;
+};
+
+} // namespace tovanel::ui

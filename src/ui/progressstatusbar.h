@@ -1,0 +1,69 @@
+#pragma once
+
+#include "common/progress.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace tovanel::ui {
+
+// A progress bar that paints itself as a gradient of whole colour strips from
+// its start to its end colour, up to the strip that crosses the position, with
+// the percentage centred over it. At either end of the range (and outside it)
+// it shows only the button face.
+class CPercentProgressCtrl final : public QProgressBar {
+    Q_OBJECT
+  public:
+    explicit CPercentProgressCtrl(QWidget* parent = nullptr);
+
+    void SetRange(int lower, int upper);
+    void SetPos(int position);
+
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_position = 0;
+    QColor m_startColor{255, 0, 0};
+    QColor m_endColor{0, 0, 255};
+    QColor m_backColor;
+    QColor m_textColor{255, 255, 255};
+    bool m_showPercent = false;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The frame's status bar: pane 0 (the message pane) can carry a progress bar
+// in its right two thirds while its caption stands in the left third.
+class CProgressStatusBar final : public QStatusBar, public Progress {
+    Q_OBJECT
+  public:
+    explicit CProgressStatusBar(QWidget* parent = nullptr);
+    ~CProgressStatusBar() override;
+
+    // Pane 0: the label that shows the idle text when nothing else stands there.
+    void setMessagePane(QLabel* pane, QString idleText);
+    QLabel* messagePane() const { return m_pane; }
+
+    void StartProgress(std::string_view caption, int lower, int upper, int position) override;
+    void SetProgressPos(int position) override;
+    void StopProgress() override;
+
+    bool m_progressShown = false;
+    // The bar while it is up, else null.
+    CPercentProgressCtrl* progressCtrl() const { return m_progress; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void placeBar();
+
+    QPointer<CPercentProgressCtrl> m_progress;
+    QLabel* m_pane = nullptr;
+    QString m_idleText;
+};
+
+} // namespace tovanel::ui

@@ -1,0 +1,460 @@
+// Reading and writing the receiver from the editor: the progress bar's
+// painting, the status bar, the transfer commands against tovanel-emulator on
+// a pseudo-terminal, and the serial settings dialog.
+#include "dialogs/serialportdlg.h"
+#include "emulatorprocess.h"
+#include "mainframe.h"
+#include "pages/servicelistbox.h"
+#include "pages/transfercommands.h"
+#include "progressstatusbar.h"
+#include "resources/commandids.h"
+#include "serial/protocol.h"
+#include "serial/seriallink.h"
+#include "tovanelview.h"
+#include "uitestsupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+using namespace tovanel;
+using namespace tovanel::ui;
+
+namespace {
+
+const QColor kStart(0, 0, 255), kEnd(0, 0, 94), kText(230, 230, 250);
+
+// What the bar must show, drawn independently: strip i of the status bar's
+// colours is (0, 0, 255 - i), 161 strips over the width, the strip that
+// crosses the position drawn whole and the rest in the back colour.
+QImage expectedBar(QSize size, int upper, int position, const QFont& font, QColor back) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    const int W = size.width();
+    const int filled = static_cast<int>(static_cast<double>(position) / upper * W);
+    int i = 0;
+    for (; i < 161; ++i) {
+        const int l = static_cast<int>(i * (W / 161.0)), r = static_cast<int>((i + 1) * (W / 161.0));
+        p.fillRect(l, 0, r - l, size.height(), QColor(0, 0, 255 - i));
+        if (r > filled) {
+            p.fillRect(r, 0, W - r, size.height(), back);
+            break;
+        }
+    }
+    p.setFont(font);
+    p.setPen(kText);
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextSingleLine,
+               QStringLiteral("%1%").arg(position * 100 / upper));
+    return img;
+}
+
+QImage render(QWidget& w) {
+    QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
+    w.render(&img);
+    return img;
+}
+
+// The test's frame over a document; prompts are recorded (they reach the
+// prompter on this thread, the worker waiting).
+struct Frame {
+    std::unique_ptr<CTovanelDoc> doc;
+    test::FakePrompter prompter;
+    std::unique_ptr<CMainFrame> frame;
+    std::vector<int> issued;
+
+    explicit Frame(std::unique_ptr<CTovanelDoc> d = std::make_unique<CTovanelDoc>()) : doc(std::move(d)) {
+        doc->setPrompter(&prompter);
+        frame = std::make_unique<CMainFrame>(*doc);
+        frame->view().OnInitialUpdate();
+        if (doc->m_hasData)
+            frame->view().OnDatabaseReplaced();
+        QObject::connect(&frame->router(), &CommandRouter::commandIssued,
+                         [this](int id) { issued.push_back(id); });
+    }
+    TransferCommands& transfers() { return frame->view().transferCommands(); }
+    SerialLink& link() { return transfers().link(); }
+    void useDevice(const std::string& device) {
+        link().serialPort().setDevicePath(1, device);
+        link().serialPort().setReadTimeout(300);
+    }
+    // Runs a command and waits for its transfer to end; false if none ended.
+    bool run(int id, int timeoutMs = 30000) {
+        QSignalSpy done(&transfers(), &TransferCommands::transferFinished);
+        frame->router().dispatch(id);
+        return done.count() == 1 || done.wait(timeoutMs);
+    }
+    std::vector<std::pair<std::string, std::string>> shown() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& s : prompter.shown)
+            out.emplace_back(s.text, s.caption);
+        return out;
+    }
+};
+
+std::unique_ptr<CTovanelDoc> demoDoc() {
+    auto doc = std::make_unique<CTovanelDoc>();
+    doc->ReadSatelliteFile(TOVANEL_DEMO_STD);
+    return doc;
+}
+
+std::string errFile() {
+    static QTemporaryDir dir;
+    return (dir.path() + QStringLiteral("/emulator.err")).toStdString();
+}
+
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+} // namespace
+
+class TestTransfer : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("tovanel-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("test_transfer"));
+        QSettings().clear();
+    }
+
+    void progressPainting_data() {
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("quarter") << 0 << 4 << 1 << true;
+        QTest::newRow("half") << 0 << 4 << 2 << true;
+        QTest::newRow("most") << 0 << 37 << 36 << true;
+        QTest::newRow("at lower") << 0 << 4 << 0 << false;
+        QTest::newRow("at upper") << 0 << 4 << 4 << false;
+        QTest::newRow("beyond upper") << 0 << 4 << 9 << false;
+        QTest::newRow("single block, start") << 0 << 1 << 0 << false;
+        QTest::newRow("single block, end") << 0 << 1 << 1 << false;
+    }
+    void progressPainting() {
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        QFETCH(int, position);
+        QFETCH(bool, filled);
+        CPercentProgressCtrl bar;
+        bar.m_startColor = kStart;
+        bar.m_endColor = kEnd;
+        bar.m_textColor = kText;
+        bar.m_showPercent = true;
+        bar.resize(322, 18);
+        bar.SetRange(lower, upper);
+        bar.SetPos(position);
+        const QImage got = render(bar);
+        if (filled) {
+            QCOMPARE(got, expectedBar(bar.size(), upper, position, bar.font(), bar.m_backColor));
+            QCOMPARE(got.pixelColor(0, 0), kStart);
+        } else {
+            QImage face(bar.size(), QImage::Format_ARGB32_Premultiplied);
+            face.fill(QApplication::palette().color(QPalette::Active, QPalette::Button));
+            QCOMPARE(got, face);
+        }
+    }
+
+    void progressPaintingTexts() {
+        // The percentage is the only thing that differs between the texts
+        // drawn over the same strips.
+        CPercentProgressCtrl bar;
+        bar.m_startColor = kStart;
+        bar.m_endColor = kEnd;
+        bar.m_textColor = kText;
+        bar.resize(322, 18);
+        bar.SetRange(0, 4);
+        bar.SetPos(1);
+        const QImage plain = render(bar);
+        bar.m_showPercent = true;
+        const QImage quarter = render(bar);
+        QVERIFY(plain != quarter);
+        QImage withText = plain;
+        {
+            QPainter p(&withText);
+            p.setFont(bar.font());
+            p.setPen(kText);
+            p.drawText(withText.rect(), Qt::AlignCenter, QStringLiteral("25%"));
+        }
+        QCOMPARE(quarter, withText);
+    }
+
+    void equalColoursFillOneStrip() {
+        CPercentProgressCtrl bar;
+        bar.m_startColor = bar.m_endColor = QColor(10, 20, 200);
+        bar.resize(100, 10);
+        bar.SetRange(0, 4);
+        bar.SetPos(1);
+        const QImage got = render(bar);
+        // One strip as wide as the bar, drawn whole.
+        QCOMPARE(got.pixelColor(0, 5), QColor(10, 20, 200));
+        QCOMPARE(got.pixelColor(99, 5), QColor(10, 20, 200));
+    }
+
+    void statusBarProgress() {
+        Frame f;
+        f.frame->show();
+        CProgressStatusBar* bar = f.frame->progressBar();
+        QLabel* pane = f.frame->messagePane();
+        QCOMPARE(pane->text(), QStringLiteral("Hazır"));
+        f.frame->StartProgress("Cihazdan Blg.Aliyor..", 0, 40, 3);
+        QVERIFY(bar->progressCtrl());
+        QCOMPARE(pane->text(), QStringLiteral("Cihazdan Blg.Aliyor.."));
+        const QRect paneRect = pane->geometry();
+        QCOMPARE(bar->progressCtrl()->geometry().left(), paneRect.left() + paneRect.width() / 3);
+        QCOMPARE(bar->progressCtrl()->geometry().right(), paneRect.right());
+        QCOMPARE(bar->progressCtrl()->m_position, 3);
+        // A second start changes neither caption nor range.
+        f.frame->StartProgress("Download to SetTopBox", 0, 9, 1);
+        QCOMPARE(pane->text(), QStringLiteral("Cihazdan Blg.Aliyor.."));
+        QCOMPARE(bar->progressCtrl()->m_upper, 40);
+        f.frame->SetProgressPos(20);
+        QCOMPARE(bar->progressCtrl()->m_position, 20);
+        // Menu prompts do not cover the bar while it runs.
+        QStatusTipEvent tip(QStringLiteral("Cihaza Bilgi yükle."));
+        QCoreApplication::sendEvent(f.frame.get(), &tip);
+        QVERIFY(bar->currentMessage().isEmpty());
+        f.frame->StopProgress();
+        QVERIFY(!bar->progressCtrl());
+        QCOMPARE(pane->text(), QStringLiteral("Hazır"));
+        f.frame->SetProgressPos(5); // no bar: nothing happens
+        QVERIFY(!bar->progressCtrl());
+    }
+
+    void readFillsPageZero() {
+        test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD}, errFile());
+        Frame f;
+        f.useDevice(emu.device());
+        f.frame->view().OnPageCommand(2);
+        QVERIFY(f.run(res::kCmdUploadInfo));
+        QCOMPARE(f.shown(), Shown{}); // nothing was loaded: no question
+        const auto demo = demoDoc();
+        QVERIFY(f.doc->m_hasData);
+        QCOMPARE(f.doc->satelliteCount(), demo->satelliteCount());
+        QCOMPARE(f.doc->tvCount(), demo->tvCount());
+        QCOMPARE(f.doc->radioCount(), demo->radioCount());
+        QCOMPARE(f.doc->m_modelCode, demo->m_modelCode);
+        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageSatellite});
+        QVERIFY(!f.frame->view().transferRunning());
+        QVERIFY(f.frame->router().query(res::kCmdDownloadInfo).enabled);
+    }
+
+    void readOverLoadedListAsksAndReplaces() {
+        test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD}, errFile());
+        Frame f(test::makeLoadedDoc(1000));
+        f.useDevice(emu.device());
+        f.prompter.answers = {false};
+        f.frame->router().dispatch(res::kCmdUploadInfo);
+        QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"}}));
+        QVERIFY(!f.transfers().running());
+        QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
+        f.prompter.answers = {true};
+        QVERIFY(f.run(res::kCmdUploadInfo));
+        QCOMPARE(f.doc->tvCount(), demoDoc()->tvCount());
+    }
+
+    void failedReadKeepsTheList() {
+        test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD, "--bad-crc-block", "2"}, errFile());
+        Frame f(test::makeLoadedDoc(1000));
+        f.useDevice(emu.device());
+        f.frame->view().OnPageCommand(1);
+        const CTovanelDoc::Image before = f.doc->image();
+        const int rows = f.frame->view().serviceList().count();
+        QVERIFY(rows > 0);
+        f.prompter.answers = {true};
+        QVERIFY(f.run(res::kCmdUploadInfo));
+        QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"},
+                                   {std::string(link::kReadFailCrc), "Error"}}));
+        QVERIFY(f.doc->m_hasData);
+        QVERIFY(f.doc->image() == before);
+        QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
+        QCOMPARE(f.doc->satelliteCount(), std::uint8_t{2});
+        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageTv});
+        QCOMPARE(f.frame->view().serviceList().count(), rows);
+        QVERIFY(f.link().m_crcError);
+    }
+
+    void writeLeavesTheListInTheReceiver() {
+        QTemporaryDir dir;
+        const std::string saved = (dir.path() + QStringLiteral("/received.std")).toStdString();
+        test::EmulatorProcess emu({"--save", saved}, errFile());
+        Frame f(demoDoc());
+        f.useDevice(emu.device());
+        QVERIFY(f.run(res::kCmdDownloadInfo));
+        QCOMPARE(f.shown(), (Shown{{std::string(link::kDownloadSucceeded), std::string(kAppTitle)}}));
+        QVERIFY(f.link().m_receiverAccepted);
+        // The emulator stores the list once it has given its verdict.
+        CTovanelDoc received;
+        QTRY_VERIFY([&] {
+            received.ReadSatelliteFile(saved);
+            return received.m_hasData;
+        }());
+        QCOMPARE(received.satelliteCount(), f.doc->satelliteCount());
+        QCOMPARE(received.tvCount(), f.doc->tvCount());
+        QCOMPARE(received.radioCount(), f.doc->radioCount());
+        for (std::size_t i = 0; i < f.doc->tvCount(); ++i)
+            QVERIFY(std::ranges::equal(received.service(ServiceKind::Tv, i).bytes(),
+                                       f.doc->service(ServiceKind::Tv, i).bytes()));
+    }
+
+    void writeWithoutListTouchesNoPort() {
+        Frame f;
+        f.useDevice("/nonexistent/tty-for-test");
+        QSignalSpy done(&f.transfers(), &TransferCommands::transferFinished);
+        f.transfers().OnDownloadInfo();
+        QCOMPARE(f.shown(), (Shown{{"Have no STB information.", "Error"}}));
+        QCOMPARE(done.count(), 0);
+        QVERIFY(!f.frame->router().query(res::kCmdDownloadInfo).enabled);
+    }
+
+    void faults_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("captions");
+        const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
+        QTest::newRow("read, silent after the command")
+            << QStringList{"--silent-at", "command"} << true << false
+            << QStringList{q(link::kReadFailTimeOut)} << QStringList{"Error"};
+        QTest::newRow("read, bad CRC block") << QStringList{"--bad-crc-block", "5"} << true << false
+                                             << QStringList{q(link::kReadFailCrc)} << QStringList{"Error"};
+        QTest::newRow("read, old application")
+            << QStringList{"--old-application"} << true << false
+            << QStringList{q(link::kTooOldApplication), q(link::kReadFailPort)}
+            << QStringList{q(kAppTitle), "Error"};
+        QTest::newRow("write, silent at header")
+            << QStringList{"--silent-at", "header"} << false << true << QStringList{q(link::kDownloadFailed)}
+            << QStringList{q(kAppTitle)};
+        QTest::newRow("write, verdict not 000")
+            << QStringList{"--verdict", "001"} << false << true << QStringList{q(link::kDownloadFailed)}
+            << QStringList{q(kAppTitle)};
+        QTest::newRow("write, another model class")
+            << QStringList{"--model", "12"} << false << true << QStringList{q(link::kNotToSpecialized)}
+            << QStringList{q(kAppTitle)};
+    }
+    void faults() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, upload);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, captions);
+        std::vector<std::string> a;
+        for (const QString& s : args)
+            a.push_back(s.toStdString());
+        test::EmulatorProcess emu(a, errFile());
+        Frame f(loaded ? test::makeLoadedDoc(1000) : std::make_unique<CTovanelDoc>());
+        f.useDevice(emu.device());
+        QVERIFY(f.run(upload ? res::kCmdUploadInfo : res::kCmdDownloadInfo));
+        Shown want;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            want.emplace_back(texts[i].toStdString(), captions[i].toStdString());
+        QCOMPARE(f.shown(), want);
+        QCOMPARE(f.doc->m_hasData, loaded);
+    }
+
+    void noDeviceShowsTheReason_data() {
+        QTest::addColumn<bool>("upload");
+        QTest::newRow("read") << true;
+        QTest::newRow("write") << false;
+    }
+    void noDeviceShowsTheReason() {
+        QFETCH(bool, upload);
+        Frame f(upload ? std::make_unique<CTovanelDoc>() : test::makeLoadedDoc(1000));
+        f.useDevice("/nonexistent/ttyUSB9");
+        QVERIFY(f.run(upload ? res::kCmdUploadInfo : res::kCmdDownloadInfo));
+        const std::string port(upload ? link::kReadFailPort : link::kWriteFailPort);
+        QCOMPARE(f.shown(), (Shown{{port + "\r\r/nonexistent/ttyUSB9: no such device.", "Error"}}));
+    }
+
+    void windowStaysAliveAndRefusesDuringATransfer() {
+        test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD, "--line-rate"}, errFile());
+        Frame f;
+        f.useDevice(emu.device());
+        f.link().serialPort().setReadTimeout(1000);
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        QSignalSpy done(&f.transfers(), &TransferCommands::transferFinished);
+        f.frame->router().dispatch(res::kCmdUploadInfo);
+        CProgressStatusBar* bar = f.frame->progressBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position >= 2, 20000);
+        const int first = bar->progressCtrl()->m_position;
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position > first + 2, 10000);
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        QTRY_VERIFY(ran);
+        QVERIFY(f.frame->view().transferRunning());
+        QVERIFY(!f.frame->view().isEnabled());
+        f.issued.clear();
+        QTest::keyClick(f.frame.get(), Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClick(f.frame.get(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(f.frame.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.issued, std::vector<int>{});
+        QVERIFY(!f.frame->close());
+        QVERIFY(f.frame->isVisible());
+        QCOMPARE(f.shown(), (Shown{{std::string(kTransferRunningText), std::string(kAppTitle)}}));
+        QCOMPARE(done.count(), 0);
+        QVERIFY(done.wait(60000));
+        QCOMPARE(done.first().first().toBool(), true);
+        QVERIFY(f.frame->view().isEnabled());
+        QVERIFY(!bar->progressCtrl());
+        QVERIFY(f.frame->router().query(res::kCmdFileOpen).enabled);
+    }
+
+    void serialDialog() {
+        Frame f;
+        // A fresh start: COM 1 and automatic speed.
+        QCOMPARE(int(f.link().m_portIndex), 0);
+        QCOMPARE(int(f.link().m_speedMode), 0);
+        const std::string com2 = f.link().serialPort().devicePath(2);
+        bool sawFresh = false;
+        const auto answer = [&](bool ok, std::function<void(CSerialPortDlg&)> check = {}) {
+            QTimer::singleShot(0, [&, ok, check] {
+                auto* dlg = qobject_cast<CSerialPortDlg*>(QApplication::activeModalWidget());
+                QVERIFY(dlg);
+                if (check)
+                    check(*dlg);
+                dlg->portButton(1)->setChecked(true);
+                dlg->speedCombo()->setCurrentIndex(2);
+                dlg->deviceCombo(1)->setCurrentText(QStringLiteral("/dev/ttyTEST7"));
+                dlg->findChild<QPushButton*>(ok ? QStringLiteral("idok") : QStringLiteral("idcancel"))
+                    ->click();
+            });
+            f.frame->router().dispatch(res::kCmdSerialSettings);
+        };
+        answer(false, [&](CSerialPortDlg& dlg) {
+            sawFresh = dlg.portButton(0)->isChecked() && dlg.speedCombo()->currentIndex() == 0 &&
+                       dlg.speedCombo()->itemText(2) == QStringLiteral("  115,200 Bps") &&
+                       dlg.windowTitle() == QStringLiteral("Seri Port");
+        });
+        QVERIFY(sawFresh);
+        QCOMPARE(int(f.link().m_portIndex), 0);
+        QCOMPARE(int(f.link().m_speedMode), 0);
+        QCOMPARE(f.link().serialPort().devicePath(2), com2);
+        answer(true);
+        QCOMPARE(int(f.link().m_portIndex), 1);
+        QCOMPARE(int(f.link().m_speedMode), 2);
+        QCOMPARE(f.link().serialPort().devicePath(2), std::string("/dev/ttyTEST7"));
+        QCOMPARE(QSettings().value(QStringLiteral("SerialPort/COM2")).toString(),
+                 QStringLiteral("/dev/ttyTEST7"));
+        // The next start keeps the device but not the port or speed.
+        Frame again;
+        QCOMPARE(int(again.link().m_portIndex), 0);
+        QCOMPARE(int(again.link().m_speedMode), 0);
+        QCOMPARE(again.link().serialPort().devicePath(2), std::string("/dev/ttyTEST7"));
+        QSettings().clear();
+    }
+};
+
+QTEST_MAIN(TestTransfer)
+#include "test_transfer.moc"
