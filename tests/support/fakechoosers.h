@@ -31,10 +31,11 @@ class FakeFileChooser final : public ui::FileChooser {
 
   private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& script) {
-        if (script.empty())
-            return std::nullopt;
-        auto a = script.front();
-        script.pop_front();
+        std::optional<QString> a;
+        if (!script.empty()) {
+            a.swap(script.front());
+            script.pop_front();
+        }
         return a;
     }
 };

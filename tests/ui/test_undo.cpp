@@ -1,5 +1,6 @@
 // Undo and redo of edits and loads, and the unsaved-changes mark with its
 // question before the window closes.
+#include "fakechoosers.h"
 #include "mainframe.h"
 #include "pages/editcommands.h"
 #include "randomdb.h"
@@ -278,6 +279,44 @@ class TestUndo : public QObject {
         // Nothing is lost by answering.
         QVERIFY(snap(*f.doc) == edited);
         QVERIFY(f.view().editCommands().history().canUndo());
+    }
+
+    // Open and a read from the receiver ask before the list's own question;
+    // Cancel ends the command with nothing asked or read, No goes on to it.
+    void openAndReadOnAModifiedListAskFirst_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("open, cancel") << int(res::kCmdFileOpen) << int(PromptAnswer::Cancel);
+        QTest::newRow("open, no") << int(res::kCmdFileOpen) << int(PromptAnswer::No);
+        QTest::newRow("read, cancel") << int(res::kCmdUploadInfo) << int(PromptAnswer::Cancel);
+        QTest::newRow("read, no") << int(res::kCmdUploadInfo) << int(PromptAnswer::No);
+    }
+    void openAndReadOnAModifiedListAskFirst() {
+        QFETCH(int, command);
+        QFETCH(int, answer);
+        Frame f;
+        test::FakeFileChooser chooser;
+        f.view().setFileChooser(&chooser);
+        f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
+        const Snapshot edited = snap(*f.doc);
+        f.prompter.choices.push_back(PromptAnswer(answer));
+        // "No" to the list's own question keeps it: nothing is read.
+        f.prompter.answers.push_back(false);
+        if (command == res::kCmdFileOpen)
+            chooser.saveAnswers.push_back(std::nullopt);
+        f.router().dispatch(command);
+        QVERIFY(!f.prompter.shown.empty());
+        QCOMPARE(f.prompter.shown[0].text, std::string("Save changes?"));
+        if (answer == int(PromptAnswer::Cancel)) {
+            QCOMPARE(f.prompter.shown.size(), std::size_t(1));
+            QVERIFY(chooser.shown.empty());
+        } else {
+            QVERIFY(f.prompter.shown.size() >= 2);
+            QCOMPARE(f.prompter.shown[1].text, std::string("Delete Current information?"));
+        }
+        QCOMPARE(f.saves, 0);
+        QVERIFY(snap(*f.doc) == edited);
+        QVERIFY(f.view().isModified());
     }
 
     void unmodifiedOrEmptyListClosesWithoutAQuestion() {
