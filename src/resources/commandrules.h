@@ -47,6 +47,10 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdFileSave, UpdateRule::Loaded, 0},
     {kCmdFileSaveAs, UpdateRule::Loaded, 0},
     {kCmdDownloadInfo, UpdateRule::Loaded, 0},
+    // Search, duplicates and the reference order.
+    {kCmdFindService, UpdateRule::Loaded, 0},
+    {kCmdNextDuplicate, UpdateRule::Loaded, 0},
+    {kCmdReorderLikeReference, UpdateRule::Loaded, 0},
 };
 
 constexpr CommandRule commandRule(int id) {

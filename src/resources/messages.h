@@ -115,4 +115,13 @@ inline constexpr char kTransponderDlgMhz[] = "MHz";
 inline constexpr char kTransponderDlgKsps[] = "KS/s";
 inline constexpr const char* kPolarityChoices[] = {"Vertical", "Horizontal"};
 
+// ---- Search, duplicates and the reference order ---------------------------------
+inline constexpr char kServiceFilterPlaceholder[] = "Servis ara (Ctrl+F)";
+inline constexpr MessageText kNoDuplicateServices{"Çift kayıtlı servis bulunamadı.", kCaptionNotice,
+                                                  I::Information};
+inline constexpr MessageText kAskTakeReferenceFavorites{
+    "Favori gruplar da referans listeden alınsın mı?\r\rHayır: bu listenin kendi favori grupları kalır.",
+    kCaptionQuestion, I::Question};
+inline constexpr std::string_view kCaptionReorder = "Referans listeden sırala";
+
 } // namespace tovanel::res

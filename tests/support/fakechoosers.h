@@ -31,10 +31,14 @@ class FakeFileChooser final : public ui::FileChooser {
 
   private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& script) {
-        if (script.empty())
-            return std::nullopt;
-        auto a = script.front();
-        script.pop_front();
+        // Built in place: a copy of the optional trips GCC's
+        // maybe-uninitialized warning at -O2.
+        std::optional<QString> a;
+        if (!script.empty()) {
+            if (script.front())
+                a.emplace(*script.front());
+            script.pop_front();
+        }
         return a;
     }
 };

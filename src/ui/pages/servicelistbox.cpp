@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace tovanel::ui {
 
 // ---- CInPlaceNameEdit -------------------------------------------------------
@@ -102,7 +104,7 @@ void CServiceListBox::FinishRename() {
         const std::string name = bytes->substr(0, kRenameChars);
         renameText.fill(0);
         std::copy(name.begin(), name.end(), renameText.begin());
-        SetString(sel, serviceRowText(sel + 1, name), GetItemData(sel));
+        SetString(sel, serviceRowText(serviceOfRow(sel) + 1, name), GetItemData(sel));
         nameEdited = true;
     }
     if (sel >= 0) {
@@ -146,6 +148,33 @@ void CServiceListBox::forgetSelectionState() {
     m_renameRow = -1;
     if (inPlaceEdit)
         inPlaceEdit->hide();
+    emit selectionStateForgotten();
+}
+
+void CServiceListBox::setRowServices(bool filtered, std::vector<int> services) {
+    m_filtered = filtered;
+    m_rowServices = filtered ? std::move(services) : std::vector<int>{};
+}
+
+int CServiceListBox::serviceOfRow(int row) const {
+    if (!validRow(row))
+        return -1;
+    if (!m_filtered)
+        return row;
+    return static_cast<std::size_t>(row) < m_rowServices.size() ? m_rowServices[static_cast<std::size_t>(row)]
+                                                                : -1;
+}
+
+int CServiceListBox::firstRowFrom(int service) const {
+    if (!m_filtered)
+        return std::clamp(service, 0, count());
+    const auto it = std::lower_bound(m_rowServices.begin(), m_rowServices.end(), service);
+    return static_cast<int>(it - m_rowServices.begin());
+}
+
+int CServiceListBox::rowOfService(int service) const {
+    const int row = firstRowFrom(service);
+    return row < count() && serviceOfRow(row) == service ? row : -1;
 }
 
 bool CServiceListBox::askDelete() {
@@ -228,7 +257,9 @@ void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {
     // Read before the list moves the selection: a position is recorded one
     // pointer movement after the selection reached it.
     const int s = selectedRow();
+    m_followingDrag = buttonDown && validRow(dragSource);
     CColorListBox::mouseMoveEvent(event);
+    m_followingDrag = false;
     if (buttonDown && s != dragSource && validRow(s) && validRow(dragSource)) {
         dropTarget = s;
         moved = true;
@@ -253,6 +284,7 @@ void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
     const int previous = lastUpSel;
     lastUpSel = sel;
     buttonDown = false;
+    emit leftReleased();
     if (sel == previous && inPlaceEditEnabled && sel >= 0 && !m_skipNextRelease) {
         m_renameRow = sel;
         m_renameDelay.start(QApplication::doubleClickInterval());
