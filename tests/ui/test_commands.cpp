@@ -1,5 +1,6 @@
 // The command table: menus, accelerators, toolbar, status texts, and the
 // enable and check rules as the frame applies them.
+#include "fakechoosers.h"
 #include "mainframe.h"
 #include "resources/commandrules.h"
 #include "resources/menus.h"
@@ -27,12 +28,15 @@ namespace {
 struct Frame {
     std::unique_ptr<CTovanelDoc> doc = test::makeLoadedDoc(1000);
     test::FakePrompter prompter;
+    // Commands that ask for a file are answered "cancel" rather than a dialog.
+    test::FakeFileChooser files;
     std::unique_ptr<CMainFrame> frame;
     std::vector<int> issued;
 
     Frame() {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
+        frame->view().setFileChooser(&files);
         frame->view().OnInitialUpdate();
         frame->fitToView();
         QObject::connect(&frame->router(), &CommandRouter::commandIssued,

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -170,6 +171,23 @@ int CServiceListBox::firstRowFrom(int service) const {
         return std::clamp(service, 0, count());
     const auto it = std::lower_bound(m_rowServices.begin(), m_rowServices.end(), service);
     return static_cast<int>(it - m_rowServices.begin());
+}
+
+void CServiceListBox::setHeaderWidget(QWidget* header) {
+    m_header = header;
+    header->setParent(this);
+    setViewportMargins(0, header->sizeHint().height(), 0, 0);
+    header->show();
+    QResizeEvent layout(size(), size());
+    resizeEvent(&layout);
+}
+
+void CServiceListBox::resizeEvent(QResizeEvent* event) {
+    CColorListBox::resizeEvent(event);
+    if (m_header) {
+        const QRect inside = contentsRect();
+        m_header->setGeometry(inside.left(), inside.top(), inside.width(), m_header->sizeHint().height());
+    }
 }
 
 int CServiceListBox::rowOfService(int service) const {

@@ -111,6 +111,10 @@ class CServiceListBox final : public CColorListBox {
     // when there is none.
     int firstRowFrom(int service) const;
 
+    // A widget in a band across the top of the list, above the rows (the
+    // name filter); the list keeps it on its own width.
+    void setHeaderWidget(QWidget* header);
+
   signals:
     // The left button went up over the list (a click or the end of a drag).
     void leftReleased();
@@ -124,6 +128,7 @@ class CServiceListBox final : public CColorListBox {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     bool validRow(int row) const { return row >= 0 && row < count(); }
@@ -140,6 +145,7 @@ class CServiceListBox final : public CColorListBox {
     // not also open the editor.
     bool m_skipNextRelease = false;
     bool m_followingDrag = false;
+    QWidget* m_header = nullptr;
     bool m_filtered = false;
     std::vector<int> m_rowServices;
 };

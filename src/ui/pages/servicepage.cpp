@@ -52,27 +52,6 @@ class ServiceFilterEdit final : public QLineEdit {
     QWidget* m_list;
 };
 
-// Shows and hides a widget with another one: the filter is on the pages that
-// show the service list.
-class VisibilityFollower final : public QObject {
-  public:
-    VisibilityFollower(QWidget* leader, QWidget* follower) : QObject(follower), m_follower(follower) {
-        leader->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent)
-            m_follower->setVisible(true);
-        else if (event->type() == QEvent::HideToParent)
-            m_follower->setVisible(false);
-        return false;
-    }
-
-  private:
-    QWidget* m_follower;
-};
-
 } // namespace
 
 void ServicePage::registerCommands(CommandRouter& router) {
@@ -97,17 +76,16 @@ void ServicePage::registerCommands(CommandRouter& router) {
 
 void ServicePage::createFilterEdit() {
     CServiceListBox& list = m_view.serviceList();
-    auto* edit = new ServiceFilterEdit(&m_view, &list);
+    auto* edit = new ServiceFilterEdit(&list, &list);
     m_filterEdit = edit;
     edit->setObjectName(QStringLiteral("serviceFilter"));
     edit->setPlaceholderText(QString::fromUtf8(res::kServiceFilterPlaceholder));
     edit->setClearButtonEnabled(true);
     // The accelerator table leaves Ctrl+X, Ctrl+C and Ctrl+V to this edit.
     edit->setProperty("keepsClipboardKeys", true);
-    // On the title line of the list's group box, right-aligned above the list.
-    edit->setGeometry(m_view.dialogUnits().rect(322, 6, 160, 13));
-    edit->setVisible(!list.isHidden());
-    new VisibilityFollower(&list, edit);
+    // Inside the list's frame above the rows: the form's controls stay as
+    // they are, and the field shows exactly when the list does.
+    list.setHeaderWidget(edit);
     QObject::connect(edit, &QLineEdit::textChanged, &m_view, [this](const QString& t) { setFilterText(t); });
 }
 
