@@ -55,6 +55,11 @@ enum CommandId : int {
     kCmdPopupAddGroup = 32848,
     kCmdPopupEditGroup = 32849,
     kCmdPopupDeleteGroup = 32850,
+
+    // Search, duplicates and the reference order of the service lists.
+    kCmdFindService = 32960,
+    kCmdNextDuplicate = 32961,
+    kCmdReorderLikeReference = 32962,
 };
 
 // Resource numbers.

@@ -51,6 +51,10 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdDownloadInfo, UpdateRule::Loaded, 0},
     {kCmdEditUndo, UpdateRule::CanUndo, 0},
     {kCmdEditRedo, UpdateRule::CanRedo, 0},
+    // Search, duplicates and the reference order.
+    {kCmdFindService, UpdateRule::Loaded, 0},
+    {kCmdNextDuplicate, UpdateRule::Loaded, 0},
+    {kCmdReorderLikeReference, UpdateRule::Loaded, 0},
 };
 
 constexpr CommandRule commandRule(int id) {

@@ -75,6 +75,11 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdDeleteFavoriteGroup, "Şimdiki Fav.Grubu Sil\tAlt+D"},
     {MenuKind::Item, kCmdEditFavoriteGroup, "Şimdiki Fav.Grubu düzenle\tAlt+E"},
     {MenuKind::End, 0, nullptr},
+    // Search, duplicates and the reference order.
+    {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdFindService, "Servis ara\tCtrl+F"},
+    {MenuKind::Item, kCmdNextDuplicate, "Sonraki çift servis\tF7"},
+    {MenuKind::Item, kCmdReorderLikeReference, "Referans listeden sırala…"},
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, "&Yardım"},
@@ -141,6 +146,9 @@ inline constexpr Accelerator kAccelerators128[] = {
     {"Alt+A", kCmdAddFavoriteGroup},
     {"Alt+D", kCmdDeleteFavoriteGroup},
     {"Alt+E", kCmdEditFavoriteGroup},
+    // Search and duplicates.
+    {"Ctrl+F", kCmdFindService},
+    {"F7", kCmdNextDuplicate},
 };
 
 // Toolbar 128: 0 is a separator; buttons take the images of bitmap 128 in order.

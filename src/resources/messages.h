@@ -124,4 +124,13 @@ inline constexpr MessageText kAskReplaceTaggedFile{"%1 already exists.\nDo you w
 inline constexpr char kRecentFileSettingsGroup[] = "Recent File List";
 inline constexpr int kRecentFileCount = 4;
 
+// ---- Search, duplicates and the reference order ---------------------------------
+inline constexpr char kServiceFilterPlaceholder[] = "Servis ara (Ctrl+F)";
+inline constexpr MessageText kNoDuplicateServices{"Çift kayıtlı servis bulunamadı.", kCaptionNotice,
+                                                  I::Information};
+inline constexpr MessageText kAskTakeReferenceFavorites{
+    "Favori gruplar da referans listeden alınsın mı?\r\rHayır: bu listenin kendi favori grupları kalır.",
+    kCaptionQuestion, I::Question};
+inline constexpr std::string_view kCaptionReorder = "Referans listeden sırala";
+
 } // namespace tovanel::res

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -13,21 +14,25 @@
 namespace tovanel::test {
 
 // Answers the open and save dialogs from scripts (cancelled once a script
-// is used up) and records which dialogs were shown.
+// is used up) and records which dialogs were shown and the folder each would
+// have started in.
 class FakeFileChooser final : public ui::FileChooser {
   public:
     std::optional<QString> openFile(QWidget*) override {
         shown.push_back(QStringLiteral("open"));
+        openFolders.append(startFolder());
         return next(openAnswers);
     }
     std::optional<QString> saveFile(QWidget*) override {
         shown.push_back(QStringLiteral("save"));
+        saveFolders.append(startFolder());
         return next(saveAnswers);
     }
 
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::vector<QString> shown;
+    QStringList openFolders, saveFolders;
 
   private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& script) {

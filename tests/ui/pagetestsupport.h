@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fakechoosers.h"
 #include "pages/filecommands.h"
 #include "pages/satellitepage.h"
-#include "platform/filechooser.h"
 #include "tovanelview.h"
 #include "uitestsupport.h"
 
@@ -14,30 +14,6 @@
 #include <functional>
 
 namespace tovanel::test {
-
-// Answers the file dialogs from a script (an empty path, or the end of the
-// script, cancels) and
-// records the folder each dialog would start in.
-class FakeFileChooser final : public ui::FileChooser {
-  public:
-    std::optional<QString> openFile(QWidget*) override { return next(opens, openFolders); }
-    std::optional<QString> saveFile(QWidget*) override { return next(saves, saveFolders); }
-
-    std::deque<QString> opens, saves;
-    QStringList openFolders, saveFolders;
-
-  private:
-    std::optional<QString> next(std::deque<QString>& q, QStringList& folders) {
-        folders.append(startFolder());
-        if (q.empty())
-            return std::nullopt;
-        const QString a = q.front();
-        q.pop_front();
-        if (a.isEmpty())
-            return std::nullopt;
-        return a;
-    }
-};
 
 // A view on a document, with the fake prompter and file chooser.
 struct Editor {

@@ -1,6 +1,7 @@
 // The command table: menus, accelerators, toolbar, status texts, and the
 // enable and check rules as the frame applies them.
 #include "dialogs/favoritegroupdlg.h"
+#include "fakechoosers.h"
 #include "mainframe.h"
 #include "pages/editcommands.h"
 #include "pages/favoritepage.h"
@@ -37,6 +38,7 @@ struct Frame {
     test::FakePrompter prompter;
     std::unique_ptr<CMainFrame> frame;
     std::vector<int> issued;
+    // Commands that ask for a file are answered "cancel" rather than a dialog.
     test::FakeFileChooser chooser;
     QTimer cancelDialogs;
 

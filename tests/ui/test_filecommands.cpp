@@ -62,7 +62,7 @@ class TestFileCommands : public QObject {
     void openFillsPage0AndSaveWritesBackWithoutADialog() {
         auto empty = test::makeDoc();
         Editor e(std::move(empty));
-        e.chooser.opens = {m_a};
+        e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
         QVERIFY(e.prompter.shown.empty()); // nothing to replace, nothing asked
         QVERIFY(e.doc->m_hasData);
@@ -117,13 +117,13 @@ class TestFileCommands : public QObject {
         junk.close();
         auto empty = test::makeDoc();
         Editor e(std::move(empty));
-        e.chooser.opens = {m_a};
+        e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
         e.prompter.answers = {yes};
         if (!saveAs.isEmpty())
-            e.chooser.saves = {dir() + "/" + saveAs};
+            e.chooser.saveAnswers = {dir() + "/" + saveAs};
         if (!open.isEmpty())
-            e.chooser.opens = {dir() + "/" + open + (open == "junk" ? "" : ".std")};
+            e.chooser.openAnswers = {dir() + "/" + open + (open == "junk" ? "" : ".std")};
         e.router.dispatch(res::kCmdFileOpen);
         QCOMPARE(e.prompter.shown.front().text, std::string("Delete Current information?"));
         QCOMPARE(e.prompter.shown.front().caption, std::string("Warnning"));
@@ -141,7 +141,7 @@ class TestFileCommands : public QObject {
 
     void aFailedOpenOnAnEmptyEditorLeavesItEmpty() {
         Editor e(test::makeDoc());
-        e.chooser.opens = {dir() + "/missing.std"};
+        e.chooser.openAnswers = {dir() + "/missing.std"};
         e.router.dispatch(res::kCmdFileOpen);
         QVERIFY(!e.doc->m_hasData);
         QCOMPARE(e.view->fileNamed, 0);
@@ -152,7 +152,7 @@ class TestFileCommands : public QObject {
     void saveAsAddsTheExtensionAndAsksBeforeTheTagReplacesAnotherFile() {
         Editor e(namedList("Alpha"));
         // "Save" without a name asks for one; ".std" is added.
-        e.chooser.saves = {dir() + "/sat"};
+        e.chooser.saveAnswers = {dir() + "/sat"};
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.view->currentPath, dir() + "/sat.std");
         QCOMPARE(e.view->fileNamed, 1);
@@ -169,7 +169,7 @@ class TestFileCommands : public QObject {
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
-        e.chooser.saves = {dir() + "/other.std"};
+        e.chooser.saveAnswers = {dir() + "/other.std"};
         e.prompter.answers = {false};
         e.router.dispatch(res::kCmdFileSaveAs);
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
@@ -181,7 +181,7 @@ class TestFileCommands : public QObject {
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY(f.readAll() == old);
         }
-        e.chooser.saves = {dir() + "/other.std"};
+        e.chooser.saveAnswers = {dir() + "/other.std"};
         e.prompter.answers = {true};
         e.router.dispatch(res::kCmdFileSaveAs);
         QCOMPARE(e.view->currentPath, dir() + "/other.std");
@@ -192,7 +192,7 @@ class TestFileCommands : public QObject {
         }
         // Choosing the tagged name itself: the dialog confirmed it, no question.
         e.prompter.shown.clear();
-        e.chooser.saves = {dir() + "/other[Normal].std"};
+        e.chooser.saveAnswers = {dir() + "/other[Normal].std"};
         e.router.dispatch(res::kCmdFileSaveAs);
         QVERIFY(e.prompter.shown.empty());
     }
@@ -200,7 +200,7 @@ class TestFileCommands : public QObject {
     void ctrlSAfterOpeningAnUntaggedFileAsksBeforeReplacingTheTaggedOne() {
         QVERIFY(test::writeStd(*namedList("Beta"), dir() + "/a[Normal].std"));
         Editor e(test::makeDoc());
-        e.chooser.opens = {m_a};
+        e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
@@ -210,10 +210,10 @@ class TestFileCommands : public QObject {
 
     void aReceivedListIsSavedUnderANewName() {
         Editor e(test::makeDoc());
-        e.chooser.opens = {m_a};
+        e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
         e.files().OnDatabaseReceived();
-        e.chooser.saves = {dir() + "/received.std"};
+        e.chooser.saveAnswers = {dir() + "/received.std"};
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.chooser.saveFolders.size(), 1);
         QCOMPARE(sizeOf(dir() + "/received[Normal].std"), 357835);

@@ -407,7 +407,7 @@ class TestSatellitePage : public QObject {
             cliIn = cliOut;
             uiStep();
             const QString uiOut = base + QStringLiteral("/ui%1.std").arg(step);
-            e.chooser.saves = {uiOut};
+            e.chooser.saveAnswers = {uiOut};
             e.router.dispatch(res::kCmdFileSaveAs);
             const QByteArray ours = fileBytes(base + QStringLiteral("/ui%1[Normal].std").arg(step));
             QCOMPARE(ours.size(), 357835);

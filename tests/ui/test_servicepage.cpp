@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -265,6 +266,12 @@ class TestServicePage : public QObject {
         QCOMPARE(p.list().GetItemData(299), kColorScrambled);
         QCOMPARE(p.list().GetCurSel(), 299);
         QVERIFY(cas->isChecked());
+        // A click on the box's text, where a user clicks, toggles it too.
+        for (bool scrambled : {false, true}) {
+            QTest::mouseClick(cas, Qt::LeftButton, {}, cas->rect().center());
+            QCOMPARE(p.tv(299).scrambled(), scrambled);
+            QCOMPARE(cas->isChecked(), scrambled);
+        }
         skip->click();
         QCOMPARE(p.list().GetItemData(299), kColorSkip);
         locked->click();
@@ -738,6 +745,258 @@ class TestServicePage : public QObject {
         p.page().dispatchSpecialDelete(ServiceKind::Radio);
         QCOMPARE(p.prompter.texts().back(), std::string("Delete Current Radio Service?"));
         QCOMPARE(p.doc->radioCount(), 0);
+    }
+
+    // The filter narrows the rows by name (Turkish case rules) and the rows
+    // keep their table numbers; Esc clears it.
+    void filterNarrowsTheRows() {
+        auto doc = LoadedDocBuilder()
+                       .satellite("Astra", 3)
+                       .tv("IŞIK TV")
+                       .tv("Haber")
+                       .tv("Işıl")
+                       .tv("izmir")
+                       .tv("Spor")
+                       .radio("Radyo İz")
+                       .build();
+        // The names are code-page bytes: I with dot 0xDD, dotless i 0xFD, Ş 0xDE.
+        doc->service(ServiceKind::Tv, 0).setName("I\xDEIK TV");
+        doc->service(ServiceKind::Tv, 2).setName("I\xFE\xFDl");
+        doc->service(ServiceKind::Radio, 0).setName("Radyo \xDDz");
+        Page p(std::move(doc));
+        p.showOnScreen();
+        p.view->OnPageCommand(kPageTv);
+        QLineEdit& filter = p.page().filterEdit();
+        QVERIFY(filter.isVisible());
+        const auto rows = [&] {
+            QStringList out;
+            for (int r = 0; r < p.list().GetCount(); ++r)
+                out << p.list().GetText(r).trimmed();
+            return out;
+        };
+        struct Case {
+            QString typed;
+            QStringList rows;
+        };
+        const Case cases[] = {
+            {QStringLiteral("ışı"), {QStringLiteral("1. IŞIK TV"), QStringLiteral("3. Işıl")}},
+            {QStringLiteral("IŞI"), {QStringLiteral("1. IŞIK TV"), QStringLiteral("3. Işıl")}},
+            {QStringLiteral("İz"), {QStringLiteral("4. izmir")}},
+            {QStringLiteral("iz"), {QStringLiteral("4. izmir")}},
+            {QStringLiteral("IZ"), {}},
+            {QStringLiteral("e"), {QStringLiteral("2. Haber")}},
+            {QStringLiteral("€"), {}},
+            {QString(),
+             {QStringLiteral("1. IŞIK TV"), QStringLiteral("2. Haber"), QStringLiteral("3. Işıl"),
+              QStringLiteral("4. izmir"), QStringLiteral("5. Spor")}},
+        };
+        for (const Case& c : cases) {
+            p.page().setFilterText(c.typed);
+            QCOMPARE(rows(), c.rows);
+        }
+        // The selected service stays selected when the filter keeps it.
+        p.list().SetCurSel(3);
+        p.page().OnServiceSelChange();
+        p.page().setFilterText(QStringLiteral("i"));
+        QCOMPARE(p.list().GetText(p.list().GetCurSel()).trimmed(), QStringLiteral("4. izmir"));
+        QCOMPARE(p.view->serviceId, 103u);
+        // The radio page is filtered by the same text.
+        p.page().setFilterText(QStringLiteral("iz"));
+        p.view->OnPageCommand(kPageRadio);
+        QCOMPARE(rows(), QStringList{QStringLiteral("1. Radyo İz")});
+        // Ctrl+F reaches the field through the command; Esc clears it, a
+        // second Esc returns to the list.
+        p.view->OnPageCommand(kPageTv);
+        QVERIFY(p.router.dispatch(res::kCmdFindService));
+        QTRY_VERIFY(filter.hasFocus());
+        QTest::keyClick(&filter, Qt::Key_Escape);
+        QVERIFY(filter.text().isEmpty());
+        QCOMPARE(p.list().GetCount(), 5);
+        QTest::keyClick(&filter, Qt::Key_Escape);
+        QTRY_VERIFY(p.list().hasFocus());
+        // Not on the satellite page; a loaded list starts unfiltered.
+        p.page().setFilterText(QStringLiteral("spor"));
+        p.view->OnPageCommand(kPageSatellite);
+        QVERIFY(!filter.isVisible());
+        p.view->OnDatabaseReplaced();
+        QVERIFY(filter.text().isEmpty());
+        p.view->OnPageCommand(kPageTv);
+        QCOMPARE(p.list().GetCount(), 5);
+    }
+
+    // In a filtered list a drag and a delete act on the services shown, at
+    // their true table positions.
+    void filteredDragAndDeleteActOnTableRows() {
+        Page p;
+        p.showOnScreen();
+        p.view->OnPageCommand(kPageTv);
+        // "1" is in TV 01, TV 10 and TV 11: table positions 1, 10 and 11.
+        p.page().setFilterText(QStringLiteral("1"));
+        QCOMPARE(p.list().GetCount(), 3);
+        QCOMPARE(p.list().GetText(0), QStringLiteral("   2. TV 01"));
+        QCOMPARE(p.list().GetText(1), QStringLiteral("  11. TV 10"));
+
+        std::vector<std::string> expected = tvNames(*p.doc);
+        QTest::mousePress(p.viewport(), Qt::LeftButton, {}, p.rowPoint(0));
+        QTest::mouseMove(p.viewport(), p.rowPoint(1));
+        QTest::mouseMove(p.viewport(), p.rowPoint(1, 1));
+        QTest::mouseRelease(p.viewport(), Qt::LeftButton, {}, p.rowPoint(1, 1));
+        p.dispatch();
+        // TV 01 went to TV 10's place, 10; the services between moved up one.
+        const std::string moved = expected[1];
+        expected.erase(expected.begin() + 1);
+        expected.insert(expected.begin() + 10, moved);
+        QVERIFY(tvNames(*p.doc) == expected);
+        QCOMPARE(p.list().GetCount(), 3);
+        QCOMPARE(p.list().GetText(0), QStringLiteral("  10. TV 10"));
+        QCOMPARE(p.list().GetText(1), QStringLiteral("  11. TV 01"));
+        QCOMPARE(p.list().GetText(2), QStringLiteral("  12. TV 11"));
+        QCOMPARE(p.list().GetCurSel(), 1);
+        QCOMPARE(p.view->serviceId, 101u);
+
+        // Delete on the last row shown deletes table position 11, TV 11.
+        p.list().SetCurSel(2);
+        p.prompter.answers = {true};
+        QTest::keyClick(&p.list(), Qt::Key_Delete);
+        QTRY_VERIFY(!p.list().deletePending);
+        expected.erase(expected.begin() + 11);
+        QVERIFY(tvNames(*p.doc) == expected);
+        QCOMPARE(p.list().GetCount(), 2);
+
+        // The dialog's position and a sort count table positions too.
+        p.list().SetCurSel(0);
+        p.page().OnServiceSelChange();
+        QCOMPARE(p.view->serviceId, 110u);
+        p.page().dispatchSort(ServiceKind::Tv, 1);
+        QCOMPARE(p.list().GetText(0), QStringLiteral("   2. TV 01"));
+        QCOMPARE(p.list().GetText(1), QStringLiteral("  11. TV 10"));
+        QCOMPARE(p.name(ServiceKind::Tv, 10), std::string("TV 10"));
+    }
+
+    // The duplicates command selects the services sharing satellite,
+    // transponder and service id one after another, group by group.
+    void duplicatesAreSelectedInTurn() {
+        auto doc = LoadedDocBuilder()
+                       .satellite("Astra", 3)
+                       .satellite("Hotbird", 3)
+                       .tv("Alfa", 0, 1)
+                       .tv("Beta", 0, 1)
+                       .tv("Alfa kopya", 0, 1)
+                       .tv("Gama", 1, 1)
+                       .tv("Delta", 0, 2)
+                       .tv("Epsilon", 0, 2)
+                       .tv("Delta 2", 0, 2)
+                       .tv("Alfa 3", 0, 1)
+                       .radio("R1")
+                       .radio("R2")
+                       .build();
+        // Planted: 0, 2, 7 (and Gama, 3, on the other satellite, is not one of
+        // them); 4 and 6.
+        for (std::size_t i : {0, 2, 3, 7})
+            doc->service(ServiceKind::Tv, i).setServiceId(500);
+        for (std::size_t i : {4, 6})
+            doc->service(ServiceKind::Tv, i).setServiceId(700);
+        Page p(std::move(doc));
+        p.showOnScreen();
+        p.view->OnPageCommand(kPageTv);
+        p.list().SetCurSel(1);
+        std::vector<int> visited;
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(p.router.dispatch(res::kCmdNextDuplicate));
+            visited.push_back(p.list().serviceOfRow(p.list().GetCurSel()));
+        }
+        QCOMPARE(visited, (std::vector<int>{0, 2, 7, 4, 6, 0}));
+        QCOMPARE(p.view->serviceId, 500u);
+        QVERIFY(p.prompter.shown.empty());
+
+        // A duplicate the filter hides is shown by clearing the filter.
+        p.page().setFilterText(QStringLiteral("delta"));
+        p.list().SetCurSel(0);
+        QVERIFY(p.router.dispatch(res::kCmdNextDuplicate));
+        QCOMPARE(p.list().GetText(p.list().GetCurSel()), QStringLiteral("   7. Delta 2"));
+        QVERIFY(!p.page().filterEdit().text().isEmpty());
+        QVERIFY(p.router.dispatch(res::kCmdNextDuplicate));
+        QVERIFY(p.page().filterEdit().text().isEmpty());
+        QCOMPARE(p.list().GetCount(), 8);
+        QCOMPARE(p.list().GetCurSel(), 0);
+
+        // Deleting is the user's choice; after it the group has one member fewer.
+        p.list().SetCurSel(2);
+        p.page().dispatchDelete(ServiceKind::Tv);
+        p.list().SetCurSel(0);
+        QVERIFY(p.router.dispatch(res::kCmdNextDuplicate));
+        QCOMPARE(p.list().GetText(p.list().GetCurSel()), QStringLiteral("   7. Alfa 3"));
+
+        // None on the radio page: a notice, the selection stays.
+        p.view->OnPageCommand(kPageRadio);
+        p.list().SetCurSel(1);
+        QVERIFY(p.router.dispatch(res::kCmdNextDuplicate));
+        QCOMPARE(p.prompter.texts(), std::vector<std::string>{"Çift kayıtlı servis bulunamadı."});
+        QCOMPARE(p.list().GetCurSel(), 1);
+    }
+
+    // "Referans listeden sırala…": the reference comes from the file chooser,
+    // both tables take its order and skip marks in one edit, the favourites
+    // as the user answers; a refused file changes nothing.
+    void reorderLikeAReferenceFile() {
+        test::TempDir dir;
+        const QString refPath = QString::fromStdString(dir.file("ref.std"));
+        auto ref = pageDoc();
+        ref->MoveService(ServiceKind::Tv, 0, 11);
+        ref->MoveService(ServiceKind::Tv, 5, 0);
+        ref->MoveService(ServiceKind::Radio, 2, 0);
+        ref->service(ServiceKind::Tv, 3).setSkip(true);
+        test::layGroup(*ref, 0, "Spor", {{ServiceKind::Tv, 0}, {ServiceKind::Radio, 0}});
+        QVERIFY(test::writeStd(*ref, refPath));
+
+        for (bool takeFavourites : {true, false}) {
+            Page p;
+            test::FakeFileChooser files;
+            p.view->setFileChooser(&files);
+            p.view->OnPageCommand(kPageTv);
+            files.openAnswers = {refPath};
+            p.prompter.answers = {takeFavourites};
+            const std::uint64_t edits = p.view->editCount();
+            QVERIFY(p.router.dispatch(res::kCmdReorderLikeReference));
+            QCOMPARE(files.shown, std::vector<QString>{QStringLiteral("open")});
+            QCOMPARE(p.view->editCount(), edits + 1);
+            QVERIFY(tvNames(*p.doc) == tvNames(*ref));
+            QCOMPARE(p.name(ServiceKind::Radio, 0), std::string("Radio 2"));
+            QVERIFY(p.tv(3).skip());
+            QCOMPARE(std::string(p.doc->favoriteGroup(0).name()),
+                     std::string(takeFavourites ? "Spor" : "News"));
+            QCOMPARE(p.prompter.shown.size(), std::size_t(2));
+            QVERIFY(p.prompter.shown[0].question);
+            QCOMPARE(p.prompter.shown[1].text,
+                     std::string("tv: 12 of 12 matched (0 by name), 0 new, 0 of the reference not found\r"
+                                 "radio: 3 of 3 matched (0 by name), 0 new, 0 of the reference not found"));
+            // The page shows the new order.
+            QCOMPARE(p.list().GetText(0), QStringLiteral("   1. TV 06"));
+        }
+
+        // A refused reference: the reader's message, nothing changed; a
+        // cancelled dialog asks nothing.
+        const QString bad = QString::fromStdString(dir.file("bad.std"));
+        {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(400000, 'x'));
+        }
+        Page p;
+        test::FakeFileChooser files;
+        p.view->setFileChooser(&files);
+        p.view->OnPageCommand(kPageTv);
+        const std::vector<std::uint8_t> before = snapshot(*p.doc);
+        files.openAnswers = {bad};
+        QVERIFY(p.router.dispatch(res::kCmdReorderLikeReference));
+        QCOMPARE(p.prompter.shown.size(), std::size_t(1));
+        QVERIFY(!p.prompter.shown[0].question);
+        QVERIFY(snapshot(*p.doc) == before);
+        QCOMPARE(p.view->editCount(), std::uint64_t(0));
+        p.prompter.shown.clear();
+        QVERIFY(p.router.dispatch(res::kCmdReorderLikeReference));
+        QVERIFY(p.prompter.shown.empty());
+        QVERIFY(snapshot(*p.doc) == before);
     }
 };
 

@@ -72,6 +72,9 @@ void SatellitePage::connectControls() {
     // the largest size up to the form's that fits the list's width.
     CColorListBox& list = m_view.tpList();
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Some platforms (offscreen among them) name no fixed font of their own.
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setFixedPitch(true);
     const int room = list.width() - list.verticalScrollBar()->sizeHint().width() - 2 * list.frameWidth() - 4;
     int points = std::max(m_view.font().pointSize(), 6);
     for (; points > 6; --points) {

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace tovanel::ui {
 
@@ -102,7 +105,7 @@ void CServiceListBox::FinishRename() {
         const std::string name = bytes->substr(0, kRenameChars);
         renameText.fill(0);
         std::copy(name.begin(), name.end(), renameText.begin());
-        SetString(sel, serviceRowText(sel + 1, name), GetItemData(sel));
+        SetString(sel, serviceRowText(serviceOfRow(sel) + 1, name), GetItemData(sel));
         nameEdited = true;
     }
     if (sel >= 0) {
@@ -146,6 +149,50 @@ void CServiceListBox::forgetSelectionState() {
     m_renameRow = -1;
     if (inPlaceEdit)
         inPlaceEdit->hide();
+    emit selectionStateForgotten();
+}
+
+void CServiceListBox::setRowServices(bool filtered, std::vector<int> services) {
+    m_filtered = filtered;
+    m_rowServices = filtered ? std::move(services) : std::vector<int>{};
+}
+
+int CServiceListBox::serviceOfRow(int row) const {
+    if (!validRow(row))
+        return -1;
+    if (!m_filtered)
+        return row;
+    return static_cast<std::size_t>(row) < m_rowServices.size() ? m_rowServices[static_cast<std::size_t>(row)]
+                                                                : -1;
+}
+
+int CServiceListBox::firstRowFrom(int service) const {
+    if (!m_filtered)
+        return std::clamp(service, 0, count());
+    const auto it = std::lower_bound(m_rowServices.begin(), m_rowServices.end(), service);
+    return static_cast<int>(it - m_rowServices.begin());
+}
+
+void CServiceListBox::setHeaderWidget(QWidget* header) {
+    m_header = header;
+    header->setParent(this);
+    setViewportMargins(0, header->sizeHint().height(), 0, 0);
+    header->show();
+    QResizeEvent layout(size(), size());
+    resizeEvent(&layout);
+}
+
+void CServiceListBox::resizeEvent(QResizeEvent* event) {
+    CColorListBox::resizeEvent(event);
+    if (m_header) {
+        const QRect inside = contentsRect();
+        m_header->setGeometry(inside.left(), inside.top(), inside.width(), m_header->sizeHint().height());
+    }
+}
+
+int CServiceListBox::rowOfService(int service) const {
+    const int row = firstRowFrom(service);
+    return row < count() && serviceOfRow(row) == service ? row : -1;
 }
 
 bool CServiceListBox::askDelete() {
@@ -228,7 +275,9 @@ void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {
     // Read before the list moves the selection: a position is recorded one
     // pointer movement after the selection reached it.
     const int s = selectedRow();
+    m_followingDrag = buttonDown && validRow(dragSource);
     CColorListBox::mouseMoveEvent(event);
+    m_followingDrag = false;
     if (buttonDown && s != dragSource && validRow(s) && validRow(dragSource)) {
         dropTarget = s;
         moved = true;
@@ -253,6 +302,7 @@ void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
     const int previous = lastUpSel;
     lastUpSel = sel;
     buttonDown = false;
+    emit leftReleased();
     if (sel == previous && inPlaceEditEnabled && sel >= 0 && !m_skipNextRelease) {
         m_renameRow = sel;
         m_renameDelay.start(QApplication::doubleClickInterval());

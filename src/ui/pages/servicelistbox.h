@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tovanel::ui {
 
@@ -93,6 +94,33 @@ class CServiceListBox final : public CColorListBox {
     // 23 bytes.
     static std::string renameSeed(const std::array<char, 30>& name);
 
+    // True while the list moves its selection under a pointer that drags a
+    // row: the dispatcher shows the details once the service has moved.
+    bool followingDrag() const { return m_followingDrag; }
+
+    // The rows a name filter left: row r shows service rowServices[r] of the
+    // table, ascending. Without a filter every service is listed and row r is
+    // service r.
+    void setRowServices(bool filtered, std::vector<int> services);
+    bool filtered() const { return m_filtered; }
+    // The table position a row shows; -1 for a row outside the list.
+    int serviceOfRow(int row) const;
+    // The row showing a table position; -1 when the filter hides it.
+    int rowOfService(int service) const;
+    // The first row showing a table position at or after `service`; GetCount()
+    // when there is none.
+    int firstRowFrom(int service) const;
+
+    // A widget in a band across the top of the list, above the rows (the
+    // name filter); the list keeps it on its own width.
+    void setHeaderWidget(QWidget* header);
+
+  signals:
+    // The left button went up over the list (a click or the end of a drag).
+    void leftReleased();
+    // The database changed under the list: the view state was forgotten.
+    void selectionStateForgotten();
+
   protected:
     void onDeleteKey(int row) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,6 +128,7 @@ class CServiceListBox final : public CColorListBox {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     bool validRow(int row) const { return row >= 0 && row < count(); }
@@ -115,6 +144,10 @@ class CServiceListBox final : public CColorListBox {
     // A double click opens the service dialog; the release that ends it must
     // not also open the editor.
     bool m_skipNextRelease = false;
+    bool m_followingDrag = false;
+    QWidget* m_header = nullptr;
+    bool m_filtered = false;
+    std::vector<int> m_rowServices;
 };
 
 } // namespace tovanel::ui

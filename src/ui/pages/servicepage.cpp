@@ -1,6 +1,7 @@
 #include "pages/servicepage.h"
 
 #include "dialogs/servicenamedlg.h"
+#include "pages/reordercommand.h"
 #include "pages/rowhelpers.h"
 #include "pages/servicelistbox.h"
 #include "platform/commandrouter.h"
@@ -10,11 +11,48 @@
 #include "tovanelview.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace tovanel::ui {
+
+namespace {
+
+// The name filter above the service list: Esc clears it (or, when empty,
+// returns to the list), Enter returns to the list.
+class ServiceFilterEdit final : public QLineEdit {
+  public:
+    ServiceFilterEdit(QWidget* parent, QWidget* list) : QLineEdit(parent), m_list(list) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            event->accept();
+            if (text().isEmpty())
+                m_list->setFocus(Qt::OtherFocusReason);
+            else
+                clear();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            m_list->setFocus(Qt::OtherFocusReason);
+            return;
+        default:
+            QLineEdit::keyPressEvent(event);
+        }
+    }
+
+  private:
+    QWidget* m_list;
+};
+
+} // namespace
 
 void ServicePage::registerCommands(CommandRouter& router) {
     using namespace res;
@@ -31,6 +69,39 @@ void ServicePage::registerCommands(CommandRouter& router) {
     router.setHandler(kCmdEditCopy, [this] { OnEditCopy(); });
     router.setHandler(kCmdEditCut, [this] { OnEditCut(); });
     router.setHandler(kCmdEditPaste, [this] { OnEditPaste(); });
+    router.setHandler(kCmdFindService, [this] { OnFindService(); });
+    router.setHandler(kCmdNextDuplicate, [this] { OnNextDuplicate(); });
+    router.setHandler(kCmdReorderLikeReference, [this] { ReorderLikeReference(m_view); });
+}
+
+void ServicePage::createFilterEdit() {
+    CServiceListBox& list = m_view.serviceList();
+    auto* edit = new ServiceFilterEdit(&list, &list);
+    m_filterEdit = edit;
+    edit->setObjectName(QStringLiteral("serviceFilter"));
+    edit->setPlaceholderText(QString::fromUtf8(res::kServiceFilterPlaceholder));
+    edit->setClearButtonEnabled(true);
+    // The accelerator table leaves Ctrl+X, Ctrl+C and Ctrl+V to this edit.
+    edit->setProperty("keepsClipboardKeys", true);
+    // Inside the list's frame above the rows: the form's controls stay as
+    // they are, and the field shows exactly when the list does.
+    list.setHeaderWidget(edit);
+    QObject::connect(edit, &QLineEdit::textChanged, &m_view, [this](const QString& t) { setFilterText(t); });
+}
+
+void ServicePage::setFilterText(const QString& text) {
+    if (m_filterEdit->text() != text) {
+        // Sets the field; its change notification comes back here.
+        m_filterEdit->setText(text);
+        return;
+    }
+    const std::u32string typed = text.toStdU32String();
+    m_filter = ServiceNameFilter::fromUnicode(typed);
+    const auto kind = shownKind();
+    if (!kind || !m_view.GetDocument().m_hasData)
+        return;
+    const auto keep = selectedService(*kind);
+    FillList(*kind, keep ? static_cast<int>(*keep) : -1);
 }
 
 void ServicePage::connectControls() {
@@ -39,9 +110,29 @@ void ServicePage::connectControls() {
     // details follow the selection.
     CServiceListBox& list = m_view.serviceList();
     QObject::connect(&list, &QListWidget::itemSelectionChanged, &m_view, [this] {
-        if (!m_view.exchanging())
+        if (m_view.exchanging())
+            return;
+        // While a row is dragged the selection reaches a row before the
+        // service does; the dispatcher shows the moved service's details.
+        if (m_view.serviceList().followingDrag()) {
+            m_detailsDeferred = true;
+            return;
+        }
+        OnServiceSelChange();
+    });
+    QObject::connect(&list, &CServiceListBox::leftReleased, &m_view, [this] {
+        if (m_detailsDeferred)
             OnServiceSelChange();
     });
+    QObject::connect(&list, &CServiceListBox::selectionStateForgotten, &m_view, [this] {
+        // Another list is loaded: it starts unfiltered.
+        const QSignalBlocker quiet(m_filterEdit);
+        m_filterEdit->clear();
+        m_filter = ServiceNameFilter();
+        m_view.serviceList().setRowServices(false, {});
+        m_detailsDeferred = false;
+    });
+    createFilterEdit();
     m_view.onNotify(kIdcServiceList, Notify::DblClk, [this] { OnServiceDblClk(); });
     for (int id : {kIdcServiceId, kIdcPmtPid, kIdcPcrPid, kIdcAudioPid, kIdcVideoPid})
         m_view.onNotify(id, Notify::Change, [this, id] { OnDetailEdited(id); });
@@ -64,64 +155,77 @@ std::optional<ServiceKind> ServicePage::shownKind() const {
     }
 }
 
-void ServicePage::rebuildRow(ServiceKind kind, int row) {
+void ServicePage::rebuildRow(ServiceKind kind, int service) {
+    CServiceListBox& list = m_view.serviceList();
+    const int row = service < 0 ? -1 : list.rowOfService(service);
     if (row < 0)
         return;
-    const ServiceRow r = serviceRow(m_view.GetDocument(), kind, static_cast<std::size_t>(row));
-    CServiceListBox& list = m_view.serviceList();
-    if (row < list.GetCount())
-        list.SetString(row, r.text, r.color);
+    const ServiceRow r = serviceRow(m_view.GetDocument(), kind, static_cast<std::size_t>(service));
+    list.SetString(row, r.text, r.color);
 }
 
 std::optional<std::size_t> ServicePage::selectedService(ServiceKind kind) const {
-    const int sel = m_view.serviceList().GetCurSel();
-    if (sel < 0 || static_cast<std::size_t>(sel) >= usedServices(m_view.GetDocument(), kind))
+    const CServiceListBox& list = m_view.serviceList();
+    const int service = list.serviceOfRow(list.GetCurSel());
+    if (service < 0 || static_cast<std::size_t>(service) >= usedServices(m_view.GetDocument(), kind))
         return std::nullopt;
-    return static_cast<std::size_t>(sel);
+    return static_cast<std::size_t>(service);
 }
 
 // ---- Fills and details ------------------------------------------------------
 
-void ServicePage::FillTvList(int row) {
-    FillList(ServiceKind::Tv, row);
+void ServicePage::FillTvList(int service) {
+    FillList(ServiceKind::Tv, service);
 }
 
-void ServicePage::FillRadioList(int row) {
-    FillList(ServiceKind::Radio, row);
+void ServicePage::FillRadioList(int service) {
+    FillList(ServiceKind::Radio, service);
 }
 
-void ServicePage::FillList(ServiceKind kind, int row) {
+void ServicePage::FillList(ServiceKind kind, int service) {
     const CTovanelDoc& doc = m_view.GetDocument();
     CServiceListBox& list = m_view.serviceList();
-    const std::size_t n = usedServices(doc, kind);
     list.setUpdatesEnabled(false);
     list.ResetContent();
-    for (std::size_t i = 0; i < n; ++i) {
-        const ServiceRow r = serviceRow(doc, kind, i);
-        list.AddString(r.text, r.color);
+    if (m_filter.empty()) {
+        list.setRowServices(false, {});
+        const std::size_t n = usedServices(doc, kind);
+        for (std::size_t i = 0; i < n; ++i) {
+            const ServiceRow r = serviceRow(doc, kind, i);
+            list.AddString(r.text, r.color);
+        }
+    } else {
+        const std::vector<std::size_t> shown = filterServices(doc, kind, m_filter);
+        for (std::size_t i : shown) {
+            const ServiceRow r = serviceRow(doc, kind, i);
+            list.AddString(r.text, r.color);
+        }
+        list.setRowServices(true, std::vector<int>(shown.begin(), shown.end()));
     }
     list.setUpdatesEnabled(true);
     const int rows = list.GetCount();
+    int row = service < 0 ? -1 : list.firstRowFrom(service);
     if (row < 0 || row >= rows)
         // The TV list then selects nothing, the radio list its last row.
         row = (kind == ServiceKind::Radio && row >= rows) ? rows - 1 : -1;
     list.SetCurSel(row);
     list.forgetLastRelease();
-    ShowDetails(kind, row);
+    ShowDetails(kind, list.serviceOfRow(row));
 }
 
-void ServicePage::ShowTvDetails(int row) {
-    ShowDetails(ServiceKind::Tv, row);
+void ServicePage::ShowTvDetails(int service) {
+    ShowDetails(ServiceKind::Tv, service);
 }
 
-void ServicePage::ShowRadioDetails(int row) {
-    ShowDetails(ServiceKind::Radio, row);
+void ServicePage::ShowRadioDetails(int service) {
+    ShowDetails(ServiceKind::Radio, service);
 }
 
-void ServicePage::ShowDetails(ServiceKind kind, int row) {
+void ServicePage::ShowDetails(ServiceKind kind, int service) {
     const CTovanelDoc& doc = m_view.GetDocument();
     CServiceListBox& list = m_view.serviceList();
-    const auto s = row < 0 ? std::nullopt : serviceAt(doc, kind, static_cast<std::size_t>(row));
+    m_detailsDeferred = false;
+    const auto s = service < 0 ? std::nullopt : serviceAt(doc, kind, static_cast<std::size_t>(service));
     if (!s) {
         list.currentName.fill(0);
         m_view.ClearDetails();
@@ -203,11 +307,50 @@ void ServicePage::OnEditPaste() {
         dispatchClipboard(*kind, 3);
 }
 
+void ServicePage::OnFindService() {
+    if (!shownKind() || !m_view.GetDocument().m_hasData)
+        return;
+    m_filterEdit->setFocus(Qt::ShortcutFocusReason);
+    m_filterEdit->selectAll();
+}
+
+void ServicePage::OnNextDuplicate() {
+    const auto kind = shownKind();
+    if (!kind || !m_view.GetDocument().m_hasData)
+        return;
+    CTovanelDoc& doc = m_view.GetDocument();
+    // The groups one after another, each in table order.
+    std::vector<std::size_t> order;
+    for (const std::vector<std::size_t>& group : findDuplicateServices(doc, *kind))
+        order.insert(order.end(), group.begin(), group.end());
+    if (order.empty()) {
+        res::tell(doc.prompter(), res::kNoDuplicateServices);
+        return;
+    }
+    std::size_t next = 0;
+    if (const auto sel = selectedService(*kind)) {
+        const auto it = std::find(order.begin(), order.end(), *sel);
+        if (it != order.end())
+            next = static_cast<std::size_t>(it - order.begin() + 1) % order.size();
+    }
+    const int service = static_cast<int>(order[next]);
+    CServiceListBox& list = m_view.serviceList();
+    if (list.rowOfService(service) < 0)
+        // The filter hides it: show the whole table again.
+        m_filterEdit->clear();
+    const int row = list.rowOfService(service);
+    list.SetCurSel(row);
+    list.forgetLastRelease();
+    ShowDetails(*kind, service);
+    list.setFocus(Qt::OtherFocusReason);
+}
+
 // ---- Control notifications ----------------------------------------------------
 
 void ServicePage::OnServiceSelChange() {
+    const CServiceListBox& list = m_view.serviceList();
     if (const auto kind = shownKind())
-        ShowDetails(*kind, m_view.serviceList().GetCurSel());
+        ShowDetails(*kind, list.serviceOfRow(list.GetCurSel()));
 }
 
 void ServicePage::OnServiceDblClk() {
@@ -333,7 +476,8 @@ void ServicePage::OnFlagClicked(int controlId) {
     if (!index)
         return;
     const Service s = *editableServiceAt(m_view.GetDocument(), *kind, *index);
-    const int row = static_cast<int>(*index);
+    const int service = static_cast<int>(*index);
+    const int row = m_view.serviceList().GetCurSel();
     {
         EditScope scope(m_view);
         switch (controlId) {
@@ -350,10 +494,10 @@ void ServicePage::OnFlagClicked(int controlId) {
     }
     // Skip and scrambled choose the row's colour.
     if (controlId != res::kIdcLocked) {
-        rebuildRow(*kind, row);
+        rebuildRow(*kind, service);
         m_view.serviceList().SetCurSel(row);
     }
-    ShowDetails(*kind, row);
+    ShowDetails(*kind, service);
 }
 
 void ServicePage::OnSpecialListFocus(ServiceKind kind) {
@@ -364,18 +508,38 @@ void ServicePage::OnSpecialListFocus(ServiceKind kind) {
 // ---- Pending actions --------------------------------------------------------
 
 void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
-    const int n = static_cast<int>(usedServices(m_view.GetDocument(), kind));
+    CTovanelDoc& doc = m_view.GetDocument();
+    CServiceListBox& list = m_view.serviceList();
+    const int n = static_cast<int>(usedServices(doc, kind));
+    // `from` and `to` are rows; a filtered list shows other table positions.
+    const int source = list.serviceOfRow(from);
+    const int target = list.serviceOfRow(to);
     // A click below the last row leaves no selection: such a drag records nothing.
-    if (from < 0 || to < 0 || from >= n || to >= n || from == to)
+    if (source < 0 || target < 0 || source >= n || target >= n || from == to)
         return;
     {
         EditScope scope(m_view);
-        m_view.GetDocument().MoveService(kind, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+        doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
     }
-    for (int r = std::min(from, to); r <= std::max(from, to); ++r)
-        rebuildRow(kind, r);
-    m_view.serviceList().SetCurSel(to);
-    ShowDetails(kind, to);
+    if (list.filtered()) {
+        // The listed services keep their relative order; only their positions
+        // between the two rows changed.
+        const std::vector<std::size_t> shown = filterServices(doc, kind, m_filter);
+        if (shown.size() != static_cast<std::size_t>(list.GetCount())) {
+            FillList(kind, target);
+            return;
+        }
+        list.setRowServices(true, std::vector<int>(shown.begin(), shown.end()));
+        for (int r = std::min(from, to); r <= std::max(from, to); ++r) {
+            const ServiceRow row = serviceRow(doc, kind, shown[static_cast<std::size_t>(r)]);
+            list.SetString(r, row.text, row.color);
+        }
+    } else {
+        for (int r = std::min(from, to); r <= std::max(from, to); ++r)
+            rebuildRow(kind, r);
+    }
+    list.SetCurSel(to);
+    ShowDetails(kind, target);
 }
 
 void ServicePage::dispatchRename(ServiceKind kind) {
@@ -410,7 +574,8 @@ void ServicePage::dispatchDelete(ServiceKind kind) {
 
 void ServicePage::dispatchSort(ServiceKind kind, int sortMode) {
     CTovanelDoc& doc = m_view.GetDocument();
-    const int row = m_view.serviceList().GetCurSel();
+    const CServiceListBox& list = m_view.serviceList();
+    const int row = list.serviceOfRow(list.GetCurSel());
     if (usedServices(doc, kind) > 1) {
         EditScope scope(m_view);
         switch (sortMode) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "database/records.h"
+#include "database/servicesearch.h"
+
+#include <QString>
 
 #include <cstddef>
 #include <optional>
+
+class QLineEdit;
 
 namespace tovanel::ui {
 
@@ -25,16 +30,20 @@ class ServicePage final {
     // The table the shown page lists: TV on page 1, radio on page 2.
     std::optional<ServiceKind> shownKind() const;
 
-    void FillTvList(int row);
-    void FillRadioList(int row);
-    void FillList(ServiceKind kind, int row);
-    void ShowTvDetails(int row);
-    void ShowRadioDetails(int row);
-    void ShowDetails(ServiceKind kind, int row);
+    // Fill the list with the table's services the name filter leaves and
+    // select the row of table position `service` (or the first listed one
+    // after it). Row numbers are always table positions.
+    void FillTvList(int service);
+    void FillRadioList(int service);
+    void FillList(ServiceKind kind, int service);
+    // The details of table position `service` (-1: none).
+    void ShowTvDetails(int service);
+    void ShowRadioDetails(int service);
+    void ShowDetails(ServiceKind kind, int service);
     void FillSpecialLists();
-    // Rebuilds row `row` of the service list in place from service `row` of
-    // the table (text and colour), keeping the selection.
-    void rebuildRow(ServiceKind kind, int row);
+    // Rebuilds the row listing table position `service` in place (text and
+    // colour), keeping the selection.
+    void rebuildRow(ServiceKind kind, int service);
 
     // ---- Commands ----------------------------------------------------------
     void OnDeleteService(ServiceKind kind);      // 32789 TV, 32788 radio
@@ -42,6 +51,14 @@ class ServicePage final {
     void OnEditCopy();                           // 57634
     void OnEditCut();                            // 57635
     void OnEditPaste();                          // 57637
+    void OnFindService();                        // Ctrl+F: to the filter field
+    void OnNextDuplicate();                      // selects the next duplicate service
+
+    // ---- The name filter above the service list ------------------------------
+    QLineEdit& filterEdit() const { return *m_filterEdit; }
+    // Narrows the rows to names containing `text` (Turkish case rules) and
+    // refills the shown list, keeping the selected service when it stays.
+    void setFilterText(const QString& text);
 
     // ---- Control notifications ---------------------------------------------
     void OnServiceSelChange();
@@ -65,8 +82,14 @@ class ServicePage final {
     // The service at the list's selected row, when it names a used record.
     std::optional<std::size_t> selectedService(ServiceKind kind) const;
     void fillSpecialList(ServiceKind kind, std::size_t satellite, int tp);
+    void createFilterEdit();
 
     CTovanelView& m_view;
+    QLineEdit* m_filterEdit = nullptr;
+    ServiceNameFilter m_filter;
+    // The selection moved under a dragging pointer; the details wait for the
+    // dispatcher or the release.
+    bool m_detailsDeferred = false;
 };
 
 } // namespace tovanel::ui

@@ -1,0 +1,43 @@
+#include "pages/reordercommand.h"
+
+#include "database/reorder.h"
+#include "platform/filechooser.h"
+#include "resources/messages.h"
+#include "tovanelview.h"
+
+#include <QFile>
+
+#include <string>
+
+namespace tovanel::ui {
+
+void ReorderLikeReference(CTovanelView& view) {
+    CTovanelDoc& doc = view.GetDocument();
+    if (!doc.m_hasData)
+        return;
+    const std::optional<QString> path = view.fileChooser().openFile(&view);
+    if (!path)
+        return;
+    // Read as an open reads a file, into a document of its own: the reader
+    // shows why it refuses a file, and the open list stays as it is.
+    CTovanelDoc reference;
+    reference.setPrompter(&doc.prompter());
+    reference.ReadSatelliteFile(QFile::encodeName(*path).toStdString());
+    if (!reference.m_hasData)
+        return;
+
+    ReorderOptions options;
+    options.keepFavorites = !res::ask(doc.prompter(), res::kAskTakeReferenceFavorites);
+    ReorderResult result;
+    {
+        EditScope edit(view);
+        result = reorderLike(doc, reference, options);
+    }
+    // The rows, the details and the special lists show the new order.
+    view.LayoutPage(view.m_viewPage);
+    const std::string summary = reorderSummaryLine(ServiceKind::Tv, result.tv) + "\r" +
+                                reorderSummaryLine(ServiceKind::Radio, result.radio);
+    doc.prompter().message(summary, res::kCaptionReorder, PromptIcon::Information);
+}
+
+} // namespace tovanel::ui
