@@ -20,6 +20,7 @@
 #include "progressstatusbar.h"
 #include "randomimage.h"
 #include "resources/commandids.h"
+#include "serial/seriallink.h"
 #include "splashwnd.h"
 #include "tempdir.h"
 #include "tovanelview.h"
