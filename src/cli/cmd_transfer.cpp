@@ -2,6 +2,7 @@
 
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
+#include "serial/posixline.h"
 #include "serial/seriallink.h"
 
 #include <chrono>
@@ -16,11 +17,19 @@ namespace tovanel::cli {
 namespace {
 
 // Prints each message on stderr; the carriage returns that separate the
-// lines of a receiver message become line breaks on a terminal.
+// lines of a receiver message become line breaks on a terminal. A port
+// failure is followed by the system's reason when the device does not open.
 class TransferPrompter final : public Prompter {
   public:
+    std::string device;
+
     void message(std::string_view text, std::string_view, PromptIcon) override {
         std::string shown(text);
+        if (text == link::kReadFailPort || text == link::kWriteFailPort) {
+            const std::string problem = portOpenProblem(device);
+            if (!problem.empty())
+                shown += "\r\r" + problem;
+        }
         for (char& c : shown)
             if (c == '\r')
                 c = '\n';
@@ -100,6 +109,7 @@ struct Session {
         if (!o.device.empty())
             link.m_serialPort.setDevicePath(1, o.device);
         link.m_serialPort.setReadTimeout(o.readTimeoutMs);
+        prompter.device = link.m_serialPort.devicePath(link.m_portIndex + 1);
     }
 };
 

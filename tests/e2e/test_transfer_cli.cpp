@@ -121,7 +121,9 @@ TEST(CliTransfer, MissingDeviceAndBadOptions) {
     TempDir dir;
     auto r = runCli({"read-receiver", "--device", dir.file("no-such-tty"), "-o", dir.file("o.std")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "STB Information reading fail.\n\nCheck the serial port and STB application version.\n");
+    EXPECT_EQ(r.err,
+              "STB Information reading fail.\n\nCheck the serial port and STB application version.\n\n" +
+                  dir.file("no-such-tty") + ": no such device.\n");
     EXPECT_EQ(runCli({"read-receiver", "--speed", "9600", "-o", dir.file("o.std")}).status, 2);
     EXPECT_EQ(runCli({"write-receiver"}).status, 2);
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -153,6 +154,29 @@ std::ptrdiff_t PosixSerialLine::read(std::span<std::uint8_t> buffer) {
 void PosixSerialLine::purgeInput() {
     if (m_fd >= 0)
         ::tcflush(m_fd, TCIFLUSH);
+}
+
+std::string portOpenProblem(const std::string& device) {
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            return device + ": no such device.";
+        case EACCES:
+        case EPERM:
+            return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
+                            "(sudo usermod -aG dialout $USER) and log in again.";
+        case EBUSY:
+            return device + ": busy; another program is using it.";
+        default:
+            return device + ": " + std::strerror(errno) + ".";
+        }
+    }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held ? device + ": busy; another program is using it." : std::string();
 }
 
 } // namespace tovanel

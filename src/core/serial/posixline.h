@@ -2,6 +2,8 @@
 
 #include "serial/serialline.h"
 
+#include <string>
+
 namespace tovanel {
 
 // A serial device (or the slave side of a pseudo-terminal) through termios.
@@ -21,5 +23,11 @@ class PosixSerialLine final : public SerialLine {
   private:
     int m_fd = -1;
 };
+
+// Why a serial device cannot be opened ("no such device", "permission denied"
+// with the group hint, "busy"), or empty when it opens. Meant for after a
+// failed transfer, with the port closed: while this program holds the device
+// it reads as busy.
+std::string portOpenProblem(const std::string& device);
 
 } // namespace tovanel

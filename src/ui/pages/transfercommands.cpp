@@ -19,12 +19,7 @@
 #include <QThread>
 #include <QToolBar>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace tovanel::ui {
 
@@ -52,29 +47,6 @@ void copyDatabase(const CTovanelDoc& from, CTovanelDoc& to) {
 }
 
 } // namespace
-
-std::string portOpenProblem(const std::string& device) {
-    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        switch (errno) {
-        case ENOENT:
-        case ENODEV:
-        case ENXIO:
-            return device + ": no such device.";
-        case EACCES:
-        case EPERM:
-            return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
-                            "(sudo usermod -aG dialout $USER) and log in again.";
-        case EBUSY:
-            return device + ": busy; another program is using it.";
-        default:
-            return device + ": " + std::strerror(errno) + ".";
-        }
-    }
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held ? device + ": busy; another program is using it." : std::string();
-}
 
 // The document's prompter as the worker sees it: each call waits for the
 // user-interface thread, so that messages keep their order. A port failure

@@ -26,10 +26,6 @@ class CommandRouter;
 inline constexpr std::string_view kTransferRunningText =
     "A transfer with the receiver is running.\r\rWait until it has ended.";
 
-// Why a serial device cannot be opened ("no such device", "permission denied"
-// with the group hint, "busy"), or empty when it opens.
-std::string portOpenProblem(const std::string& device);
-
 // Read from the receiver (32778), write to it (32779) and the serial settings
 // (32810). A transfer runs on a worker thread over a copy of the document, so
 // that the window stays alive and the open list stays as it was unless a
