@@ -3,6 +3,7 @@
 #include "fakechoosers.h"
 #include "mainframe.h"
 #include "pages/editcommands.h"
+#include "pages/servicelistbox.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -279,6 +281,25 @@ class TestUndo : public QObject {
         // Nothing is lost by answering.
         QVERIFY(snap(*f.doc) == edited);
         QVERIFY(f.view().editCommands().history().canUndo());
+    }
+
+    // Undo goes back to the page, the row and the scroll position of the edit.
+    void undoReturnsToThePlaceOfTheEdit() {
+        Frame f;
+        f.frame->show();
+        f.view().OnPageCommand(kPageTv);
+        CServiceListBox& list = f.view().serviceList();
+        QVERIFY(list.count() > 30);
+        list.SetCurSel(30);
+        list.verticalScrollBar()->setValue(20);
+        const int top = list.verticalScrollBar()->value();
+        QVERIFY(top > 0);
+        f.edit([](CTovanelDoc& d) { d.DeleteService(ServiceKind::Tv, 30); });
+        f.view().OnPageCommand(kPageRadio);
+        f.router().dispatch(res::kCmdEditUndo);
+        QCOMPARE(int(f.view().m_viewPage), int(kPageTv));
+        QCOMPARE(list.selectedRow(), 30);
+        QCOMPARE(list.verticalScrollBar()->value(), top);
     }
 
     // Open and a read from the receiver ask before the list's own question;
