@@ -35,9 +35,24 @@ void CPercentProgressCtrl::SetRange(int lower, int upper) {
 }
 
 void CPercentProgressCtrl::SetPos(int position) {
+    // A full read sets the position thousands of times; repaint only when a
+    // pixel or the text would change.
+    const auto before = drawn();
     m_position = position;
+    if (drawn() == before)
+        return;
+    // The base class repaints on every new value, so it hears only of
+    // visible ones.
     setValue(std::clamp(position, minimum(), maximum()));
     update();
+}
+
+std::tuple<bool, int, QString> CPercentProgressCtrl::drawn() const {
+    if (!(m_lower < m_position && m_position < m_upper))
+        return {false, 0, QString()};
+    const double upper = m_upper;
+    return {true, static_cast<int>(m_position / upper * width()),
+            m_showPercent ? QString::asprintf("%.0f%%", m_position * 100.0 / upper) : QString()};
 }
 
 void CPercentProgressCtrl::paintEvent(QPaintEvent*) {

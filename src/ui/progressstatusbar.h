@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include <tuple>
+
 namespace tovanel::ui {
 
 // A progress bar that paints itself as a gradient of whole colour strips from
@@ -33,6 +35,11 @@ class CPercentProgressCtrl final : public QProgressBar {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // What a paint at the current position would draw: whether the range
+    // is shown, the filled width and the text.
+    std::tuple<bool, int, QString> drawn() const;
 };
 
 // The frame's status bar: pane 0 (the message pane) can carry a progress bar

@@ -189,6 +189,37 @@ class TestTransfer : public QObject {
         QCOMPARE(quarter, withText);
     }
 
+    // Thousands of positions in a full read: a step that moves no pixel and
+    // changes no text paints nothing, every other step paints.
+    void onlyVisibleStepsRepaint() {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        CPercentProgressCtrl bar;
+        bar.m_showPercent = true;
+        bar.resize(100, 10);
+        bar.SetRange(0, 10000);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.installEventFilter(&counter);
+        const auto paintsAfter = [&](int position) {
+            counter.paints = 0;
+            bar.SetPos(position);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            return counter.paints;
+        };
+        QVERIFY(paintsAfter(5000) > 0);  // 50%, half filled
+        QCOMPARE(paintsAfter(5001), 0);  // same pixel, same "50%"
+        QVERIFY(paintsAfter(5100) > 0);  // 51%, one more pixel
+        QVERIFY(paintsAfter(10000) > 0); // the end of the range: button face
+    }
+
     void equalColoursFillOneStrip() {
         CPercentProgressCtrl bar;
         bar.m_startColor = bar.m_endColor = QColor(10, 20, 200);
