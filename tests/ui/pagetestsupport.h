@@ -37,19 +37,24 @@ struct Editor {
     ui::FileCommands& files() const { return view->fileCommands(); }
 };
 
-// Runs `fill` on the next modal dialog once it shows; the caller then opens it.
-inline void onNextDialog(std::function<void(QDialog*)> fill) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [fill, tries, poll] {
+// Looks for the next modal dialog every 10 ms, 200 times at most. Each wait
+// carries a copy of its own state, so nothing refers to itself and leaks.
+struct DialogPoller {
+    std::function<void(QDialog*)> fill;
+    int tries = 0;
+    void operator()() const {
         if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dlg && dlg->isVisible()) {
             fill(dlg);
             return;
         }
-        if (++*tries < 200)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        if (tries + 1 < 200)
+            QTimer::singleShot(10, DialogPoller{fill, tries + 1});
+    }
+};
+
+// Runs `fill` on the next modal dialog once it shows; the caller then opens it.
+inline void onNextDialog(std::function<void(QDialog*)> fill) {
+    QTimer::singleShot(0, DialogPoller{std::move(fill), 0});
 }
 
 } // namespace tovanel::test
