@@ -107,15 +107,13 @@ QValidator::State ReceiverNameValidator::validate(QString& input, int&) const {
     return Acceptable;
 }
 
+// The document refuses counts beyond its tables, so these need no clamp.
 std::size_t usedSatellites(const CTovanelDoc& doc) {
-    const std::size_t n = doc.satelliteCount();
-    return n < layout::kSatelliteSlots ? n : layout::kSatelliteSlots;
+    return doc.satelliteCount();
 }
 
 std::size_t usedServices(const CTovanelDoc& doc, ServiceKind kind) {
-    const std::size_t n = doc.serviceCount(kind);
-    const std::size_t cap = CTovanelDoc::serviceCapacity(kind);
-    return n < cap ? n : cap;
+    return doc.serviceCount(kind);
 }
 
 std::optional<ConstSatellite> satelliteAt(const CTovanelDoc& doc, std::size_t index) {

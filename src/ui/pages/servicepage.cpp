@@ -187,21 +187,13 @@ void ServicePage::FillList(ServiceKind kind, int service) {
     CServiceListBox& list = m_view.serviceList();
     list.setUpdatesEnabled(false);
     list.ResetContent();
-    if (m_filter.empty()) {
-        list.setRowServices(false, {});
-        const std::size_t n = usedServices(doc, kind);
-        for (std::size_t i = 0; i < n; ++i) {
-            const ServiceRow r = serviceRow(doc, kind, i);
-            list.AddString(r.text, r.color);
-        }
-    } else {
-        const std::vector<std::size_t> shown = filterServices(doc, kind, m_filter);
-        for (std::size_t i : shown) {
-            const ServiceRow r = serviceRow(doc, kind, i);
-            list.AddString(r.text, r.color);
-        }
-        list.setRowServices(true, std::vector<int>(shown.begin(), shown.end()));
+    // The empty filter shows every service, and then rows are table positions.
+    const std::vector<std::size_t> shown = filterServices(doc, kind, m_filter);
+    for (std::size_t i : shown) {
+        const ServiceRow r = serviceRow(doc, kind, i);
+        list.AddString(r.text, r.color);
     }
+    list.setRowServices(!m_filter.empty(), std::vector<int>(shown.begin(), shown.end()));
     list.setUpdatesEnabled(true);
     const int rows = list.GetCount();
     int row = service < 0 ? -1 : list.firstRowFrom(service);
