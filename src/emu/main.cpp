@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
             [](const std::string& v) { return v.size() == 3 ? std::string() : "must be three characters"; });
     addBlockOption(app, "--hang-up-at-block", faults.hangUpAtBlock,
                    "Both directions: close the line at this block");
-    std::string garbageAt = "none", hangUpAt = "none", junkAt = "none", overflow = "none", babbleAt = "none";
+    std::string garbageAt = "none", hangUpAt = "none", junkAt = "none", ffAt = "none", overflow = "none",
+                babbleAt = "none";
     std::int64_t headerLength = -1;
     app.add_option("--garbage-at", garbageAt,
                    "Send noise instead of the answer at: portcheck, sysid, header, block, verdict")
@@ -113,6 +114,13 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"none", "header", "block"}));
     addBlockOption(app, "--junk-after-sync-block", faults.junkAfterSyncBlock,
                    "With --junk-after-sync-at block: the block");
+    app.add_option("--ff-before-sync-at", ffAt, "Send 0xFF bytes ahead of the sync pairs at: header, block")
+        ->check(CLI::IsMember({"none", "header", "block"}));
+    addBlockOption(app, "--ff-before-sync-block", faults.ffBeforeSyncBlock,
+                   "With --ff-before-sync-at block: the block");
+    app.add_option("--ff-before-sync-count", faults.ffBeforeSyncCount,
+                   "With --ff-before-sync-at: how many 0xFF bytes (default 1)")
+        ->check(CLI::Range(1, 4096));
     app.add_option("--header-length", headerLength, "Upload: both length fields of the header say this")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{0xFFFFFFFF}));
     app.add_option("--bad-index", faults.badIndex, "With --bad-index-block: the index that block carries")
@@ -141,6 +149,7 @@ int main(int argc, char** argv) {
     faults.garbageAt = stages.at(garbageAt);
     faults.hangUpAt = stages.at(hangUpAt);
     faults.junkAfterSyncAt = stages.at(junkAt);
+    faults.ffBeforeSyncAt = stages.at(ffAt);
     faults.babbleAt = stages.at(babbleAt);
     if (headerLength >= 0)
         faults.headerLength = static_cast<std::uint32_t>(headerLength);

@@ -126,7 +126,10 @@ bool ReceiverEmulator::atBlock(int which) const {
 
 void ReceiverEmulator::sendSyncAt(std::vector<Action>& out, Stage stage, bool reply) {
     const Faults& f = m_options.faults;
-    std::vector<std::uint8_t> bytes{kSync1, kSync2};
+    std::vector<std::uint8_t> bytes;
+    if (f.ffBeforeSyncAt == stage && (stage != Stage::Block || atBlock(f.ffBeforeSyncBlock)))
+        bytes.assign(static_cast<std::size_t>(std::max(f.ffBeforeSyncCount, 0)), 0xFF);
+    bytes.insert(bytes.end(), {kSync1, kSync2});
     if (f.junkAfterSyncAt == stage && (stage != Stage::Block || atBlock(f.junkAfterSyncBlock)))
         bytes.insert(bytes.end(), kJunk.begin(), kJunk.end());
     send(out, std::move(bytes), reply);

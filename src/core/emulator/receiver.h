@@ -44,6 +44,11 @@ struct Faults {
     // The sync pairs it sends at this stage carry stray bytes behind them.
     Stage junkAfterSyncAt = Stage::None;
     int junkAfterSyncBlock = 0;
+    // 0xFF bytes ahead of the sync pairs it sends at this stage, on a line that
+    // is still talking (noise, or a receiver that is still starting).
+    Stage ffBeforeSyncAt = Stage::None;
+    int ffBeforeSyncBlock = 0;
+    int ffBeforeSyncCount = 1;
     std::optional<std::uint32_t> headerLength{}; // upload: both length fields say this
     bool badHeaderBlockSize = false;             // upload: the two block size fields disagree
     int badIndex = -1; // with badIndexBlock: the index the block carries (default: ten past the last)

@@ -252,6 +252,43 @@ TEST(EditHistory, SavedMarkerFollowsTheState) {
     EXPECT_FALSE(h.isModified());
 }
 
+// Type, save, type, erase back to the saved text (that step drops out), type
+// again: the saved state stays a step boundary, so one undo lands on it.
+TEST(EditHistory, SavedStateInsideARunOfKeystrokesStaysABoundary) {
+    auto doc = loadedDoc(11);
+    EditHistory h;
+    h.reset(*doc);
+    const Snapshot start = snap(*doc);
+    const EditHistory::Key field = 1014;
+    auto type = [&](std::size_t at, std::uint8_t c) {
+        doc->image()[at] = c;
+        h.record(*doc, field);
+    };
+    type(700, 'a');
+    type(701, 'b');
+    h.markSaved();
+    const Snapshot saved = snap(*doc);
+    type(702, 'c');
+    type(702, saved.image[702]);
+    ASSERT_EQ(snap(*doc), saved);
+    EXPECT_FALSE(h.isModified());
+    EXPECT_EQ(h.undoCount(), 1u);
+    type(703, 'd');
+    type(704, 'e');
+    EXPECT_TRUE(h.isModified());
+
+    h.undo(*doc);
+    EXPECT_EQ(snap(*doc), saved);
+    EXPECT_FALSE(h.isModified());
+    h.undo(*doc);
+    EXPECT_EQ(snap(*doc), start);
+    EXPECT_TRUE(h.isModified());
+    h.redo(*doc);
+    h.redo(*doc);
+    EXPECT_TRUE(h.isModified());
+    EXPECT_EQ(doc->image()[704], 'e');
+}
+
 TEST(EditHistory, FirstLoadIntoAnEmptyEditorIsNoStep) {
     auto doc = test::makeDoc();
     EditHistory h;
