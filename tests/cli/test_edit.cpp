@@ -176,7 +176,7 @@ TEST(CliEdit, DeletionsAskAndOnlyYesGoesOn) {
 TEST(CliEdit, SatelliteRefusalsPrintTheirTexts) {
     auto full = makeDoc();
     for (std::size_t s = 0; s < 69; ++s)
-        laySatellite(*full, s, "S" + std::to_string(s), 1);
+        laySatellite(*full, s, std::string("S").append(std::to_string(s)), 1);
     full->setSatelliteCount(69);
     const auto doc = sampleList();
     struct Case {

@@ -84,8 +84,11 @@ std::unique_ptr<CTovanelDoc> readStd(const std::string& path) {
 
 std::string names(const CTovanelDoc& doc, ServiceKind kind) {
     std::string out;
-    for (std::size_t i = 0; i < doc.serviceCount(kind); ++i)
-        out += (out.empty() ? "" : " ") + std::string(doc.service(kind, i).name());
+    for (std::size_t i = 0; i < doc.serviceCount(kind); ++i) {
+        if (!out.empty())
+            out += ' ';
+        out += doc.service(kind, i).name();
+    }
     return out;
 }
 

@@ -81,7 +81,7 @@ TEST(AddSatellite, RefusesWithItsMessages) {
         laySatellite(*f.doc, 0, "X", 1);
         laySatellite(*f.doc, 1, "HotBird", 1);
         for (std::size_t s = 2; s < 70; ++s)
-            laySatellite(*f.doc, s, "S" + std::to_string(s), 1);
+            laySatellite(*f.doc, s, std::string("S").append(std::to_string(s)), 1);
         f.doc->setSatelliteCount(static_cast<std::uint8_t>(c.count));
         const auto before = f.doc->image();
         const auto added = f.doc->AddSatellite(c.name);
@@ -214,7 +214,7 @@ TEST(DeleteSatellite, TheLastSatelliteMovesNothingAndAnUnusedOneAsksOnce) {
 TEST(DeleteSatellite, AFullTableOfSeventy) {
     Fixture f;
     for (std::size_t s = 0; s < 70; ++s)
-        laySatellite(*f.doc, s, "S" + std::to_string(s), 1);
+        laySatellite(*f.doc, s, std::string("S").append(std::to_string(s)), 1);
     f.doc->setSatelliteCount(70);
     f.prompter.answers = {true};
     ASSERT_TRUE(f.doc->DeleteSatellite(0));
