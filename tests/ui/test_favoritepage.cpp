@@ -18,7 +18,7 @@ constexpr auto RADIO = ServiceKind::Radio;
 // Groups "G0".."G<n-1>", each with TV entry 0.
 void layNumberedGroups(CTovanelDoc& doc, int n) {
     for (int g = 0; g < n; ++g)
-        layGroup(doc, static_cast<std::size_t>(g), "G" + std::to_string(g), {{TV, 0}});
+        layGroup(doc, static_cast<std::size_t>(g), std::string("G").append(std::to_string(g)), {{TV, 0}});
     doc.systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(n));
 }
 
