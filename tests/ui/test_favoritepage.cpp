@@ -25,7 +25,7 @@ void layNumberedGroups(CTovanelDoc& doc, int n) {
 std::vector<std::string> numbered(std::initializer_list<int> ids) {
     std::vector<std::string> out;
     for (int i : ids)
-        out.push_back("G" + std::to_string(i));
+        out.push_back(std::string("G").append(std::to_string(i)));
     return out;
 }
 } // namespace
