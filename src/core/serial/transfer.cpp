@@ -171,6 +171,11 @@ bool SerialLink::ReceiveImage(std::vector<std::uint8_t>& out) {
     const std::uint32_t n = length / kBlockSize;
     const std::size_t tail = length % kBlockSize;
     progress().StartProgress(kUploadCaption, 0, static_cast<int>(n), 0);
+    // The check value does not cover the index: a frame whose index was hit
+    // on the line, or a block sent twice, passes its CRC and would leave good
+    // data in the wrong slot and another slot empty. Each slot must be filled
+    // once; with n frames for n slots, no repeat means none is missing.
+    std::vector<bool> filled(n, false);
     BlockFrame frame;
     for (std::uint32_t i = 0; i < n; ++i) {
         progress().SetProgressPos(static_cast<int>(i));
@@ -179,23 +184,26 @@ bool SerialLink::ReceiveImage(std::vector<std::uint8_t>& out) {
             return false;
         }
         // Placed by the index it carries; one that points outside the stream
-        // is a damaged frame.
+        // or at a slot already filled is a damaged frame.
         const std::size_t at = std::size_t{frame.index} * kBlockSize;
-        if (at + kBlockSize > length) {
+        if (at + kBlockSize > length || filled[frame.index]) {
             m_crcError = true;
             progress().StopProgress();
             return false;
         }
+        filled[frame.index] = true;
         std::memcpy(buffer.data() + at, frame.data.data(), kBlockSize);
     }
     progress().StopProgress();
     if (!ReceiveBlock(frame))
         return false;
-    const std::size_t at = std::size_t{frame.index} * kBlockSize;
-    if (at + tail > length) {
+    // Only index n holds the tail; any other would overwrite a full block
+    // (or place nothing at all when the tail is empty).
+    if (frame.index != n) {
         m_crcError = true;
         return false;
     }
+    const std::size_t at = std::size_t{frame.index} * kBlockSize;
     if (tail != 0) // an empty stream has no buffer to copy into
         std::memcpy(buffer.data() + at, frame.data.data(), tail);
     out = std::move(buffer);
