@@ -1,11 +1,15 @@
 #include "serial/serialport.h"
 
+#include "serial/posixline.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 namespace tovanel {
+
+CSerialPort::CSerialPort() : m_line(std::make_unique<PosixSerialLine>()) {}
 
 CSerialPort::CSerialPort(std::unique_ptr<SerialLine> line) : m_line(std::move(line)) {}
 

@@ -27,7 +27,7 @@ class CSerialPort final {
     static constexpr int kWaitSliceMs = 100;
     static constexpr unsigned kPurgeRxClear = 0x0008;
 
-    // On this system's serial devices (serial/posixlink.cpp).
+    // On this system's serial devices.
     CSerialPort();
     explicit CSerialPort(std::unique_ptr<SerialLine> line);
     ~CSerialPort();
