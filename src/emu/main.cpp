@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
                    "Upload: give this block another index (--bad-index; default: outside the stream)");
     addBlockOption(app, "--repeat-block", faults.repeatBlock,
                    "Upload: send the block before this one again in its place (from 1)");
+    app.add_option("--swap-block", faults.swapBlock,
+                   "Upload: send this full block and the next in each other's turn, each with its own index")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--short-stream", faults.shortStream,
                    "Upload: drop this many bytes from the end of the stream")
         ->check(CLI::NonNegativeNumber);
