@@ -10,9 +10,15 @@
 // millisecond or more, several times per block. TOVANEL_BENCH_UNPINNED=1
 // measures them where the scheduler puts them. A virtual machine also stalls
 // now and then for milliseconds; --benchmark_repetitions=3 reports the median.
+//
+// BM_Turnaround reads a list of about 200 blocks with the receiver's answers
+// held back 0, 1 and 16 ms, as a USB serial adapter without low latency
+// holds received bytes, and prints the wall time as a ratio of the line time,
+// and what that makes of a full list.
 #include "database/tovaneldoc.h"
 #include "emulator/ptyreceiver.h"
 #include "emulator/receiver.h"
+#include "serial/dbstream.h"
 #include "serial/seriallink.h"
 
 #include "randomimage.h"
@@ -41,12 +47,23 @@ double cpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-std::unique_ptr<CTovanelDoc> fullDatabase() {
+std::unique_ptr<CTovanelDoc> randomDatabase(const test::ImageShape& shape) {
     auto doc = std::make_unique<CTovanelDoc>();
-    test::fillRandomImage(*doc, test::kFullCapacity);
-    for (std::size_t s = 0; s < 70; ++s)
+    test::fillRandomImage(*doc, shape);
+    for (std::size_t s = 0; s < shape.satellites; ++s)
         doc->satellite(s).lnb(0).setLoLow(9750);
     return doc;
+}
+
+std::unique_ptr<CTovanelDoc> fullDatabase() {
+    return randomDatabase(test::kFullCapacity);
+}
+
+// Blocks of a stream, the final one included.
+std::size_t blocksOf(const CTovanelDoc& doc) {
+    std::vector<std::uint8_t> stream;
+    BuildDatabaseStream(doc, stream);
+    return stream.size() / 64 + 1;
 }
 
 // Keeps this process (and the receiver it forks) on the CPU it runs on now,
@@ -153,5 +170,52 @@ void BM_LineRateTransfer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LineRateTransfer)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_Turnaround(benchmark::State& state) {
+    const int turnaround = static_cast<int>(state.range(0));
+    static const std::size_t fullBlocks = blocksOf(*fullDatabase());
+    for (auto _ : state) {
+        const OneCpu pinned;
+        emulator::Options options;
+        options.speed = kSpeed;
+        options.modelCode = 10;
+        emulator::ReceiverEmulator receiver(randomDatabase({10, 4, 20, 150, 50}), options);
+        emulator::RunnerOptions runner;
+        runner.lineRate = true;
+        runner.turnaroundMs = turnaround;
+        runner.exitAfterTransfers = 1;
+        std::string error;
+        auto line = emulator::PtyReceiver::createPty(receiver, runner, error);
+        if (!line) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            line->run();
+            ::_exit(0);
+        }
+        auto doc = std::make_unique<CTovanelDoc>();
+        serialLink(*doc).m_serialPort.setDevicePath(1, line->devicePath());
+        serialLink(*doc).m_speedMode = 2;
+        const Figures up = timed(*doc, [&] { serialLink(*doc).UploadInfo(); });
+        ::kill(child, SIGTERM);
+        ::waitpid(child, nullptr, 0);
+        if (!doc->m_hasData) {
+            state.SkipWithError("the transfer failed");
+            return;
+        }
+        const std::size_t blocks = blocksOf(*doc);
+        const double full = up.wall / static_cast<double>(blocks) * static_cast<double>(fullBlocks);
+        std::printf("turnaround %2d ms: wall %6.2f s  line %5.2f s  wall/line %6.2f  "
+                    "(%zu blocks; a full list of %zu blocks: about %.0f s)\n",
+                    turnaround, up.wall, up.line, up.wall / up.line, blocks, fullBlocks, full);
+        state.counters["wall_s"] = up.wall;
+        state.counters["line_s"] = up.line;
+        state.counters["ratio"] = up.wall / up.line;
+        state.counters["full_list_s"] = full;
+    }
+}
+BENCHMARK(BM_Turnaround)->Arg(0)->Arg(1)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
     app.add_flag("--line-rate", lineRate, "Every byte costs ten bit times, as on a real line");
     app.add_option("--reply-delay", replyDelay, "Milliseconds before answering a text command")
         ->check(CLI::Range(0, 10000));
+    int turnaround = 0;
+    app.add_option(
+           "--turnaround-ms", turnaround,
+           "Delay every answer by this many milliseconds, as a USB serial adapter's latency timer does")
+        ->check(CLI::Range(0, 1000));
     app.add_option("--exit-after", exitAfter,
                    "Exit after this many completed transfers (0: run until stopped)")
         ->check(CLI::NonNegativeNumber);
@@ -86,7 +91,12 @@ int main(int argc, char** argv) {
                    "Send this block with a wrong check value (download: take it as damaged)");
     app.add_flag("--bad-header", faults.badHeader, "Upload: send a header whose two length fields disagree");
     addBlockOption(app, "--bad-index-block", faults.badIndexBlock,
-                   "Upload: give this block an index outside the stream");
+                   "Upload: give this block another index (--bad-index; default: outside the stream)");
+    addBlockOption(app, "--repeat-block", faults.repeatBlock,
+                   "Upload: send the block before this one again in its place (from 1)");
+    app.add_option("--swap-block", faults.swapBlock,
+                   "Upload: send this full block and the next in each other's turn, each with its own index")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--short-stream", faults.shortStream,
                    "Upload: drop this many bytes from the end of the stream")
         ->check(CLI::NonNegativeNumber);
@@ -185,6 +195,7 @@ int main(int argc, char** argv) {
     emulator::RunnerOptions runner;
     runner.lineRate = lineRate;
     runner.replyDelayMs = replyDelay;
+    runner.turnaroundMs = turnaround;
     runner.exitAfterTransfers = exitAfter;
     if (!save.empty())
         runner.afterDownload = [save](const emulator::ReceiverEmulator& r) {

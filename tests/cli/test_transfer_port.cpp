@@ -1,9 +1,13 @@
 #include "clirun.h"
 #include "datafile/satellitefile.h"
 #include "emulator/receiver.h"
+#include "serial/posixline.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -16,9 +20,9 @@ constexpr const char* kWriteFail =
     "STB Information Downloading fail.\n\nCheck the serial port and STB application version.\n";
 
 // A device that does not open as a serial port: the port message, then the
-// system's reason on its own line (none when the path opens but is no tty).
+// system's reason on its own line.
 TEST(CliTransferPort, FailedOpenShowsTheReason) {
-    enum class Setup { Missing, Unreadable, Locked, NotATty };
+    enum class Setup { Missing, Directory, Unreadable, Locked, HeldPty, NotATty };
     struct Case {
         const char* name;
         Setup setup;
@@ -29,7 +33,9 @@ TEST(CliTransferPort, FailedOpenShowsTheReason) {
          "permission denied. Serial devices belong to the dialout group: add yourself "
          "(sudo usermod -aG dialout $USER) and log in again.\n"},
         {"locked", Setup::Locked, "busy; another program is using it.\n"},
-        {"not a tty", Setup::NotATty, ""},
+        {"pty held by another program", Setup::HeldPty, "busy; another program is using it.\n"},
+        {"not a tty", Setup::NotATty, "not a serial device.\n"},
+        {"directory", Setup::Directory, "not a serial device.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,12 +43,25 @@ TEST(CliTransferPort, FailedOpenShowsTheReason) {
         if (c.setup == Setup::Unreadable && ::geteuid() == 0)
             continue;
         TempDir dir;
-        const std::string device = dir.file("ttyUSB7");
+        std::string device = dir.file("ttyUSB7");
         const std::string file = dir.file("x.std");
         ASSERT_TRUE(datafile::writeSatelliteFileTo(*emulator::makeSampleDatabase(10), file));
         int holder = -1;
-        if (c.setup != Setup::Missing)
+        // The other program holds a pseudo-terminal as the port itself does.
+        PosixSerialLine heldPty;
+        int master = -1;
+        if (c.setup == Setup::HeldPty) {
+            master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            char name[128] = {};
+            ASSERT_TRUE(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
+                        ::ptsname_r(master, name, sizeof name) == 0);
+            device = name;
+            ASSERT_TRUE(heldPty.open(device, 57600));
+        } else if (c.setup == Setup::Directory) {
+            std::filesystem::create_directory(device);
+        } else if (c.setup != Setup::Missing) {
             writeBytes(device, "", 0);
+        }
         if (c.setup == Setup::Unreadable) {
             ASSERT_EQ(::chmod(device.c_str(), 0), 0);
         }
@@ -62,6 +81,9 @@ TEST(CliTransferPort, FailedOpenShowsTheReason) {
         EXPECT_EQ(w.err, kWriteFail + reason);
         if (holder >= 0)
             ::close(holder);
+        heldPty.close();
+        if (master >= 0)
+            ::close(master);
     }
 }
 

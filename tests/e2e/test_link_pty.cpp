@@ -115,6 +115,26 @@ TEST(PtyTransfer, LineRateNeverOutrunsTheLine) {
     }
 }
 
+// A pseudo-terminal has no low-latency setting: the port's request is
+// refused and the transfer goes on as before. With the receiver's answers
+// held back as by a USB adapter, each block costs its two answers' delay.
+TEST(PtyTransfer, LowLatencyRefusedAndTurnaroundDelaysEachAnswer) {
+    emulator::RunnerOptions runner;
+    runner.turnaroundMs = 3;
+    PtyLink link({}, nullptr, runner);
+    {
+        PosixSerialLine probe;
+        ASSERT_TRUE(probe.open(link.runner->devicePath(), 115200));
+        EXPECT_EQ(probe.lowLatency(), PosixSerialLine::LowLatency::Refused);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(link.serial().UploadInfo());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(streamOf(*link.doc), streamOf(link.receiver.database()));
+    const std::size_t blocks = streamOf(*link.doc).size() / 64 + 1;
+    EXPECT_GE(wall, 2.0 * static_cast<double>(blocks) * 0.003);
+}
+
 TEST(PtyHandshake, AutomaticSpeedFindsTheReceiversSpeed) {
     emulator::Options options;
     options.speed = 115200;

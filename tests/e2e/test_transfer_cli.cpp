@@ -67,6 +67,10 @@ TEST(CliTransfer, FailuresGiveTheirMessageAndStatus) {
         {{"--bad-crc-block", "1"},
          {"read-receiver"},
          "STB Information reading fail.\n\nCRC Error occurred. Please Retry.\n"},
+        // Block 3 with block 1's index: every check value is right, the list is not.
+        {{"--bad-index-block", "3", "--bad-index", "1"},
+         {"read-receiver"},
+         "STB Information reading fail.\n\nCRC Error occurred. Please Retry.\n"},
         {{"--old-application"},
          {"read-receiver"},
          "STB application version is too old.\n\nChange STB Application program.\n"

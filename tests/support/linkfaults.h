@@ -411,6 +411,39 @@ inline const std::vector<FaultCase>& faultCases() {
          {done},
          0,
          Every},
+
+        // Blocks in the wrong slot with a good check value: every slot must be
+        // filled exactly once, and the final block must be block 43.
+        {"Up_Block0_MisplacedIndex",
+         Up,
+         F{.badIndexBlock = 0, .badIndex = 1},
+         Outcome::Failed,
+         N,
+         T,
+         {},
+         0,
+         Every},
+        {"Up_Block20_MisplacedIndex",
+         Up,
+         F{.badIndexBlock = 20, .badIndex = 5},
+         Outcome::Failed,
+         N,
+         T,
+         {},
+         0,
+         Every},
+        {"Up_Final_MisplacedIndex",
+         Up,
+         F{.badIndexBlock = kFinalBlock, .badIndex = 42},
+         Outcome::Failed,
+         N,
+         T,
+         {},
+         0,
+         Every},
+        {"Up_Block20_Repeated", Up, F{.repeatBlock = 20}, Outcome::Failed, N, T, {}, 0, Every},
+        // Block 42 again where the final block belongs: the tail never comes.
+        {"Up_Final_Missing", Up, F{.repeatBlock = kFinalBlock}, Outcome::Failed, N, T, {}, 0, Every},
     };
     return cases;
 }
@@ -450,6 +483,8 @@ inline std::vector<std::string> emulatorArgs(const emulator::Faults& f) {
         a.push_back("--bad-header-block-size");
     if (f.badIndexBlock != -1)
         a.insert(a.end(), {"--bad-index-block", block(f.badIndexBlock)});
+    if (f.repeatBlock != -1)
+        a.insert(a.end(), {"--repeat-block", block(f.repeatBlock)});
     if (f.badIndex != -1)
         a.insert(a.end(), {"--bad-index", std::to_string(f.badIndex)});
     if (f.verdict != "000")

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +28,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
 #include <functional>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -114,6 +124,48 @@ std::string errFile() {
 }
 
 using Shown = std::vector<std::pair<std::string, std::string>>;
+
+// Fails the run when a step hangs instead of letting it hang the suite.
+class Watchdog {
+  public:
+    explicit Watchdog(const char* step, int seconds = 20)
+        : m_thread([this, step, seconds] {
+              std::unique_lock lock(m_lock);
+              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_disarmed; }))
+                  qFatal("%s did not end: deadlock", step);
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_lock);
+            m_disarmed = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+  private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_disarmed = false;
+    std::thread m_thread;
+};
+
+// Records messages and runs a step inside the first one, as a user closing
+// the editor while a message box is up would.
+class HookPrompter final : public Prompter {
+  public:
+    void message(std::string_view text, std::string_view, PromptIcon) override {
+        texts.emplace_back(text);
+        if (auto hook = std::exchange(onMessage, nullptr))
+            hook();
+    }
+    bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        message(text, caption, icon);
+        return false;
+    }
+    std::vector<std::string> texts;
+    std::function<void()> onMessage;
+};
 
 } // namespace
 
@@ -294,8 +346,18 @@ class TestTransfer : public QObject {
         QCOMPARE(f.doc->tvCount(), demoDoc()->tvCount());
     }
 
+    void failedReadKeepsTheList_data() {
+        QTest::addColumn<QStringList>("fault");
+        QTest::newRow("bad CRC") << QStringList{"--bad-crc-block", "2"};
+        QTest::newRow("misplaced index") << QStringList{"--bad-index-block", "4", "--bad-index", "2"};
+        QTest::newRow("repeated block") << QStringList{"--repeat-block", "3"};
+    }
     void failedReadKeepsTheList() {
-        test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD, "--bad-crc-block", "2"}, errFile());
+        QFETCH(QStringList, fault);
+        std::vector<std::string> args{"--load", TOVANEL_DEMO_STD};
+        for (const QString& a : fault)
+            args.push_back(a.toStdString());
+        test::EmulatorProcess emu(args, errFile());
         Frame f(test::makeLoadedDoc(1000));
         f.useDevice(emu.device());
         f.frame->view().OnPageCommand(1);
@@ -394,18 +456,114 @@ class TestTransfer : public QObject {
         QCOMPARE(f.doc->m_hasData, loaded);
     }
 
-    void noDeviceShowsTheReason_data() {
-        QTest::addColumn<bool>("upload");
-        QTest::newRow("read") << true;
-        QTest::newRow("write") << false;
+    // Every way the port can fail to open ends in the port message with the
+    // system's reason, whether the device was set for the port (as the
+    // serial dialog does) or comes from the environment.
+    void portFailureShowsTheReason_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such file") << "missing"
+                                      << "no such device.";
+        QTest::newRow("a directory") << "directory"
+                                     << "not a serial device.";
+        QTest::newRow("a regular file") << "file"
+                                        << "not a serial device.";
+        QTest::newRow("permission")
+            << "unreadable"
+            << "permission denied. Serial devices belong to the dialout group: add yourself "
+               "(sudo usermod -aG dialout $USER) and log in again.";
+        QTest::newRow("busy") << "locked"
+                              << "busy; another program is using it.";
+        QTest::newRow("from the environment") << "environment"
+                                              << "no such device.";
     }
-    void noDeviceShowsTheReason() {
-        QFETCH(bool, upload);
-        Frame f(upload ? std::make_unique<CTovanelDoc>() : test::makeLoadedDoc(1000));
+    void portFailureShowsTheReason() {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        if (setup == "unreadable" && ::geteuid() == 0)
+            QSKIP("root opens whatever the mode bits say");
+        QTemporaryDir dir;
+        const std::string device = (dir.path() + QStringLiteral("/ttyUSB9")).toStdString();
+        int holder = -1;
+        if (setup == "directory") {
+            QVERIFY(QDir().mkdir(QString::fromStdString(device)));
+        } else if (setup != "missing" && setup != "environment") {
+            QFile file(QString::fromStdString(device));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (setup == "unreadable")
+            QVERIFY(::chmod(device.c_str(), 0) == 0);
+        if (setup == "locked") {
+            holder = ::open(device.c_str(), O_RDWR);
+            QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+        }
+        for (const bool upload : {true, false}) {
+            if (setup == "environment")
+                ::setenv("TOVANEL_COM1", device.c_str(), 1);
+            Frame f(upload ? std::make_unique<CTovanelDoc>() : test::makeLoadedDoc(1000));
+            if (setup != "environment")
+                f.useDevice(device);
+            const bool ended = f.run(upload ? res::kCmdUploadInfo : res::kCmdDownloadInfo);
+            ::unsetenv("TOVANEL_COM1");
+            QVERIFY(ended);
+            const std::string port(upload ? link::kReadFailPort : link::kWriteFailPort);
+            QCOMPARE(f.shown(), (Shown{{port + "\r\r" + device + ": " + reason.toStdString(), "Error"}}));
+        }
+        if (holder >= 0)
+            ::close(holder);
+    }
+
+    // The editor goes while the worker waits for its port message to be
+    // shown: the worker is released and nothing is shown afterwards.
+    void destroyWhileAMessageWaits() {
+        Frame f;
         f.useDevice("/nonexistent/ttyUSB9");
-        QVERIFY(f.run(upload ? res::kCmdUploadInfo : res::kCmdDownloadInfo));
-        const std::string port(upload ? link::kReadFailPort : link::kWriteFailPort);
-        QCOMPARE(f.shown(), (Shown{{port + "\r\r/nonexistent/ttyUSB9: no such device.", "Error"}}));
+        f.frame->router().dispatch(res::kCmdUploadInfo);
+        for (int i = 0; i < 1000 && !f.transfers().workerWaiting(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QVERIFY(f.transfers().workerWaiting());
+        {
+            Watchdog watch("destroying the frame while a message waits");
+            f.frame.reset();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.shown(), Shown{});
+    }
+
+    // The editor goes from inside the message box the worker waits for.
+    void destroyWhileAMessageIsShown() {
+        Frame f;
+        HookPrompter prompter;
+        f.doc->setPrompter(&prompter);
+        f.useDevice("/nonexistent/ttyUSB9");
+        prompter.onMessage = [&] {
+            Watchdog watch("destroying the frame inside the message");
+            f.frame.reset();
+        };
+        f.frame->router().dispatch(res::kCmdUploadInfo);
+        QTRY_VERIFY(!f.frame);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompter.texts.size(), std::size_t{1});
+        QCOMPARE(prompter.texts.front().rfind(std::string(link::kReadFailPort), 0), std::size_t{0});
+    }
+
+    // The editor goes while the worker waits on a silent line with a long
+    // time-out: the transfer ends at its next read, not minutes later.
+    void destroyWhileTheLineIsSilent() {
+        test::EmulatorProcess emu({"--silent-at", "block", "--silent-block", "2"}, errFile());
+        Frame f;
+        f.useDevice(emu.device());
+        f.link().serialPort().setReadTimeout(60000);
+        f.frame->router().dispatch(res::kCmdUploadInfo);
+        CProgressStatusBar* bar = f.frame->progressBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position >= 2, 20000);
+        QVERIFY(f.transfers().running());
+        {
+            Watchdog watch("destroying the frame during a silent read");
+            f.frame.reset();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.shown(), Shown{});
     }
 
     void windowStaysAliveAndRefusesDuringATransfer() {

@@ -185,7 +185,8 @@ void PtyReceiver::run() {
                 continue;
             }
             const auto delay =
-                a.reply ? std::chrono::milliseconds(m_options.replyDelayMs) : std::chrono::milliseconds(0);
+                (a.reply ? std::chrono::milliseconds(m_options.replyDelayMs) : std::chrono::milliseconds(0)) +
+                std::chrono::milliseconds(m_options.turnaroundMs);
             if (m_options.lineRate) {
                 // An answer starts once the question is in and the line is
                 // free, and is in at the other end when its last byte is.

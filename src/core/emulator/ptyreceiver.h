@@ -17,6 +17,9 @@ struct RunnerOptions {
     int replyDelayMs = 30;
     // Every byte costs its ten bit times at the receiver's speed, each way.
     bool lineRate = false;
+    // Each answer reaches the program this much later, as through a USB
+    // serial adapter that holds received bytes for its latency timer.
+    int turnaroundMs = 0;
     // Return from run() after this many completed transfers (0: never).
     int exitAfterTransfers = 0;
     // Called on the runner's thread after each completed download.

@@ -238,11 +238,20 @@ void ReceiverEmulator::sendFrame(std::vector<Action>& out) {
         send(out, garbage(kFrameSize));
         return;
     }
+    // A repeated block: the one before goes again, index, data and all, and
+    // this one is never sent. Swapped blocks each carry their own index.
+    std::uint32_t block = atBlock(f.repeatBlock) && m_block > 0 ? m_block - 1 : m_block;
+    if (f.swapBlock >= 0 && static_cast<std::uint32_t>(f.swapBlock) + 2 < m_blocks) {
+        if (atBlock(f.swapBlock))
+            block = m_block + 1;
+        else if (atBlock(f.swapBlock + 1))
+            block = m_block - 1;
+    }
     BlockFrame frame;
-    const std::size_t at = std::size_t{m_block} * kBlockSize;
+    const std::size_t at = std::size_t{block} * kBlockSize;
     const std::size_t n = std::min<std::size_t>(kBlockSize, m_length - std::min<std::size_t>(at, m_length));
     std::copy_n(m_stream.begin() + static_cast<std::ptrdiff_t>(at), n, frame.data.begin());
-    frame.index = static_cast<std::uint16_t>(m_block);
+    frame.index = static_cast<std::uint16_t>(block);
     frame.check = crc16(frame.data.data(), kBlockSize);
     if (atBlock(f.badCrcBlock))
         frame.check ^= 0x5A5A;

@@ -31,7 +31,9 @@ struct Faults {
     bool oldApplication = false; // answers every command with "*** Invalid command ***"
     int badCrcBlock = -1;        // this block's check value is wrong (download: the receiver says so)
     bool badHeader = false;      // upload: the two length fields disagree
-    int badIndexBlock = -1;      // upload: this block carries an index outside the stream
+    int badIndexBlock = -1;      // upload: this block carries another index (default: outside the stream)
+    int repeatBlock = -1;        // upload: the block before this one is sent again in its place
+    int swapBlock = -1;          // upload: this full block and the next go out in each other's turn
     std::string verdict = "000"; // download: the final answer
     int hangUpAtBlock = -1;      // both directions: the line goes dead at this block
     int shortStream = 0;         // upload: the stream loses this many bytes at its end

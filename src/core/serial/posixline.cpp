@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#ifdef __linux__
+#include <linux/serial.h>
+#endif
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -66,11 +69,45 @@ bool PosixSerialLine::open(const std::string& device, int speed) {
         return false;
     }
     m_fd = fd;
+    requestLowLatency();
     return true;
+}
+
+// USB serial adapters hold received bytes for up to 16 ms before passing them
+// on, unless asked for low latency; the protocol turns the line around two or
+// three times per 64-byte block, so this decides whether a full read takes
+// seconds or minutes. Drivers without the setting refuse, and that is fine.
+void PosixSerialLine::requestLowLatency() {
+    m_lowLatency = LowLatency::Refused;
+#ifdef __linux__
+    serial_struct ss{};
+    if (::ioctl(m_fd, TIOCGSERIAL, &ss) != 0)
+        return;
+    if (ss.flags & ASYNC_LOW_LATENCY) {
+        m_lowLatency = LowLatency::WasOn;
+        return;
+    }
+    ss.flags |= ASYNC_LOW_LATENCY;
+    if (::ioctl(m_fd, TIOCSSERIAL, &ss) == 0)
+        m_lowLatency = LowLatency::Switched;
+#endif
+}
+
+// The next program finds the adapter as it was.
+void PosixSerialLine::restoreLatency() {
+#ifdef __linux__
+    serial_struct ss{};
+    if (m_lowLatency == LowLatency::Switched && ::ioctl(m_fd, TIOCGSERIAL, &ss) == 0) {
+        ss.flags &= ~ASYNC_LOW_LATENCY;
+        ::ioctl(m_fd, TIOCSSERIAL, &ss);
+    }
+#endif
+    m_lowLatency = LowLatency::Refused;
 }
 
 void PosixSerialLine::close() {
     if (m_fd >= 0) {
+        restoreLatency();
         // The exclusive mark outlives this descriptor while anyone else holds
         // the device open; lift it so that the next open succeeds.
         ::ioctl(m_fd, TIOCNXCL);
@@ -157,26 +194,36 @@ void PosixSerialLine::purgeInput() {
 }
 
 std::string portOpenProblem(const std::string& device) {
+    const std::string busy = device + ": busy; another program is using it.";
+    const std::string notSerial = device + ": not a serial device.";
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         switch (errno) {
         case ENOENT:
         case ENODEV:
         case ENXIO:
+        case ENOTDIR:
             return device + ": no such device.";
         case EACCES:
         case EPERM:
             return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
                             "(sudo usermod -aG dialout $USER) and log in again.";
         case EBUSY:
-            return device + ": busy; another program is using it.";
+            return busy;
+        case EISDIR:
+            return notSerial;
         default:
             return device + ": " + std::strerror(errno) + ".";
         }
     }
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    // In the order the port's own open meets them: the lock, then the tty.
+    std::string problem;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        problem = busy;
+    else if (!::isatty(fd))
+        problem = notSerial;
     ::close(fd);
-    return held ? device + ": busy; another program is using it." : std::string();
+    return problem;
 }
 
 } // namespace tovanel

@@ -1,6 +1,7 @@
 #include "serial/seriallink.h"
 
 #include "database/tovaneldoc.h"
+#include "serial/posixline.h"
 
 namespace tovanel {
 
@@ -20,10 +21,20 @@ Progress& SerialLink::progress() const {
     return m_progress ? *m_progress : none;
 }
 
+void SerialLink::writeText(std::string_view text) {
+    m_serialPort.Write(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
+}
+
 SerialLink& attachSerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line) {
     if (SerialLink* made = doc.existingSerialLink())
         return *made;
     return *doc.adoptSerialLink(new SerialLink(doc, std::move(line)), destroyLink);
+}
+
+SerialLink& serialLink(CTovanelDoc& doc) {
+    if (SerialLink* made = doc.existingSerialLink())
+        return *made;
+    return attachSerialLink(doc, std::make_unique<PosixSerialLine>());
 }
 
 } // namespace tovanel

@@ -16,6 +16,17 @@ class CTovanelDoc;
 // The document's receiver link: the serial settings, the port, the cause of
 // the last failed transfer and the transfer operations. The document owns it
 // (CTovanelDoc::existingSerialLink); serialLink(doc) makes it on first use.
+//
+// The directions carry the receiver's names for them, from its own side:
+// UploadInfo reads the database from the receiver into the document (the
+// receiver uploads, "\ruploadinfo\r"), DownloadInfo writes the document's
+// database into the receiver ("\rdownloadinfo\r").
+//
+// One class over several files, one phase each: seriallink.cpp (the link
+// itself), seriallink_handshake.cpp (port check, identification),
+// seriallink_blocks.cpp (sync pairs, header, blocks), seriallink_upload.cpp,
+// seriallink_download.cpp and seriallink_report.cpp (the commands around the
+// two transfers and the failure they report).
 class SerialLink final {
   public:
     SerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line);
@@ -31,9 +42,9 @@ class SerialLink final {
 
     // The port is opened by PortCheck and closed when a transfer ends; the
     // cause of a failed transfer is left in m_timedOut, m_crcError and
-    // m_outOfMemory for the command that reports it (transfercommands.h).
-    // The transfer commands around UploadInfo and DownloadInfo
-    // (transfercommands.cpp): each clears the cause flags, runs its transfer
+    // m_outOfMemory for the command that reports it.
+    // The transfer commands around UploadInfo and DownloadInfo: each clears
+    // the cause flags, runs its transfer
     // and tells the failure the flags select through the document's
     // prompter, so that every caller reports alike. The editor asks its
     // "Delete Current information?" question and refreshes its pages around
@@ -76,6 +87,8 @@ class SerialLink final {
     CSerialPort m_serialPort;
 
   private:
+    void writeText(std::string_view text);
+
     CTovanelDoc& m_doc;
     Progress* m_progress = nullptr;
 };
@@ -85,7 +98,7 @@ class SerialLink final {
 SerialLink& attachSerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line);
 
 // The document's link over the serial devices of this system, made on first
-// use (serial/posixlink.cpp).
+// use.
 SerialLink& serialLink(CTovanelDoc& doc);
 
 } // namespace tovanel

@@ -1,11 +1,15 @@
 #include "serial/serialport.h"
 
+#include "serial/posixline.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 namespace tovanel {
+
+CSerialPort::CSerialPort() : m_line(std::make_unique<PosixSerialLine>()) {}
 
 CSerialPort::CSerialPort(std::unique_ptr<SerialLine> line) : m_line(std::move(line)) {}
 
@@ -133,14 +137,20 @@ int CSerialPort::ReadAvailable(std::uint8_t* buffer, int max) {
 
 std::uint8_t CSerialPort::ReadByte() {
     m_idleCount = 0;
-    if (m_rxHead == m_rxTail && m_isOpen && !m_gone) {
+    if (m_abandoned)
+        m_rxHead = m_rxTail = 0;
+    if (m_rxHead == m_rxTail && m_isOpen && !m_gone && !m_abandoned) {
         using Clock = std::chrono::steady_clock;
         const int wait = m_silent ? std::min(kSilentLineWaitMs, m_readTimeoutMs) : m_readTimeoutMs;
         const auto deadline = Clock::now() + std::chrono::milliseconds(wait);
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            // Only a wake-up without data (a signal, a spurious poll) waits again.
-            if (fill(static_cast<int>(std::max<long long>(left, 0))) != Fill::Nothing || left <= 0)
+            // Waited in slices, so that a port abandoned from another thread
+            // is noticed soon even with a long time-out.
+            const Fill got = fill(static_cast<int>(std::clamp<long long>(left, 0, kWaitSliceMs)));
+            if (got == Fill::Got || got == Fill::Gone || m_abandoned || left <= 0)
+                break;
+            if (got == Fill::TimedOut && Clock::now() >= deadline)
                 break;
         }
         if (m_rxHead == m_rxTail && !m_silent && !m_gone)

@@ -3,6 +3,7 @@
 #include "serial/serialline.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,9 +23,11 @@ class CSerialPort final {
     // same exchange wait only this long: a silent line stays silent, and a
     // sequence of reads must not cost a full time-out each.
     static constexpr int kSilentLineWaitMs = 5;
+    // The longest single wait of a read, however long its time-out.
+    static constexpr int kWaitSliceMs = 100;
     static constexpr unsigned kPurgeRxClear = 0x0008;
 
-    // On this system's serial devices (serial/posixlink.cpp).
+    // On this system's serial devices.
     CSerialPort();
     explicit CSerialPort(std::unique_ptr<SerialLine> line);
     ~CSerialPort();
@@ -54,6 +57,10 @@ class CSerialPort final {
     std::uint32_t ReadDword();
     void Purge(unsigned flags);
 
+    // From another thread: the transfer using the port is to end, so every
+    // read from now on finds a silent line at once.
+    void abandon() { m_abandoned = true; }
+
     // Reads that waited out the whole read time-out since the port was opened.
     unsigned fullTimeouts() const { return m_fullTimeouts; }
     // The device went away while open (read or write error, hang-up).
@@ -81,6 +88,7 @@ class CSerialPort final {
     std::size_t m_rxTail = 0;
     bool m_silent = false;
     bool m_gone = false;
+    std::atomic<bool> m_abandoned{false};
     unsigned m_fullTimeouts = 0;
     std::uint64_t m_bytesWritten = 0;
     std::uint64_t m_bytesRead = 0;

@@ -19,7 +19,10 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 namespace tovanel::ui {
 
@@ -63,14 +66,17 @@ class TransferCommands::WorkerPrompter final : public Prompter {
             if (!problem.empty())
                 shown += "\r\r" + problem;
         }
-        const std::string cap(caption);
-        m_owner.post([&] { m_target.message(shown, cap, icon); }, true);
+        m_owner.post([target = &m_target, shown, cap = std::string(caption),
+                      icon] { target->message(shown, cap, icon); },
+                     true);
     }
     bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
-        bool yes = false;
-        const std::string t(text), cap(caption);
-        m_owner.post([&] { yes = m_target.askYesNo(t, cap, icon); }, true);
-        return yes;
+        // Shared: a worker released early must not read an answer still being given.
+        auto yes = std::make_shared<std::atomic<bool>>(false);
+        m_owner.post([target = &m_target, yes, t = std::string(text), cap = std::string(caption),
+                      icon] { *yes = target->askYesNo(t, cap, icon); },
+                     true);
+        return *yes;
     }
 
   private:
@@ -104,19 +110,35 @@ class TransferCommands::WorkerProgress final : public Progress {
     Progress* m_target;
 };
 
-TransferCommands::TransferCommands(CTovanelView& view) : m_view(view), m_relay(new QObject) {}
+// What the worker and the calls it posted share: whether the commands are
+// gone, and the wake-up of a worker that waits for its call.
+struct TransferCommands::Gate {
+    std::mutex lock;
+    std::condition_variable released;
+    bool abandoned = false;
+    int waiting = 0;
+};
+
+TransferCommands::TransferCommands(CTovanelView& view) : m_view(view), m_gate(std::make_shared<Gate>()) {}
 
 TransferCommands::~TransferCommands() {
+    {
+        std::lock_guard lock(m_gate->lock);
+        m_gate->abandoned = true;
+    }
+    // A worker waiting for a message goes on at once; one on the line ends
+    // its transfer at the next read instead of running it to the end.
+    m_gate->released.notify_all();
     if (m_worker.joinable()) {
-        {
-            std::lock_guard lock(m_postLock);
-            m_abandoned = true;
-        }
-        // Discarding a waiting call releases the worker that waits for it.
-        QCoreApplication::removePostedEvents(m_relay);
+        if (SerialLink* l = m_copy ? m_copy->existingSerialLink() : nullptr)
+            l->serialPort().abandon();
         m_worker.join();
     }
-    delete m_relay;
+}
+
+bool TransferCommands::workerWaiting() const {
+    std::lock_guard lock(m_gate->lock);
+    return m_gate->waiting > 0;
 }
 
 void TransferCommands::registerCommands(CommandRouter& router) {
@@ -145,11 +167,35 @@ void TransferCommands::post(std::function<void()> call, bool blocking) {
         call();
         return;
     }
-    std::lock_guard lock(m_postLock);
-    if (m_abandoned)
+    auto done = std::make_shared<bool>(false);
+    std::unique_lock lock(m_gate->lock);
+    if (m_gate->abandoned)
         return;
-    QMetaObject::invokeMethod(m_relay, std::move(call),
-                              blocking ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    // Posted to the application, which outlives the commands; a call that
+    // finds them gone does nothing.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [gate = m_gate, done, call = std::move(call)] {
+            {
+                std::lock_guard held(gate->lock);
+                if (gate->abandoned)
+                    return;
+            }
+            // Not under the lock: a message box runs an event loop, in which
+            // the commands may be destroyed, and their destructor takes it.
+            call();
+            {
+                std::lock_guard held(gate->lock);
+                *done = true;
+            }
+            gate->released.notify_all();
+        },
+        Qt::QueuedConnection);
+    if (!blocking)
+        return;
+    ++m_gate->waiting;
+    m_gate->released.wait(lock, [&] { return *done || m_gate->abandoned; });
+    --m_gate->waiting;
 }
 
 void TransferCommands::refuseWhileRunning() {

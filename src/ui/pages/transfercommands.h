@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -47,6 +46,8 @@ class TransferCommands final : public QObject {
     void OnSerialSettings();
 
     bool running() const { return m_worker.joinable(); }
+    // The worker waits for a message or question on the user-interface thread.
+    bool workerWaiting() const;
     // Tells the user that nothing else can start while a transfer runs.
     void refuseWhileRunning();
 
@@ -62,12 +63,15 @@ class TransferCommands final : public QObject {
   private:
     class WorkerPrompter;
     class WorkerProgress;
+    struct Gate;
 
     void start(bool upload);
     void finish(bool ok);
     void setWindowEnabled(bool enabled);
     // Runs `call` on the user-interface thread: queued, or waiting for it
-    // (blocking); nothing once the commands are being destroyed.
+    // (blocking); nothing once the commands are being destroyed. The call
+    // must own what it uses: a waiting worker is released when the commands
+    // go, and may return before the call has run or ended.
     void post(std::function<void()> call, bool blocking);
 
     CTovanelView& m_view;
@@ -77,9 +81,8 @@ class TransferCommands final : public QObject {
     std::unique_ptr<WorkerPrompter> m_prompter;
     std::unique_ptr<WorkerProgress> m_progress;
     std::thread m_worker;
-    std::mutex m_postLock;
-    bool m_abandoned = false;
-    QObject* m_relay;
+    // Shared with the calls in flight, which may outlive the commands.
+    std::shared_ptr<Gate> m_gate;
 };
 
 } // namespace tovanel::ui

@@ -195,6 +195,24 @@ TEST(InProcessFaults, EndWithTheirCause) {
     }
 }
 
+// Blocks are placed by the index they carry, not by their turn: two full
+// blocks that come in each other's turn still make the receiver's stream.
+TEST(Upload, BlocksOutOfTurnArePlacedByTheirIndex) {
+    for (const int swapped : {0, 5, 10}) {
+        SCOPED_TRACE(swapped);
+        emulator::Options options;
+        options.faults.swapBlock = swapped;
+        Link link(options);
+        // Two blocks that differ, or placing them by turn would go unseen.
+        const auto sent = streamOf(link.receiver.database());
+        const auto at = sent.begin() + swapped * 64;
+        ASSERT_FALSE(std::equal(at, at + 64, at + 64));
+        EXPECT_TRUE(link.serial().UploadInfo());
+        EXPECT_FALSE(link.serial().m_crcError);
+        EXPECT_EQ(streamOf(*link.doc), streamOf(link.receiver.database()));
+    }
+}
+
 TEST(Upload, PortCheckFailureLeavesTheImageAlone) {
     emulator::Options options;
     options.faults.silentAt = Stage::PortCheck;

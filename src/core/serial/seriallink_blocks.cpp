@@ -1,11 +1,9 @@
+// The block exchange both directions share: sync pairs, the header, the
+// 64-byte frames and the whole stream as header and blocks.
 #include "serial/seriallink.h"
-
-#include "database/tovaneldoc.h"
-#include "serial/dbstream.h"
 
 #include "common/bytes.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <new>
@@ -21,10 +19,6 @@ constexpr int kSyncWaitTimeouts = 3;
 
 bool timedOut(const CSerialPort& port, std::uint32_t value, std::uint32_t timeoutValue) {
     return value == timeoutValue && port.m_idleCount > CSerialPort::kIdleLimit;
-}
-
-void writeText(CSerialPort& port, std::string_view text) {
-    port.Write(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
 }
 
 void writeSync(CSerialPort& port) {
@@ -171,6 +165,11 @@ bool SerialLink::ReceiveImage(std::vector<std::uint8_t>& out) {
     const std::uint32_t n = length / kBlockSize;
     const std::size_t tail = length % kBlockSize;
     progress().StartProgress(kUploadCaption, 0, static_cast<int>(n), 0);
+    // The check value does not cover the index: a frame whose index was hit
+    // on the line, or a block sent twice, passes its CRC and would leave good
+    // data in the wrong slot and another slot empty. Each slot must be filled
+    // once; with n frames for n slots, no repeat means none is missing.
+    std::vector<bool> filled(n, false);
     BlockFrame frame;
     for (std::uint32_t i = 0; i < n; ++i) {
         progress().SetProgressPos(static_cast<int>(i));
@@ -179,95 +178,29 @@ bool SerialLink::ReceiveImage(std::vector<std::uint8_t>& out) {
             return false;
         }
         // Placed by the index it carries; one that points outside the stream
-        // is a damaged frame.
+        // or at a slot already filled is a damaged frame.
         const std::size_t at = std::size_t{frame.index} * kBlockSize;
-        if (at + kBlockSize > length) {
+        if (at + kBlockSize > length || filled[frame.index]) {
             m_crcError = true;
             progress().StopProgress();
             return false;
         }
+        filled[frame.index] = true;
         std::memcpy(buffer.data() + at, frame.data.data(), kBlockSize);
     }
     progress().StopProgress();
     if (!ReceiveBlock(frame))
         return false;
-    const std::size_t at = std::size_t{frame.index} * kBlockSize;
-    if (at + tail > length) {
+    // Only index n holds the tail; any other would overwrite a full block
+    // (or place nothing at all when the tail is empty).
+    if (frame.index != n) {
         m_crcError = true;
         return false;
     }
+    const std::size_t at = std::size_t{frame.index} * kBlockSize;
     if (tail != 0) // an empty stream has no buffer to copy into
         std::memcpy(buffer.data() + at, frame.data.data(), tail);
     out = std::move(buffer);
-    return true;
-}
-
-void SerialLink::ReceiveDatabase() {
-    std::memset(m_doc.image().data(), 0, 4);
-    std::vector<std::uint8_t> stream;
-    bool received = ReceiveImage(stream);
-    if (received && !ParseDatabaseStream(m_doc, stream)) {
-        // Counts or length that do not fit the tables: a damaged stream.
-        m_crcError = true;
-        received = false;
-    }
-    m_doc.m_hasData = received;
-    if (!received)
-        m_doc.ClearClipboard();
-    m_serialPort.WriteByte(0xFF);
-}
-
-bool SerialLink::UploadInfo() {
-    if (!PortCheck())
-        return false;
-    writeText(m_serialPort, kUploadCommand);
-    m_serialPort.Purge(CSerialPort::kPurgeRxClear);
-    ReceiveDatabase();
-    m_serialPort.Close();
-    return m_doc.m_hasData;
-}
-
-void SerialLink::SendDatabase() {
-    m_receiverAccepted = false;
-    std::vector<std::uint8_t> stream;
-    if (!BuildDatabaseStream(m_doc, stream)) {
-        // The receiver is told to leave its download mode; the user is told
-        // that nothing was written, with the cause for the caller.
-        for (int i = 0; i < 3; ++i)
-            m_serialPort.WriteByte(0xFF);
-        (DatabaseStreamFits(m_doc) ? m_outOfMemory : m_crcError) = true;
-        m_doc.prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
-        return;
-    }
-    if (!SendImage(stream.data(), static_cast<std::uint32_t>(stream.size()))) {
-        m_doc.prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
-        return;
-    }
-    m_serialPort.WriteByte(0xFF);
-    for (std::size_t i = 0; i < kVerdictSkip; ++i)
-        m_serialPort.ReadByte();
-    std::uint8_t verdict[3];
-    for (auto& b : verdict)
-        b = m_serialPort.ReadByte();
-    if (std::equal(kVerdictOk.begin(), kVerdictOk.end(), verdict,
-                   [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; })) {
-        m_receiverAccepted = true;
-        m_doc.prompter().message(kDownloadSucceeded, kAppTitle, PromptIcon::None);
-    } else {
-        m_doc.prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
-    }
-}
-
-bool SerialLink::DownloadInfo() {
-    m_receiverAccepted = false;
-    if (!PortCheck())
-        return false;
-    if (!CheckIdentification())
-        return true;
-    writeText(m_serialPort, kDownloadCommand);
-    m_serialPort.Purge(CSerialPort::kPurgeRxClear);
-    SendDatabase();
-    m_serialPort.Close();
     return true;
 }
 

@@ -1,3 +1,5 @@
+// The start of every transfer: the port check that finds the receiver's
+// speed, and the identification a download needs.
 #include "serial/seriallink.h"
 
 #include "database/tovaneldoc.h"

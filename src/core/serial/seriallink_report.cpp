@@ -1,5 +1,8 @@
-#include "database/tovaneldoc.h"
+// The commands around the two transfers, shared by the editor and the
+// command line: clear the causes, transfer, tell the failure they select.
 #include "serial/seriallink.h"
+
+#include "database/tovaneldoc.h"
 
 namespace tovanel {
 
