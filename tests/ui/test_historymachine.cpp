@@ -80,8 +80,13 @@ struct Model {
     std::size_t pos = 0; // steps done
     long saved = 0;      // the saved position; -1 when no longer reachable
     DocumentFile file;
-    // The field and record of the last keystrokes while they may still merge.
-    std::optional<std::pair<int, Record>> typing;
+    // What the next edit may join: the keystrokes into one field of one
+    // record, or the moves of one drag.
+    struct Open {
+        std::string id;
+        std::optional<Record> record; // typing only: a new record ends it
+    };
+    std::optional<Open> typing;
 
     const Snapshot& now() const { return pos == 0 ? base : steps[pos - 1].after; }
 
@@ -221,21 +226,21 @@ class Machine {
         }
     }
 
-    // Keystrokes into `field` of the current record: they join the last step
-    // while the same field of the same record was typed into last, that step
-    // is not the saved state, and it still changes something.
-    void typed(int field, const Record& r) {
+    // Keystrokes into a field of the current record, or a move of a drag:
+    // they join the last step while it came from the same field and record
+    // (or the same drag), is not the saved state, and still changes something.
+    void merged(const std::string& id, const std::optional<Record>& r) {
         const Snapshot s = snap(*m_doc);
         if (s == m_model.now())
             return;
-        const bool merge = m_model.typing && m_model.typing->first == field && m_model.typing->second == r &&
+        const bool merge = m_model.typing && m_model.typing->id == id && m_model.typing->record == r &&
                            m_model.pos > 0 && m_model.saved != static_cast<long>(m_model.pos);
         if (!merge) {
             m_model.push(s);
-            m_model.typing = std::make_pair(field, r);
+            m_model.typing = Model::Open{id, r};
             return;
         }
-        m_model.steps.resize(m_model.pos);
+        m_model.dropRedo();
         m_model.steps.back().after = s;
         const Snapshot& before = m_model.pos >= 2 ? m_model.steps[m_model.pos - 2].after : m_model.base;
         if (s == before) {
@@ -246,9 +251,11 @@ class Machine {
         }
     }
 
+    void typed(int field, const Record& r) { merged("type " + std::to_string(field), r); }
+
     // A selection or page change ends the typing on the record left.
     void moved() {
-        if (m_model.typing && m_model.typing->second != record())
+        if (m_model.typing && m_model.typing->record && *m_model.typing->record != record())
             m_model.typing.reset();
     }
 
@@ -377,13 +384,10 @@ class Machine {
             list.dropTarget = to;
             list.moved = true;
             view().dispatcher().DispatchPendingActions();
-            // Each move is recorded as it happens: one that changed the list
-            // drops the redo steps even if a later move takes it back.
-            if (snap(*m_doc) != m_model.now())
-                m_model.dropRedo();
+            // Each move is recorded as it happens, into the drag's one step.
+            merged("drag " + std::to_string(list.dragSerial), std::nullopt);
             path += ">" + std::to_string(to);
         }
-        edited();
         moved();
         return "drag " + path;
     }
