@@ -23,9 +23,9 @@ bool CFavoriteListBox::hasPending() const {
 }
 
 void CFavoriteListBox::onDeleteKey(int) {
-    if (!m_prompter)
+    if (!m_ask)
         return;
-    if (res::ask(m_prompter(), res::kAskDeleteFavoriteItem)) {
+    if (m_ask(res::kAskDeleteFavoriteItem)) {
         deleteItemPending = 1;
         emit pendingRequest();
     }

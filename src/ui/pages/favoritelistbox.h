@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace tovanel {
-class Prompter;
+namespace tovanel::res {
+struct MessageText;
 }
 
 namespace tovanel::ui {
@@ -26,8 +26,10 @@ class CFavoriteListBox final : public CColorListBox {
     void clearPending() override;
     bool hasPending() const override;
 
-    // Where the Delete key's question is asked (the document's prompter).
-    void setPrompterSource(std::function<Prompter&()> source) { m_prompter = std::move(source); }
+    // Asks the Delete key's question; the page holds the dispatcher while
+    // it is open, so that no request runs under the question.
+    using Asker = std::function<bool(const res::MessageText&)>;
+    void setAsker(Asker ask) { m_ask = std::move(ask); }
 
   protected:
     void onDeleteKey(int row) override;
@@ -35,7 +37,7 @@ class CFavoriteListBox final : public CColorListBox {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    std::function<Prompter&()> m_prompter;
+    Asker m_ask;
 };
 
 } // namespace tovanel::ui

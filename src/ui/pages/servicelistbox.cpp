@@ -196,7 +196,7 @@ int CServiceListBox::rowOfService(int service) const {
 }
 
 bool CServiceListBox::askDelete() {
-    return m_prompter && res::ask(m_prompter(), res::kAskDeleteService);
+    return m_ask && m_ask(res::kAskDeleteService);
 }
 
 void CServiceListBox::onDeleteKey(int) {
@@ -269,6 +269,7 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
     // A press beside the rows starts no drag, whatever stays selected.
     dragSource = dropTarget = indexAt(event->position().toPoint()).isValid() ? selectedRow() : -1;
     buttonDown = true;
+    ++dragSerial;
 }
 
 void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {

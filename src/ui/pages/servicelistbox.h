@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace tovanel::res {
+struct MessageText;
+}
+
 namespace tovanel::ui {
 
 class CServiceListBox;
@@ -49,8 +53,10 @@ class CServiceListBox final : public CColorListBox {
 
     // Allows in-place renaming and creates the editor (hidden).
     void EnableInPlaceEdit(bool enable);
-    // Where the Delete question is asked (the document's prompter).
-    void setPrompterSource(std::function<Prompter&()> source) { m_prompter = std::move(source); }
+    // Asks the Delete question; the page holds the dispatcher while it is
+    // open, so that no request runs under the question.
+    using Asker = std::function<bool(const res::MessageText&)>;
+    void setAsker(Asker ask) { m_ask = std::move(ask); }
 
     // Opens the editor over row `row`, seeded with currentName.
     void StartRename(int row);
@@ -68,6 +74,9 @@ class CServiceListBox final : public CColorListBox {
     std::int32_t dragSource = 0;
     std::int32_t dropTarget = -1;
     std::int32_t lastUpSel = -2;
+    // Counts the presses: the moves of one drag share its number, so they
+    // make one undo step.
+    std::uint32_t dragSerial = 0;
     // Receiver bytes from the editor: at most 22 and a terminating NUL.
     std::array<char, 24> renameText{};
     // 0 none, 1 alphabetical, 2 scrambled first, 3 favourites first, 4 by satellite.
@@ -135,7 +144,7 @@ class CServiceListBox final : public CColorListBox {
     bool askDelete();
     void request() { emit pendingRequest(); }
 
-    std::function<Prompter&()> m_prompter;
+    Asker m_ask;
     QString m_seedText;
     // A second release on the selected row opens the editor once the time of a
     // double click has passed, so that a double click only opens the dialog.
