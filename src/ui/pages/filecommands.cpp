@@ -3,6 +3,8 @@
 #include "database/tovaneldoc.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "tovanelview.h"
@@ -180,6 +182,7 @@ void FileCommands::OpenAtStartup(const QString& path) {
 
 void FileCommands::OnDatabaseReceived() {
     m_view.fileNamed = 0;
+    reportFileName(&m_view, QString());
 }
 
 bool FileCommands::openPath(const QString& path) {
@@ -192,6 +195,8 @@ bool FileCommands::openPath(const QString& path) {
     m_recent.save();
     rebuildRecentMenu();
     m_view.OnDatabaseReplaced();
+    reportFileName(&m_view, path);
+    reportOutcome(&m_view, uiText("Status", res::kStatusOpened).arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -265,6 +270,9 @@ bool FileCommands::saveTo(const QString& path, const QString& confirmed) {
     m_recent.add(tagged);
     m_recent.save();
     rebuildRecentMenu();
+    // The model tag may have changed the name: show the one written.
+    reportFileName(&m_view, tagged);
+    reportOutcome(&m_view, uiText("Status", res::kStatusSaved).arg(QDir::toNativeSeparators(tagged)));
     return true;
 }
 
