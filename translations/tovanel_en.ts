@@ -331,6 +331,10 @@ Redo (Ctrl+Y)</translation>
         <source>Değiştir</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Satellite Data Files(*.std);;All files (*)</source>
+        <translation>Satellite data files (*.std);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

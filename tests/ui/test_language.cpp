@@ -334,15 +334,17 @@ class TestLanguage : public QObject {
         for (std::string_view c : res::kCoreProgressCaptions)
             texts << uiText("Progress", c);
 
+        // A text looked up without an entry: mark it in its table and run the
+        // update_translations target (docs/translations.md).
         const std::set<QString>& missing = LanguageSwitch::instance().missing();
-        for (const QString& m : missing)
-            qWarning("untranslated: %s", qPrintable(m));
-        QVERIFY(missing.empty());
+        QVERIFY2(missing.empty(), qPrintable(QStringLiteral("untranslated: ") +
+                                             QStringList(missing.begin(), missing.end()).join(" | ")));
         QStringList turkish;
         for (const QString& t : texts)
             if (looksTurkish(t))
                 turkish << t;
-        QVERIFY2(turkish.isEmpty(), qPrintable(turkish.join(QLatin1String(" | "))));
+        QVERIFY2(turkish.isEmpty(),
+                 qPrintable(QStringLiteral("left in Turkish: ") + turkish.join(QLatin1String(" | "))));
         // The walk saw the English texts, not empty ones.
         QVERIFY(texts.contains(QStringLiteral("&File")));
         QVERIFY(texts.contains(QStringLiteral("Warning")));

@@ -198,6 +198,8 @@ QMenu* CommandRouter::createPopupMenu(int menuId, int submenu, QWidget* parent) 
         const res::MenuEntry& e = entries[at++];
         if (e.kind != res::MenuKind::Popup)
             continue;
+        // Menus made here may be deleted by their owners; forget those.
+        std::erase_if(m_menuTitles, [](const auto& m) { return m.first.isNull(); });
         auto* menu = new QMenu(uiText("Menu", e.text), parent);
         m_menuTitles.emplace_back(menu, e.text);
         at = fillMenu(menu, entries, at);
