@@ -549,7 +549,7 @@ Loop Through</translation>
     </message>
     <message>
         <source>&amp;Seri</source>
-        <translation>S&amp;erial</translation>
+        <translation>Se&amp;rial</translation>
     </message>
     <message>
         <source>&amp;Uydudan yükle	Ctrl+U</source>

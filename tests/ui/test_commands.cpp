@@ -63,6 +63,9 @@ struct Frame {
         // Routing is tested here; the transfers and their dialog have their own test.
         for (int id : {res::kCmdUploadInfo, res::kCmdDownloadInfo, res::kCmdSerialSettings})
             frame->router().setHandler(id, [] {});
+        // The language switch has its own test; here it would change every later text.
+        for (int id : {res::kCmdLanguageTurkish, res::kCmdLanguageEnglish})
+            frame->router().setHandler(id, [] {});
     }
     bool show() {
         frame->show();

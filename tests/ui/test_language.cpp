@@ -219,7 +219,7 @@ class TestLanguage : public QObject {
 
         QVERIFY(f.frame->router().dispatch(res::kCmdLanguageEnglish));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCOMPARE(f.menuTitles(), (QStringList{"&File", "S&erial", "&View", "F&unctions", "&Help"}));
+        QCOMPARE(f.menuTitles(), (QStringList{"&File", "Se&rial", "&View", "F&unctions", "&Help"}));
         QCOMPARE(f.action(res::kCmdFileOpen)->text(), QStringLiteral("&Open...\tCtrl+O"));
         QCOMPARE(f.action(res::kCmdUploadInfo)->toolTip(), QStringLiteral("Read from receiver (Ctrl+U)"));
         QCOMPARE(f.action(res::kCmdDownloadInfo)->statusTip(),

@@ -28,10 +28,10 @@ QMessageBox::Icon toMessageBoxIcon(PromptIcon icon) {
 }
 
 QString messageBoxText(std::string_view text) {
-    return messageBoxText(toQString(text));
+    return withLineBreaks(toQString(text));
 }
 
-QString messageBoxText(QString shown) {
+QString withLineBreaks(QString shown) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
@@ -132,7 +132,7 @@ void CQtPrompter::message(std::string_view text, std::string_view caption, Promp
             Qt::BlockingQueuedConnection);
         return;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), messageBoxText(shownMessage(text)),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
                     QMessageBox::Ok, m_parent);
     box.exec();
 }
@@ -145,7 +145,7 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
             Qt::BlockingQueuedConnection);
         return yes;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), messageBoxText(shownMessage(text)),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -159,7 +159,7 @@ PromptAnswer CQtPrompter::askYesNoCancel(std::string_view text, std::string_view
             Qt::BlockingQueuedConnection);
         return answer;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), messageBoxText(shownMessage(text)),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);

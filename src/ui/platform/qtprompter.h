@@ -20,7 +20,7 @@ QMessageBox::Icon toMessageBoxIcon(PromptIcon icon);
 // A message's text as a box shows it: "\r" breaks the line (a Qt label would
 // draw it as a blank), while the text itself stays as given.
 QString messageBoxText(std::string_view text);
-QString messageBoxText(QString text);
+QString withLineBreaks(QString text);
 
 // A message's text and a caption in the language shown. A message made from
 // a template with values filled in, or a known text followed by a blank line
