@@ -374,11 +374,11 @@ Loop Through</translation>
     </message>
     <message>
         <source>TV Servisi</source>
-        <translation>TV services</translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radyo Servisi</source>
-        <translation>Radio services</translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Tipi</source>
@@ -386,11 +386,11 @@ Loop Through</translation>
     </message>
     <message>
         <source>Üst</source>
-        <translation>High</translation>
+        <translation>Hi</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation>Low</translation>
+        <translation>Lo</translation>
     </message>
     <message>
         <source>DiSEqC</source>
@@ -426,7 +426,7 @@ Loop Through</translation>
     </message>
     <message>
         <source>Kilitli</source>
-        <translation>Locked</translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>Atla</source>

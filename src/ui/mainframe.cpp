@@ -133,6 +133,19 @@ void CMainFrame::showOutcome(const QString& text) {
     m_statusBar->showMessage(text, res::kStatusMillis);
 }
 
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The status bar hides its panes for a message only while they are
+    // visible: a message from before the window showed (the start-up open)
+    // is shown again once they are.
+    const QString pending = m_statusBar->currentMessage();
+    if (!pending.isEmpty())
+        QTimer::singleShot(0, this, [this, pending] {
+            if (m_statusBar->currentMessage() == pending)
+                m_statusBar->showMessage(pending, res::kStatusMillis);
+        });
+}
+
 void CMainFrame::showFileName(const QString& path) {
     m_filePath = path;
     m_file->setText(path.isEmpty() ? uiText("Status", res::kStatusNoFile) : QFileInfo(path).fileName());

@@ -69,6 +69,7 @@ class CMainFrame final : public QMainWindow, public StatusReceiver {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     CommandRouter m_router;
