@@ -141,8 +141,11 @@ void CMainFrame::showEvent(QShowEvent* event) {
     const QString pending = m_statusBar->currentMessage();
     if (!pending.isEmpty())
         QTimer::singleShot(0, this, [this, pending] {
-            if (m_statusBar->currentMessage() == pending)
+            // The same text again would be taken as no change.
+            if (m_statusBar->currentMessage() == pending) {
+                m_statusBar->clearMessage();
                 m_statusBar->showMessage(pending, res::kStatusMillis);
+            }
         });
 }
 
