@@ -1,4 +1,5 @@
 #include "mainframe.h"
+#include "platform/language.h"
 #include "splashwnd.h"
 #include "tovanelapp.h"
 
@@ -26,6 +27,9 @@ std::optional<int> answerInformationOptions(int argc, char** argv) {
     parser.addOption(QCommandLineOption(
         QStringLiteral("screenshot"), QStringLiteral("Save a picture of the main window to <path> and quit."),
         QStringLiteral("path")));
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"),
+                                        QStringLiteral("Interface language for this run: tr or en."),
+                                        QStringLiteral("tr|en")));
     parser.addOption(QCommandLineOption({QStringLiteral("Embedding"), QStringLiteral("Automation")},
                                         QStringLiteral("Start without the splash window.")));
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -56,6 +60,29 @@ QString takeScreenshotOption(QStringList& args) {
     return path;
 }
 
+// "--lang tr|en" (or "--lang=en"): the interface's language for this run
+// only; the remembered choice stays.
+std::optional<QString> takeLanguageOption(QStringList& args) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--lang") || a == QLatin1String("-lang")) {
+            if (i + 1 >= args.size()) {
+                args.remove(i);
+                return std::nullopt;
+            }
+            const QString value = args[i + 1];
+            args.remove(i, 2);
+            return value;
+        }
+        if (a.startsWith(QLatin1String("--lang="))) {
+            const QString value = a.mid(7);
+            args.remove(i);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +91,12 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QStringList args = QCoreApplication::arguments();
     const QString screenshot = takeScreenshotOption(args);
+    const std::optional<QString> language = takeLanguageOption(args);
+    if (language && !tovanel::ui::parseLanguage(*language)) {
+        std::fprintf(stderr, "tovanel: --lang takes tr or en, not %s\n", language->toLocal8Bit().constData());
+        return 2;
+    }
+    tovanel::ui::CTovanelApp::ApplyStartupLanguage(language);
     if (!screenshot.isEmpty())
         tovanel::ui::CSplashWnd::splashEnabled = false;
 

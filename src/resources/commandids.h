@@ -60,6 +60,10 @@ enum CommandId : int {
     kCmdFindService = 32960,
     kCmdNextDuplicate = 32961,
     kCmdReorderLikeReference = 32962,
+
+    // The interface's language.
+    kCmdLanguageTurkish = 32970,
+    kCmdLanguageEnglish = 32971,
 };
 
 // Resource numbers.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translate.h"
+
 #include <span>
 
 // The form (dialog 101): its controls in creation order, positions and sizes
@@ -76,47 +78,47 @@ inline constexpr FormControl kForm101[] = {
     {1006, K::DropDown, "", 148, 245, 60, 80, nullptr},
     {1012, K::DropDown, "", 407, 255, 70, 78, nullptr},
     {1003, K::DropDown, "", 58, 250, 25, 46, " 1\n 2"},
-    {1076, K::DropDown, "", 12, 265, 85, 58, "Separated\nLoop Through"},
-    {1000, K::GroupBox, "TP List", 5, 35, 190, 183, nullptr},
+    {1076, K::DropDown, "", 12, 265, 85, 58, TOVANEL_TR("Form", "Separated\nLoop Through")},
+    {1000, K::GroupBox, TOVANEL_TR("Form", "TP List"), 5, 35, 190, 183, nullptr},
     {1040, K::ListBoxService, "", 15, 20, 467, 193, nullptr},
-    {1009, K::Label, "Uydu İsmi", 5, 23, 45, 10, nullptr},
+    {1009, K::Label, TOVANEL_TR("Form", "Uydu İsmi"), 5, 23, 45, 10, nullptr},
     {1001, K::ListBoxPlain, "", 15, 45, 175, 167, nullptr},
-    {1020, K::GroupBox, "TV Servis Listesi", 5, 5, 485, 213, nullptr},
-    {1038, K::GroupBox, "Radyo Servis Listesi", 5, 5, 485, 213, nullptr},
-    {1047, K::GroupBox, "Fav Servis Listesi", 5, 25, 485, 192, nullptr},
+    {1020, K::GroupBox, TOVANEL_TR("Form", "TV Servis Listesi"), 5, 5, 485, 213, nullptr},
+    {1038, K::GroupBox, TOVANEL_TR("Form", "Radyo Servis Listesi"), 5, 5, 485, 213, nullptr},
+    {1047, K::GroupBox, TOVANEL_TR("Form", "Fav Servis Listesi"), 5, 25, 485, 192, nullptr},
     {1048, K::ListBoxService, "", 15, 40, 467, 171, nullptr},
-    {1044, K::Label, "Favori Grup İsmi", 5, 5, 70, 10, nullptr},
+    {1044, K::Label, TOVANEL_TR("Form", "Favori Grup İsmi"), 5, 5, 70, 10, nullptr},
     {1046, K::Label, "", 385, 5, 75, 10, nullptr},
     {1065, K::Label, "", 5, 5, 95, 10, nullptr},
-    {1090, K::GroupBox, "Özel Servisler", 213, 20, 277, 197, nullptr},
+    {1090, K::GroupBox, TOVANEL_TR("Form", "Özel Servisler"), 213, 20, 277, 197, nullptr},
     {1091, K::ListBoxColor, "", 217, 49, 265, 71, nullptr},
     {1092, K::ListBoxColor, "", 217, 141, 265, 70, nullptr},
-    {1093, K::Label, "TV Servisi", 217, 38, 35, 10, nullptr},
-    {1094, K::Label, "Radyo Servisi", 217, 129, 45, 10, nullptr},
-    {1004, K::Label, "Tipi", 128, 247, 15, 10, nullptr},
-    {1007, K::Label, "Üst", 128, 268, 15, 10, nullptr},
-    {1013, K::Label, "Alt", 192, 268, 10, 10, nullptr},
+    {1093, K::Label, TOVANEL_TR("Form", "TV Servisi"), 217, 38, 35, 10, nullptr},
+    {1094, K::Label, TOVANEL_TR("Form", "Radyo Servisi"), 217, 129, 45, 10, nullptr},
+    {1004, K::Label, TOVANEL_TR("Form", "Tipi"), 128, 247, 15, 10, nullptr},
+    {1007, K::Label, TOVANEL_TR("Form", "Üst"), 128, 268, 15, 10, nullptr},
+    {1013, K::Label, TOVANEL_TR("Form", "Alt"), 192, 268, 10, 10, nullptr},
     {1014, K::Edit, "", 208, 265, 37, 15, nullptr},
-    {1011, K::Label, "DiSEqC", 382, 257, 23, 10, nullptr},
+    {1011, K::Label, TOVANEL_TR("Form", "DiSEqC"), 382, 257, 23, 10, nullptr},
     {1015, K::Label, "", 144, 268, 44, 10, nullptr},
-    {1016, K::CheckBox, "SW 12V", 305, 244, 40, 10, nullptr},
-    {1017, K::CheckBox, "LNB Gücü", 305, 257, 50, 10, nullptr},
-    {1018, K::CheckBox, "22 KHz", 305, 270, 40, 10, nullptr},
-    {1021, K::GroupBox, "Servis Bilgileri", 5, 234, 487, 50, nullptr},
-    {1023, K::Label, "Uydu :", 18, 247, 30, 10, nullptr},
-    {1024, K::Label, "TP :", 144, 247, 15, 10, nullptr},
+    {1016, K::CheckBox, TOVANEL_TR("Form", "SW 12V"), 305, 244, 40, 10, nullptr},
+    {1017, K::CheckBox, TOVANEL_TR("Form", "LNB Gücü"), 305, 257, 50, 10, nullptr},
+    {1018, K::CheckBox, TOVANEL_TR("Form", "22 KHz"), 305, 270, 40, 10, nullptr},
+    {1021, K::GroupBox, TOVANEL_TR("Form", "Servis Bilgileri"), 5, 234, 487, 50, nullptr},
+    {1023, K::Label, TOVANEL_TR("Form", "Uydu :"), 18, 247, 30, 10, nullptr},
+    {1024, K::Label, TOVANEL_TR("Form", "TP :"), 144, 247, 15, 10, nullptr},
     {1030, K::Label, "", 54, 247, 85, 10, nullptr},
     {1031, K::Label, "", 158, 247, 150, 10, nullptr},
-    {1058, K::CheckBox, "CAS", 86, 224, 30, 10, nullptr},
-    {1059, K::CheckBox, "Kilitli", 230, 224, 30, 10, nullptr},
-    {1061, K::CheckBox, "Atla", 375, 224, 30, 10, nullptr},
-    {1010, K::Label, "Tuner Numarası", 12, 250, 45, 10, nullptr},
-    {1002, K::GroupBox, "LNB Bilgileri", 5, 234, 487, 50, nullptr},
-    {1025, K::Label, "Servis ID :", 26, 266, 40, 10, nullptr},
-    {1026, K::Label, "PMT :", 122, 266, 20, 10, nullptr},
-    {1027, K::Label, "PCR :", 222, 266, 20, 10, nullptr},
-    {1029, K::Label, "VID :", 412, 266, 20, 10, nullptr},
-    {1028, K::Label, "AID :", 316, 266, 20, 10, nullptr},
+    {1058, K::CheckBox, TOVANEL_TR("Form", "CAS"), 86, 224, 30, 10, nullptr},
+    {1059, K::CheckBox, TOVANEL_TR("Form", "Kilitli"), 230, 224, 30, 10, nullptr},
+    {1061, K::CheckBox, TOVANEL_TR("Form", "Atla"), 375, 224, 30, 10, nullptr},
+    {1010, K::Label, TOVANEL_TR("Form", "Tuner Numarası"), 12, 250, 45, 10, nullptr},
+    {1002, K::GroupBox, TOVANEL_TR("Form", "LNB Bilgileri"), 5, 234, 487, 50, nullptr},
+    {1025, K::Label, TOVANEL_TR("Form", "Servis ID :"), 26, 266, 40, 10, nullptr},
+    {1026, K::Label, TOVANEL_TR("Form", "PMT :"), 122, 266, 20, 10, nullptr},
+    {1027, K::Label, TOVANEL_TR("Form", "PCR :"), 222, 266, 20, 10, nullptr},
+    {1029, K::Label, TOVANEL_TR("Form", "VID :"), 412, 266, 20, 10, nullptr},
+    {1028, K::Label, TOVANEL_TR("Form", "AID :"), 316, 266, 20, 10, nullptr},
     {1075, K::Edit, "", 66, 263, 35, 15, nullptr},
     {1042, K::Edit, "", 146, 263, 35, 15, nullptr},
     {1043, K::Edit, "", 242, 263, 35, 15, nullptr},
@@ -153,10 +155,57 @@ inline constexpr PageRow kPageTable[] = {
 static_assert(sizeof(kPageTable) / sizeof(kPageTable[0]) == 51);
 
 // LNB types and DiSEqC choices, in list order.
-inline constexpr const char* kLnbTypes[] = {"5150 MHz",  "9750 MHz",   "10600 MHz",  "10750 MHz",
-                                            "11475 MHz", "9750/10600", "9750/10700", "User"};
-inline constexpr const char* kDiseqcChoices[] = {"Disable", "1 of 4", "2 of 4", "3 of 4",
-                                                 "4 of 4",  "Mini A", "Mini B"};
+inline constexpr const char* kLnbTypes[] = {
+    TOVANEL_TR("Form", "5150 MHz"),   TOVANEL_TR("Form", "9750 MHz"),  TOVANEL_TR("Form", "10600 MHz"),
+    TOVANEL_TR("Form", "10750 MHz"),  TOVANEL_TR("Form", "11475 MHz"), TOVANEL_TR("Form", "9750/10600"),
+    TOVANEL_TR("Form", "9750/10700"), TOVANEL_TR("Form", "User")};
+inline constexpr const char* kDiseqcChoices[] = {TOVANEL_TR("Form", "Disable"), TOVANEL_TR("Form", "1 of 4"),
+                                                 TOVANEL_TR("Form", "2 of 4"),  TOVANEL_TR("Form", "3 of 4"),
+                                                 TOVANEL_TR("Form", "4 of 4"),  TOVANEL_TR("Form", "Mini A"),
+                                                 TOVANEL_TR("Form", "Mini B")};
+
+// Tool tips of the form's controls: what the value is, its range, what a
+// click does. Labels and group boxes let the mouse through and get none.
+struct FormTip {
+    int id;
+    const char* text;
+};
+inline constexpr FormTip kFormTips[] = {
+    {1005, TOVANEL_TR("Tooltip", "Uydu: transponderleri ve LNB ayarları gösterilecek uyduyu seçin.")},
+    {1001, TOVANEL_TR("Tooltip", "Seçili uydunun transponderleri: frekans (MHz), sembol oranı (KS/s), "
+                                 "polarite. Düzenlemek için çift tıklayın; Alt+T yeni TP ekler.")},
+    {1006, TOVANEL_TR("Tooltip", "LNB tipi: LNB'nin yerel osilatör frekansı. \"User\" ile alt frekansı "
+                                 "kendiniz girersiniz.")},
+    {1014,
+     TOVANEL_TR("Tooltip", "Kullanıcı LNB'sinin alt yerel osilatör frekansı, MHz; yalnız \"User\" tipinde "
+                           "yazılabilir.")},
+    {1012,
+     TOVANEL_TR("Tooltip", "Bu uydu için seçilen DiSEqC girişi: kapalı, 4 girişten biri ya da Mini A/B.")},
+    {1016, TOVANEL_TR("Tooltip", "İşaretliyken bu uyduda 12 V anahtar çıkışı açılır.")},
+    {1017, TOVANEL_TR("Tooltip", "İşaretliyken alıcı LNB'ye besleme verir.")},
+    {1018, TOVANEL_TR("Tooltip", "İşaretliyken yüksek bant için 22 kHz sinyali gönderilir.")},
+    {1003, TOVANEL_TR("Tooltip", "Çift tunerli alıcıda LNB ayarları gösterilecek tuner (1 ya da 2).")},
+    {1076, TOVANEL_TR("Tooltip", "İkinci tunerin beslenişi: kendi kablosu (Separated) ya da birinci "
+                                 "tunerden (Loop Through).")},
+    {1091, TOVANEL_TR("Tooltip", "Seçili uydu ve transponderdeki TV servisleri. Delete tuşu seçili "
+                                 "servisi siler.")},
+    {1092, TOVANEL_TR("Tooltip", "Seçili uydu ve transponderdeki radyo servisleri. Delete tuşu seçili "
+                                 "servisi siler.")},
+    {1040, TOVANEL_TR("Tooltip", "Servis listesi. Çift tıklama servisin adını ve yerini değiştirir; "
+                                 "sürükleyerek taşıyın; sağ tık: kes, kopyala, yapıştır, sil, sırala.")},
+    {1058, TOVANEL_TR("Tooltip", "İşaretliyken servis şifreli (CAS) olarak gösterilir.")},
+    {1059, TOVANEL_TR("Tooltip", "İşaretliyken servis kilitlidir: alıcı açmadan önce şifre sorar.")},
+    {1061, TOVANEL_TR("Tooltip", "İşaretliyken alıcı kanal değiştirirken bu servisi atlar.")},
+    {1075, TOVANEL_TR("Tooltip", "Servis kimliği (Service ID), 0-65535.")},
+    {1042, TOVANEL_TR("Tooltip", "Program haritası tablosunun PID'i (PMT), 0-8191.")},
+    {1043, TOVANEL_TR("Tooltip", "Program saat referansının PID'i (PCR), 0-8191.")},
+    {1049, TOVANEL_TR("Tooltip", "Ses PID'i (AID), 0-8191.")},
+    {1050, TOVANEL_TR("Tooltip", "Görüntü PID'i (VID), 0-8191; radyo servislerinde yoktur.")},
+    {1045, TOVANEL_TR("Tooltip", "Favori grup: servisleri aşağıda listelenecek grubu seçin.")},
+    {1048, TOVANEL_TR("Tooltip", "Seçili favori gruptaki servisler. Delete tuşu servisi gruptan çıkarır; "
+                                 "sağ tık: grup ekle, düzenle, sil. Grubu düzenlerken (Alt+E) servis "
+                                 "listesinde çift tıklama servisi gruba ekler.")},
+};
 
 // About box (dialog 100).
 inline constexpr int kAboutWidth = 273;

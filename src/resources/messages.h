@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/prompter.h"
+#include "translate.h"
 
 #include <string_view>
 
@@ -8,10 +9,10 @@
 // "\r" line breaks exactly; the message box shows them as line breaks.
 namespace tovanel::res {
 
-inline constexpr std::string_view kCaptionError = "Error";
-inline constexpr std::string_view kCaptionQuestion = "Warnning";
-inline constexpr std::string_view kCaptionNotice = "Notice";
-inline constexpr std::string_view kCaptionWarning = "Warning";
+inline constexpr std::string_view kCaptionError = TOVANEL_TR("Caption", "Error");
+inline constexpr std::string_view kCaptionQuestion = TOVANEL_TR("Caption", "Warnning");
+inline constexpr std::string_view kCaptionNotice = TOVANEL_TR("Caption", "Notice");
+inline constexpr std::string_view kCaptionWarning = TOVANEL_TR("Caption", "Warning");
 
 // A message box: its text, caption and icon. Questions have Yes and No.
 struct MessageText {
@@ -30,107 +31,182 @@ inline bool ask(Prompter& p, const MessageText& m) {
 using I = PromptIcon;
 
 // ---- Loads and transfers ----------------------------------------------------
-inline constexpr MessageText kAskDeleteCurrentInfo{"Delete Current information?", kCaptionQuestion,
-                                                   I::Warning};
+inline constexpr MessageText kAskDeleteCurrentInfo{TOVANEL_TR("Message", "Delete Current information?"),
+                                                   kCaptionQuestion, I::Warning};
 // Asked before a close, an open or a read replaces a modified list (Yes, No, Cancel).
-inline constexpr MessageText kAskSaveChanges{"Save changes?", kCaptionQuestion, I::Warning};
+inline constexpr MessageText kAskSaveChanges{TOVANEL_TR("Message", "Save changes?"), kCaptionQuestion,
+                                             I::Warning};
 inline constexpr MessageText kReadFailMemory{
-    "STB Information reading fail.\r\rMemory allocation error occurred. Please Retry.", kCaptionError,
+    TOVANEL_TR("Message", "STB Information reading fail.\r\rMemory allocation error occurred. Please Retry."),
+    kCaptionError, I::Error};
+inline constexpr MessageText kReadFailTimeOut{
+    TOVANEL_TR("Message", "STB Information reading fail.\r\rTime Out! Please Retry."), kCaptionError,
     I::Error};
-inline constexpr MessageText kReadFailTimeOut{"STB Information reading fail.\r\rTime Out! Please Retry.",
-                                              kCaptionError, I::Error};
 inline constexpr MessageText kReadFailCrc{
-    "STB Information reading fail.\r\rCRC Error occurred. Please Retry.", kCaptionError, I::Error};
+    TOVANEL_TR("Message", "STB Information reading fail.\r\rCRC Error occurred. Please Retry."),
+    kCaptionError, I::Error};
 inline constexpr MessageText kReadFailGeneric{
-    "STB Information reading fail.\r\rCheck the serial port and STB application version.", kCaptionError,
-    I::Error};
-inline constexpr MessageText kHaveNoStbInfo{"Have no STB information.", kCaptionError, I::Error};
+    TOVANEL_TR("Message",
+               "STB Information reading fail.\r\rCheck the serial port and STB application version."),
+    kCaptionError, I::Error};
+inline constexpr MessageText kHaveNoStbInfo{TOVANEL_TR("Message", "Have no STB information."), kCaptionError,
+                                            I::Error};
 inline constexpr MessageText kDownloadFail{
-    "STB Information Downloading fail.\r\rCheck the serial port and STB application version.", kCaptionError,
-    I::Error};
-inline constexpr MessageText kProgressFail{"fail to create progress", kAppTitle, I::None};
-inline constexpr std::string_view kProgressDownloadCaption = "Download to SetTopBox";
-inline constexpr std::string_view kProgressUploadCaption = "Cihazdan Blg.Aliyor..";
+    TOVANEL_TR("Message",
+               "STB Information Downloading fail.\r\rCheck the serial port and STB application version."),
+    kCaptionError, I::Error};
+inline constexpr MessageText kProgressFail{TOVANEL_TR("Message", "fail to create progress"), kAppTitle,
+                                           I::None};
+inline constexpr std::string_view kProgressDownloadCaption = TOVANEL_TR("Progress", "Download to SetTopBox");
+inline constexpr std::string_view kProgressUploadCaption = TOVANEL_TR("Progress", "Cihazdan Blg.Aliyor..");
 
 // Serial settings dialog (140).
-inline constexpr char kSerialDlgCaption[] = "Seri Port";
-inline constexpr char kSerialPortGroup[] = "Port Ayarı";
-inline constexpr char kSerialCom1[] = "COM 1";
-inline constexpr char kSerialCom2[] = "COM 2";
-inline constexpr char kSerialBaudGroup[] = "Baud Rate";
-inline constexpr const char* kSerialSpeeds[] = {"    Auto Detect", "    57,600 Bps", "  115,200 Bps"};
+inline constexpr char kSerialDlgCaption[] = TOVANEL_TR("Dialog", "Seri Port");
+inline constexpr char kSerialPortGroup[] = TOVANEL_TR("Dialog", "Port Ayarı");
+inline constexpr char kSerialCom1[] = TOVANEL_TR("Dialog", "COM 1");
+inline constexpr char kSerialCom2[] = TOVANEL_TR("Dialog", "COM 2");
+inline constexpr char kSerialBaudGroup[] = TOVANEL_TR("Dialog", "Baud Rate");
+inline constexpr const char* kSerialSpeeds[] = {TOVANEL_TR("Dialog", "    Auto Detect"),
+                                                TOVANEL_TR("Dialog", "    57,600 Bps"),
+                                                TOVANEL_TR("Dialog", "  115,200 Bps")};
 
 // ---- Service pages and the service list ---------------------------------------
-inline constexpr MessageText kAskDeleteService{"Delete This Service?", kCaptionQuestion, I::Warning};
-inline constexpr MessageText kAskDeleteSpecialTv{"Delete Current TV Service?", kCaptionQuestion, I::Warning};
-inline constexpr MessageText kAskDeleteSpecialRadio{"Delete Current Radio Service?", kCaptionQuestion,
-                                                    I::Warning};
+inline constexpr MessageText kAskDeleteService{TOVANEL_TR("Message", "Delete This Service?"),
+                                               kCaptionQuestion, I::Warning};
+inline constexpr MessageText kAskDeleteSpecialTv{TOVANEL_TR("Message", "Delete Current TV Service?"),
+                                                 kCaptionQuestion, I::Warning};
+inline constexpr MessageText kAskDeleteSpecialRadio{TOVANEL_TR("Message", "Delete Current Radio Service?"),
+                                                    kCaptionQuestion, I::Warning};
 
 // ---- Favourite groups -------------------------------------------------------------
-inline constexpr MessageText kFavoriteGroupsFull{"Cannot add more Favorite Group Information!", kCaptionError,
-                                                 I::Error};
-inline constexpr MessageText kFavoriteNameNeeded{"Favorite Group Name is needed!", kCaptionError, I::Error};
-inline constexpr MessageText kFavoriteNameExists{"Same Group Name exist!", kCaptionError, I::Error};
-inline constexpr MessageText kFavoriteGroupsEmpty{"Favorite Group entry is empty.", kCaptionNotice,
-                                                  I::Warning};
-inline constexpr MessageText kFavoriteNameTooLong{"Favorite Group name is too Long!", kCaptionWarning,
-                                                  I::Error};
-inline constexpr MessageText kFavoriteGroupFull{"Cannot insert more service!", kCaptionError, I::Error};
-inline constexpr MessageText kFavoriteKindLocked{"Cannot Change Service Type", kCaptionError, I::Error};
+inline constexpr MessageText kFavoriteGroupsFull{
+    TOVANEL_TR("Message", "Cannot add more Favorite Group Information!"), kCaptionError, I::Error};
+inline constexpr MessageText kFavoriteNameNeeded{TOVANEL_TR("Message", "Favorite Group Name is needed!"),
+                                                 kCaptionError, I::Error};
+inline constexpr MessageText kFavoriteNameExists{TOVANEL_TR("Message", "Same Group Name exist!"),
+                                                 kCaptionError, I::Error};
+inline constexpr MessageText kFavoriteGroupsEmpty{TOVANEL_TR("Message", "Favorite Group entry is empty."),
+                                                  kCaptionNotice, I::Warning};
+inline constexpr MessageText kFavoriteNameTooLong{TOVANEL_TR("Message", "Favorite Group name is too Long!"),
+                                                  kCaptionWarning, I::Error};
+inline constexpr MessageText kFavoriteGroupFull{TOVANEL_TR("Message", "Cannot insert more service!"),
+                                                kCaptionError, I::Error};
+inline constexpr MessageText kFavoriteKindLocked{TOVANEL_TR("Message", "Cannot Change Service Type"),
+                                                 kCaptionError, I::Error};
 // "%s" is the group's name.
-inline constexpr MessageText kAskDeleteFavoriteGroup{"Delete %s's group information?", kCaptionQuestion,
-                                                     I::Warning};
-inline constexpr MessageText kAskDeleteFavoriteItem{"Delete This Favorite Item?", kCaptionQuestion,
-                                                    I::Warning};
+inline constexpr MessageText kAskDeleteFavoriteGroup{TOVANEL_TR("Message", "Delete %s's group information?"),
+                                                     kCaptionQuestion, I::Warning};
+inline constexpr MessageText kAskDeleteFavoriteItem{TOVANEL_TR("Message", "Delete This Favorite Item?"),
+                                                    kCaptionQuestion, I::Warning};
 inline constexpr const char* kDefaultFavoriteGroups[] = {"News", "Sports", "Movie", "Music"};
 inline constexpr char kTvGroupText[] = "TV Group";
 inline constexpr char kRadioGroupText[] = "Radio Group";
 
 // Favourite group dialog (133).
-inline constexpr char kFavoriteDlgCaption[] = "STB düzenleme";
-inline constexpr char kFavoriteDlgNameLabel[] = "Favori Grup İsmi";
-inline constexpr char kFavoriteDlgKindGroup[] = "Servis Tipi";
-inline constexpr char kFavoriteDlgTv[] = "TV";
-inline constexpr char kFavoriteDlgRadio[] = "Radyo";
-inline constexpr char kFavoriteDlgAllServices[] = "Tüm Servisler";
-inline constexpr char kFavoriteDlgChosen[] = "Servis Secin";
+inline constexpr char kFavoriteDlgCaption[] = TOVANEL_TR("Dialog", "STB düzenleme");
+inline constexpr char kFavoriteDlgNameLabel[] = TOVANEL_TR("Dialog", "Favori Grup İsmi");
+inline constexpr char kFavoriteDlgKindGroup[] = TOVANEL_TR("Dialog", "Servis Tipi");
+inline constexpr char kFavoriteDlgTv[] = TOVANEL_TR("Dialog", "TV");
+inline constexpr char kFavoriteDlgRadio[] = TOVANEL_TR("Dialog", "Radyo");
+inline constexpr char kFavoriteDlgAllServices[] = TOVANEL_TR("Dialog", "Tüm Servisler");
+inline constexpr char kFavoriteDlgChosen[] = TOVANEL_TR("Dialog", "Servis Secin");
 
 // ---- Service, satellite and transponder dialogs -------------------------------
-inline constexpr MessageText kServiceNameTooLong{"Service Name is too long.", kCaptionNotice, I::Warning};
-inline constexpr MessageText kServiceIndexTooBig{"Service Index is too big!", kCaptionError, I::Error};
-inline constexpr MessageText kServiceIndexTooSmall{"Service Index is too small!", kCaptionError, I::Error};
+inline constexpr MessageText kServiceNameTooLong{TOVANEL_TR("Message", "Service Name is too long."),
+                                                 kCaptionNotice, I::Warning};
+inline constexpr MessageText kServiceIndexTooBig{TOVANEL_TR("Message", "Service Index is too big!"),
+                                                 kCaptionError, I::Error};
+inline constexpr MessageText kServiceIndexTooSmall{TOVANEL_TR("Message", "Service Index is too small!"),
+                                                   kCaptionError, I::Error};
 
 // Service name dialog (131).
-inline constexpr char kServiceDlgCaption[] = "Servis Adı";
-inline constexpr char kServiceDlgNameLabel[] = "Yeni servis adı";
-inline constexpr char kServiceDlgPositionLabel[] = "İçindekiler";
+inline constexpr char kServiceDlgCaption[] = TOVANEL_TR("Dialog", "Servis Adı");
+inline constexpr char kServiceDlgNameLabel[] = TOVANEL_TR("Dialog", "Yeni servis adı");
+inline constexpr char kServiceDlgPositionLabel[] = TOVANEL_TR("Dialog", "İçindekiler");
 // New satellite dialog (134).
-inline constexpr char kSatelliteDlgCaption[] = "Yeni Uydu girme";
-inline constexpr char kSatelliteDlgNameLabel[] = "Uydu İsmi";
+inline constexpr char kSatelliteDlgCaption[] = TOVANEL_TR("Dialog", "Yeni Uydu girme");
+inline constexpr char kSatelliteDlgNameLabel[] = TOVANEL_TR("Dialog", "Uydu İsmi");
 // Transponder dialog (135).
-inline constexpr char kTransponderDlgCaption[] = "Transponder bilgileri düzenle";
-inline constexpr char kTransponderDlgFrequency[] = "Frekans";
-inline constexpr char kTransponderDlgSymbolRate[] = "Symbolate";
-inline constexpr char kTransponderDlgPolarity[] = "Polarite";
-inline constexpr char kTransponderDlgModify[] = "Modife";
-inline constexpr char kTransponderDlgMhz[] = "MHz";
-inline constexpr char kTransponderDlgKsps[] = "KS/s";
-inline constexpr const char* kPolarityChoices[] = {"Vertical", "Horizontal"};
+inline constexpr char kTransponderDlgCaption[] = TOVANEL_TR("Dialog", "Transponder bilgileri düzenle");
+inline constexpr char kTransponderDlgFrequency[] = TOVANEL_TR("Dialog", "Frekans");
+inline constexpr char kTransponderDlgSymbolRate[] = TOVANEL_TR("Dialog", "Symbolate");
+inline constexpr char kTransponderDlgPolarity[] = TOVANEL_TR("Dialog", "Polarite");
+inline constexpr char kTransponderDlgModify[] = TOVANEL_TR("Dialog", "Modife");
+inline constexpr char kTransponderDlgMhz[] = TOVANEL_TR("Dialog", "MHz");
+inline constexpr char kTransponderDlgKsps[] = TOVANEL_TR("Dialog", "KS/s");
+inline constexpr const char* kPolarityChoices[] = {TOVANEL_TR("Dialog", "Vertical"),
+                                                   TOVANEL_TR("Dialog", "Horizontal")};
 
 // ---- File commands ------------------------------------------------------------------
 // A save whose model tag names another existing file; "%1" is that file.
-inline constexpr MessageText kAskReplaceTaggedFile{"%1 already exists.\nDo you want to replace it?",
-                                                   kCaptionQuestion, I::Warning};
+inline constexpr MessageText kAskReplaceTaggedFile{
+    TOVANEL_TR("Message", "%1 already exists.\nDo you want to replace it?"), kCaptionQuestion, I::Warning};
 inline constexpr char kRecentFileSettingsGroup[] = "Recent File List";
 inline constexpr int kRecentFileCount = 4;
 
 // ---- Search, duplicates and the reference order ---------------------------------
-inline constexpr char kServiceFilterPlaceholder[] = "Servis ara (Ctrl+F)";
-inline constexpr MessageText kNoDuplicateServices{"Çift kayıtlı servis bulunamadı.", kCaptionNotice,
-                                                  I::Information};
+inline constexpr char kServiceFilterPlaceholder[] = TOVANEL_TR("Form", "Servis ara (Ctrl+F)");
+inline constexpr char kServiceFilterTip[] =
+    TOVANEL_TR("Tooltip", "Yalnız adında bu yazı geçen servisler listelenir; Esc ya da × filtreyi kaldırır.");
+inline constexpr MessageText kNoDuplicateServices{TOVANEL_TR("Message", "Çift kayıtlı servis bulunamadı."),
+                                                  kCaptionNotice, I::Information};
 inline constexpr MessageText kAskTakeReferenceFavorites{
-    "Favori gruplar da referans listeden alınsın mı?\r\rHayır: bu listenin kendi favori grupları kalır.",
+    TOVANEL_TR(
+        "Message",
+        "Favori gruplar da referans listeden alınsın mı?\r\rHayır: bu listenin kendi favori grupları kalır."),
     kCaptionQuestion, I::Question};
-inline constexpr std::string_view kCaptionReorder = "Referans listeden sırala";
+inline constexpr std::string_view kCaptionReorder = TOVANEL_TR("Caption", "Referans listeden sırala");
+
+// ---- Tool tips of the dialogs ----------------------------------------------------
+inline constexpr char kTipOk[] =
+    TOVANEL_TR("Tooltip", "Değerleri denetler, kabul eder ve pencereyi kapatır.");
+inline constexpr char kTipCancel[] = TOVANEL_TR("Tooltip", "Hiçbir şeyi değiştirmeden pencereyi kapatır.");
+inline constexpr char kTipSerialPort[] = TOVANEL_TR("Tooltip", "Aktarımlar bu porttan yapılır.");
+inline constexpr char kTipSerialDevice[] =
+    TOVANEL_TR("Tooltip", "Bu portun cihaz dosyası; listede olmayan bir yol da yazılabilir.");
+inline constexpr char kTipSerialSpeed[] =
+    TOVANEL_TR("Tooltip", "Hat hızı. Otomatik algılama önce 57.600, sonra 115.200 bit/s dener.");
+inline constexpr char kTipFavoriteName[] = TOVANEL_TR("Tooltip", "Grubun adı, en çok 11 karakter.");
+inline constexpr char kTipFavoriteTv[] =
+    TOVANEL_TR("Tooltip", "Grup TV servislerini toplar. Grupta servis varken tip değiştirilemez.");
+inline constexpr char kTipFavoriteRadio[] =
+    TOVANEL_TR("Tooltip", "Grup radyo servislerini toplar. Grupta servis varken tip değiştirilemez.");
+inline constexpr char kTipFavoriteAll[] =
+    TOVANEL_TR("Tooltip", "Bu tipteki tüm servisler. Çift tıklama servisi gruba ekler (en çok 50).");
+inline constexpr char kTipFavoriteChosen[] =
+    TOVANEL_TR("Tooltip", "Gruptaki servisler. Çift tıklama servisi gruptan çıkarır.");
+// "%1" is the longest name.
+inline constexpr char kTipServiceName[] = TOVANEL_TR("Tooltip", "Servisin yeni adı, en çok %1 karakter.");
+// "%1" is the last place.
+inline constexpr char kTipServicePosition[] =
+    TOVANEL_TR("Tooltip", "Servisin listedeki yeni yeri, 0-%1; oklar bir yer ileri ya da geri alır.");
+inline constexpr char kTipSatelliteName[] = TOVANEL_TR("Tooltip", "Yeni uydunun adı, en çok %1 karakter.");
+// "%1" and "%2" are the limits.
+inline constexpr char kTipFrequency[] = TOVANEL_TR("Tooltip", "Transponder frekansı, MHz (%1-%2).");
+inline constexpr char kTipSymbolRate[] = TOVANEL_TR("Tooltip", "Sembol oranı, KS/s (%1-%2).");
+inline constexpr char kTipPolarity[] = TOVANEL_TR("Tooltip", "Polarizasyon: dikey ya da yatay.");
+inline constexpr char kTipModify[] = TOVANEL_TR("Tooltip", "Değerleri düzenlemeye açar.");
+
+// ---- What the status bar says after a command ------------------------------------
+// Shown for kStatusMillis in the message pane; "%1" and "%2" are filled in.
+inline constexpr int kStatusMillis = 5000;
+inline constexpr char kStatusSaved[] = TOVANEL_TR("Status", "Kaydedildi: %1");
+inline constexpr char kStatusOpened[] = TOVANEL_TR("Status", "Açıldı: %1");
+inline constexpr char kStatusRead[] = TOVANEL_TR("Status", "Cihazdan %1 TV ve %2 radyo servisi okundu.");
+inline constexpr char kStatusWritten[] = TOVANEL_TR("Status", "Liste cihaza yazıldı.");
+inline constexpr char kStatusSortedTv[] = TOVANEL_TR("Status", "TV servisleri sıralandı: %1.");
+inline constexpr char kStatusSortedRadio[] = TOVANEL_TR("Status", "Radyo servisleri sıralandı: %1.");
+inline constexpr char kStatusDeletedTv[] = TOVANEL_TR("Status", "TV servisi silindi: %1");
+inline constexpr char kStatusDeletedRadio[] = TOVANEL_TR("Status", "Radyo servisi silindi: %1");
+inline constexpr char kStatusReordered[] = TOVANEL_TR("Status", "Servisler referans listeye göre sıralandı.");
+// The orders of the four sorts, in sort-mode order, for the two texts above.
+inline constexpr const char* kSortOrderNames[] = {
+    TOVANEL_TR("Status", "alfabetik"),
+    TOVANEL_TR("Status", "şifreliler önce"),
+    TOVANEL_TR("Status", "favoriler önce"),
+    TOVANEL_TR("Status", "uydu adına göre"),
+};
+// The permanent pane's text while the list has no file.
+inline constexpr char kStatusNoFile[] = TOVANEL_TR("Status", "Dosya yok");
 
 } // namespace tovanel::res

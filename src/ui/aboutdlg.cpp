@@ -2,6 +2,8 @@
 
 #include "pictures.h"
 #include "platform/dialogunits.h"
+#include "platform/formdialog.h"
+#include "platform/language.h"
 #include "resources/form.h"
 #include "resources/menus.h"
 
@@ -30,7 +32,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     picture->setPixmap(aboutPicture(QSize(pr.width(), height())));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton(QStringLiteral("Tamam"), this);
+    auto* ok = new QPushButton(uiText("Dialog", kOkText), this);
     ok->setObjectName(QStringLiteral("idok"));
     ok->setGeometry(du.rect(100, 7, 50, 18));
     ok->setDefault(true);

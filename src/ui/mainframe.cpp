@@ -2,17 +2,23 @@
 
 #include "pages/transfercommands.h"
 #include "pictures.h"
+#include "platform/formtexts.h"
+#include "platform/language.h"
 #include "platform/qtprompter.h"
 #include "progressstatusbar.h"
+#include "resources/messages.h"
 #include "resources/strings.h"
 #include "splashwnd.h"
 #include "tovanelview.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -41,8 +47,13 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     bar->setSizeGripEnabled(false);
     // Without the size grip the last pane would touch the window's edge.
     bar->setContentsMargins(0, 0, bar->fontMetrics().averageCharWidth(), 0);
-    m_idle = new QLabel(toQString(res::loadString(res::kIdsIdleMessage)), bar);
+    m_idle = new QLabel(uiText("Command", res::loadString(res::kIdsIdleMessage)), bar);
     bar->addWidget(m_idle, 1);
+    m_file = new QLabel(bar);
+    m_file->setObjectName(QStringLiteral("filePane"));
+    m_file->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_file->setTextFormat(Qt::PlainText);
+    bar->addPermanentWidget(m_file);
     // The caption stays fixed, so the unsaved-changes mark lives here.
     m_modified = new QLabel(bar);
     m_modified->setObjectName(QStringLiteral("modifiedPane"));
@@ -52,7 +63,7 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     bar->addPermanentWidget(m_modified);
     m_statusBar->setMessagePane(m_idle, m_idle->text());
     for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
-        auto* pane = new QLabel(toQString(res::loadString(id)), bar);
+        auto* pane = new QLabel(uiText("Command", res::loadString(id)), bar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
         // Room for the text inside the sunken frame, as the panes are sized
@@ -73,9 +84,19 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     // While a transfer runs every command is disabled, so that no key,
     // button or menu reaches the document or the port.
     m_router.setUpdateQuery([this](int id) {
-        return m_view->transferRunning() ? CmdUI{false, false} : m_view->OnUpdateCommand(id);
+        if (m_view->transferRunning())
+            return CmdUI{false, false};
+        if (id == res::kCmdLanguageTurkish || id == res::kCmdLanguageEnglish) {
+            const Language shown = LanguageSwitch::instance().current();
+            return CmdUI{true, (id == res::kCmdLanguageEnglish) == (shown == Language::English)};
+        }
+        return m_view->OnUpdateCommand(id);
     });
     m_router.setHandler(res::kCmdAppExit, [this] { close(); });
+    for (int id : {res::kCmdLanguageTurkish, res::kCmdLanguageEnglish}) {
+        m_router.action(id)->setCheckable(true);
+        m_router.setHandler(id, [this, id] { OnLanguage(id); });
+    }
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
         m_router.updateUI();
@@ -89,6 +110,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     m_refresh.start();
 
     setWindowTitle(QString::fromUtf8(kFrameCaption));
+    applyFormTexts(m_view);
+    showFileName(QString());
     fitToView();
 }
 
@@ -104,6 +127,55 @@ void CMainFrame::SetProgressPos(int position) {
 
 void CMainFrame::StopProgress() {
     m_statusBar->StopProgress();
+}
+
+void CMainFrame::showOutcome(const QString& text) {
+    m_statusBar->showMessage(text, res::kStatusMillis);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The status bar hides its panes for a message only while they are
+    // visible: a message from before the window showed (the start-up open)
+    // is shown again once they are.
+    const QString pending = m_statusBar->currentMessage();
+    if (!pending.isEmpty())
+        QTimer::singleShot(0, this, [this, pending] {
+            // The same text again would be taken as no change.
+            if (m_statusBar->currentMessage() == pending) {
+                m_statusBar->clearMessage();
+                m_statusBar->showMessage(pending, res::kStatusMillis);
+            }
+        });
+}
+
+void CMainFrame::showFileName(const QString& path) {
+    m_filePath = path;
+    m_file->setText(path.isEmpty() ? uiText("Status", res::kStatusNoFile) : QFileInfo(path).fileName());
+    m_file->setToolTip(QDir::toNativeSeparators(path));
+}
+
+void CMainFrame::OnLanguage(int commandId) {
+    const Language language = commandId == res::kCmdLanguageEnglish ? Language::English : Language::Turkish;
+    QSettings().setValue(QString::fromUtf8(kLanguageSettingsKey), languageCode(language));
+    if (language == LanguageSwitch::instance().current())
+        return;
+    LanguageSwitch::instance().apply(language);
+    // Qt posts its change events; the frame's own texts change now.
+    retranslate();
+}
+
+void CMainFrame::retranslate() {
+    m_router.retranslate();
+    const QString idle = uiText("Command", res::loadString(res::kIdsIdleMessage));
+    m_idle->setText(idle);
+    m_statusBar->setMessagePane(m_idle, idle);
+    const int ids[] = {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll};
+    for (std::size_t i = 0; i < m_indicators.size() && i < std::size(ids); ++i)
+        m_indicators[i]->setText(uiText("Command", res::loadString(ids[i])));
+    showFileName(m_filePath);
+    applyFormTexts(m_view);
+    m_router.updateUI();
 }
 
 bool CMainFrame::event(QEvent* event) {
@@ -155,6 +227,8 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_view)
+        retranslate();
     if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState &&
         m_normalSize.isValid())
         QTimer::singleShot(0, this, [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/commandrouter.h"
+#include "platform/statusreport.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -26,7 +27,7 @@ inline constexpr char kFrameCaption[] = "MERIDOVANE-KORVANEX Loader   ";
 // The main window: menu, toolbar, status bar, the form view, the fixed
 // caption. The user can move, minimise, maximise and close it but not drag
 // its size.
-class CMainFrame final : public QMainWindow {
+class CMainFrame final : public QMainWindow, public StatusReceiver {
     Q_OBJECT
   public:
     CMainFrame(CTovanelDoc& doc, QWidget* parent = nullptr);
@@ -38,6 +39,17 @@ class CMainFrame final : public QMainWindow {
     QLabel* messagePane() const { return m_idle; }
     // Shows "*" while the list has unsaved changes.
     QLabel* modifiedPane() const { return m_modified; }
+    // The name of the file the list belongs to (the caption stays fixed).
+    QLabel* filePane() const { return m_file; }
+
+    // What a command did, in the message pane for a few seconds.
+    void showOutcome(const QString& text) override;
+    void showFileName(const QString& path) override;
+
+    // Switches the interface's language at once and remembers the choice.
+    void OnLanguage(int commandId);
+    // Sets every text of the frame and the form again in the language shown.
+    void retranslate();
     CProgressStatusBar* progressBar() const { return m_statusBar; }
 
     // The progress display of a transfer, in pane 0 of the status bar.
@@ -57,6 +69,7 @@ class CMainFrame final : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     CommandRouter m_router;
@@ -64,6 +77,8 @@ class CMainFrame final : public QMainWindow {
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;
     QLabel* m_modified = nullptr;
+    QLabel* m_file = nullptr;
+    QString m_filePath;
     CProgressStatusBar* m_statusBar = nullptr;
     std::vector<QLabel*> m_indicators;
     std::unique_ptr<AcceleratorTable> m_accelerators;

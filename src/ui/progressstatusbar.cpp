@@ -1,5 +1,6 @@
 #include "progressstatusbar.h"
 
+#include "platform/language.h"
 #include "platform/qtprompter.h"
 
 #include <QApplication>
@@ -129,7 +130,7 @@ void CProgressStatusBar::StartProgress(std::string_view caption, int lower, int 
     placeBar();
     m_progress->show();
     if (m_pane)
-        m_pane->setText(toQString(caption));
+        m_pane->setText(uiText("Progress", caption));
     repaint();
     m_progress->SetRange(lower, upper);
     m_progress->SetPos(position);

@@ -3,12 +3,15 @@
 #include "aboutdlg.h"
 #include "mainframe.h"
 #include "pages/filecommands.h"
+#include "platform/language.h"
 #include "resources/strings.h"
 #include "splashwnd.h"
 #include "tovanelview.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
 
 namespace tovanel::ui {
 
@@ -38,13 +41,25 @@ CTovanelApp::CommandLine CTovanelApp::ParseCommandLine(const QStringList& argume
     return cl;
 }
 
+namespace {
+// The settings key of the platform's own state.
+void useSettingsKey() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
+}
+} // namespace
+
+void CTovanelApp::ApplyStartupLanguage(const std::optional<QString>& commandLine) {
+    useSettingsKey();
+    const QVariant remembered = QSettings().value(QString::fromUtf8(kLanguageSettingsKey));
+    LanguageSwitch::instance().apply(chooseLanguage(commandLine, remembered, QLocale::system()));
+}
+
 bool CTovanelApp::InitInstance(const QStringList& arguments) {
     const CommandLine cl = ParseCommandLine(arguments);
     CSplashWnd::splashEnabled = cl.showSplash && CSplashWnd::splashEnabled;
 
-    // The settings key of the platform's own state.
-    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
+    useSettingsKey();
 
     m_doc->setPrompter(&m_prompter);
     m_frame = std::make_unique<CMainFrame>(*m_doc);
@@ -54,6 +69,8 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
     qApp->installEventFilter(this);
 
     m_frame->view().OnInitialUpdate();
+    // The fixed drop-down items arrived with the initial update.
+    m_frame->retranslate();
     // Ends as a successful Open does: page 0 filled, Save writes without asking.
     if (!cl.fileName.isEmpty())
         m_frame->view().fileCommands().OpenAtStartup(cl.fileName);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace tovanel::ui {
 
@@ -27,6 +28,10 @@ class CTovanelApp final : public QObject {
     ~CTovanelApp() override;
 
     static CommandLine ParseCommandLine(const QStringList& arguments);
+
+    // Chooses the interface's language for this run ("--lang", else the
+    // remembered choice, else the system locale) and installs it.
+    static void ApplyStartupLanguage(const std::optional<QString>& commandLine);
 
     // False ends the program.
     bool InitInstance(const QStringList& arguments);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -112,6 +113,12 @@ class TestApp : public QObject {
         QCOMPARE(qobject_cast<QLabel*>(view.GetDlgItem(1065))->text(),
                  QStringLiteral("Twin-Tuner PVR Model"));
         QVERIFY(!view.GetDlgItem(1040)->isVisible());
+        // The status bar says what was opened, over the idle pane, and the
+        // permanent pane names the file.
+        QCOMPARE(frame->statusBar()->currentMessage(),
+                 QString::fromUtf8("Açıldı: ") + QDir::toNativeSeparators(path));
+        QTRY_VERIFY(!frame->messagePane()->isVisible());
+        QCOMPARE(frame->filePane()->text(), QStringLiteral("twin.std"));
 
         // F1..F4 switch pages.
         QVERIFY(QTest::qWaitForWindowActive(frame));

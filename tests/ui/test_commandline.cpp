@@ -32,6 +32,7 @@ class TestCommandLine : public QObject {
             QVERIFY2(out.contains(QStringLiteral("[file]")), qPrintable(out));
             QVERIFY2(out.contains(QStringLiteral("--version")), qPrintable(out));
             QVERIFY2(out.contains(QStringLiteral("--screenshot <path>")), qPrintable(out));
+            QVERIFY2(out.contains(QStringLiteral("--lang <tr|en>")), qPrintable(out));
         }
     }
 
@@ -42,6 +43,14 @@ class TestCommandLine : public QObject {
         const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
         QVERIFY2(out.startsWith(QStringLiteral("tovanel ")), qPrintable(out));
         QVERIFY2(out.trimmed().count(QLatin1Char('.')) == 2, qPrintable(out));
+    }
+
+    void anUnknownLanguageIsRefused() {
+        QProcess* p = run({QStringLiteral("--lang"), QStringLiteral("de")}, this);
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("--lang takes tr or en, not de")), qPrintable(err));
     }
 };
 

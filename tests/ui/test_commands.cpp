@@ -63,6 +63,9 @@ struct Frame {
         // Routing is tested here; the transfers and their dialog have their own test.
         for (int id : {res::kCmdUploadInfo, res::kCmdDownloadInfo, res::kCmdSerialSettings})
             frame->router().setHandler(id, [] {});
+        // The language switch has its own test; here it would change every later text.
+        for (int id : {res::kCmdLanguageTurkish, res::kCmdLanguageEnglish})
+            frame->router().setHandler(id, [] {});
     }
     bool show() {
         frame->show();
@@ -265,7 +268,7 @@ class TestCommands : public QObject {
         QCOMPARE(third->toolTip(), QStringLiteral("Upload FROM STB (Ctrl+U)"));
         QWidget* button = f.frame->toolBar()->widgetForAction(third);
         QTest::mouseMove(button, button->rect().center());
-        QTRY_COMPARE(f.frame->statusBar()->currentMessage(), QString::fromUtf8("Cihaza Bilgi yükle."));
+        QTRY_COMPARE(f.frame->statusBar()->currentMessage(), QString::fromUtf8("Cihazın Bilgilerini al."));
         QTest::mouseMove(f.frame->centralWidget(), QPoint(5, 5));
         QTRY_VERIFY(f.frame->statusBar()->currentMessage().isEmpty());
         QVERIFY(f.frame->messagePane()->isVisible());
@@ -282,7 +285,7 @@ class TestCommands : public QObject {
         QTRY_VERIFY(seri->isVisible());
         QAction* upload = f.frame->router().action(res::kCmdUploadInfo);
         QTest::mouseMove(seri, seri->actionGeometry(upload).center());
-        QTRY_COMPARE(f.frame->statusBar()->currentMessage(), QString::fromUtf8("Cihaza Bilgi yükle."));
+        QTRY_COMPARE(f.frame->statusBar()->currentMessage(), QString::fromUtf8("Cihazın Bilgilerini al."));
         seri->close();
     }
 

@@ -330,6 +330,12 @@ class TestTransfer : public QObject {
         QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageSatellite});
         QVERIFY(!f.frame->view().transferRunning());
         QVERIFY(f.frame->router().query(res::kCmdDownloadInfo).enabled);
+        // The status bar says what came; the list has no file yet.
+        QCOMPARE(f.frame->statusBar()->currentMessage(),
+                 QString::fromUtf8("Cihazdan %1 TV ve %2 radyo servisi okundu.")
+                     .arg(demo->tvCount())
+                     .arg(demo->radioCount()));
+        QCOMPARE(f.frame->filePane()->text(), QString::fromUtf8("Dosya yok"));
     }
 
     void readOverLoadedListAsksAndReplaces() {
@@ -386,6 +392,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.run(res::kCmdDownloadInfo));
         QCOMPARE(f.shown(), (Shown{{std::string(link::kDownloadSucceeded), std::string(kAppTitle)}}));
         QVERIFY(f.link().m_receiverAccepted);
+        QCOMPARE(f.frame->statusBar()->currentMessage(), QString::fromUtf8("Liste cihaza yazıldı."));
         // The emulator stores the list once it has given its verdict.
         CTovanelDoc received;
         QTRY_VERIFY([&] {

@@ -1,6 +1,7 @@
 #include "dialogs/favoritegroupdlg.h"
 
 #include "pages/rowhelpers.h"
+#include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"
 
@@ -32,42 +33,47 @@ QString chosenRowText(int number, std::string_view name) {
 
 CFavoriteGroupDlg::CFavoriteGroupDlg(Prompter& prompter, QWidget* parent)
     : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 330, 200, parent), m_prompter(prompter) {
-    setWindowTitle(QString::fromUtf8(res::kFavoriteDlgCaption));
+    setWindowTitle(uiText("Dialog", res::kFavoriteDlgCaption));
     resetGroup();
 
-    auto* label = new QLabel(QString::fromUtf8(res::kFavoriteDlgNameLabel), this);
+    auto* label = new QLabel(uiText("Dialog", res::kFavoriteDlgNameLabel), this);
     label->setGeometry(dluRect(7, 9, 60, 10));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("idc1041"));
     m_name->setGeometry(dluRect(70, 7, 90, 14));
     m_name->setValidator(new ReceiverNameValidator(kNameBytes, m_name));
+    m_name->setToolTip(uiText("Tooltip", res::kTipFavoriteName));
     connect(m_name, &QLineEdit::textChanged, this, [this] { onNameChanged(); });
     connect(m_name, &QLineEdit::inputRejected, this, [this] { onNameRejected(); });
 
-    auto* kindBox = new QGroupBox(QString::fromUtf8(res::kFavoriteDlgKindGroup), this);
+    auto* kindBox = new QGroupBox(uiText("Dialog", res::kFavoriteDlgKindGroup), this);
     kindBox->setGeometry(dluRect(175, 0, 148, 26));
-    m_tv = new QRadioButton(QString::fromUtf8(res::kFavoriteDlgTv), this);
+    m_tv = new QRadioButton(uiText("Dialog", res::kFavoriteDlgTv), this);
     m_tv->setObjectName(QStringLiteral("idc1049"));
     m_tv->setGeometry(dluRect(185, 11, 50, 10));
-    m_radio = new QRadioButton(QString::fromUtf8(res::kFavoriteDlgRadio), this);
+    m_radio = new QRadioButton(uiText("Dialog", res::kFavoriteDlgRadio), this);
     m_radio->setObjectName(QStringLiteral("idc1050"));
     m_radio->setGeometry(dluRect(250, 11, 50, 10));
+    m_tv->setToolTip(uiText("Tooltip", res::kTipFavoriteTv));
+    m_radio->setToolTip(uiText("Tooltip", res::kTipFavoriteRadio));
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(m_tv, 0);
     kinds->addButton(m_radio, 1);
     connect(m_tv, &QRadioButton::clicked, this, [this] { OnKindTv(); });
     connect(m_radio, &QRadioButton::clicked, this, [this] { OnKindRadio(); });
 
-    auto* allBox = new QGroupBox(QString::fromUtf8(res::kFavoriteDlgAllServices), this);
+    auto* allBox = new QGroupBox(uiText("Dialog", res::kFavoriteDlgAllServices), this);
     allBox->setGeometry(dluRect(7, 30, 155, 145));
     m_all = new QListWidget(this);
     m_all->setObjectName(QStringLiteral("idc1051"));
     m_all->setGeometry(dluRect(12, 42, 145, 128));
-    auto* chosenBox = new QGroupBox(QString::fromUtf8(res::kFavoriteDlgChosen), this);
+    auto* chosenBox = new QGroupBox(uiText("Dialog", res::kFavoriteDlgChosen), this);
     chosenBox->setGeometry(dluRect(168, 30, 155, 145));
     m_chosen = new QListWidget(this);
     m_chosen->setObjectName(QStringLiteral("idc1054"));
     m_chosen->setGeometry(dluRect(173, 42, 145, 128));
+    m_all->setToolTip(uiText("Tooltip", res::kTipFavoriteAll));
+    m_chosen->setToolTip(uiText("Tooltip", res::kTipFavoriteChosen));
     for (QListWidget* l : {m_all, m_chosen}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "dialogs/serialportdlg.h"
 
+#include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"
 
@@ -28,31 +29,34 @@ QStringList CSerialPortDlg::presentDevices() {
 
 CSerialPortDlg::CSerialPortDlg(Prompter& prompter, QWidget* parent)
     : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 90, parent) {
-    setWindowTitle(QString::fromUtf8(res::kSerialDlgCaption));
-    auto* portGroup = new QGroupBox(QString::fromUtf8(res::kSerialPortGroup), this);
+    setWindowTitle(uiText("Dialog", res::kSerialDlgCaption));
+    auto* portGroup = new QGroupBox(uiText("Dialog", res::kSerialPortGroup), this);
     portGroup->setGeometry(dluRect(7, 7, 286, 44));
     const QStringList present = presentDevices();
     const char* names[2] = {res::kSerialCom1, res::kSerialCom2};
     const int ids[2] = {1049, 1050};
     for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(names[i]), this);
+        auto* radio = new QRadioButton(uiText("Dialog", names[i]), this);
         radio->setObjectName(QStringLiteral("idc%1").arg(ids[i]));
         radio->setGeometry(dluRect(15, 19 + 15 * i, 40, 10));
+        radio->setToolTip(uiText("Tooltip", res::kTipSerialPort));
         m_ports[static_cast<std::size_t>(i)] = radio;
         // Which device the port stands for; any path may be typed as well.
         auto* device = new QComboBox(this);
         device->setObjectName(QStringLiteral("device%1").arg(i + 1));
         device->setEditable(true);
         device->addItems(present);
+        device->setToolTip(uiText("Tooltip", res::kTipSerialDevice));
         device->setGeometry(dluRect(60, 17 + 15 * i, 225, 13));
         m_deviceCombos[static_cast<std::size_t>(i)] = device;
     }
-    auto* speedGroup = new QGroupBox(QString::fromUtf8(res::kSerialBaudGroup), this);
+    auto* speedGroup = new QGroupBox(uiText("Dialog", res::kSerialBaudGroup), this);
     speedGroup->setGeometry(dluRect(7, 53, 140, 30));
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("idc1074"));
     for (const char* s : res::kSerialSpeeds)
-        m_speed->addItem(QString::fromUtf8(s));
+        m_speed->addItem(uiText("Dialog", s));
+    m_speed->setToolTip(uiText("Tooltip", res::kTipSerialSpeed));
     m_speed->setGeometry(dluRect(15, 64, 120, 13));
     addOkButton(165, 64, 55, 14);
     addCancelButton(230, 64, 55, 14);

@@ -1,6 +1,7 @@
 #include "dialogs/servicenamedlg.h"
 
 #include "pages/rowhelpers.h"
+#include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"
 
@@ -37,18 +38,20 @@ void CServiceNameEdit::keyPressEvent(QKeyEvent* event) {
 
 CServiceNameDlg::CServiceNameDlg(Prompter& prompter, QWidget* parent)
     : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 186, 70, parent), m_prompter(prompter) {
-    setWindowTitle(QString::fromUtf8(res::kServiceDlgCaption));
-    auto* nameLabel = new QLabel(QString::fromUtf8(res::kServiceDlgNameLabel), this);
+    setWindowTitle(uiText("Dialog", res::kServiceDlgCaption));
+    auto* nameLabel = new QLabel(uiText("Dialog", res::kServiceDlgNameLabel), this);
     nameLabel->setGeometry(dluRect(7, 9, 60, 10));
     m_name = new CServiceNameEdit(prompter, this);
     m_name->setObjectName(QStringLiteral("idc1041"));
     m_name->setGeometry(dluRect(70, 7, 109, 14));
-    auto* positionLabel = new QLabel(QString::fromUtf8(res::kServiceDlgPositionLabel), this);
+    m_name->setToolTip(uiText("Tooltip", res::kTipServiceName).arg(kNameChars));
+    auto* positionLabel = new QLabel(uiText("Dialog", res::kServiceDlgPositionLabel), this);
     positionLabel->setGeometry(dluRect(7, 29, 60, 10));
     m_position = new QLineEdit(this);
     m_position->setObjectName(QStringLiteral("idc1062"));
     m_position->setGeometry(dluRect(70, 27, 40, 14));
     m_position->installEventFilter(this);
+    m_position->setToolTip(uiText("Tooltip", res::kTipServicePosition).arg(kPositionLimit));
     // The up-down control 1063 beside the position edit.
     m_up = new QToolButton(this);
     m_up->setObjectName(QStringLiteral("idc1063up"));
@@ -60,8 +63,10 @@ CServiceNameDlg::CServiceNameDlg(Prompter& prompter, QWidget* parent)
     m_down->setArrowType(Qt::DownArrow);
     m_down->setGeometry(dluRect(110, 34, 10, 7));
     m_down->setAutoRepeat(true);
-    for (QToolButton* b : {m_up, m_down})
+    for (QToolButton* b : {m_up, m_down}) {
         b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(m_position->toolTip());
+    }
     connect(m_up, &QToolButton::clicked, this, [this] { Step(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(m_position, &QLineEdit::textEdited, this, [this] { OnPositionChanged(); });

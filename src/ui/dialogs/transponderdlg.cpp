@@ -1,5 +1,6 @@
 #include "dialogs/transponderdlg.h"
 
+#include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"
 
@@ -20,10 +21,10 @@ void signedInRange(DataExchange& dx, QLineEdit* edit, int& value, int low, int h
 
 CTransponderDlg::CTransponderDlg(Prompter& prompter, QWidget* parent)
     : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 186, 96, parent) {
-    setWindowTitle(QString::fromUtf8(res::kTransponderDlgCaption));
+    setWindowTitle(uiText("Dialog", res::kTransponderDlgCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const auto label = [this](const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
+        auto* l = new QLabel(uiText("Dialog", text), this);
         l->setGeometry(dluRect(x, y, w, 10));
     };
     label(res::kTransponderDlgFrequency, 10, 12, 40);
@@ -32,21 +33,25 @@ CTransponderDlg::CTransponderDlg(Prompter& prompter, QWidget* parent)
     m_frequency = new QLineEdit(this);
     m_frequency->setObjectName(QStringLiteral("idc1053"));
     m_frequency->setGeometry(dluRect(54, 9, 60, 14));
+    m_frequency->setToolTip(uiText("Tooltip", res::kTipFrequency).arg(kFrequencyLow).arg(kFrequencyHigh));
     m_symbolRate = new QLineEdit(this);
     m_symbolRate->setObjectName(QStringLiteral("idc1054"));
     m_symbolRate->setGeometry(dluRect(54, 29, 60, 14));
+    m_symbolRate->setToolTip(uiText("Tooltip", res::kTipSymbolRate).arg(kSymbolRateLow).arg(kSymbolRateHigh));
     m_polarity = new QComboBox(this);
     m_polarity->setObjectName(QStringLiteral("idc1055"));
     m_polarity->setGeometry(dluRect(54, 49, 60, 40));
     for (const char* p : res::kPolarityChoices)
-        m_polarity->addItem(QString::fromUtf8(p));
+        m_polarity->addItem(uiText("Dialog", p));
     m_polarity->setCurrentIndex(-1);
+    m_polarity->setToolTip(uiText("Tooltip", res::kTipPolarity));
     label(res::kTransponderDlgMhz, 118, 12, 20);
     label(res::kTransponderDlgKsps, 118, 32, 20);
-    m_modify = new QPushButton(QString::fromUtf8(res::kTransponderDlgModify), this);
+    m_modify = new QPushButton(uiText("Dialog", res::kTransponderDlgModify), this);
     m_modify->setObjectName(QStringLiteral("idc1056"));
     m_modify->setGeometry(dluRect(136, 49, 42, 14));
     m_modify->setAutoDefault(false);
+    m_modify->setToolTip(uiText("Tooltip", res::kTipModify));
     connect(m_modify, &QPushButton::clicked, this, [this] {
         editable = true;
         ApplyEditLock();

@@ -3,6 +3,7 @@
 #include "documentfile.h"
 #include "pages/pageplace.h"
 #include "platform/commandrouter.h"
+#include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "tovanelview.h"
@@ -100,8 +101,10 @@ void EditCommands::step(bool undo) {
     if (!place)
         return;
     // A step that loaded a list takes the list's file with it.
-    if (files)
+    if (files) {
         m_file = DocumentFile::from(*files);
+        reportFileName(&m_view, m_file.named ? m_file.path : QString());
+    }
     showPlace(*place);
     notifyChanged();
 }

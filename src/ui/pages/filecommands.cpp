@@ -4,6 +4,8 @@
 #include "documentfile.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "tovanelview.h"
@@ -191,6 +193,7 @@ bool FileCommands::openPath(const QString& path) {
     m_recent.save();
     rebuildRecentMenu();
     m_view.OnDatabaseReplaced(DocumentFile{path, true, path});
+    reportOutcome(&m_view, uiText("Status", res::kStatusOpened).arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -260,6 +263,9 @@ bool FileCommands::saveTo(const QString& path, const QString& confirmed) {
     m_recent.add(tagged);
     m_recent.save();
     rebuildRecentMenu();
+    // The model tag may have changed the name: show the one written.
+    reportFileName(&m_view, tagged);
+    reportOutcome(&m_view, uiText("Status", res::kStatusSaved).arg(QDir::toNativeSeparators(tagged)));
     return true;
 }
 

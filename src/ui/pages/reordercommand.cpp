@@ -2,6 +2,8 @@
 
 #include "database/reorder.h"
 #include "platform/filechooser.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/messages.h"
 #include "tovanelview.h"
 
@@ -37,6 +39,7 @@ void ReorderLikeReference(CTovanelView& view) {
     }
     // The rows, the details and the special lists show the new order.
     view.LayoutPage(view.m_viewPage);
+    reportOutcome(&view, uiText("Status", res::kStatusReordered));
     const std::string summary = reorderSummaryLine(ServiceKind::Tv, result.tv) + "\r" +
                                 reorderSummaryLine(ServiceKind::Radio, result.radio);
     doc.prompter().message(summary, res::kCaptionReorder, PromptIcon::Information);

@@ -8,6 +8,8 @@
 #include "pages/servicelistbox.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "tovanelview.h"
@@ -598,11 +600,16 @@ void ServicePage::dispatchDelete(ServiceKind kind) {
     const auto index = selectedService(kind);
     if (!index)
         return;
+    const auto deleted = serviceAt(m_view.GetDocument(), kind, *index);
+    const QString name = deleted ? fromReceiverName(deleted->name()) : QString();
     {
         EditScope scope(m_view);
         m_view.GetDocument().DeleteService(kind, *index);
     }
     FillList(kind, static_cast<int>(*index));
+    reportOutcome(&m_view,
+                  uiText("Status", kind == ServiceKind::Tv ? res::kStatusDeletedTv : res::kStatusDeletedRadio)
+                      .arg(name));
 }
 
 void ServicePage::dispatchSort(ServiceKind kind, int sortMode) {
@@ -629,6 +636,10 @@ void ServicePage::dispatchSort(ServiceKind kind, int sortMode) {
         }
     }
     FillList(kind, row);
+    if (sortMode >= 1 && sortMode <= 4)
+        reportOutcome(&m_view, uiText("Status", kind == ServiceKind::Tv ? res::kStatusSortedTv
+                                                                        : res::kStatusSortedRadio)
+                                   .arg(uiText("Status", res::kSortOrderNames[sortMode - 1])));
 }
 
 void ServicePage::dispatchClipboard(ServiceKind kind, int clipCmd) {

@@ -4,7 +4,9 @@
 #include "dialogs/serialportdlg.h"
 #include "mainframe.h"
 #include "platform/commandrouter.h"
+#include "platform/language.h"
 #include "platform/qtprompter.h"
+#include "platform/statusreport.h"
 #include "progressstatusbar.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
@@ -273,6 +275,10 @@ void TransferCommands::finish(bool ok) {
     m_prompter.reset();
     m_progress.reset();
     setWindowEnabled(true);
+    if (ok)
+        reportOutcome(&m_view,
+                      m_upload ? uiText("Status", res::kStatusRead).arg(doc.tvCount()).arg(doc.radioCount())
+                               : uiText("Status", res::kStatusWritten));
     if (m_upload && ok) {
         // Ctrl+S must ask for a name rather than overwrite the file last opened.
         m_view.OnDatabaseReplaced(m_view.fileCommands().receivedFile());

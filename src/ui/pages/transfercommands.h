@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/translate.h"
+
 #include <QObject>
 
 #include <functional>
@@ -23,7 +25,7 @@ class CommandRouter;
 // Shown when the user tries to start something that would use the port or
 // replace the list while a transfer runs, or to close the window then.
 inline constexpr std::string_view kTransferRunningText =
-    "A transfer with the receiver is running.\r\rWait until it has ended.";
+    TOVANEL_TR("Message", "A transfer with the receiver is running.\r\rWait until it has ended.");
 
 // Read from the receiver (32778), write to it (32779) and the serial settings
 // (32810). A transfer runs on a worker thread over a copy of the document, so

@@ -1,5 +1,6 @@
 #include "platform/commandrouter.h"
 
+#include "platform/language.h"
 #include "platform/qtprompter.h"
 #include "resources/commandrules.h"
 #include "resources/strings.h"
@@ -34,23 +35,51 @@ CommandRouter::~CommandRouter() = default;
 QAction* CommandRouter::ensureAction(int id, const char* text) {
     auto it = m_actions.find(id);
     if (it != m_actions.end()) {
-        if (text && it->second->text().isEmpty())
-            it->second->setText(QString::fromUtf8(text));
+        if (text && !m_menuTexts.contains(id)) {
+            m_menuTexts[id] = text;
+            it->second->setText(uiText("Menu", text));
+        }
         return it->second;
     }
     auto* a = new QAction(this);
     a->setData(id);
     if (text)
-        a->setText(QString::fromUtf8(text));
-    a->setStatusTip(toQString(res::statusText(id)));
-    const std::string_view tip = res::tipText(id);
-    if (!tip.empty())
-        a->setToolTip(toQString(tip));
+        m_menuTexts[id] = text;
+    m_actions.emplace(id, a);
+    applyTexts(id, a);
     if (res::commandRule(id).rule == res::UpdateRule::PageSwitch)
         a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, id] { dispatch(id); });
-    m_actions.emplace(id, a);
     return a;
+}
+
+QString commandStatusText(int id) {
+    const QString s = uiText("Command", res::loadString(id));
+    return s.section(QLatin1Char('\n'), 0, 0);
+}
+
+QString commandTipText(int id) {
+    const std::string_view source = res::loadString(id);
+    if (source.find('\n') == std::string_view::npos)
+        return {};
+    return uiText("Command", source).section(QLatin1Char('\n'), 1);
+}
+
+void CommandRouter::applyTexts(int id, QAction* a) {
+    if (const auto t = m_menuTexts.find(id); t != m_menuTexts.end())
+        a->setText(uiText("Menu", t->second));
+    if (!res::loadString(id).empty()) {
+        a->setStatusTip(commandStatusText(id));
+        a->setToolTip(commandTipText(id));
+    }
+}
+
+void CommandRouter::retranslate() {
+    for (auto& [id, a] : m_actions)
+        applyTexts(id, a);
+    for (auto& [menu, text] : m_menuTitles)
+        if (menu)
+            menu->setTitle(uiText("Menu", text));
 }
 
 QAction* CommandRouter::action(int id) const {
@@ -108,9 +137,11 @@ std::size_t CommandRouter::fillMenu(QMenu* menu, std::span<const res::MenuEntry>
             menu->addAction(item(e, menu));
             break;
         case res::MenuKind::Popup: {
-            QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
-            if (auto* router = qobject_cast<CommandRouter*>(updater))
+            QMenu* sub = menu->addMenu(uiText("Menu", e.text));
+            if (auto* router = qobject_cast<CommandRouter*>(updater)) {
                 connect(sub, &QMenu::aboutToShow, router, &CommandRouter::updateUI);
+                router->m_menuTitles.emplace_back(sub, e.text);
+            }
             at = fillMenu(sub, entries, at, item, updater);
             break;
         }
@@ -123,7 +154,7 @@ int CommandRouter::trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWi
     const auto entries = res::menuResource(menuId);
     int chosen = 0;
     const ItemMaker item = [&chosen](const res::MenuEntry& e, QMenu* parent) {
-        auto* a = new QAction(QString::fromUtf8(e.text), parent);
+        auto* a = new QAction(uiText("Menu", e.text), parent);
         a->setData(e.id);
         const int id = e.id;
         connect(a, &QAction::triggered, parent, [&chosen, id] { chosen = id; });
@@ -135,7 +166,7 @@ int CommandRouter::trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWi
         const res::MenuEntry& e = entries[at++];
         if (e.kind != res::MenuKind::Popup)
             continue;
-        QMenu menu(QString::fromUtf8(e.text), owner);
+        QMenu menu(uiText("Menu", e.text), owner);
         at = fillMenu(&menu, entries, at, item, nullptr);
         if (index++ != submenu)
             continue;
@@ -152,7 +183,8 @@ void CommandRouter::buildMenuBar(QMenuBar* bar, int menuId) {
         const res::MenuEntry& e = entries[at++];
         if (e.kind != res::MenuKind::Popup)
             continue;
-        QMenu* menu = bar->addMenu(QString::fromUtf8(e.text));
+        QMenu* menu = bar->addMenu(uiText("Menu", e.text));
+        m_menuTitles.emplace_back(menu, e.text);
         connect(menu, &QMenu::aboutToShow, this, &CommandRouter::updateUI);
         at = fillMenu(menu, entries, at);
     }
@@ -166,7 +198,10 @@ QMenu* CommandRouter::createPopupMenu(int menuId, int submenu, QWidget* parent) 
         const res::MenuEntry& e = entries[at++];
         if (e.kind != res::MenuKind::Popup)
             continue;
-        auto* menu = new QMenu(QString::fromUtf8(e.text), parent);
+        // Menus made here may be deleted by their owners; forget those.
+        std::erase_if(m_menuTitles, [](const auto& m) { return m.first.isNull(); });
+        auto* menu = new QMenu(uiText("Menu", e.text), parent);
+        m_menuTitles.emplace_back(menu, e.text);
         at = fillMenu(menu, entries, at);
         if (index++ == submenu) {
             connect(menu, &QMenu::aboutToShow, this, &CommandRouter::updateUI);

@@ -2,14 +2,16 @@
 
 #include "resources/menus.h"
 
+#include <QMenu>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
-class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
@@ -21,6 +23,11 @@ struct CmdUI {
     bool enabled = true;
     bool checked = false;
 };
+
+// A command's status-bar text and its tool tip (empty when it has none), in
+// the language shown.
+QString commandStatusText(int id);
+QString commandTipText(int id);
 
 // One action per command id, made from the menu, accelerator, toolbar and
 // string tables. Choosing a menu item or button, or pressing an accelerator,
@@ -51,6 +58,9 @@ class CommandRouter final : public QObject {
     QMenu* createPopupMenu(int menuId, int submenu, QWidget* parent);
     void buildToolBar(QToolBar* bar, const std::function<QIcon(int image)>& images);
 
+    // Sets every action's and menu's texts again in the language shown.
+    void retranslate();
+
     // Shows submenu `submenu` of menu resource `menuId` at a screen point for
     // a control that carries out the chosen command itself; the chosen
     // command's id, 0 when the menu was dismissed. Nothing is dispatched.
@@ -61,6 +71,7 @@ class CommandRouter final : public QObject {
 
   private:
     QAction* ensureAction(int id, const char* text);
+    void applyTexts(int id, QAction* a);
     using ItemMaker = std::function<QAction*(const res::MenuEntry&, QMenu*)>;
     std::size_t fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at);
     static std::size_t fillMenu(QMenu* menu, std::span<const res::MenuEntry> entries, std::size_t at,
@@ -69,6 +80,9 @@ class CommandRouter final : public QObject {
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
     std::function<CmdUI(int)> m_query;
+    // The tables' texts, looked up again when the language changes.
+    std::map<int, const char*> m_menuTexts;
+    std::vector<std::pair<QPointer<QMenu>, const char*>> m_menuTitles;
 };
 
 // Carries out accelerator table 128 for one window before its controls see

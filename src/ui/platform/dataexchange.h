@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/prompter.h"
+#include "resources/translate.h"
 
 #include <QString>
 
@@ -11,9 +12,10 @@ class QWidget;
 
 namespace tovanel::ui {
 
-inline constexpr char kMsgEnterInteger[] = "Please enter an integer.";
-inline constexpr char kMsgEnterPositiveInteger[] = "Please enter a positive integer.";
-inline constexpr char kMsgEnterIntegerBetween[] = "Please enter an integer between %1 and %2.";
+inline constexpr char kMsgEnterInteger[] = TOVANEL_TR("Message", "Please enter an integer.");
+inline constexpr char kMsgEnterPositiveInteger[] = TOVANEL_TR("Message", "Please enter a positive integer.");
+inline constexpr char kMsgEnterIntegerBetween[] =
+    TOVANEL_TR("Message", "Please enter an integer between %1 and %2.");
 
 // One exchange between controls and values, in one direction. Saving reads
 // and validates each control in call order; the first failure shows its

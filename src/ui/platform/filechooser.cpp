@@ -1,11 +1,13 @@
 #include "platform/filechooser.h"
 
+#include "platform/language.h"
+
 #include <QFileDialog>
 
 namespace tovanel::ui {
 
 std::optional<QString> QtFileChooser::openFile(QWidget* parent) {
-    QFileDialog dlg(parent, QString(), startFolder(), QString::fromUtf8(kStdFilter));
+    QFileDialog dlg(parent, QString(), startFolder(), uiText("Dialog", kStdFilter));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::ReadOnly, false);
@@ -15,7 +17,7 @@ std::optional<QString> QtFileChooser::openFile(QWidget* parent) {
 }
 
 std::optional<QString> QtFileChooser::saveFile(QWidget* parent) {
-    QFileDialog dlg(parent, QString(), startFolder(), QString::fromUtf8(kStdFilter));
+    QFileDialog dlg(parent, QString(), startFolder(), uiText("Dialog", kStdFilter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(QString::fromUtf8(kStdSuffix));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/translate.h"
+
 #include <QString>
 
 #include <optional>
@@ -35,7 +37,7 @@ class QtFileChooser final : public FileChooser {
     static QtFileChooser& instance();
 };
 
-inline constexpr char kStdFilter[] = "Satellite Data Files(*.std);;All files (*)";
+inline constexpr char kStdFilter[] = TOVANEL_TR("Dialog", "Satellite Data Files(*.std);;All files (*)");
 inline constexpr char kStdSuffix[] = "std";
 
 } // namespace tovanel::ui

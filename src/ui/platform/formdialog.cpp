@@ -1,5 +1,8 @@
 #include "platform/formdialog.h"
 
+#include "platform/language.h"
+#include "resources/messages.h"
+
 #include <QPushButton>
 
 #include <array>
@@ -22,7 +25,8 @@ CFormDialog::CFormDialog(Prompter& prompter, const char* fontFamily, int points,
 }
 
 QPushButton* CFormDialog::addOkButton(int x, int y, int w, int h) {
-    auto* ok = new QPushButton(QString::fromUtf8(kOkText), this);
+    auto* ok = new QPushButton(uiText("Dialog", kOkText), this);
+    ok->setToolTip(uiText("Tooltip", res::kTipOk));
     ok->setObjectName(QStringLiteral("idok"));
     ok->setGeometry(dluRect(x, y, w, h));
     ok->setDefault(true);
@@ -31,7 +35,8 @@ QPushButton* CFormDialog::addOkButton(int x, int y, int w, int h) {
 }
 
 QPushButton* CFormDialog::addCancelButton(int x, int y, int w, int h) {
-    auto* cancel = new QPushButton(QString::fromUtf8(kCancelText), this);
+    auto* cancel = new QPushButton(uiText("Dialog", kCancelText), this);
+    cancel->setToolTip(uiText("Tooltip", res::kTipCancel));
     cancel->setObjectName(QStringLiteral("idcancel"));
     cancel->setGeometry(dluRect(x, y, w, h));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "common/prompter.h"
 #include "platform/dataexchange.h"
 #include "platform/dialogunits.h"
+#include "resources/translate.h"
 
 #include <QDialog>
 
@@ -10,8 +11,8 @@ class QPushButton;
 
 namespace tovanel::ui {
 
-inline constexpr char kOkText[] = "Tamam";
-inline constexpr char kCancelText[] = "Değiştir";
+inline constexpr char kOkText[] = TOVANEL_TR("Dialog", "Tamam");
+inline constexpr char kCancelText[] = TOVANEL_TR("Dialog", "Değiştir");
 
 // A modal dialog laid out in dialog units of its own font, with fields
 // exchanged with its controls: the controls are loaded when it first shows,

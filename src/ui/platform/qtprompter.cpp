@@ -1,6 +1,12 @@
 #include "platform/qtprompter.h"
 
+#include "platform/dataexchange.h"
+#include "platform/language.h"
+#include "resources/coretexts.h"
+#include "resources/messages.h"
+
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace tovanel::ui {
@@ -22,10 +28,92 @@ QMessageBox::Icon toMessageBoxIcon(PromptIcon icon) {
 }
 
 QString messageBoxText(std::string_view text) {
-    QString shown = toQString(text);
+    return withLineBreaks(toQString(text));
+}
+
+QString withLineBreaks(QString shown) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
+}
+
+namespace {
+
+// Texts that reach the prompter with values filled in.
+constexpr std::string_view kMessageTemplates[] = {
+    res::kAskReplaceTaggedFile.text,
+    res::kAskDeleteFavoriteGroup.text,
+    kMsgEnterIntegerBetween,
+};
+
+// The English form of a filled-in template, or nothing when `text` is not
+// made from it.
+std::optional<QString> fromTemplate(std::string_view templ, const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(s|[1-9])"));
+    const QString source = toQString(templ);
+    QString pattern = QStringLiteral("^");
+    QStringList tokens;
+    qsizetype at = 0;
+    for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pattern += QRegularExpression::escape(source.mid(at, m.capturedStart() - at));
+        pattern += QStringLiteral("(.*)");
+        tokens.push_back(m.captured());
+        at = m.capturedEnd();
+    }
+    if (tokens.isEmpty())
+        return std::nullopt;
+    pattern += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
+    const QRegularExpressionMatch m =
+        QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    // Values go in one pass from the left, so that a value that itself holds
+    // "%1" or "%s" is not filled again.
+    const QString shown = uiText("Message", templ);
+    QString result;
+    qsizetype from = 0;
+    qsizetype nextS = 0; // "%s" values go in their order of appearance
+    for (auto it = placeholder.globalMatch(shown); it.hasNext();) {
+        const QRegularExpressionMatch p = it.next();
+        qsizetype index = -1;
+        if (p.captured() == QLatin1String("%s")) {
+            while (nextS < tokens.size() && tokens[nextS] != QLatin1String("%s"))
+                ++nextS;
+            if (nextS < tokens.size())
+                index = nextS++;
+        } else {
+            index = tokens.indexOf(p.captured());
+        }
+        result += shown.mid(from, p.capturedStart() - from);
+        result += index >= 0 ? m.captured(static_cast<int>(index) + 1) : p.captured();
+        from = p.capturedEnd();
+    }
+    return result + shown.mid(from);
+}
+
+} // namespace
+
+QString shownMessage(std::string_view text) {
+    LanguageSwitch& language = LanguageSwitch::instance();
+    if (language.current() == Language::Turkish || language.hasEntry("Message", text))
+        return language.text("Message", text);
+    const QString full = toQString(text);
+    for (std::string_view templ : kMessageTemplates)
+        if (const std::optional<QString> shown = fromTemplate(templ, full))
+            return *shown;
+    // A known text, a blank line and a detail the program adds (a system
+    // reason, a size): the known part is translated, the detail kept.
+    for (std::string_view gap : {std::string_view("\n\n"), std::string_view("\r\r")}) {
+        const std::size_t at = text.find(gap);
+        if (at != std::string_view::npos && language.hasEntry("Message", text.substr(0, at)))
+            return language.text("Message", text.substr(0, at)) + toQString(text.substr(at));
+    }
+    return language.text("Message", text);
+}
+
+QString shownCaption(std::string_view caption) {
+    return uiText("Caption", caption);
 }
 
 namespace {
@@ -44,8 +132,8 @@ void CQtPrompter::message(std::string_view text, std::string_view caption, Promp
             Qt::BlockingQueuedConnection);
         return;
     }
-    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), messageBoxText(text), QMessageBox::Ok,
-                    m_parent);
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
+                    QMessageBox::Ok, m_parent);
     box.exec();
 }
 
@@ -57,7 +145,7 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
             Qt::BlockingQueuedConnection);
         return yes;
     }
-    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), messageBoxText(text),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -71,7 +159,7 @@ PromptAnswer CQtPrompter::askYesNoCancel(std::string_view text, std::string_view
             Qt::BlockingQueuedConnection);
         return answer;
     }
-    QMessageBox box(toMessageBoxIcon(icon), toQString(caption), messageBoxText(text),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);

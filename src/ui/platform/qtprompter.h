@@ -20,6 +20,13 @@ QMessageBox::Icon toMessageBoxIcon(PromptIcon icon);
 // A message's text as a box shows it: "\r" breaks the line (a Qt label would
 // draw it as a blank), while the text itself stays as given.
 QString messageBoxText(std::string_view text);
+QString withLineBreaks(QString text);
+
+// A message's text and a caption in the language shown. A message made from
+// a template with values filled in, or a known text followed by a blank line
+// and a detail, is translated around its values.
+QString shownMessage(std::string_view text);
+QString shownCaption(std::string_view caption);
 
 // Shows the core's messages and questions as modal message boxes over the
 // main window: OK for messages, Yes and No for questions. May be called from

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/prompter.h"
+#include "datafile/satellitefile.h"
+#include "serial/dbstream.h"
+#include "serial/protocol.h"
+#include "translate.h"
+
+#include <string_view>
+
+// The texts the core shows through the prompter. The core stays free of Qt
+// and of the catalogue, so its texts are listed here for it; the asserts keep
+// each entry equal to the core's own constant. The editor's prompter looks
+// every message up under "Message" and every caption under "Caption".
+namespace tovanel::res {
+
+inline constexpr std::string_view kCoreCaptions[] = {
+    TOVANEL_TR("Caption", "Cihaz Güncelleniyor"),
+    TOVANEL_TR("Caption", "Error"),
+    TOVANEL_TR("Caption", "Warnning"),
+};
+static_assert(kCoreCaptions[0] == kAppTitle);
+static_assert(kCoreCaptions[1] == link::kErrorCaption);
+
+inline constexpr std::string_view kCoreMessages[] = {
+    TOVANEL_TR("Message", "STB application version is too old.\r\rChange STB Application program."),
+    TOVANEL_TR("Message", "This Information cannot be downloaded\r\rto Non Positioner Model!"),
+    TOVANEL_TR("Message", "This Information cannot be downloaded\r\rto Non Twin-Tuner Model!"),
+    TOVANEL_TR("Message", "This Information cannot be downloaded\r\rto Specialized Model!"),
+    TOVANEL_TR("Message", "Settop Box Information Downloading has failed!\r\rRetry Download!"),
+    TOVANEL_TR("Message", "Settop Box Information Successfully Downloaded!\r\rReboot Settop Box!"),
+    TOVANEL_TR("Message",
+               "STB Information reading fail.\r\rCheck the serial port and STB application version."),
+    TOVANEL_TR("Message", "This Application Cannot Support NVOD!\n\nUpgrade Firmware!"),
+    TOVANEL_TR("Message", "Not Satellite Data File!"),
+    TOVANEL_TR("Message", "New Version of Satellite Data File!\n\nPlease Upgrade Tovanel."),
+    TOVANEL_TR("Message", "This File is too old version.\n\nNVOD Information is empty."),
+    // Followed by a blank line and the system's reason.
+    TOVANEL_TR("Message", "Cannot Create or Open File!"),
+    TOVANEL_TR("Message", "Cannot open the satellite data file."),
+    TOVANEL_TR("Message", "Damaged Satellite Data File!"),
+    // The satellite and transponder operations.
+    TOVANEL_TR("Message", "Cannot add more satellite!"),
+    TOVANEL_TR("Message", "Same Satellite Name is exist!"),
+    TOVANEL_TR("Message", "Satellite Name is too short!"),
+    TOVANEL_TR("Message", "Delete Satellite?"),
+    TOVANEL_TR("Message", "One or more TV/Radio services use this sat info.\nWant to continue?"),
+    TOVANEL_TR("Message", "Delete TP information?"),
+    TOVANEL_TR("Message", "One or more TV/Radio services use this TP info.\nWant to continue?"),
+};
+static_assert(kCoreMessages[0] == link::kTooOldApplication);
+static_assert(kCoreMessages[1] == link::kNotToNonPositioner);
+static_assert(kCoreMessages[2] == link::kNotToNonTwinTuner);
+static_assert(kCoreMessages[3] == link::kNotToSpecialized);
+static_assert(kCoreMessages[4] == link::kDownloadFailed);
+static_assert(kCoreMessages[5] == link::kDownloadSucceeded);
+static_assert(kCoreMessages[6] == link::kReadFailPort);
+static_assert(kCoreMessages[7] == kNoNvodSupport);
+static_assert(kCoreMessages[8] == std::string_view(datafile::kNotSatelliteFile));
+static_assert(kCoreMessages[9] == std::string_view(datafile::kNewVersion));
+static_assert(kCoreMessages[10] == std::string_view(datafile::kTooOld));
+static_assert(kCoreMessages[11] == std::string_view(datafile::kCannotCreate));
+
+// The progress captions of the two transfer directions.
+inline constexpr std::string_view kCoreProgressCaptions[] = {
+    TOVANEL_TR("Progress", "Download to SetTopBox"),
+    TOVANEL_TR("Progress", "Cihazdan Blg.Aliyor.."),
+};
+static_assert(kCoreProgressCaptions[0] == link::kDownloadCaption);
+static_assert(kCoreProgressCaptions[1] == link::kUploadCaption);
+
+} // namespace tovanel::res

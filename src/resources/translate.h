@@ -1,0 +1,7 @@
+#pragma once
+
+// Marks a text for the translation catalogue where it stands. lupdate reads
+// the marker (as an alias of QT_TRANSLATE_NOOP); the compiler sees the text
+// alone, so the tables stay plain data without Qt. The editor looks the text
+// up under the same context when it shows it.
+#define TOVANEL_TR(context, text) text

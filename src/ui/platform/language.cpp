@@ -1,0 +1,91 @@
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace tovanel::ui {
+
+std::optional<Language> parseLanguage(const QString& code) {
+    const QString c = code.trimmed().toLower();
+    if (c == QLatin1String("tr"))
+        return Language::Turkish;
+    if (c == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+QString languageCode(Language language) {
+    return language == Language::Turkish ? QStringLiteral("tr") : QStringLiteral("en");
+}
+
+Language chooseLanguage(const std::optional<QString>& commandLine, const QVariant& remembered,
+                        const QLocale& system) {
+    if (commandLine)
+        if (const auto l = parseLanguage(*commandLine))
+            return *l;
+    if (remembered.isValid())
+        if (const auto l = parseLanguage(remembered.toString()))
+            return *l;
+    return system.language() == QLocale::Turkish ? Language::Turkish : Language::English;
+}
+
+LanguageSwitch& LanguageSwitch::instance() {
+    static LanguageSwitch s;
+    return s;
+}
+
+bool LanguageSwitch::apply(Language language) {
+    if (m_appInstalled)
+        QCoreApplication::removeTranslator(&m_app);
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qt);
+    m_appInstalled = m_qtInstalled = false;
+    m_current = language;
+    m_missing.clear();
+    bool ok = true;
+    if (language == Language::English) {
+        // The tables hold the Turkish interface; English comes from the catalogue.
+        ok = m_app.load(QStringLiteral(":/i18n/tovanel_en.qm"));
+        if (ok)
+            m_appInstalled = QCoreApplication::installTranslator(&m_app);
+    } else {
+        // Qt's own texts (standard buttons, the file dialog) are English at
+        // the source; Turkish ones come from Qt's catalogue.
+        ok = m_qt.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (ok)
+            m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
+    }
+    if (!m_appInstalled && !m_qtInstalled) {
+        // No translator came or went, so Qt sends no change event: send one,
+        // as the switch back to the tables' texts must still show.
+        QEvent change(QEvent::LanguageChange);
+        if (QCoreApplication::instance())
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
+    return ok;
+}
+
+bool LanguageSwitch::hasEntry(const char* context, std::string_view source) const {
+    if (!m_appInstalled)
+        return false;
+    const QByteArray key(source.data(), static_cast<qsizetype>(source.size()));
+    return !m_app.translate(context, key.constData()).isNull();
+}
+
+QString LanguageSwitch::text(const char* context, std::string_view source) {
+    const QByteArray key(source.data(), static_cast<qsizetype>(source.size()));
+    if (m_current == Language::English) {
+        const QString t = m_appInstalled ? m_app.translate(context, key.constData()) : QString();
+        if (!t.isNull())
+            return t;
+        m_missing.insert(QString::fromUtf8(context) + QLatin1String(": ") + QString::fromUtf8(key));
+    }
+    return QString::fromUtf8(key);
+}
+
+QString uiText(const char* context, std::string_view source) {
+    return LanguageSwitch::instance().text(context, source);
+}
+
+} // namespace tovanel::ui

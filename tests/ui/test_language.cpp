@@ -1,0 +1,426 @@
+// The two interfaces: which language a run uses, the live switch in the Help
+// menu, the English catalogue over every menu, form control, dialog and
+// message, the mended hints, and what the status bar says after a command.
+#include "aboutdlg.h"
+#include "dialogs/favoritegroupdlg.h"
+#include "dialogs/newsatellitedlg.h"
+#include "dialogs/serialportdlg.h"
+#include "dialogs/servicenamedlg.h"
+#include "dialogs/transponderdlg.h"
+#include "fakechoosers.h"
+#include "mainframe.h"
+#include "pages/servicelistbox.h"
+#include "platform/commandrouter.h"
+#include "platform/language.h"
+#include "platform/qtprompter.h"
+#include "resources/commandids.h"
+#include "resources/coretexts.h"
+#include "resources/form.h"
+#include "resources/messages.h"
+#include "resources/strings.h"
+#include "splashwnd.h"
+#include "tempdir.h"
+#include "tovanelapp.h"
+#include "tovanelview.h"
+#include "uitestsupport.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+using namespace tovanel;
+using namespace tovanel::ui;
+
+namespace {
+
+void switchTo(Language language) {
+    LanguageSwitch::instance().apply(language);
+    // Qt posts the change events to the windows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+struct Frame {
+    std::unique_ptr<CTovanelDoc> doc = test::makeLoadedDoc(1000);
+    test::FakePrompter prompter;
+    test::FakeFileChooser chooser;
+    std::unique_ptr<CMainFrame> frame;
+
+    Frame() {
+        doc->setPrompter(&prompter);
+        frame = std::make_unique<CMainFrame>(*doc);
+        frame->view().setFileChooser(&chooser);
+        frame->view().OnInitialUpdate();
+        frame->retranslate();
+    }
+    QWidget* control(int id) const {
+        return frame->view().findChild<QWidget*>(QStringLiteral("idc%1").arg(id));
+    }
+    QAction* action(int id) const { return frame->router().action(id); }
+    QStringList menuTitles() const {
+        QStringList t;
+        for (QAction* a : frame->menuBar()->actions())
+            t << a->text();
+        return t;
+    }
+    QString status() const { return frame->statusBar()->currentMessage(); }
+};
+
+// Every text a widget tree shows: titles, labels, buttons, items, place
+// holders and tool tips, with the menus of its actions.
+void collectMenu(const QMenu* menu, QStringList& out) {
+    out << menu->title();
+    for (QAction* a : menu->actions()) {
+        out << a->text() << a->statusTip() << a->toolTip();
+        if (a->menu())
+            collectMenu(a->menu(), out);
+    }
+}
+
+void collectWidgets(const QWidget* root, QStringList& out) {
+    QList<const QWidget*> all{root};
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        all << w;
+    for (const QWidget* w : all) {
+        out << w->windowTitle() << w->toolTip();
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            out << l->text();
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            out << b->text();
+        else if (auto* g = qobject_cast<const QGroupBox*>(w))
+            out << g->title();
+        else if (auto* c = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w))
+            out << e->placeholderText();
+    }
+}
+
+// Letters only Turkish uses; none may be left in the English interface
+// except in the name of the Turkish interface itself.
+bool looksTurkish(const QString& text) {
+    if (text.contains(QString::fromUtf8("Türkçe")))
+        return false;
+    for (QChar c : QString::fromUtf8("çğıİöşüÇĞÖŞÜ"))
+        if (text.contains(c))
+            return true;
+    return false;
+}
+
+// Every message box text of the editor and of the core, with its caption.
+std::vector<res::MessageText> editorMessages() {
+    using namespace res;
+    return {kAskDeleteCurrentInfo,
+            kAskSaveChanges,
+            kReadFailMemory,
+            kReadFailTimeOut,
+            kReadFailCrc,
+            kReadFailGeneric,
+            kHaveNoStbInfo,
+            kDownloadFail,
+            kProgressFail,
+            kAskDeleteService,
+            kAskDeleteSpecialTv,
+            kAskDeleteSpecialRadio,
+            kFavoriteGroupsFull,
+            kFavoriteNameNeeded,
+            kFavoriteNameExists,
+            kFavoriteGroupsEmpty,
+            kFavoriteNameTooLong,
+            kFavoriteGroupFull,
+            kFavoriteKindLocked,
+            kAskDeleteFavoriteGroup,
+            kAskDeleteFavoriteItem,
+            kServiceNameTooLong,
+            kServiceIndexTooBig,
+            kServiceIndexTooSmall,
+            kAskReplaceTaggedFile,
+            kNoDuplicateServices,
+            kAskTakeReferenceFavorites};
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+    test::TempDir m_settings;
+
+  private slots:
+    void initTestCase() {
+        CSplashWnd::splashEnabled = false;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path().string()));
+        QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+        // The editor's own settings key, as the start-up sets it, in a folder of the test's.
+        QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
+    }
+    void init() {
+        QSettings().clear();
+        switchTo(Language::Turkish);
+    }
+    void cleanupTestCase() { switchTo(Language::Turkish); }
+
+    void theLanguageOfARun_data() {
+        QTest::addColumn<QVariant>("commandLine");
+        QTest::addColumn<QVariant>("remembered");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("english");
+        const QVariant none;
+        const auto s = [](const char* v) { return QVariant(QString::fromLatin1(v)); };
+        QTest::newRow("Turkish locale") << none << none << "tr_TR" << false;
+        QTest::newRow("English locale") << none << none << "en_US" << true;
+        QTest::newRow("any other locale") << none << none << "de_DE" << true;
+        QTest::newRow("C locale") << none << none << "C" << true;
+        QTest::newRow("remembered en over a Turkish locale") << none << s("en") << "tr_TR" << true;
+        QTest::newRow("remembered tr over an English locale") << none << s("tr") << "en_GB" << false;
+        QTest::newRow("unknown remembered value") << none << s("fr") << "tr_TR" << false;
+        QTest::newRow("command line over the remembered one") << s("en") << s("tr") << "tr_TR" << true;
+        QTest::newRow("command line in capitals") << s("TR") << s("en") << "en_US" << false;
+        QTest::newRow("unknown command line value") << s("xx") << s("en") << "tr_TR" << true;
+    }
+    void theLanguageOfARun() {
+        QFETCH(QVariant, commandLine);
+        QFETCH(QVariant, remembered);
+        QFETCH(QString, locale);
+        QFETCH(bool, english);
+        const std::optional<QString> cl =
+            commandLine.isValid() ? std::optional<QString>(commandLine.toString()) : std::nullopt;
+        QCOMPARE(chooseLanguage(cl, remembered, QLocale(locale)) == Language::English, english);
+    }
+
+    void langOptionOverridesOneRunOnly() {
+        QSettings().setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("en"));
+        CTovanelApp::ApplyStartupLanguage(QStringLiteral("tr"));
+        QCOMPARE(LanguageSwitch::instance().current(), Language::Turkish);
+        QCOMPARE(QSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("en"));
+        CTovanelApp::ApplyStartupLanguage(std::nullopt);
+        QCOMPARE(LanguageSwitch::instance().current(), Language::English);
+        QCOMPARE(uiText("Menu", "&Dosya"), QStringLiteral("&File"));
+        switchTo(Language::Turkish);
+    }
+
+    void theHelpMenuSwitchesAtOnceAndRemembers() {
+        Frame f;
+        f.frame->router().updateUI();
+        QVERIFY(f.action(res::kCmdLanguageTurkish)->isChecked());
+        QVERIFY(!f.action(res::kCmdLanguageEnglish)->isChecked());
+        QCOMPARE(f.menuTitles().last(), QString::fromUtf8("&Yardım"));
+
+        QVERIFY(f.frame->router().dispatch(res::kCmdLanguageEnglish));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(f.menuTitles(), (QStringList{"&File", "Se&rial", "&View", "F&unctions", "&Help"}));
+        QCOMPARE(f.action(res::kCmdFileOpen)->text(), QStringLiteral("&Open...\tCtrl+O"));
+        QCOMPARE(f.action(res::kCmdUploadInfo)->toolTip(), QStringLiteral("Read from receiver (Ctrl+U)"));
+        QCOMPARE(f.action(res::kCmdDownloadInfo)->statusTip(),
+                 QStringLiteral("Write the channel list to the receiver."));
+        QCOMPARE(f.frame->messagePane()->text(), QStringLiteral("Ready"));
+        QCOMPARE(f.frame->filePane()->text(), QStringLiteral("No file"));
+        QCOMPARE(qobject_cast<QLabel*>(f.control(1009))->text(), QStringLiteral("Satellite"));
+        QCOMPARE(qobject_cast<QAbstractButton*>(f.control(res::kIdcLnbPower))->text(),
+                 QStringLiteral("LNB power"));
+        QCOMPARE(qobject_cast<QComboBox*>(f.control(res::kIdcDiseqc))->itemText(0),
+                 QStringLiteral("Disabled"));
+        QVERIFY(f.control(res::kIdcFavoriteList)
+                    ->toolTip()
+                    .contains(QStringLiteral("a double-click on a service adds it to the group")));
+        QVERIFY(f.action(res::kCmdLanguageEnglish)->isChecked());
+        QCOMPARE(QSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("en"));
+
+        // Back in Turkish every text is the table's own again.
+        QVERIFY(f.frame->router().dispatch(res::kCmdLanguageTurkish));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(QSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("tr"));
+        QStringList titles;
+        for (const res::MenuEntry& e : res::kMenu128) {
+            if (e.kind == res::MenuKind::Item) {
+                QCOMPARE(f.action(e.id)->text(), QString::fromUtf8(e.text));
+                QCOMPARE(f.action(e.id)->statusTip(), toQString(res::statusText(e.id)));
+            }
+        }
+        QCOMPARE(f.menuTitles(),
+                 (QStringList{QString::fromUtf8("&Dosya"), "&Seri", QString::fromUtf8("&Göz At"),
+                              "F&onksiyonlar", QString::fromUtf8("&Yardım")}));
+        for (int id : res::kToolbar128)
+            if (id != 0 && !res::tipText(id).empty())
+                QCOMPARE(f.action(id)->toolTip(), toQString(res::tipText(id)));
+        for (const res::FormControl& c : res::kForm101) {
+            QWidget* w = f.control(c.id);
+            if (auto* l = qobject_cast<QLabel*>(w); l && *c.text)
+                QCOMPARE(l->text(), QString::fromUtf8(c.text));
+            if (auto* g = qobject_cast<QGroupBox*>(w))
+                QCOMPARE(g->title(), QString::fromUtf8(c.text));
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                QCOMPARE(b->text(), QString::fromUtf8(c.text));
+        }
+        QCOMPARE(f.frame->messagePane()->text(), QString::fromUtf8("Hazır"));
+        QVERIFY(f.action(res::kCmdLanguageTurkish)->isChecked());
+    }
+
+    void turkishUsesQtsTurkishButtons() {
+        const auto yesNo = [] {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("c"), QStringLiteral("t"),
+                            QMessageBox::Yes | QMessageBox::No);
+            return QStringList{box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')),
+                               box.button(QMessageBox::No)->text().remove(QLatin1Char('&'))};
+        };
+        QCOMPARE(yesNo(), (QStringList{"Evet", QString::fromUtf8("Hayır")}));
+        switchTo(Language::English);
+        QCOMPARE(yesNo(), (QStringList{"Yes", "No"}));
+    }
+
+    void theReadAndWriteHintsDescribeTheirOwnAction() {
+        // Reading from the receiver gets its information; writing loads it into the receiver.
+        QCOMPARE(commandStatusText(res::kCmdUploadInfo), QString::fromUtf8("Cihazın Bilgilerini al."));
+        QCOMPARE(commandStatusText(res::kCmdDownloadInfo), QString::fromUtf8("Cihaza Bilgi yükle."));
+        QCOMPARE(commandTipText(res::kCmdUploadInfo), QStringLiteral("Upload FROM STB (Ctrl+U)"));
+        QCOMPARE(commandTipText(res::kCmdDownloadInfo), QStringLiteral("Download TO STB (Ctrl+D)"));
+        switchTo(Language::English);
+        QCOMPARE(commandStatusText(res::kCmdUploadInfo),
+                 QStringLiteral("Read the channel list from the receiver."));
+        QCOMPARE(commandStatusText(res::kCmdDownloadInfo),
+                 QStringLiteral("Write the channel list to the receiver."));
+    }
+
+    // Every menu, form control, dialog and message in English, with nothing
+    // left untranslated.
+    void englishLeavesNothingUntranslated() {
+        switchTo(Language::English);
+        LanguageSwitch::instance().clearMissing();
+        Frame f;
+        QStringList texts;
+        for (QAction* a : f.frame->menuBar()->actions())
+            collectMenu(a->menu(), texts);
+        for (QAction* a : f.frame->toolBar()->actions())
+            texts << a->toolTip() << a->statusTip();
+        for (int submenu : {0, 1}) {
+            std::unique_ptr<QMenu> popup(
+                f.frame->router().createPopupMenu(res::kListPopupMenu, submenu, f.frame.get()));
+            QVERIFY(popup);
+            collectMenu(popup.get(), texts);
+        }
+        for (int page = 0; page < 4; ++page) {
+            f.frame->view().OnPageCommand(page);
+            collectWidgets(f.frame.get(), texts);
+        }
+        test::FakePrompter prompter;
+        std::vector<std::unique_ptr<QWidget>> dialogs;
+        dialogs.push_back(std::make_unique<CFavoriteGroupDlg>(prompter));
+        dialogs.push_back(std::make_unique<CServiceNameDlg>(prompter));
+        dialogs.push_back(std::make_unique<CNewSatelliteDlg>(prompter));
+        dialogs.push_back(std::make_unique<CTransponderDlg>(prompter));
+        dialogs.push_back(std::make_unique<CSerialPortDlg>(prompter));
+        dialogs.push_back(std::make_unique<CAboutDlg>());
+        for (const auto& d : dialogs)
+            collectWidgets(d.get(), texts);
+        for (const res::MessageText& m : editorMessages())
+            texts << shownMessage(m.text) << shownCaption(m.caption);
+        for (std::string_view m : res::kCoreMessages)
+            texts << shownMessage(m);
+        for (std::string_view c : res::kCoreCaptions)
+            texts << shownCaption(c);
+        for (std::string_view c : res::kCoreProgressCaptions)
+            texts << uiText("Progress", c);
+
+        // A text looked up without an entry: mark it in its table and run the
+        // update_translations target (docs/translations.md).
+        const std::set<QString>& missing = LanguageSwitch::instance().missing();
+        QVERIFY2(missing.empty(), qPrintable(QStringLiteral("untranslated: ") +
+                                             QStringList(missing.begin(), missing.end()).join(" | ")));
+        QStringList turkish;
+        for (const QString& t : texts)
+            if (looksTurkish(t))
+                turkish << t;
+        QVERIFY2(turkish.isEmpty(),
+                 qPrintable(QStringLiteral("left in Turkish: ") + turkish.join(QLatin1String(" | "))));
+        // The walk saw the English texts, not empty ones.
+        QVERIFY(texts.contains(QStringLiteral("&File")));
+        QVERIFY(texts.contains(QStringLiteral("Warning")));
+        QVERIFY(texts.contains(QStringLiteral("OK")));
+        QVERIFY(texts.contains(QStringLiteral("Cancel")));
+        QVERIFY(!texts.contains(QStringLiteral("Warnning")));
+        QVERIFY(texts.contains(QStringLiteral("Service Details")));
+    }
+
+    void messagesAreTranslatedAroundTheirValues_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("group name") << "Delete Haber's group information?"
+                                    << "Delete the group \"Haber\"?";
+        QTest::newRow("a value that looks like a placeholder") << "Delete %1's group information?"
+                                                               << "Delete the group \"%1\"?";
+        QTest::newRow("range") << "Please enter an integer between 3 and 7."
+                               << "Please enter an integer between 3 and 7.";
+        QTest::newRow("tagged file") << "/d/a[Normal].std already exists.\nDo you want to replace it?"
+                                     << "/d/a[Normal].std already exists.\nDo you want to replace it?";
+        QTest::newRow("system reason kept") << "Cannot Create or Open File!\n\nPermission denied"
+                                            << "Cannot create or open the file!\n\nPermission denied";
+        QTest::newRow("detail kept") << "Damaged Satellite Data File!\n\nThe file is 12 bytes long."
+                                     << "Damaged satellite data file!\n\nThe file is 12 bytes long.";
+        QTest::newRow("plain") << "Delete Satellite?"
+                               << "Delete the satellite?";
+    }
+    void messagesAreTranslatedAroundTheirValues() {
+        QFETCH(QString, shown);
+        QFETCH(QString, english);
+        const std::string text = shown.toStdString();
+        QCOMPARE(shownMessage(text), shown);
+        switchTo(Language::English);
+        LanguageSwitch::instance().clearMissing();
+        QCOMPARE(shownMessage(text), english);
+        QVERIFY(LanguageSwitch::instance().missing().empty());
+    }
+
+    void aMessageWithoutEntryIsShownAsItIsAndNamed() {
+        switchTo(Language::English);
+        LanguageSwitch::instance().clearMissing();
+        QCOMPARE(shownMessage("No such text"), QStringLiteral("No such text"));
+        QCOMPARE(LanguageSwitch::instance().missing(), (std::set<QString>{"Message: No such text"}));
+    }
+
+    void theStatusBarSaysWhatHappened() {
+        test::TempDir dir;
+        const QString folder = QString::fromStdString(dir.path().string());
+        Frame f;
+        QCOMPARE(f.frame->filePane()->text(), QString::fromUtf8("Dosya yok"));
+        // The model tag changes the name: the one written is shown.
+        f.chooser.saveAnswers = {folder + "/list"};
+        f.frame->router().dispatch(res::kCmdFileSaveAs);
+        const QString written = QDir::toNativeSeparators(folder + "/list[Normal].std");
+        QCOMPARE(f.status(), QString::fromUtf8("Kaydedildi: ") + written);
+        QCOMPARE(f.frame->filePane()->text(), QStringLiteral("list[Normal].std"));
+
+        f.frame->view().OnPageCommand(1);
+        f.frame->view().serviceList().SetCurSel(0);
+        f.frame->router().dispatch(res::kCmdTvSortAlphabetical);
+        QCOMPARE(f.status(), QString::fromUtf8("TV servisleri sıralandı: alfabetik."));
+        f.frame->router().dispatch(res::kCmdTvSortScrambled);
+        QCOMPARE(f.status(), QString::fromUtf8("TV servisleri sıralandı: şifreliler önce."));
+
+        switchTo(Language::English);
+        f.frame->view().serviceList().SetCurSel(0);
+        const QString first = f.frame->view().serviceList().GetText(0).mid(6).trimmed();
+        f.frame->router().dispatch(res::kCmdDeleteTvService);
+        QCOMPARE(f.status(), QStringLiteral("Deleted TV service ") + first);
+        f.frame->router().dispatch(res::kCmdTvSortFavorites);
+        QCOMPARE(f.status(), QStringLiteral("Sorted the TV services: favourites first."));
+        f.frame->router().dispatch(res::kCmdFileSave);
+        QCOMPARE(f.status(), QStringLiteral("Saved to ") + written);
+        QCOMPARE(f.frame->filePane()->text(), QStringLiteral("list[Normal].std"));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"

@@ -1,0 +1,1229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Caption</name>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <translation>Receiver Update</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Referans listeden sırala</source>
+        <translation>Reorder like a reference list</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>Hazır</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open (Ctrl+O)</source>
+        <translation>Open a satellite data file
+Open (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Aktif Belgeleri kaydet
+Save (Ctrl+S)</source>
+        <translation>Save the list to its file
+Save (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Aktif Belgereli Yeni İsimle Kaydet
+Save As</source>
+        <translation>Save the list under a new name
+Save As</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Quit the application; asks to save unsaved changes
+Exit</translation>
+    </message>
+    <message>
+        <source>Cihazın Bilgilerini al.
+Upload FROM STB (Ctrl+U)</source>
+        <translation>Read the channel list from the receiver.
+Read from receiver (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>Cihaza Bilgi yükle.
+Download TO STB (Ctrl+D)</source>
+        <translation>Write the channel list to the receiver.
+Write to receiver (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Seri Port Ayarı.(Port Number &amp; Baudrate)
+Setup Serial Port (Ctrl+P)</source>
+        <translation>Serial port settings (port number and speed).
+Serial Port Settings (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Uyduya gözat&amp; LNB Bilgileri.
+Satellite Information (F1)</source>
+        <translation>Show the satellites, transponders and LNB settings.
+Satellites (F1)</translation>
+    </message>
+    <message>
+        <source>TV servisi Bilgileri gözat.
+TV Service (F2)</source>
+        <translation>Show the TV services.
+TV Services (F2)</translation>
+    </message>
+    <message>
+        <source>Radyo servisi Bilgilerine gözat.
+Radio Service (F3)</source>
+        <translation>Show the radio services.
+Radio Services (F3)</translation>
+    </message>
+    <message>
+        <source>Favori grup Bilgilerine gözat.
+Favorite Group (F4)</source>
+        <translation>Show the favourite groups.
+Favourite Groups (F4)</translation>
+    </message>
+    <message>
+        <source>Yeni Sat Bilgisi gir.
+Add Satellite (Alt+S)</source>
+        <translation>Add a new satellite.
+Add Satellite (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Delete seleted satellite information.
+Delete Satellite</source>
+        <translation>Delete the selected satellite.
+Delete Satellite</translation>
+    </message>
+    <message>
+        <source>Yeni Tp yerleştir.
+Add TP (Alt+T)</source>
+        <translation>Add a new transponder.
+Add Transponder (Alt+T)</translation>
+    </message>
+    <message>
+        <source>Seçili Tp&apos;yi Sil.
+Delete TP</source>
+        <translation>Delete the selected transponder.
+Delete Transponder</translation>
+    </message>
+    <message>
+        <source>Seçili Tv servisi Sil.
+Delete TV service</source>
+        <translation>Delete the selected TV service.
+Delete TV Service</translation>
+    </message>
+    <message>
+        <source>Seçili Radyo Servisini sil.
+Delete Radio service</source>
+        <translation>Delete the selected radio service.
+Delete Radio Service</translation>
+    </message>
+    <message>
+        <source>Yeni Fav.grubu Yarat.
+Add new Fav Group (Alt+A)</source>
+        <translation>Create a new favourite group.
+Add Favourite Group (Alt+A)</translation>
+    </message>
+    <message>
+        <source>Seçili Favori Grubu Sil.
+Delete Fav Group (Alt+D)</source>
+        <translation>Delete the selected favourite group.
+Delete Favourite Group (Alt+D)</translation>
+    </message>
+    <message>
+        <source>Seçili Fav Grubu Düzenle.
+Edit Fav Group (Alt+E)</source>
+        <translation>Edit the selected favourite group.
+Edit Favourite Group (Alt+E)</translation>
+    </message>
+    <message>
+        <source>Display program information, version number
+About...</source>
+        <translation>Display program information and version
+About...</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Copy the selected service to the clipboard</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard</source>
+        <translation>Cut the selected service to the clipboard</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation>Paste the service from the clipboard</translation>
+    </message>
+    <message>
+        <source>Son değişikliği geri al.
+Undo (Ctrl+Z)</source>
+        <translation>Undo the last change.
+Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Arayüzü Türkçe göster.</source>
+        <translation>Show the interface in Turkish.</translation>
+    </message>
+    <message>
+        <source>Arayüzü İngilizce göster.</source>
+        <translation>Show the interface in English.</translation>
+    </message>
+    <message>
+        <source>Geri alınan değişikliği yinele.
+Redo (Ctrl+Y)</source>
+        <translation>Redo the change undone last.
+Redo (Ctrl+Y)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Seri Port</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>Port Ayarı</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>COM 1</source>
+        <translation>COM 1</translation>
+    </message>
+    <message>
+        <source>COM 2</source>
+        <translation>COM 2</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>    Auto Detect</source>
+        <translation>    Auto Detect</translation>
+    </message>
+    <message>
+        <source>    57,600 Bps</source>
+        <translation>    57,600 bit/s</translation>
+    </message>
+    <message>
+        <source>  115,200 Bps</source>
+        <translation>  115,200 bit/s</translation>
+    </message>
+    <message>
+        <source>STB düzenleme</source>
+        <translation>Favourite Group</translation>
+    </message>
+    <message>
+        <source>Favori Grup İsmi</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Servis Tipi</source>
+        <translation>Service type</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Tüm Servisler</source>
+        <translation>All services</translation>
+    </message>
+    <message>
+        <source>Servis Secin</source>
+        <translation>Services in the group</translation>
+    </message>
+    <message>
+        <source>Servis Adı</source>
+        <translation>Service Name</translation>
+    </message>
+    <message>
+        <source>Yeni servis adı</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>İçindekiler</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Yeni Uydu girme</source>
+        <translation>New Satellite</translation>
+    </message>
+    <message>
+        <source>Uydu İsmi</source>
+        <translation>Satellite name</translation>
+    </message>
+    <message>
+        <source>Transponder bilgileri düzenle</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Frekans</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Symbolate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Polarite</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Modife</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Değiştir</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Satellite Data Files(*.std);;All files (*)</source>
+        <translation>Satellite data files (*.std);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Separated
+Loop Through</source>
+        <translation>Separated
+Loop Through</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>Uydu İsmi</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>TV Servis Listesi</source>
+        <translation>TV Services</translation>
+    </message>
+    <message>
+        <source>Radyo Servis Listesi</source>
+        <translation>Radio Services</translation>
+    </message>
+    <message>
+        <source>Fav Servis Listesi</source>
+        <translation>Favourite Services</translation>
+    </message>
+    <message>
+        <source>Favori Grup İsmi</source>
+        <translation>Favourite group</translation>
+    </message>
+    <message>
+        <source>Özel Servisler</source>
+        <translation>Services on this transponder</translation>
+    </message>
+    <message>
+        <source>TV Servisi</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo Servisi</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Tipi</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Üst</source>
+        <translation>Hi</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Lo</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>SW 12V</source>
+        <translation>SW 12V</translation>
+    </message>
+    <message>
+        <source>LNB Gücü</source>
+        <translation>LNB power</translation>
+    </message>
+    <message>
+        <source>22 KHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>Servis Bilgileri</source>
+        <translation>Service Details</translation>
+    </message>
+    <message>
+        <source>Uydu :</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>TP :</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Kilitli</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Atla</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Tuner Numarası</source>
+        <translation>Tuner</translation>
+    </message>
+    <message>
+        <source>LNB Bilgileri</source>
+        <translation>LNB Settings</translation>
+    </message>
+    <message>
+        <source>Servis ID :</source>
+        <translation>Service ID:</translation>
+    </message>
+    <message>
+        <source>PMT :</source>
+        <translation>PMT:</translation>
+    </message>
+    <message>
+        <source>PCR :</source>
+        <translation>PCR:</translation>
+    </message>
+    <message>
+        <source>VID :</source>
+        <translation>VID:</translation>
+    </message>
+    <message>
+        <source>AID :</source>
+        <translation>AID:</translation>
+    </message>
+    <message>
+        <source>5150 MHz</source>
+        <translation>5150 MHz</translation>
+    </message>
+    <message>
+        <source>9750 MHz</source>
+        <translation>9750 MHz</translation>
+    </message>
+    <message>
+        <source>10600 MHz</source>
+        <translation>10600 MHz</translation>
+    </message>
+    <message>
+        <source>10750 MHz</source>
+        <translation>10750 MHz</translation>
+    </message>
+    <message>
+        <source>11475 MHz</source>
+        <translation>11475 MHz</translation>
+    </message>
+    <message>
+        <source>9750/10600</source>
+        <translation>9750/10600</translation>
+    </message>
+    <message>
+        <source>9750/10700</source>
+        <translation>9750/10700</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>1 of 4</source>
+        <translation>1 of 4</translation>
+    </message>
+    <message>
+        <source>2 of 4</source>
+        <translation>2 of 4</translation>
+    </message>
+    <message>
+        <source>3 of 4</source>
+        <translation>3 of 4</translation>
+    </message>
+    <message>
+        <source>4 of 4</source>
+        <translation>4 of 4</translation>
+    </message>
+    <message>
+        <source>Mini A</source>
+        <translation>Mini A</translation>
+    </message>
+    <message>
+        <source>Mini B</source>
+        <translation>Mini B</translation>
+    </message>
+    <message>
+        <source>Servis ara (Ctrl+F)</source>
+        <translation>Find service (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Dosya</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet	Ctrl+S</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Farklı/Kaydet</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Çı&amp;kış</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Seri</source>
+        <translation>Se&amp;rial</translation>
+    </message>
+    <message>
+        <source>&amp;Uydudan yükle	Ctrl+U</source>
+        <translation>&amp;Read from receiver	Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Uyduya yükle	Ctrl+D</source>
+        <translation>&amp;Write to receiver	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Seri Port Ayarı	Ctrl+P</source>
+        <translation>Serial &amp;Port Settings...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Göz At</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Uydu Bilgileri	F1</source>
+        <translation>Satellites	F1</translation>
+    </message>
+    <message>
+        <source>TV Servisi	F2</source>
+        <translation>TV Services	F2</translation>
+    </message>
+    <message>
+        <source>Radyo Servisi	F3</source>
+        <translation>Radio Services	F3</translation>
+    </message>
+    <message>
+        <source>Favori Grup	F4</source>
+        <translation>Favourite Groups	F4</translation>
+    </message>
+    <message>
+        <source>F&amp;onksiyonlar</source>
+        <translation>F&amp;unctions</translation>
+    </message>
+    <message>
+        <source>Geri al	Ctrl+Z</source>
+        <translation>Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Yinele	Ctrl+Y</source>
+        <translation>Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Uydu,TP</source>
+        <translation>Satellite, TP</translation>
+    </message>
+    <message>
+        <source>Yeni Uydu	Alt+S</source>
+        <translation>New Satellite...	Alt+S</translation>
+    </message>
+    <message>
+        <source>Uydu Silme</source>
+        <translation>Delete Satellite</translation>
+    </message>
+    <message>
+        <source>Yeni Tp yerleştir	Alt+T</source>
+        <translation>New Transponder...	Alt+T</translation>
+    </message>
+    <message>
+        <source>TP. Silme</source>
+        <translation>Delete Transponder</translation>
+    </message>
+    <message>
+        <source>TV Servisi</source>
+        <translation>TV Services</translation>
+    </message>
+    <message>
+        <source>Servis Sİlme</source>
+        <translation>Delete Service</translation>
+    </message>
+    <message>
+        <source>Taşıma</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Alfabetik</source>
+        <translation>Alphabetically</translation>
+    </message>
+    <message>
+        <source>Şifreli den şifresize</source>
+        <translation>Scrambled First</translation>
+    </message>
+    <message>
+        <source>FAV to NoFAV</source>
+        <translation>Favourites First</translation>
+    </message>
+    <message>
+        <source>Uydu Adı</source>
+        <translation>By Satellite Name</translation>
+    </message>
+    <message>
+        <source>Radyo Servisi</source>
+        <translation>Radio Services</translation>
+    </message>
+    <message>
+        <source>Servis Silme</source>
+        <translation>Delete Service</translation>
+    </message>
+    <message>
+        <source>Taşı</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Şifreli den Şifresize</source>
+        <translation>Scrambled First</translation>
+    </message>
+    <message>
+        <source>Fav&amp;Grup</source>
+        <translation>Fav&amp;ourite Groups</translation>
+    </message>
+    <message>
+        <source>Yeni Favori Grup Yarat	Alt+A</source>
+        <translation>New Favourite Group...	Alt+A</translation>
+    </message>
+    <message>
+        <source>Şimdiki Fav.Grubu Sil	Alt+D</source>
+        <translation>Delete Current Group	Alt+D</translation>
+    </message>
+    <message>
+        <source>Şimdiki Fav.Grubu düzenle	Alt+E</source>
+        <translation>Edit Current Group...	Alt+E</translation>
+    </message>
+    <message>
+        <source>Servis ara	Ctrl+F</source>
+        <translation>Find Service	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Sonraki çift servis	F7</source>
+        <translation>Next Duplicate Service	F7</translation>
+    </message>
+    <message>
+        <source>Referans listeden sırala…</source>
+        <translation>Reorder Like a Reference List…</translation>
+    </message>
+    <message>
+        <source>&amp;Yardım</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;https://example.org/tovanel</source>
+        <translation>&amp;https://example.org/tovanel</translation>
+    </message>
+    <message>
+        <source>Dil / Language</source>
+        <translation>Dil / Language</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Popup Menu 1</source>
+        <translation>Service List</translation>
+    </message>
+    <message>
+        <source>Kes</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopyala</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Yapıştır</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>İsim değiş</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Değişiklik</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>ŞİF den Şifresiz</source>
+        <translation>Scrambled First</translation>
+    </message>
+    <message>
+        <source>Fav dan NoFav</source>
+        <translation>Favourites First</translation>
+    </message>
+    <message>
+        <source>Uydu İsmi</source>
+        <translation>By Satellite Name</translation>
+    </message>
+    <message>
+        <source>Popup Menu 2</source>
+        <translation>Favourite List</translation>
+    </message>
+    <message>
+        <source>Yeni fav grup yap</source>
+        <translation>New Favourite Group</translation>
+    </message>
+    <message>
+        <source>Şimdiki fav grubu hazırla</source>
+        <translation>Edit Current Group</translation>
+    </message>
+    <message>
+        <source>Şimdiki fav grubu sil</source>
+        <translation>Delete Current Group</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>STB application version is too old.<byte value="xd"/><byte value="xd"/>Change STB Application program.</source>
+        <translation>The receiver&apos;s software is too old.<byte value="xd"/><byte value="xd"/>Update the receiver&apos;s software.</translation>
+    </message>
+    <message>
+        <source>This Information cannot be downloaded<byte value="xd"/><byte value="xd"/>to Non Positioner Model!</source>
+        <translation>This list cannot be written<byte value="xd"/><byte value="xd"/>to a receiver without a positioner!</translation>
+    </message>
+    <message>
+        <source>This Information cannot be downloaded<byte value="xd"/><byte value="xd"/>to Non Twin-Tuner Model!</source>
+        <translation>This list cannot be written<byte value="xd"/><byte value="xd"/>to a receiver without twin tuners!</translation>
+    </message>
+    <message>
+        <source>This Information cannot be downloaded<byte value="xd"/><byte value="xd"/>to Specialized Model!</source>
+        <translation>This list cannot be written<byte value="xd"/><byte value="xd"/>to a specialised model!</translation>
+    </message>
+    <message>
+        <source>Settop Box Information Downloading has failed!<byte value="xd"/><byte value="xd"/>Retry Download!</source>
+        <translation>Writing the list to the receiver failed!<byte value="xd"/><byte value="xd"/>Please try again.</translation>
+    </message>
+    <message>
+        <source>Settop Box Information Successfully Downloaded!<byte value="xd"/><byte value="xd"/>Reboot Settop Box!</source>
+        <translation>The list was written to the receiver.<byte value="xd"/><byte value="xd"/>Restart the receiver.</translation>
+    </message>
+    <message>
+        <source>STB Information reading fail.<byte value="xd"/><byte value="xd"/>Check the serial port and STB application version.</source>
+        <translation>Reading from the receiver failed.<byte value="xd"/><byte value="xd"/>Check the serial port and the receiver&apos;s software version.</translation>
+    </message>
+    <message>
+        <source>This Application Cannot Support NVOD!
+
+Upgrade Firmware!</source>
+        <translation>The receiver&apos;s software does not support NVOD!
+
+Update its firmware.</translation>
+    </message>
+    <message>
+        <source>Not Satellite Data File!</source>
+        <translation>This is not a satellite data file!</translation>
+    </message>
+    <message>
+        <source>New Version of Satellite Data File!
+
+Please Upgrade Tovanel.</source>
+        <translation>The satellite data file has a newer version!
+
+Please update Tovanel.</translation>
+    </message>
+    <message>
+        <source>This File is too old version.
+
+NVOD Information is empty.</source>
+        <translation>This file has an old version.
+
+It holds no NVOD information.</translation>
+    </message>
+    <message>
+        <source>Cannot Create or Open File!</source>
+        <translation>Cannot create or open the file!</translation>
+    </message>
+    <message>
+        <source>Cannot open the satellite data file.</source>
+        <translation>Cannot open the satellite data file.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!</source>
+        <translation>Damaged satellite data file!</translation>
+    </message>
+    <message>
+        <source>Cannot add more satellite!</source>
+        <translation>No more satellites can be added!</translation>
+    </message>
+    <message>
+        <source>Same Satellite Name is exist!</source>
+        <translation>A satellite with this name already exists!</translation>
+    </message>
+    <message>
+        <source>Satellite Name is too short!</source>
+        <translation>The satellite name is too short!</translation>
+    </message>
+    <message>
+        <source>Delete Satellite?</source>
+        <translation>Delete the satellite?</translation>
+    </message>
+    <message>
+        <source>One or more TV/Radio services use this sat info.
+Want to continue?</source>
+        <translation>One or more TV or radio services use this satellite.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Delete TP information?</source>
+        <translation>Delete the transponder?</translation>
+    </message>
+    <message>
+        <source>One or more TV/Radio services use this TP info.
+Want to continue?</source>
+        <translation>One or more TV or radio services use this transponder.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Delete Current information?</source>
+        <translation>Discard the current list?</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>STB Information reading fail.<byte value="xd"/><byte value="xd"/>Memory allocation error occurred. Please Retry.</source>
+        <translation>Reading from the receiver failed.<byte value="xd"/><byte value="xd"/>Out of memory. Please try again.</translation>
+    </message>
+    <message>
+        <source>STB Information reading fail.<byte value="xd"/><byte value="xd"/>Time Out! Please Retry.</source>
+        <translation>Reading from the receiver failed.<byte value="xd"/><byte value="xd"/>The receiver did not answer in time. Please try again.</translation>
+    </message>
+    <message>
+        <source>STB Information reading fail.<byte value="xd"/><byte value="xd"/>CRC Error occurred. Please Retry.</source>
+        <translation>Reading from the receiver failed.<byte value="xd"/><byte value="xd"/>A block arrived damaged (CRC error). Please try again.</translation>
+    </message>
+    <message>
+        <source>Have no STB information.</source>
+        <translation>There is no list to write.</translation>
+    </message>
+    <message>
+        <source>STB Information Downloading fail.<byte value="xd"/><byte value="xd"/>Check the serial port and STB application version.</source>
+        <translation>Writing to the receiver failed.<byte value="xd"/><byte value="xd"/>Check the serial port and the receiver&apos;s software version.</translation>
+    </message>
+    <message>
+        <source>fail to create progress</source>
+        <translation>Cannot show the progress.</translation>
+    </message>
+    <message>
+        <source>Delete This Service?</source>
+        <translation>Delete this service?</translation>
+    </message>
+    <message>
+        <source>Delete Current TV Service?</source>
+        <translation>Delete the selected TV service?</translation>
+    </message>
+    <message>
+        <source>Delete Current Radio Service?</source>
+        <translation>Delete the selected radio service?</translation>
+    </message>
+    <message>
+        <source>Cannot add more Favorite Group Information!</source>
+        <translation>No more favourite groups can be added!</translation>
+    </message>
+    <message>
+        <source>Favorite Group Name is needed!</source>
+        <translation>The favourite group needs a name!</translation>
+    </message>
+    <message>
+        <source>Same Group Name exist!</source>
+        <translation>A group with this name already exists!</translation>
+    </message>
+    <message>
+        <source>Favorite Group entry is empty.</source>
+        <translation>There are no favourite groups.</translation>
+    </message>
+    <message>
+        <source>Favorite Group name is too Long!</source>
+        <translation>The favourite group name is too long!</translation>
+    </message>
+    <message>
+        <source>Cannot insert more service!</source>
+        <translation>No more services can be added to this group!</translation>
+    </message>
+    <message>
+        <source>Cannot Change Service Type</source>
+        <translation>The service type cannot be changed while the group holds services.</translation>
+    </message>
+    <message>
+        <source>Delete %s&apos;s group information?</source>
+        <translation>Delete the group &quot;%s&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete This Favorite Item?</source>
+        <translation>Remove this service from the group?</translation>
+    </message>
+    <message>
+        <source>Service Name is too long.</source>
+        <translation>The service name is too long.</translation>
+    </message>
+    <message>
+        <source>Service Index is too big!</source>
+        <translation>The position is too large!</translation>
+    </message>
+    <message>
+        <source>Service Index is too small!</source>
+        <translation>The position is too small!</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Çift kayıtlı servis bulunamadı.</source>
+        <translation>No service is stored twice.</translation>
+    </message>
+    <message>
+        <source>Favori gruplar da referans listeden alınsın mı?<byte value="xd"/><byte value="xd"/>Hayır: bu listenin kendi favori grupları kalır.</source>
+        <translation>Take the favourite groups from the reference list as well?<byte value="xd"/><byte value="xd"/>No: this list keeps its own favourite groups.</translation>
+    </message>
+    <message>
+        <source>A transfer with the receiver is running.<byte value="xd"/><byte value="xd"/>Wait until it has ended.</source>
+        <translation>A transfer with the receiver is running.<byte value="xd"/><byte value="xd"/>Wait until it has ended.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Please enter an integer.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Please enter a positive integer.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Download to SetTopBox</source>
+        <translation>Writing to the receiver</translation>
+    </message>
+    <message>
+        <source>Cihazdan Blg.Aliyor..</source>
+        <translation>Reading from the receiver..</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>Açıldı: %1</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message>
+        <source>Cihazdan %1 TV ve %2 radyo servisi okundu.</source>
+        <translation>Read %1 TV and %2 radio services from the receiver.</translation>
+    </message>
+    <message>
+        <source>Liste cihaza yazıldı.</source>
+        <translation>Wrote the list to the receiver.</translation>
+    </message>
+    <message>
+        <source>TV servisleri sıralandı: %1.</source>
+        <translation>Sorted the TV services: %1.</translation>
+    </message>
+    <message>
+        <source>Radyo servisleri sıralandı: %1.</source>
+        <translation>Sorted the radio services: %1.</translation>
+    </message>
+    <message>
+        <source>TV servisi silindi: %1</source>
+        <translation>Deleted TV service %1</translation>
+    </message>
+    <message>
+        <source>Radyo servisi silindi: %1</source>
+        <translation>Deleted radio service %1</translation>
+    </message>
+    <message>
+        <source>Servisler referans listeye göre sıralandı.</source>
+        <translation>Reordered the services like the reference list.</translation>
+    </message>
+    <message>
+        <source>alfabetik</source>
+        <translation>alphabetically</translation>
+    </message>
+    <message>
+        <source>şifreliler önce</source>
+        <translation>scrambled first</translation>
+    </message>
+    <message>
+        <source>favoriler önce</source>
+        <translation>favourites first</translation>
+    </message>
+    <message>
+        <source>uydu adına göre</source>
+        <translation>by satellite name</translation>
+    </message>
+    <message>
+        <source>Dosya yok</source>
+        <translation>No file</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltip</name>
+    <message>
+        <source>Uydu: transponderleri ve LNB ayarları gösterilecek uyduyu seçin.</source>
+        <translation>Satellite: choose the satellite whose transponders and LNB settings are shown.</translation>
+    </message>
+    <message>
+        <source>Seçili uydunun transponderleri: frekans (MHz), sembol oranı (KS/s), polarite. Düzenlemek için çift tıklayın; Alt+T yeni TP ekler.</source>
+        <translation>Transponders of the chosen satellite: frequency (MHz), symbol rate (kS/s), polarity. Double-click to edit; Alt+T adds one.</translation>
+    </message>
+    <message>
+        <source>LNB tipi: LNB&apos;nin yerel osilatör frekansı. &quot;User&quot; ile alt frekansı kendiniz girersiniz.</source>
+        <translation>LNB type: the local oscillator frequency of the LNB. With &quot;User&quot; you type the low frequency yourself.</translation>
+    </message>
+    <message>
+        <source>Kullanıcı LNB&apos;sinin alt yerel osilatör frekansı, MHz; yalnız &quot;User&quot; tipinde yazılabilir.</source>
+        <translation>Low local oscillator frequency of a user LNB, in MHz; editable only with the &quot;User&quot; type.</translation>
+    </message>
+    <message>
+        <source>Bu uydu için seçilen DiSEqC girişi: kapalı, 4 girişten biri ya da Mini A/B.</source>
+        <translation>DiSEqC input chosen for this satellite: disabled, one of 4 inputs, or Mini A/B.</translation>
+    </message>
+    <message>
+        <source>İşaretliyken bu uyduda 12 V anahtar çıkışı açılır.</source>
+        <translation>When checked, the 12 V switch output is on for this satellite.</translation>
+    </message>
+    <message>
+        <source>İşaretliyken alıcı LNB&apos;ye besleme verir.</source>
+        <translation>When checked, the receiver powers the LNB.</translation>
+    </message>
+    <message>
+        <source>İşaretliyken yüksek bant için 22 kHz sinyali gönderilir.</source>
+        <translation>When checked, the 22 kHz tone is sent for the high band.</translation>
+    </message>
+    <message>
+        <source>Çift tunerli alıcıda LNB ayarları gösterilecek tuner (1 ya da 2).</source>
+        <translation>Tuner of a twin-tuner receiver whose LNB settings are shown (1 or 2).</translation>
+    </message>
+    <message>
+        <source>İkinci tunerin beslenişi: kendi kablosu (Separated) ya da birinci tunerden (Loop Through).</source>
+        <translation>How the second tuner is fed: by its own cable (Separated) or through the first tuner (Loop Through).</translation>
+    </message>
+    <message>
+        <source>Seçili uydu ve transponderdeki TV servisleri. Delete tuşu seçili servisi siler.</source>
+        <translation>TV services on the chosen satellite and transponder. The Delete key deletes the selected service.</translation>
+    </message>
+    <message>
+        <source>Seçili uydu ve transponderdeki radyo servisleri. Delete tuşu seçili servisi siler.</source>
+        <translation>Radio services on the chosen satellite and transponder. The Delete key deletes the selected service.</translation>
+    </message>
+    <message>
+        <source>Servis listesi. Çift tıklama servisin adını ve yerini değiştirir; sürükleyerek taşıyın; sağ tık: kes, kopyala, yapıştır, sil, sırala.</source>
+        <translation>Service list. Double-click to rename a service or move it to another position; drag to move; right-click to cut, copy, paste, delete or sort.</translation>
+    </message>
+    <message>
+        <source>İşaretliyken servis şifreli (CAS) olarak gösterilir.</source>
+        <translation>When checked, the service is marked as scrambled (CAS).</translation>
+    </message>
+    <message>
+        <source>İşaretliyken servis kilitlidir: alıcı açmadan önce şifre sorar.</source>
+        <translation>When checked, the service is locked: the receiver asks for the PIN before showing it.</translation>
+    </message>
+    <message>
+        <source>İşaretliyken alıcı kanal değiştirirken bu servisi atlar.</source>
+        <translation>When checked, the receiver skips this service when zapping.</translation>
+    </message>
+    <message>
+        <source>Servis kimliği (Service ID), 0-65535.</source>
+        <translation>Service ID, 0-65535.</translation>
+    </message>
+    <message>
+        <source>Program haritası tablosunun PID&apos;i (PMT), 0-8191.</source>
+        <translation>PID of the program map table (PMT), 0-8191.</translation>
+    </message>
+    <message>
+        <source>Program saat referansının PID&apos;i (PCR), 0-8191.</source>
+        <translation>PID of the program clock reference (PCR), 0-8191.</translation>
+    </message>
+    <message>
+        <source>Ses PID&apos;i (AID), 0-8191.</source>
+        <translation>Audio PID (AID), 0-8191.</translation>
+    </message>
+    <message>
+        <source>Görüntü PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</source>
+        <translation>Video PID (VID), 0-8191; radio services have none.</translation>
+    </message>
+    <message>
+        <source>Favori grup: servisleri aşağıda listelenecek grubu seçin.</source>
+        <translation>Favourite group: choose the group whose services are listed below.</translation>
+    </message>
+    <message>
+        <source>Seçili favori gruptaki servisler. Delete tuşu servisi gruptan çıkarır; sağ tık: grup ekle, düzenle, sil. Grubu düzenlerken (Alt+E) servis listesinde çift tıklama servisi gruba ekler.</source>
+        <translation>Services in the chosen favourite group. The Delete key removes a service from the group; right-click to add, edit or delete a group. While editing the group (Alt+E), a double-click on a service adds it to the group.</translation>
+    </message>
+    <message>
+        <source>Yalnız adında bu yazı geçen servisler listelenir; Esc ya da × filtreyi kaldırır.</source>
+        <translation>Only services whose name contains this text are listed; Esc or × clears the filter.</translation>
+    </message>
+    <message>
+        <source>Değerleri denetler, kabul eder ve pencereyi kapatır.</source>
+        <translation>Checks and accepts the values and closes the window.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şeyi değiştirmeden pencereyi kapatır.</source>
+        <translation>Closes the window without changing anything.</translation>
+    </message>
+    <message>
+        <source>Aktarımlar bu porttan yapılır.</source>
+        <translation>Transfers use this port.</translation>
+    </message>
+    <message>
+        <source>Bu portun cihaz dosyası; listede olmayan bir yol da yazılabilir.</source>
+        <translation>Device file of this port; a path not in the list may be typed as well.</translation>
+    </message>
+    <message>
+        <source>Hat hızı. Otomatik algılama önce 57.600, sonra 115.200 bit/s dener.</source>
+        <translation>Line speed. Auto detect tries 57,600 bit/s first, then 115,200 bit/s.</translation>
+    </message>
+    <message>
+        <source>Grubun adı, en çok 11 karakter.</source>
+        <translation>Name of the group, at most 11 characters.</translation>
+    </message>
+    <message>
+        <source>Grup TV servislerini toplar. Grupta servis varken tip değiştirilemez.</source>
+        <translation>The group holds TV services. The type cannot change while the group holds services.</translation>
+    </message>
+    <message>
+        <source>Grup radyo servislerini toplar. Grupta servis varken tip değiştirilemez.</source>
+        <translation>The group holds radio services. The type cannot change while the group holds services.</translation>
+    </message>
+    <message>
+        <source>Bu tipteki tüm servisler. Çift tıklama servisi gruba ekler (en çok 50).</source>
+        <translation>All services of this type. A double-click adds the service to the group (at most 50).</translation>
+    </message>
+    <message>
+        <source>Gruptaki servisler. Çift tıklama servisi gruptan çıkarır.</source>
+        <translation>Services in the group. A double-click removes the service from the group.</translation>
+    </message>
+    <message>
+        <source>Servisin yeni adı, en çok %1 karakter.</source>
+        <translation>New name of the service, at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Servisin listedeki yeni yeri, 0-%1; oklar bir yer ileri ya da geri alır.</source>
+        <translation>New position of the service in the list, 0-%1; the arrows move it one place.</translation>
+    </message>
+    <message>
+        <source>Yeni uydunun adı, en çok %1 karakter.</source>
+        <translation>Name of the new satellite, at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Transponder frekansı, MHz (%1-%2).</source>
+        <translation>Transponder frequency in MHz (%1-%2).</translation>
+    </message>
+    <message>
+        <source>Sembol oranı, KS/s (%1-%2).</source>
+        <translation>Symbol rate in kS/s (%1-%2).</translation>
+    </message>
+    <message>
+        <source>Polarizasyon: dikey ya da yatay.</source>
+        <translation>Polarisation: vertical or horizontal.</translation>
+    </message>
+    <message>
+        <source>Değerleri düzenlemeye açar.</source>
+        <translation>Unlocks the values for editing.</translation>
+    </message>
+</context>
+</TS>
