@@ -60,6 +60,9 @@ enum CommandId : int {
     kCmdFindService = 32960,
     kCmdNextDuplicate = 32961,
     kCmdReorderLikeReference = 32962,
+
+    // The user guide in the Yardım menu.
+    kCmdHelpGuide = 32975,
 };
 
 // Resource numbers.

@@ -83,6 +83,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, "&Yardım"},
+    {MenuKind::Item, kCmdHelpGuide, "Kullanım kılavuzu\tShift+F1"},
     {MenuKind::Item, kCmdAppAbout, "&https://example.org/tovanel"},
     {MenuKind::End, 0, nullptr},
 };
@@ -149,6 +150,8 @@ inline constexpr Accelerator kAccelerators128[] = {
     // Search and duplicates.
     {"Ctrl+F", kCmdFindService},
     {"F7", kCmdNextDuplicate},
+    // The user guide.
+    {"Shift+F1", kCmdHelpGuide},
 };
 
 // Toolbar 128: 0 is a separator; buttons take the images of bitmap 128 in order.

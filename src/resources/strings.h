@@ -49,6 +49,7 @@ inline constexpr StringEntry kStringTable[] = {
     {kCmdDeleteFavoriteGroup, "Seçili Favori Grubu Sil.\nDelete Fav Group (Alt+D)"},
     {kCmdEditFavoriteGroup, "Seçili Fav Grubu Düzenle.\nEdit Fav Group (Alt+E)"},
     {kCmdAppAbout, "Display program information, version number\nAbout..."},
+    {kCmdHelpGuide, "Kullanım kılavuzunu göster.\nUser guide (Shift+F1)"},
     {kCmdEditCopy, "Copy the selection and put it on the Clipboard"},
     {kCmdEditCut, "Cut the selection and put it on the Clipboard"},
     {kCmdEditPaste, "Insert Clipboard contents"},
