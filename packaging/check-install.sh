@@ -104,8 +104,9 @@ if [ -f "$mimexml" ]; then
 
     # What a desktop makes of it: the shared database built from the XML, the
     # menu entries' cache, and xdg-mime asked as a file manager would ask.
-    update-mime-database "$share/mime" || fail "update-mime-database"
-    update-desktop-database "$share/applications" || fail "update-desktop-database"
+    update-mime-database "$share/mime" >"$root/update.log" 2>&1 || fail "update-mime-database: $(cat "$root/update.log")"
+    update-desktop-database "$share/applications" >"$root/update.log" 2>&1 ||
+        fail "update-desktop-database: $(cat "$root/update.log")"
     files=$root/files
     mkdir -p "$files" "$root/home" "$root/config"
     if [ -n "$sample" ] && [ -f "$sample" ]; then

@@ -4,6 +4,7 @@
 #include "resources/commandids.h"
 #include "splashwnd.h"
 #include "tovanelapp.h"
+#include "tovanelview.h"
 #include "userguidewnd.h"
 
 #include <QApplication>
