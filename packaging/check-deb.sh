@@ -19,9 +19,10 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 depends=$(dpkg-deb -f "$deb" Depends)
 # Found by dpkg-shlibdeps in the binaries, plus the platform plugins.
 for dependency in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-qpa-plugins; do
-    grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+    tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$dependency" ||
+        fail "Depends lacks $dependency: $depends"
 done
-dpkg-deb -f "$deb" Description | grep -q "dialout" || fail "the description does not mention the dialout group"
+grep -q "dialout" <<<"$(dpkg-deb -f "$deb" Description)" || fail "the description does not mention the dialout group"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
