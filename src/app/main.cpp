@@ -3,6 +3,8 @@
 #include "splashwnd.h"
 #include "tovanelapp.h"
 
+#include <tovanel/version.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -17,7 +19,7 @@ namespace {
 // ones it does not know. Runs before any window system is needed.
 std::optional<int> answerInformationOptions(int argc, char** argv) {
     QCoreApplication core(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tovanel::kVersion));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Channel-list editor and serial loader for satellite receivers."));
@@ -42,7 +44,7 @@ std::optional<int> answerInformationOptions(int argc, char** argv) {
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
-                    TOVANEL_VERSION);
+                    tovanel::kVersion);
         return 0;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <tovanel/version.h>
+
 #include <iostream>
 #include <string>
 
@@ -7,6 +9,7 @@ int main(int argc, char** argv) {
     using namespace tovanel::cli;
     CLI::App app{"tovanel-cli: inspect, convert, edit and transfer satellite data files"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("tovanel-cli ") + tovanel::kVersion);
     CommandTable table;
     addFileCommands(app, table);
     addEditCommands(app, table);
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);

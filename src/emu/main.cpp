@@ -6,6 +6,7 @@
 #include "emulator/receiver.h"
 
 #include <CLI/CLI.hpp>
+#include <tovanel/version.h>
 
 #include <atomic>
 #include <csignal>
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     std::string silentAt = "none";
     emulator::Faults faults;
 
+    app.set_version_flag("--version", std::string("tovanel-emulator ") + kVersion);
     app.add_option("--device", device, "Serve on this serial device instead of a new pseudo-terminal");
     app.add_option("--load", load,
                    "Database to hold, from a satellite data file (default: a small sample list)");

@@ -64,6 +64,8 @@ enum CommandId : int {
     // The interface's language.
     kCmdLanguageTurkish = 32970,
     kCmdLanguageEnglish = 32971,
+    // The user guide in the Yardım menu.
+    kCmdHelpGuide = 32975,
 };
 
 // Resource numbers.

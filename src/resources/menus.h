@@ -84,6 +84,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "&Yardım")},
+    {MenuKind::Item, kCmdHelpGuide, TOVANEL_TR("Menu", "Kullanım kılavuzu\tShift+F1")},
     {MenuKind::Item, kCmdAppAbout, TOVANEL_TR("Menu", "&https://example.org/tovanel")},
     // Named in both languages, so that it is found whichever one is shown.
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "Dil / Language")},
@@ -155,6 +156,8 @@ inline constexpr Accelerator kAccelerators128[] = {
     // Search and duplicates.
     {"Ctrl+F", kCmdFindService},
     {"F7", kCmdNextDuplicate},
+    // The user guide.
+    {"Shift+F1", kCmdHelpGuide},
 };
 
 // Toolbar 128: 0 is a separator; buttons take the images of bitmap 128 in order.

@@ -51,6 +51,7 @@ inline constexpr StringEntry kStringTable[] = {
     {kCmdDeleteFavoriteGroup, TOVANEL_TR("Command", "Seçili Favori Grubu Sil.\nDelete Fav Group (Alt+D)")},
     {kCmdEditFavoriteGroup, TOVANEL_TR("Command", "Seçili Fav Grubu Düzenle.\nEdit Fav Group (Alt+E)")},
     {kCmdAppAbout, TOVANEL_TR("Command", "Display program information, version number\nAbout...")},
+    {kCmdHelpGuide, TOVANEL_TR("Command", "Kullanım kılavuzunu göster.\nUser guide (Shift+F1)")},
     {kCmdEditCopy, TOVANEL_TR("Command", "Copy the selection and put it on the Clipboard")},
     {kCmdEditCut, TOVANEL_TR("Command", "Cut the selection and put it on the Clipboard")},
     {kCmdEditPaste, TOVANEL_TR("Command", "Insert Clipboard contents")},

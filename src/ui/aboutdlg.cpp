@@ -7,6 +7,8 @@
 #include "resources/form.h"
 #include "resources/menus.h"
 
+#include <tovanel/version.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +39,11 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     ok->setGeometry(du.rect(100, 7, 50, 18));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Which release runs, as the command-line programs say with --version.
+    auto* version = new QLabel(QStringLiteral("Tovanel %1").arg(QString::fromLatin1(kVersion)), this);
+    version->setObjectName(QStringLiteral("version"));
+    version->setGeometry(du.rect(100, 34, 160, 12));
 
     auto* address = new QRadioButton(QString::fromUtf8(res::kDistributorAddress), this);
     address->setObjectName(QStringLiteral("address"));

@@ -4,7 +4,8 @@
 
 namespace tovanel::ui {
 
-// The About box: the program's picture, "Tamam" and the web address.
+// The About box: the program's picture, "Tamam", the version and the web
+// address.
 class CAboutDlg final : public QDialog {
     Q_OBJECT
   public:

@@ -5,8 +5,10 @@
 #include "pages/filecommands.h"
 #include "platform/language.h"
 #include "resources/strings.h"
+#include "screenfit.h"
 #include "splashwnd.h"
 #include "tovanelview.h"
+#include "userguidewnd.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,6 +67,7 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
     m_frame = std::make_unique<CMainFrame>(*m_doc);
     m_prompter.setParent(m_frame.get());
     m_frame->router().setHandler(res::kCmdAppAbout, [this] { OnAppAbout(); });
+    m_frame->router().setHandler(res::kCmdHelpGuide, [this] { OnHelpGuide(); });
     // The splash sees every input first.
     qApp->installEventFilter(this);
 
@@ -75,7 +78,7 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
     if (!cl.fileName.isEmpty())
         m_frame->view().fileCommands().OpenAtStartup(cl.fileName);
     m_frame->fitToView();
-    m_frame->show();
+    showOnScreen(*m_frame);
     m_frame->repaint();
     return true;
 }
@@ -83,6 +86,15 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
 void CTovanelApp::OnAppAbout() {
     CAboutDlg dlg(m_frame.get());
     dlg.exec();
+}
+
+void CTovanelApp::OnHelpGuide() {
+    // One guide window; asking again brings it to the front where it was left.
+    if (!m_guide)
+        m_guide = new CUserGuideWnd(m_frame.get());
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 bool CTovanelApp::eventFilter(QObject*, QEvent* event) {

@@ -2,8 +2,10 @@
 
 #include "database/tovaneldoc.h"
 #include "platform/qtprompter.h"
+#include "userguidewnd.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,9 @@ class CTovanelApp final : public QObject {
     // False ends the program.
     bool InitInstance(const QStringList& arguments);
     void OnAppAbout();
+    // Shows the user guide beside the main window.
+    void OnHelpGuide();
+    CUserGuideWnd* userGuide() const { return m_guide; }
 
     CTovanelDoc& document() { return *m_doc; }
     CMainFrame* mainFrame() const { return m_frame.get(); }
@@ -47,6 +52,8 @@ class CTovanelApp final : public QObject {
     std::unique_ptr<CTovanelDoc> m_doc;
     CQtPrompter m_prompter;
     std::unique_ptr<CMainFrame> m_frame;
+    // A child of the frame, which deletes it.
+    QPointer<CUserGuideWnd> m_guide;
 };
 
 } // namespace tovanel::ui

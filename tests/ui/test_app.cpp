@@ -9,6 +9,8 @@
 #include "tovanelview.h"
 #include "uitestsupport.h"
 
+#include <tovanel/version.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -221,13 +223,15 @@ class TestApp : public QObject {
         CTovanelApp app;
         QVERIFY(app.InitInstance({"tovanel"}));
         bool seen = false;
-        QString okText, address;
+        QString okText, address, version;
         onNextModal(
             [&](QWidget* modal) -> QAbstractButton* {
                 auto* ok = modal->findChild<QPushButton*>("idok");
                 okText = ok ? ok->text() : QString();
                 if (auto* r = modal->findChild<QRadioButton*>())
                     address = r->text();
+                if (auto* v = modal->findChild<QLabel*>("version"))
+                    version = v->text();
                 return ok;
             },
             &seen);
@@ -235,6 +239,8 @@ class TestApp : public QObject {
         QVERIFY(seen);
         QCOMPARE(okText, QStringLiteral("Tamam"));
         QCOMPARE(address, QStringLiteral("https://example.org/tovanel"));
+        // The release the command-line programs print with --version.
+        QCOMPARE(version, QStringLiteral("Tovanel ") + QString::fromLatin1(kVersion));
     }
 
     void messageBoxesCarryCaptionIconAndButtons() {
