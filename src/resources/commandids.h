@@ -60,6 +60,11 @@ enum CommandId : int {
     kCmdFindService = 32960,
     kCmdNextDuplicate = 32961,
     kCmdReorderLikeReference = 32962,
+
+    // The list taken elsewhere: CSV or PDF, a printout, a comparison.
+    kCmdExportList = 32980,
+    kCmdPrintList = 32981,
+    kCmdCompareWithFile = 32982,
 };
 
 // Resource numbers.

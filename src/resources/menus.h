@@ -24,6 +24,9 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdFileSave, "&Kaydet\tCtrl+S"},
     {MenuKind::Item, kCmdFileSaveAs, "Farklı/Kaydet"},
     {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdExportList, "Dışa aktar…"},
+    {MenuKind::Item, kCmdPrintList, "Yazdır…"},
+    {MenuKind::Separator, 0, nullptr},
     {MenuKind::Item, kCmdAppExit, "Çı&kış"},
     {MenuKind::End, 0, nullptr},
 
@@ -80,6 +83,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdFindService, "Servis ara\tCtrl+F"},
     {MenuKind::Item, kCmdNextDuplicate, "Sonraki çift servis\tF7"},
     {MenuKind::Item, kCmdReorderLikeReference, "Referans listeden sırala…"},
+    {MenuKind::Item, kCmdCompareWithFile, "Dosya ile karşılaştır…"},
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, "&Yardım"},

@@ -1,5 +1,6 @@
 #include "mainframe.h"
 
+#include "commands/listoutputcommands.h"
 #include "pages/transfercommands.h"
 #include "pictures.h"
 #include "platform/qtprompter.h"
@@ -76,6 +77,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
         return m_view->transferRunning() ? CmdUI{false, false} : m_view->OnUpdateCommand(id);
     });
     m_router.setHandler(res::kCmdAppExit, [this] { close(); });
+    // Export, print and compare: a command group the view owns, beside the pages.
+    (new ListOutputCommands(*m_view))->registerCommands(m_router);
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
         m_router.updateUI();
