@@ -114,7 +114,7 @@ class Pager {
         m_rowHeight = m_bodyMetrics.lineSpacing() * 1.15;
         m_footerHeight = m_rowHeight * 2;
         m_bodyHeight = device.height() - m_footerHeight;
-        m_padding = m_bodyMetrics.averageCharWidth() * 1.5;
+        m_padding = m_bodyMetrics.averageCharWidth() * 2;
     }
 
     double width() const { return m_width; }
@@ -141,7 +141,7 @@ class Pager {
         const QFont& headingFont = t.subHeading ? m_bold : m_heading;
         const double headingHeight = QFontMetricsF(headingFont, &m_device).lineSpacing() * 1.5;
         // A heading never ends a page: it keeps its column titles and a row.
-        room(headingHeight + 2 * m_rowHeight);
+        room(headingHeight + 2.3 * m_rowHeight);
         if (m_painter) {
             m_painter->setFont(headingFont);
             m_painter->drawText(QPointF(0, m_y + headingHeight * 0.75), t.heading);
@@ -151,13 +151,14 @@ class Pager {
         if (t.cells.empty()) {
             if (m_painter) {
                 m_painter->setFont(m_body);
-                m_painter->drawText(QPointF(m_padding, baseline()), t.emptyText);
+                m_painter->drawText(QPointF(0, baseline()), t.emptyText);
             }
             m_y += m_rowHeight;
         }
         for (const auto& row : t.cells) {
             if (m_y + m_rowHeight > m_bodyHeight) {
                 newPage();
+                continued(t);
                 columnTitles(t, widths);
             }
             if (m_painter) {
@@ -197,6 +198,15 @@ class Pager {
         m_y += h;
     }
 
+    // A table that goes on over a page break says whose rows follow.
+    void continued(const TableBlock& t) {
+        if (m_painter) {
+            m_painter->setFont(m_bold);
+            m_painter->drawText(QPointF(0, baseline()), t.heading + QStringLiteral(" (devam)"));
+        }
+        m_y += m_rowHeight * 1.2;
+    }
+
     void columnTitles(const TableBlock& t, const std::vector<double>& widths) {
         if (m_painter) {
             m_painter->setFont(m_bold);
@@ -213,9 +223,8 @@ class Pager {
         const double y = baseline();
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (!row[c].isEmpty()) {
-                const double left = t.rightAligned[c]
-                                        ? x + widths[c] - m_padding - fm.horizontalAdvance(row[c])
-                                        : x + m_padding / 2;
+                const double left =
+                    t.rightAligned[c] ? x + widths[c] - m_padding - fm.horizontalAdvance(row[c]) : x;
                 m_painter->drawText(QPointF(left, y), row[c]);
             }
             x += widths[c];

@@ -121,6 +121,7 @@ class TestListOutput : public QObject {
         Window w(test::makeLoadedDoc(1000));
         QVERIFY(test::writeStd(*w.doc, path("mine.std")));
         w.chooser.openAnswers = {path("mine.std")};
+        w.prompter.answers = {true}; // "Delete Current information?"
         QVERIFY(w.run(res::kCmdFileOpen));
         QCOMPARE(w.commands->listTitle(), QStringLiteral("mine.std"));
 
