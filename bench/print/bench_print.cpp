@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -56,7 +58,18 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double runCli(const std::string& cli, const std::string& list, const std::string& pdf) {
+double cpuMs(const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000;
+}
+
+double processCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall time of one run, or -1 when it failed; its CPU time (user and system) in `cpu`.
+double runCli(const std::string& cli, const std::string& list, const std::string& pdf, double& cpu) {
     const auto t0 = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -65,7 +78,9 @@ double runCli(const std::string& cli, const std::string& list, const std::string
         ::_exit(127);
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    cpu = cpuMs(usage.ru_utime) + cpuMs(usage.ru_stime);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
@@ -79,19 +94,26 @@ int main(int argc, char** argv) {
     const auto doc = fullList();
     const print::ListPrintHeader header{QStringLiteral("full.std"), QDate(2026, 12, 13)};
     constexpr double kGoalMs = 2000;
+    constexpr int kRuns = 5;
 
-    std::vector<double> inProcess;
+    std::vector<double> wall, cpu;
     std::size_t bytes = 0;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
+        const double c0 = processCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         const QByteArray pdf = print::listPdf(*doc, listexport::TableChoice::Both, header);
-        inProcess.push_back(
+        wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cpu.push_back(processCpuMs() - c0);
         bytes = static_cast<std::size_t>(pdf.size());
     }
-    std::printf("print, full list (3500 TV, 1500 radio, 10 groups of 50), %zu KiB of PDF\n", bytes / 1024);
-    std::printf("  in process:      median %7.0f ms of 5   goal %4.0f ms   ratio %.2f\n", median(inProcess),
-                kGoalMs, median(inProcess) / kGoalMs);
+    // Wall time grows when other work shares the cores; CPU time is the cost itself.
+    std::printf(
+        "print, full list (3500 TV, 1500 radio, 10 groups of 50), %zu KiB of PDF, median of %d runs\n",
+        bytes / 1024, kRuns);
+    std::printf(
+        "  in process:        wall %6.0f ms  CPU %6.0f ms   goal %4.0f ms   ratio wall %.2f, CPU %.2f\n",
+        median(wall), median(cpu), kGoalMs, median(wall) / kGoalMs, median(cpu) / kGoalMs);
 
     test::TempDir dir;
     const std::string list = dir.file("full.std");
@@ -100,14 +122,19 @@ int main(int argc, char** argv) {
         std::ofstream(list, std::ios::binary)
             .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
-    std::vector<double> cli;
-    for (int run = 0; run < 5; ++run)
-        cli.push_back(runCli(TOVANEL_CLI_PATH, list, dir.file("full.pdf")));
-    if (*std::min_element(cli.begin(), cli.end()) < 0) {
+    wall.clear();
+    cpu.clear();
+    for (int run = 0; run < kRuns; ++run) {
+        double c = 0;
+        wall.push_back(runCli(TOVANEL_CLI_PATH, list, dir.file("full.pdf"), c));
+        cpu.push_back(c);
+    }
+    if (*std::min_element(wall.begin(), wall.end()) < 0) {
         std::printf("  tovanel-cli print failed\n");
         return 1;
     }
-    std::printf("  tovanel-cli print: median %7.0f ms of 5   goal %4.0f ms   ratio %.2f\n", median(cli),
-                kGoalMs, median(cli) / kGoalMs);
+    std::printf(
+        "  tovanel-cli print: wall %6.0f ms  CPU %6.0f ms   goal %4.0f ms   ratio wall %.2f, CPU %.2f\n",
+        median(wall), median(cpu), kGoalMs, median(wall) / kGoalMs, median(cpu) / kGoalMs);
     return 0;
 }
