@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <span>
@@ -33,6 +34,7 @@ constexpr char kExportFilter[] = "CSV (*.csv);;PDF (*.pdf)";
 constexpr std::string_view kCaptionExport = "Dışa aktar";
 constexpr char kCompareTitle[] = "Dosya ile karşılaştır";
 constexpr char kUntitled[] = "Adsız liste";
+constexpr char kCloseText[] = "Kapat";
 
 using listexport::TableChoice;
 
@@ -147,6 +149,7 @@ void ListOutputCommands::OnCompareWithFile() {
     edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit->setPlainText(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    buttons->button(QDialogButtonBox::Close)->setText(QString::fromUtf8(kCloseText));
     connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(edit);
