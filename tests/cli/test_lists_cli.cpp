@@ -38,23 +38,6 @@ std::unique_ptr<CTovanelDoc> small() {
         .build();
 }
 
-// What a shell command printed; the test fails when it could not run.
-std::string capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return out;
-    }
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        out.append(buf, n);
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(status, 0) << command;
-    return out;
-}
-
 const char kCsvHeader[] = "table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
                           "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n";
 
@@ -180,6 +163,25 @@ TEST(CliDiff, ReportsAndExitStatuses) {
     }
 }
 
+#ifdef TOVANEL_CLI_PRINT
+
+// What a shell command printed; the test fails when it could not run.
+std::string capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return out;
+    }
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(status, 0) << command;
+    return out;
+}
+
 // A list whose names all differ and use the code page's own letters.
 std::unique_ptr<CTovanelDoc> printable(std::size_t tv, std::size_t radio, std::vector<std::string>& names) {
     LoadedDocBuilder b;
@@ -273,6 +275,8 @@ TEST(CliPrint, OneTableAndTheLocalesPaper) {
     EXPECT_EQ(runCli({"print", dir.file("none.std"), "-o", dir.file("x.pdf")}).status, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
 }
+
+#endif // TOVANEL_CLI_PRINT
 
 } // namespace
 } // namespace tovanel::test
