@@ -95,12 +95,27 @@ void addFileCommands(CLI::App& app, CommandTable& table) {
     info->add_option("FILE", *infoPath, "Satellite data file (.std)")->required();
     table.add(info, [infoPath] { return runInfo(*infoPath); });
 
-    auto* exp = app.add_subcommand("export", "Write a satellite data file's whole database as JSON");
+    auto* exp = app.add_subcommand(
+        "export", "Write a satellite data file's whole database as JSON, or its service tables as CSV");
     auto exportPath = std::make_shared<std::string>();
     auto exportOut = std::make_shared<std::optional<std::string>>();
+    auto exportFormat = std::make_shared<std::string>("json");
+    auto exportTable = std::make_shared<std::optional<std::string>>();
     exp->add_option("FILE", *exportPath, "Satellite data file (.std)")->required();
-    exp->add_option("-o,--output", *exportOut, "JSON file to write (standard output when left out)");
-    table.add(exp, [exportPath, exportOut] { return runExport(*exportPath, *exportOut); });
+    exp->add_option("-o,--output", *exportOut, "File to write (standard output when left out)");
+    exp->add_option("--format", *exportFormat, "json (the default) or csv")
+        ->check(CLI::IsMember({"json", "csv"}));
+    exp->add_option("--table", *exportTable, "With csv: tv, radio or both (the default)")
+        ->check(CLI::IsMember({"tv", "radio", "both"}));
+    table.add(exp, [exportPath, exportOut, exportFormat, exportTable] {
+        if (*exportFormat == "csv")
+            return runCsvExport(*exportPath, exportTable->value_or("both"), *exportOut);
+        if (*exportTable) {
+            std::cerr << "export: --table goes with --format csv; JSON holds the whole database\n";
+            return kExitUsage;
+        }
+        return runExport(*exportPath, *exportOut);
+    });
 
     auto* imp = app.add_subcommand("import", "Write a satellite data file from JSON");
     auto importPath = std::make_shared<std::string>();

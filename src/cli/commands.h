@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ void addEditCommands(CLI::App& app,
 void addTransferCommands(CLI::App& app, CommandTable& table); // read-receiver, write-receiver
 void addSearchCommands(CLI::App& app, CommandTable& table);   // list, duplicates
 void addReorderCommands(CLI::App& app, CommandTable& table);  // reorder
+void addDiffCommands(CLI::App& app, CommandTable& table);     // diff
+#ifdef TOVANEL_CLI_PRINT
+void addPrintCommands(CLI::App& app, CommandTable& table); // print
+#endif
+
+// export --format csv: the service tables of `path` ("tv", "radio" or
+// "both") as CSV, to `outPath` or standard output.
+int runCsvExport(const std::string& path, const std::string& tables,
+                 const std::optional<std::string>& outPath);
 // Further command families register themselves here (edit, transfer).
 
 } // namespace tovanel::cli

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     addTransferCommands(app, table);
     addSearchCommands(app, table);
     addReorderCommands(app, table);
+    addDiffCommands(app, table);
+#ifdef TOVANEL_CLI_PRINT
+    addPrintCommands(app, table);
+#endif
 
     // A first word that names no command is the commonest slip; say so
     // instead of asking for a subcommand.

@@ -66,6 +66,10 @@ enum CommandId : int {
     kCmdLanguageEnglish = 32971,
     // The user guide in the Yardım menu.
     kCmdHelpGuide = 32975,
+    // The list taken elsewhere: CSV or PDF, a printout, a comparison.
+    kCmdExportList = 32980,
+    kCmdPrintList = 32981,
+    kCmdCompareWithFile = 32982,
 };
 
 // Resource numbers.

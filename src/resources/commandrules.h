@@ -55,6 +55,9 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdFindService, UpdateRule::Loaded, 0},
     {kCmdNextDuplicate, UpdateRule::Loaded, 0},
     {kCmdReorderLikeReference, UpdateRule::Loaded, 0},
+    {kCmdExportList, UpdateRule::Loaded, 0},
+    {kCmdPrintList, UpdateRule::Loaded, 0},
+    {kCmdCompareWithFile, UpdateRule::Loaded, 0},
 };
 
 constexpr CommandRule commandRule(int id) {

@@ -25,6 +25,9 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdFileSave, TOVANEL_TR("Menu", "&Kaydet\tCtrl+S")},
     {MenuKind::Item, kCmdFileSaveAs, TOVANEL_TR("Menu", "Farklı/Kaydet")},
     {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdExportList, TOVANEL_TR("Menu", "Dışa aktar…")},
+    {MenuKind::Item, kCmdPrintList, TOVANEL_TR("Menu", "Yazdır…")},
+    {MenuKind::Separator, 0, nullptr},
     {MenuKind::Item, kCmdAppExit, TOVANEL_TR("Menu", "Çı&kış")},
     {MenuKind::End, 0, nullptr},
 
@@ -81,6 +84,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdFindService, TOVANEL_TR("Menu", "Servis ara\tCtrl+F")},
     {MenuKind::Item, kCmdNextDuplicate, TOVANEL_TR("Menu", "Sonraki çift servis\tF7")},
     {MenuKind::Item, kCmdReorderLikeReference, TOVANEL_TR("Menu", "Referans listeden sırala…")},
+    {MenuKind::Item, kCmdCompareWithFile, TOVANEL_TR("Menu", "Dosya ile karşılaştır…")},
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "&Yardım")},

@@ -1,5 +1,6 @@
 #include "mainframe.h"
 
+#include "commands/listoutputcommands.h"
 #include "pages/transfercommands.h"
 #include "pictures.h"
 #include "platform/formtexts.h"
@@ -97,6 +98,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
         m_router.action(id)->setCheckable(true);
         m_router.setHandler(id, [this, id] { OnLanguage(id); });
     }
+    // Export, print and compare: a command group the view owns, beside the pages.
+    (new ListOutputCommands(*m_view))->registerCommands(m_router);
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
         m_router.updateUI();

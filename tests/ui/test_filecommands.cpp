@@ -315,7 +315,8 @@ class TestFileCommands : public QObject {
         QStringList texts;
         for (QAction* a : files.fileMenu()->actions())
             texts << a->text();
-        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 4);
+        // After Aç, Kaydet, Farklı/Kaydet, a separator, Dışa aktar…, Yazdır… and a separator.
+        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 7);
         QVERIFY(texts.last().startsWith(QStringLiteral("Çı")));
         test::FakeFileChooser chooser;
         frame.view().setFileChooser(&chooser);

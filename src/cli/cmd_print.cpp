@@ -1,0 +1,71 @@
+#include "commands.h"
+#include "stderrprompter.h"
+
+#include "common/atomicfile.h"
+#include "listprint.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <iostream>
+#include <memory>
+#include <span>
+#include <string>
+
+// print: the channel list as a PDF. The only command that needs Qt: its
+// fonts and PDF writer want a QGuiApplication, which runs on the offscreen
+// platform so that no display is needed.
+namespace tovanel::cli {
+
+namespace {
+
+struct PrintArgs {
+    std::string file;
+    std::string output;
+    std::string table = "both";
+};
+
+int runPrint(const PrintArgs& args) {
+    StderrPrompter prompter;
+    const auto doc = readDocument(args.file, prompter);
+    if (!doc)
+        return kExitFailed;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tovanel-cli";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    print::ListPrintHeader header;
+    header.fileName = QFileInfo(QString::fromLocal8Bit(args.file)).fileName();
+    header.date = QDate::currentDate();
+    const auto tables = listexport::parseTableChoice(args.table).value_or(listexport::TableChoice::Both);
+    const QByteArray pdf = print::listPdf(*doc, tables, header);
+    if (pdf.isEmpty()) {
+        std::cerr << "print: the PDF could not be made\n";
+        return kExitFailed;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pdf.constData());
+    if (Status s = replaceFileAtomically(args.output, std::span(bytes, static_cast<std::size_t>(pdf.size())));
+        !s) {
+        std::cerr << s.message() << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+void addPrintCommands(CLI::App& app, CommandTable& table) {
+    auto args = std::make_shared<PrintArgs>();
+    auto* sub = app.add_subcommand("print", "Print the channel list as a PDF (needs no display)");
+    sub->add_option("FILE", args->file, "Satellite data file (.std)")->required();
+    sub->add_option("-o,--output", args->output, "PDF file to write")->required();
+    sub->add_option("--table", args->table, "tv, radio or both (the default)")
+        ->check(CLI::IsMember({"tv", "radio", "both"}));
+    table.add(sub, [args] { return runPrint(*args); });
+}
+
+} // namespace tovanel::cli

@@ -1,0 +1,282 @@
+// tovanel-cli export --format csv, print and diff: what each writes and
+// prints, and its exit statuses. The PDF is read back with pdftotext and
+// pdfinfo (poppler-utils), which the machine must have.
+#include "clirun.h"
+#include "datafile/satellitefile.h"
+#include "imagebuilder.h"
+#include "loadeddoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace tovanel::test {
+namespace {
+
+constexpr ServiceKind kTv = ServiceKind::Tv;
+constexpr ServiceKind kRadio = ServiceKind::Radio;
+
+void writeStd(const std::string& path, const CTovanelDoc& doc) {
+    const auto bytes = datafile::encodeSatelliteFile(doc);
+    writeBytes(path, bytes.data(), bytes.size());
+}
+
+// Two satellites; "Çay, \"Ocak\"" carries a comma, quotes and code-page letters.
+std::unique_ptr<CTovanelDoc> small() {
+    return LoadedDocBuilder()
+        .satellite("T\xFCrksat", 2)
+        .tv("\xC7"
+            "ay, \"Ocak\"",
+            0, 1, 0x4000)
+        .tv("Haber", 0, 0)
+        .radio("Radyo \xDE", 0, 0, 0x1000)
+        .group("Sabah", {{kRadio, 0}, {kTv, 1}})
+        .build();
+}
+
+const char kCsvHeader[] = "table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
+                          "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n";
+
+TEST(CliCsv, WritesTheTablesToAFileOrStandardOutput) {
+    TempDir dir;
+    const std::string list = dir.file("list.std");
+    writeStd(list, *small());
+
+    const CliResult toFile = runCli({"export", list, "--format", "csv", "-o", dir.file("list.csv")});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(readText(dir.path() / "list.csv"),
+              std::string(kCsvHeader) +
+                  "tv,1,\"Çay, \"\"Ocak\"\"\",Türksat,10710,H,27500,100,0,0,0,0,1,0,0,\r\n"
+                  "tv,2,Haber,Türksat,10700,H,27500,101,0,0,0,0,0,0,0,Sabah\r\n"
+                  "radio,1,Radyo Ş,Türksat,10700,H,27500,100,,0,0,0,0,0,1,Sabah\r\n");
+
+    const CliResult radio = runCli({"export", list, "--format", "csv", "--table", "radio"});
+    ASSERT_EQ(radio.status, 0) << radio.err;
+    EXPECT_EQ(radio.out,
+              std::string(kCsvHeader) + "radio,1,Radyo Ş,Türksat,10700,H,27500,100,,0,0,0,0,0,1,Sabah\r\n");
+
+    // JSON stays the default.
+    const CliResult json = runCli({"export", list});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.front(), '{');
+}
+
+TEST(CliCsv, RefusalsAndWrongUsage) {
+    TempDir dir;
+    const std::string list = dir.file("list.std");
+    writeStd(list, *small());
+    writeBytes(dir.path() / "bad.std", "KorSatFile", 10);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"export", list, "--table", "tv"}, 2}, // --table is for CSV
+        {{"export", list, "--format", "xml"}, 2},
+        {{"export", list, "--format", "csv", "--table", "all"}, 2},
+        {{"export", dir.file("bad.std"), "--format", "csv"}, 1},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[1] << ' ' << c.args.back() << ": " << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+struct DiffFiles {
+    TempDir dir;
+    std::string a = dir.file("a.std");
+    std::string same = dir.file("same.std");
+    std::string b = dir.file("b.std");
+    std::string bad = dir.file("bad.std");
+    DiffFiles() {
+        writeStd(a, *small());
+        writeStd(same, *small());
+        // Haber moved first and renamed, the radio service gone, a new one last.
+        auto other = LoadedDocBuilder()
+                         .satellite("T\xFCrksat", 2)
+                         .tv("Haber TV", 0, 0)
+                         .tv("\xC7"
+                             "ay, \"Ocak\"",
+                             0, 1, 0x4000)
+                         .tv("Yeni", 0, 1)
+                         .build();
+        // Each keeps its service id from the first list, so the key pairs them.
+        putU16(serviceBytes(*other, kTv, 0) + 4, 101);
+        putU16(serviceBytes(*other, kTv, 1) + 4, 100);
+        putU16(serviceBytes(*other, kTv, 2) + 4, 300);
+        writeStd(b, *other);
+        writeBytes(bad, "not a list", 10);
+    }
+};
+
+TEST(CliDiff, ReportsAndExitStatuses) {
+    DiffFiles f;
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"identical",
+         {"diff", f.a, f.same},
+         0,
+         "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"
+         "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"},
+        {"different",
+         {"diff", f.a, f.b, "--moves"},
+         1,
+         "tv: 2 in both, 0 only in A, 1 only in B, 1 moved, 1 changed\n"
+         "+ tv 3. Yeni\n"
+         "> tv 1 -> 2. Çay, \"Ocak\"\n"
+         "~ tv 2 -> 1. Haber: name \"Haber\" -> \"Haber TV\"\n"
+         "radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
+         "- radio 1. Radyo Ş\n"},
+        {"only the radio table",
+         {"diff", f.b, f.a, "--table", "radio"},
+         1,
+         "radio: 0 in both, 0 only in A, 1 only in B, 0 moved, 0 changed\n"
+         "+ radio 1. Radyo Ş\n"},
+        {"moves left out",
+         {"diff", f.a, f.b, "--table", "tv"},
+         1,
+         "tv: 2 in both, 0 only in A, 1 only in B, 1 moved, 1 changed\n"
+         "+ tv 3. Yeni\n"
+         "~ tv 2 -> 1. Haber: name \"Haber\" -> \"Haber TV\"\n"},
+        {"a rejected file", {"diff", f.a, f.bad}, 2, ""},
+        {"a missing file", {"diff", f.dir.file("none.std"), f.a}, 2, ""},
+        {"one list only", {"diff", f.a}, 2, ""},
+        {"an unknown table", {"diff", f.a, f.b, "--table", "sat"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err.empty(), c.status != 2) << r.err;
+    }
+}
+
+#ifdef TOVANEL_CLI_PRINT
+
+// What a shell command printed; the test fails when it could not run.
+std::string capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return out;
+    }
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(status, 0) << command;
+    return out;
+}
+
+// A list whose names all differ and use the code page's own letters.
+std::unique_ptr<CTovanelDoc> printable(std::size_t tv, std::size_t radio, std::vector<std::string>& names) {
+    LoadedDocBuilder b;
+    b.satellite("T\xFCrksat 42E", 20);
+    const auto utf8 = [](std::size_t i, const char* stem) {
+        return std::string(stem) + " " + std::to_string(i) + " ŞĞİ";
+    };
+    for (std::size_t i = 0; i < tv; ++i) {
+        b.tv("Kanal " + std::to_string(i) + " \xDE\xD0\xDD", 0, static_cast<std::uint16_t>(i % 20),
+             static_cast<std::uint16_t>((i % 8) << 12));
+        names.push_back(utf8(i, "Kanal"));
+    }
+    for (std::size_t i = 0; i < radio; ++i) {
+        b.radio("Radyo " + std::to_string(i) + " \xDE\xD0\xDD", 0, 0);
+        names.push_back(utf8(i, "Radyo"));
+    }
+    b.group("Haberler", {{kTv, 0}, {kRadio, 0}});
+    b.group("Bo\xFE", {});
+    return b.build();
+}
+
+int pageCount(const std::string& pdf) {
+    const std::string info = capture("pdfinfo '" + pdf + "'");
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")))
+        return -1;
+    return std::stoi(m[1]);
+}
+
+std::string pageSize(const std::string& pdf) {
+    const std::string info = capture("pdfinfo '" + pdf + "'");
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+ x [0-9.]+)")))
+        return {};
+    return m[1];
+}
+
+TEST(CliPrint, ThePdfHoldsEveryNameOnASaneNumberOfPages) {
+    TempDir dir;
+    const std::string list = dir.file("Benim listem.std");
+    std::vector<std::string> names;
+    writeStd(list, *printable(300, 40, names));
+    const std::string pdf = dir.file("list.pdf");
+    const CliResult r = runCli({"print", list, "-o", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+
+    const std::string text = capture("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("Benim listem.std"), std::string::npos);
+    EXPECT_NE(text.find("Model: 1000 (Normal Model)"), std::string::npos);
+    for (const char* column : {"Uydu", "Frekans", "CAS", "Kilitli", "Atla", "Haberler", "Boş"})
+        EXPECT_NE(text.find(column), std::string::npos) << column;
+    EXPECT_NE(text.find("Türksat 42E"), std::string::npos);
+    EXPECT_NE(text.find("10710 H"), std::string::npos);
+    for (const std::string& name : names)
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+
+    // 340 rows and two groups: at the least 30 and at the most 90 rows a page.
+    const int pages = pageCount(pdf);
+    EXPECT_GE(pages, 340 / 90);
+    EXPECT_LE(pages, 340 / 30 + 2);
+    const std::string last = "Sayfa " + std::to_string(pages) + " / " + std::to_string(pages);
+    EXPECT_NE(text.find(last), std::string::npos) << last;
+    EXPECT_EQ(text.find("Sayfa " + std::to_string(pages + 1) + " /"), std::string::npos);
+}
+
+TEST(CliPrint, OneTableAndTheLocalesPaper) {
+    TempDir dir;
+    const std::string list = dir.file("list.std");
+    std::vector<std::string> names;
+    writeStd(list, *printable(5, 3, names));
+    const char* saved = std::getenv("LC_ALL");
+    const std::string restore = saved ? saved : "";
+    for (const auto& [locale, size] :
+         {std::pair{"en_US.UTF-8", "612 x 792"}, std::pair{"tr_TR.UTF-8", "595"}}) {
+        ::setenv("LC_ALL", locale, 1);
+        const std::string pdf = dir.file(std::string(locale) + ".pdf");
+        const CliResult r = runCli({"print", list, "-o", pdf, "--table", "radio"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(pageSize(pdf).rfind(size, 0), 0u) << locale << ": " << pageSize(pdf);
+        const std::string text = capture("pdftotext '" + pdf + "' -");
+        EXPECT_NE(text.find("Radyo 2 ŞĞİ"), std::string::npos);
+        EXPECT_EQ(text.find("Kanal 0 ŞĞİ"), std::string::npos) << "TV printed with --table radio";
+    }
+    if (saved)
+        ::setenv("LC_ALL", restore.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+
+    EXPECT_EQ(runCli({"print", list}).status, 2); // no -o
+    EXPECT_EQ(runCli({"print", dir.file("none.std"), "-o", dir.file("x.pdf")}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
+}
+
+#endif // TOVANEL_CLI_PRINT
+
+} // namespace
+} // namespace tovanel::test

@@ -1,0 +1,187 @@
+// Dosya › "Dışa aktar…", Dosya › "Yazdır…" and Fonksiyonlar › "Dosya ile
+// karşılaştır…" in the main window, with the file dialogs answered from
+// scripts and the print preview looked at while it shows.
+#include "commands/listoutputcommands.h"
+#include "mainframe.h"
+#include "pagetestsupport.h"
+#include "resources/commandids.h"
+#include "splashwnd.h"
+#include "tempdir.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+using namespace tovanel;
+using namespace tovanel::ui;
+
+namespace {
+
+struct Window {
+    std::unique_ptr<CTovanelDoc> doc;
+    test::FakePrompter prompter;
+    test::FakeFileChooser chooser;
+    std::unique_ptr<CMainFrame> frame;
+    ListOutputCommands* commands = nullptr;
+    std::deque<std::optional<QString>> exportAnswers;
+
+    explicit Window(std::unique_ptr<CTovanelDoc> d) : doc(std::move(d)) {
+        doc->setPrompter(&prompter);
+        frame = std::make_unique<CMainFrame>(*doc);
+        frame->view().setFileChooser(&chooser);
+        frame->view().OnInitialUpdate();
+        commands = frame->view().findChild<ListOutputCommands*>();
+        commands->setExportChooser([this](QWidget*) {
+            std::optional<QString> a;
+            if (!exportAnswers.empty()) {
+                a = exportAnswers.front();
+                exportAnswers.pop_front();
+            }
+            return a;
+        });
+    }
+    bool run(int id) { return frame->router().dispatch(id); }
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString pdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + p.errorString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestListOutput : public QObject {
+    Q_OBJECT
+    test::TempDir m_settings;
+    std::unique_ptr<test::TempDir> m_dir;
+    QString path(const char* name) const { return QString::fromStdString(m_dir->file(name)); }
+
+  private slots:
+    void initTestCase() {
+        CSplashWnd::splashEnabled = false;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path().string()));
+    }
+    void init() { m_dir = std::make_unique<test::TempDir>(); }
+
+    void exportWritesCsvOrPdfByTheChosenType() {
+        Window w(test::makeLoadedDoc(1000));
+        w.exportAnswers = {path("list.csv"), path("list.pdf"), std::nullopt};
+        QVERIFY(w.run(res::kCmdExportList));
+        QCOMPARE(fileBytes(path("list.csv")),
+                 QByteArray("table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
+                            "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n"
+                            "tv,1,TV One,Astra,10700,H,27500,100,0,0,0,0,0,0,0,\r\n"
+                            "tv,2,TV Two,Hotbird,10710,H,27500,101,0,0,0,0,0,0,0,\r\n"
+                            "radio,1,Radio One,Astra,10700,H,27500,100,,0,0,0,0,0,0,\r\n"));
+
+        QVERIFY(w.run(res::kCmdExportList));
+        QVERIFY(fileBytes(path("list.pdf")).startsWith("%PDF-"));
+        const QString text = pdfText(path("list.pdf"));
+        for (const char* s : {"Adsız liste", "TV One", "TV Two", "Radio One", "Hotbird", "Sayfa 1 / 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+
+        // Cancelled: nothing asked, nothing written.
+        QVERIFY(w.run(res::kCmdExportList));
+        QVERIFY(w.prompter.shown.empty());
+        QCOMPARE(QDir(QString::fromStdString(m_dir->path().string())).entryList(QDir::Files).size(), 2);
+    }
+
+    void aFailedWriteSaysWhy() {
+        Window w(test::makeLoadedDoc(1000));
+        w.exportAnswers = {path("missing/list.csv")};
+        QVERIFY(w.run(res::kCmdExportList));
+        QCOMPARE(w.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(w.prompter.shown[0].caption, std::string("Error"));
+        QVERIFY(QString::fromStdString(w.prompter.shown[0].text).contains(QStringLiteral("missing")));
+    }
+
+    void commandsWaitForAList() {
+        Window w(test::makeDoc());
+        for (int id : {res::kCmdExportList, res::kCmdPrintList, res::kCmdCompareWithFile})
+            QVERIFY(!w.run(id));
+        QVERIFY(w.chooser.shown.empty());
+    }
+
+    void printShowsThePreviewOfTheList() {
+        Window w(test::makeLoadedDoc(1000));
+        QVERIFY(test::writeStd(*w.doc, path("mine.std")));
+        w.chooser.openAnswers = {path("mine.std")};
+        w.prompter.answers = {true}; // "Delete Current information?"
+        QVERIFY(w.run(res::kCmdFileOpen));
+        QCOMPARE(w.commands->listTitle(), QStringLiteral("mine.std"));
+
+        int pages = -1;
+        QString name;
+        test::onNextDialog([&](QDialog* dlg) {
+            name = dlg->objectName();
+            if (auto* preview = dlg->findChild<QPrintPreviewWidget*>())
+                pages = preview->pageCount();
+            dlg->reject();
+        });
+        QVERIFY(w.run(res::kCmdPrintList));
+        QCOMPARE(name, QStringLiteral("printPreview"));
+        QCOMPARE(pages, 1);
+    }
+
+    void compareShowsTheReportAsCopyableText() {
+        Window w(test::makeLoadedDoc(1000));
+        auto other = test::makeLoadedDoc(1000);
+        test::layService(*other, ServiceKind::Tv, 1, "TV 2", 1, 1); // same key, new name
+        other->setRadioCount(0);
+        QVERIFY(test::writeStd(*other, path("other.std")));
+        w.chooser.openAnswers = {path("other.std")};
+        QVERIFY(w.run(res::kCmdCompareWithFile));
+
+        QDialog* report = w.commands->reportWindow();
+        QVERIFY(report);
+        QVERIFY(report->isVisible());
+        QVERIFY(!report->isModal());
+        auto* edit = report->findChild<QPlainTextEdit*>();
+        QVERIFY(edit && edit->isReadOnly());
+        const QString expected =
+            QStringLiteral("A: Adsız liste\nB: ") + QDir::toNativeSeparators(path("other.std")) +
+            QStringLiteral("\n\n"
+                           "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
+                           "~ tv 2 -> 2. TV Two: name \"TV Two\" -> \"TV 2\"\n"
+                           "radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
+                           "- radio 1. Radio One\n");
+        QCOMPARE(edit->toPlainText(), expected);
+        edit->selectAll();
+        edit->copy();
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QVERIFY(w.prompter.shown.empty());
+        // The open list stays as it is.
+        QCOMPARE(w.doc->radioCount(), 1);
+    }
+
+    void compareWithARefusedFileShowsTheReadersMessage() {
+        Window w(test::makeLoadedDoc(1000));
+        QFile bad(path("bad.std"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("short");
+        bad.close();
+        w.chooser.openAnswers = {path("bad.std")};
+        QVERIFY(w.run(res::kCmdCompareWithFile));
+        QCOMPARE(w.prompter.shown.size(), std::size_t{1});
+        QVERIFY(!w.commands->reportWindow());
+        QCOMPARE(w.doc->tvCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestListOutput)
+#include "test_listoutput.moc"
