@@ -204,6 +204,12 @@ Redo (Ctrl+Y)</source>
         <translation>Redo the change undone last.
 Redo (Ctrl+Y)</translation>
     </message>
+    <message>
+        <source>Kullanım kılavuzunu göster.
+User guide (Shift+F1)</source>
+        <translation>Show the user guide.
+User guide (Shift+F1)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -526,6 +532,32 @@ Loop Through</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Kullanım kılavuzu</source>
+        <translation>User guide</translation>
+    </message>
+</context>
+<context>
+    <name>ListOutput</name>
+    <message>
+        <source>Dışa aktar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Dosya ile karşılaştır</source>
+        <translation>Compare with file</translation>
+    </message>
+    <message>
+        <source>Adsız liste</source>
+        <translation>Untitled list</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Dosya</source>
@@ -762,6 +794,22 @@ Loop Through</translation>
     <message>
         <source>Şimdiki fav grubu sil</source>
         <translation>Delete Current Group</translation>
+    </message>
+    <message>
+        <source>Dışa aktar…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Yazdır…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Dosya ile karşılaştır…</source>
+        <translation>Compare with file…</translation>
+    </message>
+    <message>
+        <source>Kullanım kılavuzu	Shift+F1</source>
+        <translation>User guide	Shift+F1</translation>
     </message>
 </context>
 <context>

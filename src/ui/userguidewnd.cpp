@@ -1,5 +1,9 @@
 #include "userguidewnd.h"
 
+#include "platform/formdialog.h"
+#include "platform/language.h"
+#include "resources/translate.h"
+
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -11,7 +15,7 @@ namespace tovanel::ui {
 
 CUserGuideWnd::CUserGuideWnd(QWidget* parent) : QDialog(parent, Qt::Window) {
     setObjectName(QStringLiteral("userGuide"));
-    setWindowTitle(QString::fromUtf8("Kullanım kılavuzu"));
+    setWindowTitle(uiText("Guide", TOVANEL_TR("Guide", "Kullanım kılavuzu")));
     // Not modal: the guide stays open while the user follows it in the editor.
     setModal(false);
 
@@ -20,7 +24,7 @@ CUserGuideWnd::CUserGuideWnd(QWidget* parent) : QDialog(parent, Qt::Window) {
     m_browser->setOpenExternalLinks(true);
     m_browser->setSource(QUrl(QString::fromLatin1(kGuideUrl)), QTextDocument::MarkdownResource);
 
-    auto* close = new QPushButton(QStringLiteral("Tamam"), this);
+    auto* close = new QPushButton(uiText("Dialog", kOkText), this);
     close->setObjectName(QStringLiteral("idok"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 

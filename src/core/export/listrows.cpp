@@ -1,6 +1,7 @@
 #include "export/listrows.h"
 
 #include "database/servicetable.h"
+#include "database/usedtables.h"
 #include "text/cp1254.h"
 
 #include <algorithm>
@@ -87,13 +88,13 @@ ListRows buildListRows(const CTovanelDoc& doc) {
     ListRows out;
     out.tv = serviceRows(doc, tuning, ServiceKind::Tv);
     out.radio = serviceRows(doc, tuning, ServiceKind::Radio);
-    const std::size_t groups = serviceops::usedGroups(doc);
+    const std::size_t groups = usedGroups(doc);
     out.groups.reserve(groups);
     for (std::size_t g = 0; g < groups; ++g) {
         const ConstFavoriteGroup group = doc.favoriteGroup(g);
         GroupRow& row = out.groups.emplace_back();
         row.name = text::cp1254ToUtf8(group.name());
-        for (std::size_t e = 0; e < serviceops::usedEntries(group); ++e) {
+        for (std::size_t e = 0; e < usedEntries(group); ++e) {
             const std::uint8_t k = group.kind(e);
             const std::int16_t v = group.entry(e);
             if (k > 1 || v < 0)

@@ -4,12 +4,15 @@
 #include "export/listdiff.h"
 #include "export/listrows.h"
 #include "listprint.h"
+#include "documentfile.h"
 #include "pages/filecommands.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
+#include "platform/language.h"
 #include "platform/qtprompter.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "resources/translate.h"
 #include "tovanelview.h"
 
 #include <QDate>
@@ -31,10 +34,10 @@ namespace tovanel::ui {
 namespace {
 
 constexpr char kExportFilter[] = "CSV (*.csv);;PDF (*.pdf)";
-constexpr std::string_view kCaptionExport = "Dışa aktar";
-constexpr char kCompareTitle[] = "Dosya ile karşılaştır";
-constexpr char kUntitled[] = "Adsız liste";
-constexpr char kCloseText[] = "Kapat";
+constexpr std::string_view kCaptionExport = TOVANEL_TR("ListOutput", "Dışa aktar");
+constexpr std::string_view kCompareTitle = TOVANEL_TR("ListOutput", "Dosya ile karşılaştır");
+constexpr std::string_view kUntitled = TOVANEL_TR("ListOutput", "Adsız liste");
+constexpr std::string_view kCloseText = TOVANEL_TR("ListOutput", "Kapat");
 
 using listexport::TableChoice;
 
@@ -53,16 +56,17 @@ void ListOutputCommands::registerCommands(CommandRouter& router) {
 }
 
 QString ListOutputCommands::listTitle() const {
-    if (!m_view.fileNamed || m_view.currentPath.isEmpty())
-        return QString::fromUtf8(kUntitled);
-    return QFileInfo(m_view.currentPath).fileName();
+    const DocumentFile& file = m_view.documentFile();
+    if (!file.named || file.path.isEmpty())
+        return uiText("ListOutput", kUntitled);
+    return QFileInfo(file.path).fileName();
 }
 
 std::optional<QString> ListOutputCommands::chooseExportPath(QWidget* parent) const {
     if (m_exportChooser)
         return m_exportChooser(parent);
     QString filter;
-    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(kCaptionExport.data()),
+    QString path = QFileDialog::getSaveFileName(parent, uiText("ListOutput", kCaptionExport),
                                                 m_view.fileChooser().startFolder(),
                                                 QString::fromUtf8(kExportFilter), &filter);
     if (path.isEmpty())
@@ -139,7 +143,7 @@ void ListOutputCommands::OnCompareWithFile() {
     auto* window = new QDialog(m_view.window());
     m_report = window;
     window->setObjectName(QStringLiteral("compareReport"));
-    window->setWindowTitle(QString::fromUtf8(kCompareTitle));
+    window->setWindowTitle(uiText("ListOutput", kCompareTitle));
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* edit = new QPlainTextEdit(window);
     edit->setObjectName(QStringLiteral("compareText"));
@@ -149,7 +153,7 @@ void ListOutputCommands::OnCompareWithFile() {
     edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit->setPlainText(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-    buttons->button(QDialogButtonBox::Close)->setText(QString::fromUtf8(kCloseText));
+    buttons->button(QDialogButtonBox::Close)->setText(uiText("ListOutput", kCloseText));
     connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(edit);
