@@ -55,11 +55,17 @@ enum CommandId : int {
     kCmdPopupAddGroup = 32848,
     kCmdPopupEditGroup = 32849,
     kCmdPopupDeleteGroup = 32850,
+    kCmdPopupMoveTo = 32851,
+    // "Favori gruba ekle": group g is kCmdPopupAddToGroup + g.
+    kCmdPopupAddToGroup = 32852,
+    kCmdPopupAddToGroupLast = 32861,
 
     // Search, duplicates and the reference order of the service lists.
     kCmdFindService = 32960,
     kCmdNextDuplicate = 32961,
     kCmdReorderLikeReference = 32962,
+    // The selected services to a position (Ctrl+G).
+    kCmdMoveToPosition = 32963,
 };
 
 // Resource numbers.

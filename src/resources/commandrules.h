@@ -13,9 +13,11 @@ enum class UpdateRule {
     TvPage,
     RadioPage,
     FavoritePage,
-    PageSwitch, // loaded; checked while its own page is shown
-    CanUndo,    // a step to undo
-    CanRedo,    // a step to redo
+    PageSwitch,    // loaded; checked while its own page is shown
+    CanUndo,       // a step to undo
+    CanRedo,       // a step to redo
+    ServicePage,   // loaded and the TV or radio page shown with a service selected
+    SingleService, // unless a service page shows more than one selected row
 };
 
 struct CommandRule {
@@ -55,6 +57,11 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdFindService, UpdateRule::Loaded, 0},
     {kCmdNextDuplicate, UpdateRule::Loaded, 0},
     {kCmdReorderLikeReference, UpdateRule::Loaded, 0},
+    {kCmdMoveToPosition, UpdateRule::ServicePage, 0},
+    // The clipboard holds one service: cut, copy and paste act on one row.
+    {kCmdEditCopy, UpdateRule::SingleService, 0},
+    {kCmdEditCut, UpdateRule::SingleService, 0},
+    {kCmdEditPaste, UpdateRule::SingleService, 0},
 };
 
 constexpr CommandRule commandRule(int id) {

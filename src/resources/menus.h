@@ -80,6 +80,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdFindService, "Servis ara\tCtrl+F"},
     {MenuKind::Item, kCmdNextDuplicate, "Sonraki çift servis\tF7"},
     {MenuKind::Item, kCmdReorderLikeReference, "Referans listeden sırala…"},
+    {MenuKind::Item, kCmdMoveToPosition, "Konuma taşı…\tCtrl+G"},
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, "&Yardım"},
@@ -96,6 +97,21 @@ inline constexpr MenuEntry kMenu146[] = {
     {MenuKind::Separator, 0, nullptr},
     {MenuKind::Item, kCmdPopupRename, "İsim değiş"},
     {MenuKind::Item, kCmdPopupDelete, "Sil"},
+    {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdPopupMoveTo, "Konuma taşı…\tCtrl+G"},
+    // The items take the names of the groups of the shown table's kind.
+    {MenuKind::Popup, 0, "Favori gruba ekle"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 0, "1"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 1, "2"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 2, "3"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 3, "4"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 4, "5"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 5, "6"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 6, "7"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 7, "8"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 8, "9"},
+    {MenuKind::Item, kCmdPopupAddToGroup + 9, "10"},
+    {MenuKind::End, 0, nullptr},
     {MenuKind::Separator, 0, nullptr},
     {MenuKind::Popup, 0, "Değişiklik"},
     {MenuKind::Item, kCmdPopupSortAlphabetical, "Alfabetik"},
@@ -149,6 +165,7 @@ inline constexpr Accelerator kAccelerators128[] = {
     // Search and duplicates.
     {"Ctrl+F", kCmdFindService},
     {"F7", kCmdNextDuplicate},
+    {"Ctrl+G", kCmdMoveToPosition},
 };
 
 // Toolbar 128: 0 is a separator; buttons take the images of bitmap 128 in order.

@@ -2,6 +2,7 @@
 
 #include "common/prompter.h"
 
+#include <string>
 #include <string_view>
 
 // The editor's messages, questions, captions and fixed texts. Texts keep their
@@ -62,6 +63,21 @@ inline constexpr const char* kSerialSpeeds[] = {"    Auto Detect", "    57,600 B
 
 // ---- Service pages and the service list ---------------------------------------
 inline constexpr MessageText kAskDeleteService{"Delete This Service?", kCaptionQuestion, I::Warning};
+// Delete with several services selected; %d is how many.
+inline constexpr MessageText kAskDeleteServices{"Delete These %d Services?", kCaptionQuestion, I::Warning};
+inline std::string deleteServicesText(int count) {
+    std::string text(kAskDeleteServices.text);
+    text.replace(text.find("%d"), 2, std::to_string(count));
+    return text;
+}
+// "Favori gruba ekle" stopped at the group's 50 entries; %d is how many were added.
+inline constexpr MessageText kAddedToFullGroup{"The group is full: %d of the selected services were added.",
+                                               kCaptionNotice, I::Information};
+inline std::string addedToFullGroupText(std::size_t added) {
+    std::string text(kAddedToFullGroup.text);
+    text.replace(text.find("%d"), 2, std::to_string(added));
+    return text;
+}
 inline constexpr MessageText kAskDeleteSpecialTv{"Delete Current TV Service?", kCaptionQuestion, I::Warning};
 inline constexpr MessageText kAskDeleteSpecialRadio{"Delete Current Radio Service?", kCaptionQuestion,
                                                     I::Warning};

@@ -1,5 +1,6 @@
 #include "mainframe.h"
 
+#include "pages/servicepage.h"
 #include "pages/transfercommands.h"
 #include "pictures.h"
 #include "platform/qtprompter.h"
@@ -50,6 +51,10 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     m_modified->setMinimumWidth(m_modified->fontMetrics().horizontalAdvance(QStringLiteral(" * ")) + 4);
     m_modified->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addPermanentWidget(m_modified);
+    // How many services are selected, when more than one is.
+    m_selection = new QLabel(bar);
+    m_selection->setObjectName(QStringLiteral("selectionPane"));
+    bar->addPermanentWidget(m_selection);
     m_statusBar->setMessagePane(m_idle, m_idle->text());
     for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
         auto* pane = new QLabel(toQString(res::loadString(id)), bar);
@@ -76,6 +81,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
         return m_view->transferRunning() ? CmdUI{false, false} : m_view->OnUpdateCommand(id);
     });
     m_router.setHandler(res::kCmdAppExit, [this] { close(); });
+    connect(m_view, &CTovanelView::selectionChanged, this,
+            [this] { m_selection->setText(m_view->servicePage().selectionStatusText()); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
         m_router.updateUI();

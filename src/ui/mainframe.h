@@ -63,6 +63,7 @@ class CMainFrame final : public QMainWindow {
     CTovanelView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;
+    QLabel* m_selection = nullptr;
     QLabel* m_modified = nullptr;
     CProgressStatusBar* m_statusBar = nullptr;
     std::vector<QLabel*> m_indicators;

@@ -353,6 +353,7 @@ void CTovanelView::OnPageCommand(int page) {
                                      res::kIdcFavoriteList};
     if (QWidget* w = GetDlgItem(kFocus[page]))
         w->setFocus(Qt::OtherFocusReason);
+    emit selectionChanged();
 }
 
 void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) {
@@ -444,6 +445,13 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
         return {m_editCommands->canUndo(), false};
     case res::UpdateRule::CanRedo:
         return {m_editCommands->canRedo(), false};
+    case res::UpdateRule::ServicePage:
+        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1) &&
+                    serviceList().selectedRow() >= 0,
+                false};
+    case res::UpdateRule::SingleService:
+        return {!((m_viewPage == kPageTv || m_viewPage == kPageRadio) && serviceList().selectionCount() > 1),
+                false};
     }
     return {};
 }
