@@ -56,24 +56,29 @@ void ServicePage::dispatchSelectionMove(ServiceKind kind, int code) {
     if (selected.empty() || selected.back() >= static_cast<int>(n))
         return;
     const std::vector<std::size_t> positions = positionsOf(selected);
+    const int k = static_cast<int>(selected.size());
     std::vector<int> after;
-    bool done = false;
+    if (code == 1 || code == 2) {
+        const int step = code == 1 ? -1 : 1;
+        // A selection that touches that end of the table stays.
+        if ((step < 0 && selected.front() == 0) || (step > 0 && selected.back() + 1 == static_cast<int>(n)))
+            return;
+        for (const int s : selected)
+            after.push_back(s + step);
+    } else {
+        const int to = code == 3 ? 0 : static_cast<int>(n) - k;
+        for (int i = 0; i < k; ++i)
+            after.push_back(to + i);
+    }
+    if (after == selected)
+        return;
     {
         EditScope scope(m_view);
-        if (code == 1 || code == 2) {
-            const int step = code == 1 ? -1 : 1;
-            done = doc.MoveServicesBy(kind, positions, step);
-            for (const int s : selected)
-                after.push_back(s + step);
-        } else {
-            const std::size_t to = code == 3 ? 0 : n - positions.size();
-            done = doc.MoveServicesTo(kind, positions, to);
-            for (std::size_t k = 0; k < positions.size(); ++k)
-                after.push_back(static_cast<int>(to + k));
-        }
+        if (code == 1 || code == 2)
+            doc.MoveServicesBy(kind, positions, code == 1 ? -1 : 1);
+        else
+            doc.MoveServicesTo(kind, positions, static_cast<std::size_t>(after.front()));
     }
-    if (!done)
-        return;
     const int lo = std::min(selected.front(), after.front());
     const int hi = std::max(selected.back(), after.back());
     showMovedSelection(kind, after, lo, hi);
