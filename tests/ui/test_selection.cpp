@@ -370,6 +370,27 @@ class TestSelection : public QObject {
         QCOMPARE(p.list().GetText(rows[0]).mid(6), QStringLiteral("TV 00"));
     }
 
+    // One row dragged past the bottom edge: the list scrolls and moves the
+    // highlight without a pointer movement; the release puts the service on
+    // the highlighted row, not on the last row a movement reported.
+    void oneRowDragLandsOnTheHighlightAfterAutoscroll() {
+        Page p;
+        QTest::mousePress(p.viewport(), Qt::LeftButton, {}, p.rowPoint(0));
+        QTest::mouseMove(p.viewport(), p.rowPoint(1));
+        QTest::mouseMove(p.viewport(), p.rowPoint(2));
+        p.settle();
+        const QPoint below(p.rowPoint(0).x(), p.viewport()->height() + 10);
+        QTest::mouseMove(p.viewport(), below);
+        p.settle();
+        QTRY_VERIFY_WITH_TIMEOUT(p.list().GetCurSel() > 20, 5000);
+        QTest::mouseRelease(p.viewport(), Qt::LeftButton, {}, below);
+        const int highlight = p.list().GetCurSel();
+        p.settle();
+        QCOMPARE(p.list().GetCurSel(), highlight);
+        QCOMPARE(std::string(p.doc->service(ServiceKind::Tv, std::size_t(highlight)).name()), std::string("TV 00"));
+        QCOMPARE(p.list().GetText(highlight).mid(6), QStringLiteral("TV 00"));
+    }
+
     void deleteOfManyAsksOnceNamingTheCount() {
         Page p(listDoc(10));
         selectByClicks(p, {1, 4, 5});
