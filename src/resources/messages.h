@@ -98,6 +98,14 @@ inline constexpr MessageText kAskDeleteFavoriteGroup{"Delete %s's group informat
                                                      I::Warning};
 inline constexpr MessageText kAskDeleteFavoriteItem{"Delete This Favorite Item?", kCaptionQuestion,
                                                     I::Warning};
+// Delete with several entries selected; %d is how many.
+inline constexpr MessageText kAskDeleteFavoriteItems{"Delete These %d Favorite Items?", kCaptionQuestion,
+                                                     I::Warning};
+inline std::string deleteFavoriteItemsText(int count) {
+    std::string text(kAskDeleteFavoriteItems.text);
+    text.replace(text.find("%d"), 2, std::to_string(count));
+    return text;
+}
 inline constexpr const char* kDefaultFavoriteGroups[] = {"News", "Sports", "Movie", "Music"};
 inline constexpr char kTvGroupText[] = "TV Group";
 inline constexpr char kRadioGroupText[] = "Radio Group";

@@ -5,6 +5,7 @@
 #include "fakechoosers.h"
 #include "loadeddoc.h"
 #include "pages/dispatcher.h"
+#include "pages/favoritelistbox.h"
 #include "pages/favoritepage.h"
 #include "pages/servicelistbox.h"
 #include "pages/servicepage.h"
@@ -387,7 +388,8 @@ class TestSelection : public QObject {
         const int highlight = p.list().GetCurSel();
         p.settle();
         QCOMPARE(p.list().GetCurSel(), highlight);
-        QCOMPARE(std::string(p.doc->service(ServiceKind::Tv, std::size_t(highlight)).name()), std::string("TV 00"));
+        QCOMPARE(std::string(p.doc->service(ServiceKind::Tv, std::size_t(highlight)).name()),
+                 std::string("TV 00"));
         QCOMPARE(p.list().GetText(highlight).mid(6), QStringLiteral("TV 00"));
     }
 
@@ -520,6 +522,72 @@ class TestSelection : public QObject {
         QTest::mouseClick(p.viewport(), Qt::RightButton, {}, p.rowPoint(38));
         p.settle();
         QCOMPARE(p.view->editCount(), std::uint64_t(1));
+    }
+
+    // The favourite list: Shift selects several entries, Alt+arrows and a
+    // drag reorder them, Delete removes them all after one question.
+    void favouriteEntriesMoveAndGoTogether() {
+        LoadedDocBuilder b;
+        b.satellite("Astra", 1);
+        for (int i = 0; i < 8; ++i)
+            b.tv("TV " + std::to_string(i), 0, 0);
+        b.group("News", {{ServiceKind::Tv, 0},
+                         {ServiceKind::Tv, 1},
+                         {ServiceKind::Tv, 2},
+                         {ServiceKind::Tv, 3},
+                         {ServiceKind::Tv, 4},
+                         {ServiceKind::Tv, 5}});
+        Page p(b.build());
+        p.view->OnPageCommand(kPageFavorite);
+        CFavoriteListBox& fav = p.view->favoriteList();
+        const auto entries = [&] {
+            std::vector<int> out;
+            const ConstFavoriteGroup g = std::as_const(*p.doc).favoriteGroup(0);
+            for (std::size_t e = 0; e < g.entryCount(); ++e)
+                out.push_back(g.entry(e));
+            return out;
+        };
+        auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
+            QTest::mouseClick(fav.viewport(), Qt::LeftButton, mods,
+                              fav.visualItemRect(fav.item(row)).center());
+        };
+        click(1);
+        click(2, Qt::ShiftModifier);
+        QCOMPARE(fav.selectedRows(), (Rows{1, 2}));
+        QTest::keyClick(&fav, Qt::Key_Down, Qt::AltModifier);
+        p.settle();
+        QCOMPARE(entries(), (std::vector<int>{0, 3, 1, 2, 4, 5}));
+        QCOMPARE(fav.selectedRows(), (Rows{2, 3}));
+        QCOMPARE(p.view->editCount(), std::uint64_t(1));
+        p.undo();
+        QCOMPARE(entries(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+        // At the top nothing moves.
+        click(0);
+        click(1, Qt::ShiftModifier);
+        QTest::keyClick(&fav, Qt::Key_Up, Qt::AltModifier);
+        p.settle();
+        QCOMPARE(entries(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+        // A drag from a selected row: the first lands on the row under the pointer.
+        const auto at = [&](int row) { return fav.visualItemRect(fav.item(row)).center(); };
+        QTest::mousePress(fav.viewport(), Qt::LeftButton, {}, at(1));
+        for (int row : {2, 3}) {
+            QTest::mouseMove(fav.viewport(), at(row));
+            p.settle();
+        }
+        QTest::mouseRelease(fav.viewport(), Qt::LeftButton, {}, at(3));
+        p.settle();
+        QCOMPARE(entries(), (std::vector<int>{2, 3, 4, 0, 1, 5}));
+        QCOMPARE(fav.selectedRows(), (Rows{3, 4}));
+
+        // Delete: one question naming the count, then both go.
+        p.prompter.answers = {true};
+        QTest::keyClick(&fav, Qt::Key_Delete);
+        p.settle();
+        QCOMPARE(p.prompter.shown.back().text, std::string("Delete These 2 Favorite Items?"));
+        QCOMPARE(entries(), (std::vector<int>{2, 3, 4, 5}));
+        QCOMPARE(fav.GetCurSel(), 3);
     }
 
     void tooltipShowsTheWholeStoredName() {

@@ -159,6 +159,20 @@ DispatchTurn PendingDispatcher::runChecks() {
         turn.action = PendingAction::EditFavoriteGroup;
         return turn;
     }
+    if (fav.entriesMove != 0 || fav.entriesDragged) {
+        const int code = fav.entriesMove;
+        const bool dragged = fav.entriesDragged;
+        fav.entriesMove = 0;
+        fav.entriesDragged = false;
+        if (m_view.m_viewPage == kPageFavorite) {
+            if (dragged)
+                favorites.dispatchEntriesDrag(fav.entriesDropRow);
+            if (code != 0)
+                favorites.dispatchEntriesMove(code);
+        }
+        turn.action = PendingAction::FavoriteEntriesMove;
+        return turn;
+    }
     // 10, 11. Delete in a special-service list; the placeholder row counts for nothing.
     const auto special = [&](CColorListBox& l, ServiceKind k, PendingAction a) {
         l.deleteKey = 0;
