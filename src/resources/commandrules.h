@@ -16,7 +16,7 @@ enum class UpdateRule {
     PageSwitch,    // loaded; checked while its own page is shown
     CanUndo,       // a step to undo
     CanRedo,       // a step to redo
-    ServicePage,   // loaded and the TV or radio page shown with a service selected
+    ServicePage,   // loaded and the TV or radio page shown
     SingleService, // unless a service page shows more than one selected row
 };
 

@@ -446,9 +446,7 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
     case res::UpdateRule::CanRedo:
         return {m_editCommands->canRedo(), false};
     case res::UpdateRule::ServicePage:
-        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1) &&
-                    serviceList().selectedRow() >= 0,
-                false};
+        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1), false};
     case res::UpdateRule::SingleService:
         return {!((m_viewPage == kPageTv || m_viewPage == kPageRadio) && serviceList().selectionCount() > 1),
                 false};
