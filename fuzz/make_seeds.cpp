@@ -64,6 +64,41 @@ int main(int argc, char** argv) {
         if (BuildDatabaseStream(*doc, stream))
             save(out / "fuzz_stream_parser", "model" + std::to_string(model) + ".bin", stream);
     }
+    // The pages harness: a plain list, then lists that test the lookups.
+    save(out / "fuzz_pages", "small.std", datafile::encodeSatelliteFile(*smallDoc(12, 40)));
+    {
+        // Indices outside the used tables: satellites, transponders,
+        // favourite entries and the current group.
+        auto doc = smallDoc(10, 41);
+        doc->service(ServiceKind::Tv, 0).setSatelliteIndex(250);
+        doc->service(ServiceKind::Tv, 1).setTpIndex(900);
+        doc->service(ServiceKind::Radio, 0).setSatelliteIndex(3);
+        doc->favoriteGroup(0).setEntry(0, 3000);
+        doc->favoriteGroup(0).setEntry(1, -7);
+        doc->favoriteGroup(1).setEntryCount(200);
+        doc->systemSettings().setCurrentFavoriteGroup(200);
+        save(out / "fuzz_pages", "out-of-range.std", datafile::encodeSatelliteFile(*doc));
+    }
+    {
+        // Every table at its capacity, ten full favourite groups.
+        auto doc = std::make_unique<CTovanelDoc>();
+        test::fillRandomImage(*doc, test::kFullCapacity, 42);
+        doc->systemSettings().setFavoriteGroupCount(10);
+        for (std::size_t g = 0; g < 10; ++g) {
+            doc->favoriteGroup(g).setEntryCount(50);
+            for (std::size_t e = 0; e < 50; ++e) {
+                doc->favoriteGroup(g).setEntry(e, static_cast<std::int16_t>(g * 50 + e));
+                doc->favoriteGroup(g).setKind(e, 0);
+            }
+        }
+        save(out / "fuzz_pages", "capacity.std", datafile::encodeSatelliteFile(*doc));
+    }
+    {
+        // A satellite claiming 500 transponders, more than its 170 slots.
+        auto doc = smallDoc(10, 43);
+        doc->satellite(1).setTpCount(500);
+        save(out / "fuzz_pages", "500-transponders.std", datafile::encodeSatelliteFile(*doc));
+    }
     auto older = datafile::encodeSatelliteFile(*smallDoc(10, 99));
     older.resize(datafile::kOlderFileSize);
     save(out / "fuzz_std_reader", "older.std", older);

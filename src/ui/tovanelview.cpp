@@ -5,6 +5,7 @@
 #include "pages/favoritelistbox.h"
 #include "pages/favoritepage.h"
 #include "pages/filecommands.h"
+#include "pages/pageplace.h"
 #include "pages/satellitepage.h"
 #include "pages/servicelistbox.h"
 #include "pages/servicepage.h"
@@ -53,7 +54,7 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     m_satellitePage = std::make_unique<SatellitePage>(*this);
     m_servicePage = std::make_unique<ServicePage>(*this);
     m_favoritePage = std::make_unique<FavoritePage>(*this);
-    m_fileCommands = std::make_unique<FileCommands>(*this);
+    m_fileCommands = std::make_unique<FileCommands>(*this, m_file);
     m_transferCommands = std::make_unique<TransferCommands>(*this);
     m_satellitePage->registerCommands(m_router);
     m_satellitePage->connectControls();
@@ -63,7 +64,7 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     m_favoritePage->connectControls();
     m_fileCommands->registerCommands(m_router);
     m_transferCommands->registerCommands(m_router);
-    m_editCommands = std::make_unique<EditCommands>(*this);
+    m_editCommands = std::make_unique<EditCommands>(*this, m_file);
     m_editCommands->registerCommands(m_router);
 }
 
@@ -99,7 +100,7 @@ void CTovanelView::setTransferRunning(bool running) {
 void CTovanelView::beginEdit(std::uint32_t key) {
     if (m_editDepth++ == 0) {
         m_editKey = key ? key : m_changeKey;
-        m_editCommands->editBegins();
+        m_editCommands->editBegins(m_editKey);
     }
 }
 
@@ -152,23 +153,32 @@ void CTovanelView::forgetDatabaseState() {
     loopMode = -1;
 }
 
-void CTovanelView::OnDatabaseReplaced() {
+void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
     const EditPlace before = m_editCommands->currentPlace();
+    const DocumentFile filesBefore = m_file;
+    m_file = std::move(arrived);
     m_editCommands->beginRefill();
+    // What a list needs before any page shows it is written here, inside the
+    // load's step: a fill only shows.
+    if (m_doc.m_hasData)
+        addDefaultFavoriteGroups(m_doc);
     forgetDatabaseState();
     OnPageCommand(kPageSatellite);
-    m_satellitePage->FillSatelliteCombo();
+    if (m_doc.m_hasData)
+        m_satellitePage->FillSatelliteCombo();
     m_editCommands->endRefill();
-    m_editCommands->databaseReplaced(before);
+    m_editCommands->databaseReplaced(before, filesBefore);
 }
 
-void CTovanelView::OnDatabaseDropped() {
-    const EditPlace before = m_editCommands->currentPlace();
-    m_editCommands->beginRefill();
-    forgetDatabaseState();
-    LayoutPage(m_viewPage);
-    m_editCommands->endRefill();
-    m_editCommands->databaseDropped(before);
+PagePlace& CTovanelView::pagePlace(int page) const {
+    switch (page) {
+    case kPageSatellite:
+        return *m_satellitePage;
+    case kPageFavorite:
+        return *m_favoritePage;
+    default:
+        return *m_servicePage;
+    }
 }
 
 bool CTovanelView::eventFilter(QObject* watched, QEvent* event) {
@@ -278,6 +288,9 @@ void CTovanelView::notify(int id, Notify code) {
         it->second();
         m_changeKey = outer;
     }
+    // Another record selected: the typing on the last one is finished.
+    if (code == Notify::SelChange && m_editCommands)
+        m_editCommands->selectionMoved();
 }
 
 bool CTovanelView::UpdateData(bool save) {
@@ -353,6 +366,8 @@ void CTovanelView::OnPageCommand(int page) {
                                      res::kIdcFavoriteList};
     if (QWidget* w = GetDlgItem(kFocus[page]))
         w->setFocus(Qt::OtherFocusReason);
+    if (m_editCommands)
+        m_editCommands->selectionMoved();
     emit selectionChanged();
 }
 

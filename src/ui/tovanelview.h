@@ -3,6 +3,7 @@
 #include "childresizer.h"
 #include "colorlistbox.h"
 #include "database/tovaneldoc.h"
+#include "documentfile.h"
 #include "platform/commandrouter.h"
 #include "platform/dialogunits.h"
 #include "resources/form.h"
@@ -35,6 +36,7 @@ class PendingDispatcher;
 class EditCommands;
 class FileChooser;
 class PopupChooser;
+class PagePlace;
 
 // The page the form shows.
 enum ViewPage : std::uint8_t { kPageSatellite = 0, kPageTv = 1, kPageRadio = 2, kPageFavorite = 3 };
@@ -98,13 +100,25 @@ class CTovanelView final : public QWidget {
     bool transferRunning() const { return m_transferRunning; }
     void setTransferRunning(bool running);
 
-    // ---- Database replaced or dropped ---------------------------------------
-    // After an open, a receive or the start-up open loaded a database: forgets
-    // the old view state, shows page 0 and fills the satellite list.
-    void OnDatabaseReplaced();
-    // After the database was dropped (m_hasData false): forgets the old view
-    // state and empties the form.
-    void OnDatabaseDropped();
+    // ---- A list arrives -------------------------------------------------------
+    // After an open, a receive or the start-up open put a database into the
+    // document: adds what the list needs before a page shows it (the default
+    // favourite groups), forgets the old view state, shows page 0 and records
+    // the load as one step together with the list's file `arrived`.
+    void OnDatabaseReplaced(DocumentFile arrived);
+    // The same, the file staying as it is.
+    void OnDatabaseReplaced() { OnDatabaseReplaced(m_file); }
+
+    // The file the list belongs to, shared with the file commands and the
+    // history.
+    DocumentFile& documentFile() { return m_file; }
+    const DocumentFile& documentFile() const { return m_file; }
+
+    // The page that keeps the place of edits on page `page` (0..3).
+    PagePlace& pagePlace(int page) const;
+    // Empties the lists and combo boxes that show the database and clears
+    // every pending request; the next fill starts from nothing.
+    void forgetDatabaseState();
 
     // ---- The edit hook -------------------------------------------------------
     // Every write into the image from the editor runs inside an EditScope;
@@ -137,8 +151,6 @@ class CTovanelView final : public QWidget {
     // ---- Page state --------------------------------------------------------
     std::uint8_t m_viewPage = kPageSatellite;
     std::array<std::uint8_t, 4> m_pageFlags{};
-    std::uint8_t fileNamed = 0;
-    QString currentPath;
     QColor m_rowColor;
 
     // ---- Values exchanged with the controls --------------------------------
@@ -174,11 +186,9 @@ class CTovanelView final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class EditCommands;
     QWidget* createControl(const res::FormControl& c);
     void notify(int id, Notify code);
     void applyPageRows(int page, std::size_t first, std::size_t last);
-    void forgetDatabaseState();
     QSize layoutFormSize() const;
 
     CTovanelDoc& m_doc;
@@ -196,6 +206,7 @@ class CTovanelView final : public QWidget {
     std::uint32_t m_changeKey = 0;
     std::uint64_t m_editCount = 0;
     bool m_transferRunning = false;
+    DocumentFile m_file;
     FileChooser* m_fileChooser = nullptr;
     std::unique_ptr<SatellitePage> m_satellitePage;
     std::unique_ptr<ServicePage> m_servicePage;

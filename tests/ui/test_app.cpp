@@ -1,5 +1,6 @@
 // Start-up, the splash, the About box and the message boxes.
 #include "aboutdlg.h"
+#include "isolatedsettings.h"
 #include "mainframe.h"
 #include "platform/qtprompter.h"
 #include "resources/commandids.h"
@@ -10,11 +11,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -64,6 +67,18 @@ class TestApp : public QObject {
     Q_OBJECT
   private slots:
     void init() { CSplashWnd::splashEnabled = true; }
+
+    // What the editor stores (recent files, the window's place) goes to the
+    // test's own folder, whichever names the application sets.
+    void settingsStayOutOfTheUsersOwn() {
+        CSplashWnd::splashEnabled = false;
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel"}));
+        const QString stored = QSettings().fileName();
+        QVERIFY2(stored.startsWith(test::isolatedSettingsFolder() + QLatin1Char('/')), qPrintable(stored));
+        QVERIFY(!stored.startsWith(QDir::homePath() + QLatin1Char('/')));
+        app.mainFrame()->close();
+    }
 
     void commandLine() {
         const QString exe = QStringLiteral("tovanel");

@@ -198,7 +198,7 @@ class TestDispatcher : public QObject {
         QTRY_COMPARE(read(f.view), Flags{});
     }
 
-    void databaseReplacedOrDroppedForgetsTheViewState() {
+    void databaseReplacedOrLostForgetsTheViewState() {
         for (bool replaced : {true, false}) {
             Fixture f;
             f.view.tunerIndex = 1;
@@ -213,8 +213,9 @@ class TestDispatcher : public QObject {
                 f.view.OnDatabaseReplaced();
                 QCOMPARE(f.view.m_viewPage, 0);
             } else {
+                // A failed read leaves no database.
                 f.doc->m_hasData = false;
-                f.view.OnDatabaseDropped();
+                f.view.OnDatabaseReplaced();
                 for (QWidget* w : f.view.controls())
                     QVERIFY(!w->isVisible());
             }

@@ -1,6 +1,7 @@
 // The favourites page: groups, their entries and details, the group commands
 // and the favourite list's keys and menu.
 #include "favoritetestsupport.h"
+#include "pages/dispatcher.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,9 +43,16 @@ class TestFavoritePage : public QObject {
         QCOMPARE(f.combo()->currentText(), QStringLiteral("News"));
         QCOMPARE(f.list().GetCount(), 0);
         QCOMPARE(f.label(), QString());
-        // Written through the edit hook.
-        QVERIFY(f.view->editCount() >= 1);
+        // Written where the list arrived, as part of its load: nothing is
+        // left to save or to undo, and showing the page again writes nothing.
+        QVERIFY(!f.view->isModified());
         QVERIFY(!f.list().isHidden());
+        const auto shown = f.doc->image();
+        const std::uint64_t edits = f.view->editCount();
+        f.view->OnPageCommand(kPageTv);
+        f.view->OnPageCommand(kPageFavorite);
+        QVERIFY(f.doc->image() == shown);
+        QCOMPARE(f.view->editCount(), edits);
     }
 
     void rowsKindLabelAndDetails() {
@@ -311,6 +319,31 @@ class TestFavoritePage : public QObject {
         f.run(32786);
         QVERIFY(seen);
         QVERIFY(f.doc->image() == before);
+    }
+
+    // While the Delete key's question is open, no pending request runs
+    // under it: the dispatcher is held until the answer.
+    void deleteKeyQuestionHoldsTheDispatcher() {
+        FavoriteForm f([](CTovanelDoc& d) {
+            layGroup(d, 0, "Two", {{TV, 0}, {TV, 1}});
+            d.systemSettings().setFavoriteGroupCount(1);
+        });
+        struct Probe final : Prompter {
+            ui::PendingDispatcher* dispatcher = nullptr;
+            std::vector<bool> heldWhenAsked;
+            void message(std::string_view, std::string_view, PromptIcon) override {}
+            bool askYesNo(std::string_view, std::string_view, PromptIcon) override {
+                heldWhenAsked.push_back(dispatcher->held());
+                return false;
+            }
+        } probe;
+        probe.dispatcher = &f.view->dispatcher();
+        f.doc->setPrompter(&probe);
+        f.selectRow(1);
+        QTest::keyClick(&f.list(), Qt::Key_Delete);
+        f.doc->setPrompter(&f.prompter);
+        QCOMPARE(probe.heldWhenAsked, std::vector<bool>{true});
+        QVERIFY(!f.view->dispatcher().held());
     }
 
     void deleteKeyRemovesTheSelectedEntry() {

@@ -28,6 +28,18 @@ QString firstSatellite(const Editor& e) {
     return e.item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0);
 }
 
+// The first satellite's name in a list file; empty when it does not load.
+std::string satelliteIn(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    auto doc = test::makeDoc();
+    datafile::loadSatelliteFile(*doc, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                static_cast<std::size_t>(bytes.size())));
+    return doc->m_hasData ? std::string(doc->satellite(0).name()) : std::string();
+}
+
 qint64 sizeOf(const QString& path) {
     return QFileInfo(path).exists() ? QFileInfo(path).size() : -1;
 }
@@ -68,8 +80,8 @@ class TestFileCommands : public QObject {
         QVERIFY(e.doc->m_hasData);
         QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
         QCOMPARE(e.view->tpList().GetCount(), 3);
-        QCOMPARE(e.view->currentPath, m_a);
-        QCOMPARE(e.view->fileNamed, 1);
+        QCOMPARE(e.view->documentFile().path, m_a);
+        QVERIFY(e.view->documentFile().named);
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.chooser.saveFolders.size(), 0);
         QCOMPARE(sizeOf(dir() + "/a[Normal].std"), 357835);
@@ -131,7 +143,9 @@ class TestFileCommands : public QObject {
         QVERIFY(e.doc->m_hasData);
         QCOMPARE(firstSatellite(e), shown);
         QCOMPARE(e.view->tpList().GetCount(), 3);
-        QCOMPARE(e.view->currentPath, shown == "Beta" ? m_b : saveAs.isEmpty() ? m_a : dir() + "/kept.std");
+        QCOMPARE(e.view->documentFile().path, shown == "Beta"    ? m_b
+                                              : saveAs.isEmpty() ? m_a
+                                                                 : dir() + "/kept.std");
         if (!saveAs.isEmpty())
             QCOMPARE(sizeOf(dir() + "/kept[Normal].std"), 357835);
         if (open == "junk")
@@ -144,7 +158,7 @@ class TestFileCommands : public QObject {
         e.chooser.openAnswers = {dir() + "/missing.std"};
         e.router.dispatch(res::kCmdFileOpen);
         QVERIFY(!e.doc->m_hasData);
-        QCOMPARE(e.view->fileNamed, 0);
+        QVERIFY(!e.view->documentFile().named);
         QVERIFY(!e.router.query(res::kCmdFileSave).enabled);
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
     }
@@ -154,8 +168,8 @@ class TestFileCommands : public QObject {
         // "Save" without a name asks for one; ".std" is added.
         e.chooser.saveAnswers = {dir() + "/sat"};
         e.router.dispatch(res::kCmdFileSave);
-        QCOMPARE(e.view->currentPath, dir() + "/sat.std");
-        QCOMPARE(e.view->fileNamed, 1);
+        QCOMPARE(e.view->documentFile().path, dir() + "/sat.std");
+        QVERIFY(e.view->documentFile().named);
         QCOMPARE(sizeOf(dir() + "/sat[Normal].std"), 357835);
         QVERIFY(e.prompter.shown.empty());
         // Ctrl+S to the file it wrote asks nothing.
@@ -175,7 +189,7 @@ class TestFileCommands : public QObject {
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
         QCOMPARE(e.prompter.shown[0].text,
                  (dir() + "/other[Normal].std already exists.\nDo you want to replace it?").toStdString());
-        QCOMPARE(e.view->currentPath, dir() + "/sat.std");
+        QCOMPARE(e.view->documentFile().path, dir() + "/sat.std");
         {
             QFile f(dir() + "/other[Normal].std");
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -184,7 +198,7 @@ class TestFileCommands : public QObject {
         e.chooser.saveAnswers = {dir() + "/other.std"};
         e.prompter.answers = {true};
         e.router.dispatch(res::kCmdFileSaveAs);
-        QCOMPARE(e.view->currentPath, dir() + "/other.std");
+        QCOMPARE(e.view->documentFile().path, dir() + "/other.std");
         {
             QFile f(dir() + "/other[Normal].std");
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -204,15 +218,70 @@ class TestFileCommands : public QObject {
         e.router.dispatch(res::kCmdFileOpen);
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
-        QCOMPARE(e.view->fileNamed, 1);
-        QCOMPARE(e.view->currentPath, m_a);
+        QVERIFY(e.view->documentFile().named);
+        QCOMPARE(e.view->documentFile().path, m_a);
+    }
+
+    // Undoing an open gives the older list its own file back: Ctrl+S writes
+    // it there (or asks for a name where it had none); redo gives the newer
+    // list its file again.
+    void undoAcrossAnOpenKeepsEachListWithItsFile() {
+        Editor e(test::makeDoc());
+        e.chooser.openAnswers = {m_a, m_b};
+        e.router.dispatch(res::kCmdFileOpen);
+        e.prompter.answers = {true}; // "Delete Current information?"
+        e.router.dispatch(res::kCmdFileOpen);
+        QCOMPARE(firstSatellite(e), QStringLiteral("Beta"));
+        QVERIFY(e.router.dispatch(res::kCmdEditUndo));
+        QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
+        QCOMPARE(e.view->documentFile().path, m_a);
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.chooser.saveFolders.size(), 0);
+        QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Alpha"));
+        QVERIFY(!QFileInfo::exists(dir() + "/b[Normal].std"));
+        QVERIFY(e.router.dispatch(res::kCmdEditRedo));
+        QCOMPARE(e.view->documentFile().path, m_b);
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(satelliteIn(dir() + "/b[Normal].std"), std::string("Beta"));
+        QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Alpha"));
+
+        // A list that came with no file (read from the receiver) gets none back.
+        Editor r(namedList("Gamma"));
+        r.chooser.openAnswers = {m_b};
+        r.prompter.answers = {true};
+        r.router.dispatch(res::kCmdFileOpen);
+        QVERIFY(r.router.dispatch(res::kCmdEditUndo));
+        QCOMPARE(firstSatellite(r), QStringLiteral("Gamma"));
+        QVERIFY(!r.view->documentFile().named);
+        r.chooser.saveAnswers = {std::nullopt};
+        r.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(r.chooser.saveFolders.size(), 1);
+        QCOMPARE(satelliteIn(dir() + "/b[Normal].std"), std::string("Beta"));
+    }
+
+    // A Save As that fails to write leaves the list's file as it was.
+    void failedSaveAsKeepsTheFile() {
+        Editor e(test::makeDoc());
+        e.chooser.openAnswers = {m_a};
+        e.router.dispatch(res::kCmdFileOpen);
+        e.chooser.saveAnswers = {dir() + "/missing/elsewhere.std"};
+        e.router.dispatch(res::kCmdFileSaveAs);
+        QVERIFY(!e.prompter.shown.empty()); // the writer says why
+        QCOMPARE(e.view->documentFile().path, m_a);
+        QVERIFY(e.view->documentFile().named);
+
+        Editor r(namedList("Gamma"));
+        r.chooser.saveAnswers = {dir() + "/missing/elsewhere.std"};
+        r.router.dispatch(res::kCmdFileSave);
+        QVERIFY(!r.view->documentFile().named);
+        QCOMPARE(r.view->documentFile().path, QString());
     }
 
     void aReceivedListIsSavedUnderANewName() {
         Editor e(test::makeDoc());
         e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
-        e.files().OnDatabaseReceived();
+        e.view->OnDatabaseReplaced(e.files().receivedFile());
         e.chooser.saveAnswers = {dir() + "/received.std"};
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.chooser.saveFolders.size(), 1);
@@ -253,14 +322,14 @@ class TestFileCommands : public QObject {
         // Choosing one opens it (after the question about the loaded list).
         prompter.answers = {true};
         files.fileMenu()->findChild<QAction*>("recentFile2")->trigger();
-        QCOMPARE(frame.view().currentPath, dir() + "/5.std");
+        QCOMPARE(frame.view().documentFile().path, dir() + "/5.std");
         QCOMPARE(frame.view().item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0), QStringLiteral("5"));
         // A file that went away leaves the list.
         QFile::remove(dir() + "/4.std");
         prompter.answers = {true};
         files.fileMenu()->findChild<QAction*>("recentFile3")->trigger();
         QVERIFY(!files.recentFiles().paths().contains(dir() + "/4.std"));
-        QCOMPARE(frame.view().currentPath, dir() + "/5.std");
+        QCOMPARE(frame.view().documentFile().path, dir() + "/5.std");
     }
 
     void startUpOpenEndsAsAnOpenDoes() {
@@ -271,7 +340,7 @@ class TestFileCommands : public QObject {
         view.setFileChooser(&chooser);
         QCOMPARE(view.m_viewPage, kPageSatellite);
         QCOMPARE(view.item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0), QStringLiteral("Beta"));
-        QCOMPARE(view.fileNamed, 1);
+        QVERIFY(view.documentFile().named);
         QVERIFY(app.mainFrame()->router().dispatch(res::kCmdFileSave));
         QCOMPARE(chooser.saveFolders.size(), 0);
         QCOMPARE(sizeOf(dir() + "/b[Normal].std"), 357835);

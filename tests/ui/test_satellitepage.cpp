@@ -4,6 +4,7 @@
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/transponderdlg.h"
 #include "pages/dispatcher.h"
+#include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "resources/commandids.h"
 #include "splashwnd.h"
@@ -393,6 +394,9 @@ class TestSatellitePage : public QObject {
         const QString base = QString::fromStdString(dir.path().string());
         const QString input = base + "/in.std";
         auto doc = threeSatellites();
+        // With the groups a list gets where it arrives in the editor, so that
+        // both start from the same bytes.
+        addDefaultFavoriteGroups(*doc);
         QVERIFY(test::writeStd(*doc, input));
         Editor e(std::move(doc));
         QString cliIn = input;

@@ -2,8 +2,11 @@
 // question before the window closes.
 #include "fakechoosers.h"
 #include "mainframe.h"
+#include "pages/dispatcher.h"
 #include "pages/editcommands.h"
+#include "pages/favoritepage.h"
 #include "pages/servicelistbox.h"
+#include "pages/servicepage.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
@@ -36,11 +39,7 @@ Snapshot snap(const CTovanelDoc& doc) {
 
 // Copies another database into the document, as a load does.
 void loadInto(CTovanelDoc& doc, const CTovanelDoc& from) {
-    doc.image() = from.image();
-    doc.setSatelliteCount(from.satelliteCount());
-    doc.setTvCount(from.tvCount());
-    doc.setRadioCount(from.radioCount());
-    doc.setModelCode(from.m_modelCode);
+    doc.CopyDatabaseFrom(from);
     doc.ClearClipboard();
     doc.m_hasData = true;
 }
@@ -52,9 +51,9 @@ struct Frame {
     int saves = 0;
     bool saveSucceeds = true;
 
-    Frame() {
-        doc =
-            test::makeRandomDb({.modelCode = 1000, .satellites = 5, .tv = 40, .radio = 15, .groups = 3}, 11);
+    explicit Frame(std::size_t groups = 3) {
+        doc = test::makeRandomDb(
+            {.modelCode = 1000, .satellites = 5, .tv = 40, .radio = 15, .groups = groups}, 11);
         doc->m_hasData = true;
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
@@ -73,6 +72,9 @@ struct Frame {
         return router().action(id)->isEnabled();
     }
     QString mark() const { return frame->modifiedPane()->text(); }
+    std::size_t steps() { return view().editCommands().history().undoCount(); }
+    CServiceListBox& list() { return view().serviceList(); }
+    QPoint rowPoint(int row) { return list().visualItemRect(list().item(row)).center(); }
     void edit(const std::function<void(CTovanelDoc&)>& fn) {
         EditScope scope(view());
         fn(*doc);
@@ -113,15 +115,6 @@ std::vector<EditCase> editCases() {
         {"open a file", kPageSatellite,
          [](Frame& f) {
              auto other = test::makeRandomDb({.modelCode = 1006, .satellites = 3, .tv = 9, .radio = 2}, 12);
-             loadInto(*f.doc, *other);
-             f.view().OnDatabaseReplaced();
-         }},
-        {"read after dropping", kPageSatellite,
-         [](Frame& f) {
-             f.doc->m_hasData = false;
-             f.doc->ClearClipboard();
-             f.view().OnDatabaseDropped();
-             auto other = test::makeRandomDb({.modelCode = 1008, .satellites = 2, .tv = 4, .radio = 1}, 13);
              loadInto(*f.doc, *other);
              f.view().OnDatabaseReplaced();
          }},
@@ -176,13 +169,6 @@ class TestUndo : public QObject {
         QCOMPARE(f.mark(), QStringLiteral("*"));
         // The clipboard is not part of a step.
         QCOMPARE(f.doc->clipboard().tv[0], std::uint8_t(0x5A));
-        // A drop answered by a cancelled open dialog can be undone too.
-        f.doc->m_hasData = false;
-        f.view().OnDatabaseDropped();
-        QVERIFY(!f.view().isModified());
-        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
-        QVERIFY(f.doc->m_hasData);
-        QVERIFY(snap(*f.doc) == edited);
     }
 
     void keystrokesInOneFieldAreOneStep() {
@@ -348,7 +334,7 @@ class TestUndo : public QObject {
         QVERIFY(f.view().confirmDiscardChanges());
         f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
         f.doc->m_hasData = false;
-        f.view().OnDatabaseDropped();
+        f.view().OnDatabaseReplaced();
         QVERIFY(f.frame->close());
         QVERIFY(f.prompter.shown.empty());
     }
@@ -363,6 +349,133 @@ class TestUndo : public QObject {
         QVERIFY(snap(*f.doc) == edited);
         f.view().setTransferRunning(false);
         QVERIFY(f.enabled(res::kCmdEditUndo));
+    }
+
+    // A list without favourite groups gets the default ones where it
+    // arrives, inside the load; showing the favourite page writes nothing, so
+    // undo and redo stay free.
+    void defaultGroupsComeWithTheLoadNotWithTheFill() {
+        Frame f(0);
+        f.view().OnDatabaseReplaced();
+        QCOMPARE(int(f.doc->systemSettings().favoriteGroupCount()), 4);
+        QVERIFY(!f.view().isModified());
+        const Snapshot loaded = snap(*f.doc);
+        f.view().OnPageCommand(kPageTv);
+        f.edit([](CTovanelDoc& d) { d.service(ServiceKind::Tv, 2).setName("Renamed"); });
+        const Snapshot renamed = snap(*f.doc);
+        f.view().OnPageCommand(kPageFavorite);
+        QVERIFY(snap(*f.doc) == renamed);
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(snap(*f.doc) == loaded);
+        QVERIFY(f.enabled(res::kCmdEditRedo));
+        f.view().OnPageCommand(kPageFavorite);
+        QVERIFY(f.router().dispatch(res::kCmdEditRedo));
+        QVERIFY(snap(*f.doc) == renamed);
+
+        // Deleting the last group brings the defaults in the same step: one
+        // undo gives the deleted group back.
+        Frame one(1);
+        one.view().OnPageCommand(kPageFavorite);
+        one.view().favoritePage().FillFavoritePage(0);
+        const Snapshot before = snap(*one.doc);
+        const std::size_t steps = one.steps();
+        one.prompter.answers = {true};
+        one.view().favoritePage().DeleteFavoriteGroup();
+        QCOMPARE(int(one.doc->systemSettings().favoriteGroupCount()), 4);
+        QCOMPARE(one.steps(), steps + 1);
+        QVERIFY(one.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(snap(*one.doc) == before);
+        QVERIFY(one.enabled(res::kCmdEditRedo));
+    }
+
+    // Typing into one detail field of two services is two steps, and so is
+    // going back to the first service and typing again.
+    void typingEndsWhenTheSelectedServiceChanges() {
+        Frame f;
+        f.view().OnPageCommand(kPageTv);
+        auto* pmt = f.view().item<QLineEdit>(res::kIdcPmtPid);
+        const auto typeOn = [&](int row, const char* text) {
+            f.list().setCurrentRow(row);
+            pmt->selectAll();
+            QTest::keyClicks(pmt, QString::fromLatin1(text));
+        };
+        const std::size_t steps = f.steps();
+        const unsigned second = f.doc->service(ServiceKind::Tv, 2).pmtPid();
+        typeOn(1, "100");
+        QCOMPARE(f.steps(), steps + 1);
+        typeOn(2, "200");
+        QCOMPARE(int(f.doc->service(ServiceKind::Tv, 2).pmtPid()), 200);
+        QCOMPARE(f.steps(), steps + 2);
+        typeOn(1, "300");
+        QCOMPARE(f.steps(), steps + 3);
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QCOMPARE(int(f.doc->service(ServiceKind::Tv, 1).pmtPid()), 100);
+        QCOMPARE(f.doc->service(ServiceKind::Tv, 2).pmtPid(), second);
+        // Undo brought back the service the typing was on.
+        QCOMPARE(f.list().serviceOfRow(f.list().GetCurSel()), 2);
+    }
+
+    // On a filtered list the place of an edit is the service, not the row:
+    // after undo the same service is selected and the filter stays.
+    void undoOnAFilteredListSelectsTheSameService() {
+        Frame f;
+        f.frame->show();
+        f.edit([](CTovanelDoc& d) {
+            d.service(ServiceKind::Tv, 20).setName("Qxq one");
+            d.service(ServiceKind::Tv, 25).setName("Qxq two");
+        });
+        f.view().OnPageCommand(kPageTv);
+        ServicePage& page = f.view().servicePage();
+        page.setFilterText(QStringLiteral("qxq"));
+        QCOMPARE(f.list().GetCount(), 2);
+        f.list().setCurrentRow(1);
+        QCOMPARE(f.list().serviceOfRow(1), 25);
+        const Snapshot before = snap(*f.doc);
+        page.OnFlagClicked(res::kIdcScrambled);
+        QVERIFY(snap(*f.doc) != before);
+        f.view().OnPageCommand(kPageRadio);
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(snap(*f.doc) == before);
+        QCOMPARE(int(f.view().m_viewPage), int(kPageTv));
+        QCOMPARE(page.filterEdit().text(), QStringLiteral("qxq"));
+        QCOMPARE(f.list().GetCount(), 2);
+        QCOMPARE(f.list().serviceOfRow(f.list().GetCurSel()), 25);
+        QVERIFY(f.router().dispatch(res::kCmdEditRedo));
+        QCOMPARE(f.list().serviceOfRow(f.list().GetCurSel()), 25);
+    }
+
+    // A drag over many rows is one step, whatever turns the dispatcher took.
+    void aDragIsOneStep() {
+        Frame f;
+        f.frame->resize(f.frame->width(), 1000);
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        f.view().OnPageCommand(kPageTv);
+        const Snapshot before = snap(*f.doc);
+        const std::size_t steps = f.steps();
+        QWidget* port = f.list().viewport();
+        QTest::mousePress(port, Qt::LeftButton, {}, f.rowPoint(3));
+        for (int row = 4; row <= 15; ++row) {
+            QTest::mouseMove(port, f.rowPoint(row));
+            f.view().dispatcher().DispatchPendingActions();
+        }
+        QTest::mouseMove(port, f.rowPoint(15) + QPoint(0, 1));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, f.rowPoint(15) + QPoint(0, 1));
+        f.view().dispatcher().DispatchPendingActions();
+        QCOMPARE(f.list().GetCurSel(), 15);
+        QVERIFY(snap(*f.doc) != before);
+        QCOMPARE(f.steps(), steps + 1);
+        QVERIFY(f.router().dispatch(res::kCmdEditUndo));
+        QVERIFY(snap(*f.doc) == before);
+        // The next drag is a step of its own.
+        QTest::mousePress(port, Qt::LeftButton, {}, f.rowPoint(5));
+        QTest::mouseMove(port, f.rowPoint(6));
+        QTest::mouseMove(port, f.rowPoint(6) + QPoint(0, 1));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, f.rowPoint(6) + QPoint(0, 1));
+        f.view().dispatcher().DispatchPendingActions();
+        QCOMPARE(f.steps(), steps + 1);
+        QVERIFY(!f.enabled(res::kCmdEditRedo));
     }
 
     void keysAndMenu() {

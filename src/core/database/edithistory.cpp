@@ -117,9 +117,8 @@ bool EditHistory::record(const CTovanelDoc& doc, Key key, const EditPlace& befor
         return true;
     }
 
-    const bool merge = key != kNoKey && m_mergeOpen && !m_undo.empty() && m_undo.back().key == key &&
-                       m_undo.back().stateId != m_savedId;
-    if (merge) {
+    bool mergeNext = key != kNoKey;
+    if (mergeOpen(key)) {
         // Rebuild the step from the state before it to the state now.
         Step& top = m_undo.back();
         auto before0 = std::make_unique<CTovanelDoc::Image>(*m_last);
@@ -131,9 +130,12 @@ bool EditHistory::record(const CTovanelDoc& doc, Key key, const EditPlace& befor
         top.countsAfter = now;
         top.placeAfter = after;
         top.stateId = m_nextId++;
-        // Typed and erased again: the step changes nothing any more.
-        if (top.runs.empty() && top.countsBefore == top.countsAfter)
+        // Typed and erased again: the step changes nothing any more. The
+        // step before it is finished; the next keystroke starts a new one.
+        if (top.runs.empty() && top.countsBefore == top.countsAfter) {
             m_undo.pop_back();
+            mergeNext = false;
+        }
     } else {
         Step step;
         diffInto(*m_last, doc.image(), step);
@@ -151,11 +153,30 @@ bool EditHistory::record(const CTovanelDoc& doc, Key key, const EditPlace& befor
     }
     *m_last = doc.image();
     m_lastCounts = now;
-    m_mergeOpen = key != kNoKey;
+    m_mergeOpen = mergeNext;
     return true;
 }
 
-std::optional<EditPlace> EditHistory::undo(CTovanelDoc& doc) {
+bool EditHistory::mergeOpen(Key key) const {
+    return key != kNoKey && m_mergeOpen && !m_undo.empty() && m_undo.back().key == key &&
+           m_undo.back().stateId != m_savedId;
+}
+
+bool EditHistory::recordLoad(const CTovanelDoc& doc, const EditPlace& before, const EditPlace& after,
+                             const FileIdentity& filesBefore, const FileIdentity& filesAfter) {
+    m_mergeOpen = false;
+    const bool wasEmpty = !m_lastCounts.hasData;
+    if (!record(doc, kNoKey, before, after))
+        return false;
+    if (!wasEmpty && !m_undo.empty()) {
+        m_undo.back().filesBefore = filesBefore;
+        m_undo.back().filesAfter = filesAfter;
+    }
+    m_mergeOpen = false;
+    return true;
+}
+
+std::optional<EditPlace> EditHistory::undo(CTovanelDoc& doc, std::optional<FileIdentity>* files) {
     if (m_undo.empty())
         return std::nullopt;
     Step step = std::move(m_undo.back());
@@ -165,12 +186,14 @@ std::optional<EditPlace> EditHistory::undo(CTovanelDoc& doc) {
     doc.image() = *m_last;
     m_lastCounts.applyTo(doc);
     const EditPlace place = step.placeBefore;
+    if (files)
+        *files = step.filesBefore;
     m_redo.push_back(std::move(step));
     m_mergeOpen = false;
     return place;
 }
 
-std::optional<EditPlace> EditHistory::redo(CTovanelDoc& doc) {
+std::optional<EditPlace> EditHistory::redo(CTovanelDoc& doc, std::optional<FileIdentity>* files) {
     if (m_redo.empty())
         return std::nullopt;
     Step step = std::move(m_redo.back());
@@ -180,6 +203,8 @@ std::optional<EditPlace> EditHistory::redo(CTovanelDoc& doc) {
     doc.image() = *m_last;
     m_lastCounts.applyTo(doc);
     const EditPlace place = step.placeAfter;
+    if (files)
+        *files = step.filesAfter;
     m_undo.push_back(std::move(step));
     m_mergeOpen = false;
     return place;

@@ -7,21 +7,41 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tovanel {
 
-// Where the editor showed an edit: the page and its selections, so undo and
-// redo can bring the user back to it. Plain numbers; -1 means none.
+// Where the editor showed an edit, so undo and redo can bring the user back
+// to it: the page and what it had selected. On the service pages `item` is
+// the table position of the selected service (not the row a filter put it
+// on) and `filter` the name filter in force; on the favourite page it is the
+// entry. -1 means none.
 struct EditPlace {
     int page = -1;
     int satellite = -1;
     int tpRow = -1;
     int tuner = 0;
-    int row = -1;
+    int item = -1;
     int topRow = 0;
     int group = -1;
+    std::string filter{}; // UTF-8
     bool operator==(const EditPlace&) const = default;
+    // The same record is selected on the same page: typing may go on in one step.
+    bool sameRecord(const EditPlace& o) const {
+        return page == o.page && satellite == o.satellite && tpRow == o.tpRow && tuner == o.tuner &&
+               item == o.item && group == o.group;
+    }
+};
+
+// What a load replaces beyond the image: the file the list belongs to. A
+// step that loads a list carries the one before and the one after, so that
+// undoing the load gives the old list its own file back.
+struct FileIdentity {
+    std::string path;     // UTF-8; where Save writes
+    std::string lastFile; // the file last read or written, which Save may replace unasked
+    bool named = false;   // false: Save asks for a name
+    bool operator==(const FileIdentity&) const = default;
 };
 
 // The part of the document a step restores: the image, the counts, the model
@@ -64,8 +84,15 @@ class EditHistory final {
     // the newest one merges into it unless closeMerge() ran in between.
     bool record(const CTovanelDoc& doc, Key key = kNoKey, const EditPlace& before = {},
                 const EditPlace& after = {});
+    // Records a load: a step of its own (it never merges) that also carries
+    // the file identity before and after it. Nothing is recorded when the
+    // loaded state equals the last one.
+    bool recordLoad(const CTovanelDoc& doc, const EditPlace& before, const EditPlace& after,
+                    const FileIdentity& filesBefore, const FileIdentity& filesAfter);
     // The next record starts a step of its own.
     void closeMerge() { m_mergeOpen = false; }
+    // True when the next record with `key` would join the newest step.
+    bool mergeOpen(Key key) const;
 
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
@@ -76,8 +103,10 @@ class EditHistory final {
     // Put the document into the state before (undo) or after (redo) the
     // step and return the place that showed it; nothing without a step. The
     // document must be in the last recorded state (record() first).
-    std::optional<EditPlace> undo(CTovanelDoc& doc);
-    std::optional<EditPlace> redo(CTovanelDoc& doc);
+    // When the step loaded a list, `files` receives the file identity to
+    // put back; otherwise it is left empty.
+    std::optional<EditPlace> undo(CTovanelDoc& doc, std::optional<FileIdentity>* files = nullptr);
+    std::optional<EditPlace> redo(CTovanelDoc& doc, std::optional<FileIdentity>* files = nullptr);
 
     // The current state is the one stored in a file (or the receiver).
     void markSaved();
@@ -101,6 +130,9 @@ class EditHistory final {
         EditPlace placeAfter;
         Key key = kNoKey;
         std::uint64_t stateId = 0; // the state after the step
+        // Set on a step that loaded a list.
+        std::optional<FileIdentity> filesBefore;
+        std::optional<FileIdentity> filesAfter;
         std::size_t bytes() const;
     };
 

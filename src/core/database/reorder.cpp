@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kFrequencyTolerance = 3; // MHz
 
-// The one place that reads the document's satellite count.
-std::size_t usedSatellites(const CTovanelDoc& doc) {
-    return doc.satelliteCount();
-}
-
 // Gives every distinct satellite name met in either list a small number, so
 // that a key is a plain integer.
 class SatelliteNames {

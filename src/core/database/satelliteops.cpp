@@ -32,10 +32,6 @@ constexpr unsigned kMergeDistanceMhz = 3;
 
 constexpr ServiceKind kKinds[] = {ServiceKind::Tv, ServiceKind::Radio};
 
-std::size_t usedSatellites(const CTovanelDoc& doc) {
-    return doc.satelliteCount();
-}
-
 template <typename Byte> std::size_t usedTransponders(const SatelliteView<Byte>& sat) {
     return std::min<std::size_t>(sat.tpCount(), layout::kTransponderSlots);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "database/tovaneldoc.h"
+#include "database/usedtables.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
 
 // Helpers shared by the service operations and the sorts: whole-table spans
-// and the favourite entries a kind owns. Counts read from files or the wire
-// are clamped to the tables so that no loop leaves them.
+// and the favourite entries a kind owns. The used part of each table comes
+// from database/usedtables.h.
 namespace tovanel::serviceops {
 
 inline std::size_t recordSize(ServiceKind kind) {
@@ -28,17 +29,6 @@ inline std::span<std::uint8_t> nvodTable(CTovanelDoc& doc, ServiceKind kind) {
 // The kind's count; its setter keeps it within the table.
 inline std::size_t usedCount(const CTovanelDoc& doc, ServiceKind kind) {
     return doc.serviceCount(kind);
-}
-
-inline std::size_t usedGroups(const CTovanelDoc& doc) {
-    return std::min<std::size_t>(doc.systemSettings().favoriteGroupCount(), layout::kFavoriteGroupSlots);
-}
-
-inline std::size_t usedEntries(const ConstFavoriteGroup& group) {
-    return std::min<std::size_t>(group.entryCount(), layout::kFavoriteEntrySlots);
-}
-inline std::size_t usedEntries(const FavoriteGroup& group) {
-    return std::min<std::size_t>(group.entryCount(), layout::kFavoriteEntrySlots);
 }
 
 // Calls fn(group, e, value) for every used favourite entry of the kind; fn

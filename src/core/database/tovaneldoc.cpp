@@ -122,6 +122,19 @@ std::uint8_t CTovanelDoc::CountLeadingSatellites() const {
     return CountLeadingSatellites(region(kSatelliteTableOffset, kSatelliteTableSize));
 }
 
+void CTovanelDoc::CopyDatabaseFrom(const CTovanelDoc& from) {
+    if (&from == this)
+        return;
+    m_image = from.m_image;
+    m_satelliteCount = from.m_satelliteCount;
+    m_tvCount = from.m_tvCount;
+    m_radioCount = from.m_radioCount;
+    m_modelCode = from.m_modelCode;
+    m_isPositioner = from.m_isPositioner;
+    m_isTwinTuner = from.m_isTwinTuner;
+    m_hasData = from.m_hasData;
+}
+
 void CTovanelDoc::ClearClipboard() {
     m_clipboard = ServiceClipboard{};
 }

@@ -89,6 +89,12 @@ class CTovanelDoc final {
     std::uint8_t CountLeadingSatellites() const;
     static std::uint8_t CountLeadingSatellites(std::span<const std::uint8_t> satelliteTable);
 
+    // Takes another document's database: the image, the counts, the model
+    // with its flags and whether a database is present. The way every load
+    // (a file, a transfer, an import) puts what it read into the document;
+    // the clipboard, the prompter and the link stay.
+    void CopyDatabaseFrom(const CTovanelDoc& from);
+
     // Zeroes the four clipboard records; the reset every load and failed load runs.
     void ClearClipboard();
     ServiceClipboard& clipboard() { return m_clipboard; }

@@ -420,12 +420,8 @@ Status importInto(std::string_view json, CTovanelDoc& doc, std::vector<std::stri
     } catch (const Json::exception& e) {
         return Status::fail(std::string("cannot read the JSON: ") + e.what());
     }
-    doc.image() = fresh->image();
-    doc.setModelCode(fresh->m_modelCode);
-    doc.setSatelliteCount(fresh->satelliteCount());
-    doc.setTvCount(fresh->tvCount());
-    doc.setRadioCount(fresh->radioCount());
-    doc.m_hasData = true;
+    fresh->m_hasData = true;
+    doc.CopyDatabaseFrom(*fresh);
     doc.ClearClipboard();
     return Status::ok();
 }

@@ -1,22 +1,15 @@
 #include "pages/editcommands.h"
 
-#include "pages/favoritelistbox.h"
-#include "pages/favoritepage.h"
-#include "pages/satellitepage.h"
-#include "pages/servicelistbox.h"
-#include "pages/servicepage.h"
+#include "documentfile.h"
+#include "pages/pageplace.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "tovanelview.h"
 
-#include <QComboBox>
-#include <QScrollBar>
-#include <QSignalBlocker>
-
 namespace tovanel::ui {
 
-EditCommands::EditCommands(CTovanelView& view) : m_view(view) {
+EditCommands::EditCommands(CTovanelView& view, DocumentFile& file) : m_view(view), m_file(file) {
     m_history.reset(view.GetDocument());
 }
 
@@ -27,55 +20,52 @@ void EditCommands::registerCommands(CommandRouter& router) {
 }
 
 EditPlace EditCommands::currentPlace() const {
-    EditPlace p;
-    p.page = m_view.m_viewPage;
+    const int page = m_view.m_viewPage;
+    EditPlace p = m_view.pagePlace(page).place();
+    p.page = page;
     p.tuner = m_view.tunerIndex;
-    if (auto* combo = m_view.item<QComboBox>(res::kIdcSatelliteCombo))
-        p.satellite = combo->currentIndex();
-    p.tpRow = m_view.tpList().selectedRow();
-    switch (m_view.m_viewPage) {
-    case kPageSatellite:
-        p.topRow = m_view.tpList().verticalScrollBar()->value();
-        break;
-    case kPageTv:
-    case kPageRadio:
-        p.row = m_view.serviceList().selectedRow();
-        p.topRow = m_view.serviceList().verticalScrollBar()->value();
-        break;
-    case kPageFavorite:
-        if (auto* combo = m_view.item<QComboBox>(res::kIdcFavoriteCombo))
-            p.group = combo->currentIndex();
-        p.row = m_view.favoriteList().selectedRow();
-        p.topRow = m_view.favoriteList().verticalScrollBar()->value();
-        break;
-    }
     return p;
 }
 
-void EditCommands::editBegins() {
-    if (m_refilling == 0)
-        m_placeBefore = currentPlace();
+void EditCommands::editBegins(EditHistory::Key key) {
+    if (m_refilling > 0)
+        return;
+    m_placeBefore = currentPlace();
+    // Typing on another record than the last edit's is a new step; a
+    // gesture's edits stay together while its selection moves.
+    if (!EditCommands::isGesture(key) && !m_placeBefore.sameRecord(m_lastPlace))
+        m_history.closeMerge();
 }
 
 void EditCommands::editEnded(EditHistory::Key key) {
     if (m_refilling > 0)
         return;
-    if (m_history.record(m_view.GetDocument(), key, m_placeBefore, currentPlace()))
-        notifyChanged();
-}
-
-void EditCommands::databaseReplaced(const EditPlace& before) {
-    m_history.record(m_view.GetDocument(), kLoadKey, before, currentPlace());
-    m_history.closeMerge();
-    // A list just read from a file or the receiver is stored there.
-    m_history.markSaved();
+    const EditPlace after = currentPlace();
+    if (!m_history.record(m_view.GetDocument(), key, m_placeBefore, after))
+        return;
+    // An edit that changed nothing leaves the typing it interrupted open.
+    m_lastPlace = after;
+    m_lastKey = key;
     notifyChanged();
 }
 
-void EditCommands::databaseDropped(const EditPlace& before) {
-    // No closeMerge: the load that follows joins this step.
-    if (m_history.record(m_view.GetDocument(), kLoadKey, before, currentPlace()))
-        notifyChanged();
+void EditCommands::selectionMoved() {
+    if (m_refilling > 0 || m_view.editing() || isGesture(m_lastKey))
+        return;
+    if (!m_history.mergeOpen(m_lastKey))
+        return;
+    if (!currentPlace().sameRecord(m_lastPlace))
+        m_history.closeMerge();
+}
+
+void EditCommands::databaseReplaced(const EditPlace& before, const DocumentFile& filesBefore) {
+    m_lastPlace = currentPlace();
+    m_lastKey = EditHistory::kNoKey;
+    m_history.recordLoad(m_view.GetDocument(), before, m_lastPlace, filesBefore.identity(),
+                         m_file.identity());
+    // A list just read from a file or the receiver is stored there.
+    m_history.markSaved();
+    notifyChanged();
 }
 
 bool EditCommands::canUndo() const {
@@ -105,13 +95,14 @@ void EditCommands::step(bool undo) {
         return;
     recordStray();
     CTovanelDoc& doc = m_view.GetDocument();
-    const std::optional<EditPlace> place = undo ? m_history.undo(doc) : m_history.redo(doc);
+    std::optional<FileIdentity> files;
+    const std::optional<EditPlace> place = undo ? m_history.undo(doc, &files) : m_history.redo(doc, &files);
     if (!place)
         return;
+    // A step that loaded a list takes the list's file with it.
+    if (files)
+        m_file = DocumentFile::from(*files);
     showPlace(*place);
-    // A fill that wrote into the image (the default favourite groups) makes a
-    // step of its own, so the history and the document agree again.
-    recordStray();
     notifyChanged();
 }
 
@@ -129,52 +120,10 @@ void EditCommands::showPlace(const EditPlace& place) {
     if (place.tuner == 1 && ClassifyModel(doc.m_modelCode).hasSecondTuner)
         m_view.tunerIndex = 1;
     m_view.OnPageCommand(page);
-    const auto inside = [](int row, int count) { return row >= 0 && row < count; };
-    switch (page) {
-    case kPageSatellite: {
-        m_view.satellitePage().FillSatelliteCombo();
-        auto* combo = m_view.item<QComboBox>(res::kIdcSatelliteCombo);
-        if (inside(place.satellite, combo->count()) && place.satellite != combo->currentIndex()) {
-            {
-                const QSignalBlocker quiet(combo);
-                combo->setCurrentIndex(place.satellite);
-            }
-            m_view.satellitePage().OnSatelliteSelChange();
-        }
-        CColorListBox& tps = m_view.tpList();
-        if (inside(place.tpRow, tps.count()))
-            tps.SetCurSel(place.tpRow);
-        tps.verticalScrollBar()->setValue(place.topRow);
-        break;
-    }
-    case kPageTv:
-    case kPageRadio: {
-        CServiceListBox& list = m_view.serviceList();
-        const int row = std::min(place.row, list.count() - 1);
-        if (row > 0) {
-            list.SetCurSel(row);
-            if (page == kPageTv)
-                m_view.servicePage().ShowTvDetails(row);
-            else
-                m_view.servicePage().ShowRadioDetails(row);
-        }
-        list.verticalScrollBar()->setValue(place.topRow);
-        break;
-    }
-    case kPageFavorite: {
-        auto* combo = m_view.item<QComboBox>(res::kIdcFavoriteCombo);
-        if (place.group > 0 && inside(place.group, combo->count()))
-            m_view.favoritePage().FillFavoritePage(place.group);
-        const int group = combo->currentIndex();
-        if (group >= 0 && place.row > 0 && inside(place.row, m_view.favoriteList().count())) {
-            m_view.favoritePage().FillFavoriteList(group, place.row);
-            m_view.favoritePage().ShowFavoriteEntryDetails();
-        }
-        m_view.favoriteList().verticalScrollBar()->setValue(place.topRow);
-        break;
-    }
-    }
+    m_view.pagePlace(page).restorePlace(place);
     endRefill();
+    m_lastPlace = currentPlace();
+    m_lastKey = EditHistory::kNoKey;
 }
 
 void EditCommands::markSaved() {

@@ -6,17 +6,22 @@ namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
+struct DocumentFile;
 
 // Undo (57643) and redo (57644) of every change to the list, and the
 // unsaved-changes mark. The view reports the end of each outermost edit scope
-// and each load or drop; a step is recorded whenever the document changed.
+// and each load; a step is recorded whenever the document changed. The place
+// of an edit comes from the page that shows it (PagePlace), the file the
+// list belongs to from the shared DocumentFile.
 class EditCommands final {
   public:
-    // Loads and drops share a key, so a drop followed by the load that
-    // replaces it is one step.
-    static constexpr EditHistory::Key kLoadKey = 0xFFFFFFFFu;
+    // Keys of one gesture (a drag): every edit with the key joins one step,
+    // whatever the selection does meanwhile. A fresh key per gesture.
+    static constexpr EditHistory::Key kGestureKeys = 0x80000000u;
+    static EditHistory::Key gestureKey(std::uint32_t serial) { return kGestureKeys | (serial & 0x7FFFFFFFu); }
+    static bool isGesture(EditHistory::Key key) { return (key & kGestureKeys) != 0; }
 
-    explicit EditCommands(CTovanelView& view);
+    EditCommands(CTovanelView& view, DocumentFile& file);
 
     void registerCommands(CommandRouter& router);
 
@@ -24,11 +29,14 @@ class EditCommands final {
     const EditHistory& history() const { return m_history; }
 
     // ---- From the view -----------------------------------------------------
-    void editBegins();
+    void editBegins(EditHistory::Key key);
     void editEnded(EditHistory::Key key);
-    // Called with the place the form showed before the load or drop.
-    void databaseReplaced(const EditPlace& before);
-    void databaseDropped(const EditPlace& before);
+    // A list was loaded: `before` is the place the form showed and
+    // `filesBefore` the file the old list belonged to.
+    void databaseReplaced(const EditPlace& before, const DocumentFile& filesBefore);
+    // The user selected another record or page: typing that follows starts a
+    // step of its own.
+    void selectionMoved();
 
     // ---- Commands ----------------------------------------------------------
     void OnEditUndo();
@@ -59,9 +67,14 @@ class EditCommands final {
     void notifyChanged();
 
     CTovanelView& m_view;
+    DocumentFile& m_file;
     CommandRouter* m_router = nullptr;
     EditHistory m_history;
     EditPlace m_placeBefore;
+    // Where the last edit left the form, and its key: a keystroke merges
+    // into that step only while the same record stays selected.
+    EditPlace m_lastPlace;
+    EditHistory::Key m_lastKey = EditHistory::kNoKey;
     // While a load or an undo refills the form, edits made by the fills
     // belong to that step.
     int m_refilling = 0;

@@ -69,14 +69,15 @@ bool CFavoriteListBox::hasPending() const {
 }
 
 void CFavoriteListBox::onDeleteKey(int) {
-    if (!m_prompter)
+    if (!m_ask)
         return;
     const int n = selectionCount();
-    const bool yes =
-        n > 1 ? m_prompter().askYesNo(res::deleteFavoriteItemsText(n), res::kAskDeleteFavoriteItems.caption,
-                                      res::kAskDeleteFavoriteItems.icon)
-              : res::ask(m_prompter(), res::kAskDeleteFavoriteItem);
-    if (yes) {
+    // Several entries: one question naming the count.
+    const std::string many = n > 1 ? res::deleteFavoriteItemsText(n) : std::string();
+    const res::MessageText question = n > 1 ? res::MessageText{many, res::kAskDeleteFavoriteItems.caption,
+                                                               res::kAskDeleteFavoriteItems.icon}
+                                            : res::kAskDeleteFavoriteItem;
+    if (m_ask(question)) {
         deleteItemPending = 1;
         emit pendingRequest();
     }

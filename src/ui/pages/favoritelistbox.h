@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-namespace tovanel {
-class Prompter;
+namespace tovanel::res {
+struct MessageText;
 }
 
 namespace tovanel::ui {
@@ -38,8 +38,10 @@ class CFavoriteListBox final : public CColorListBox {
     void clearPending() override;
     bool hasPending() const override;
 
-    // Where the Delete key's question is asked (the document's prompter).
-    void setPrompterSource(std::function<Prompter&()> source) { m_prompter = std::move(source); }
+    // Asks the Delete key's question; the page holds the dispatcher while
+    // it is open, so that no request runs under the question.
+    using Asker = std::function<bool(const res::MessageText&)>;
+    void setAsker(Asker ask) { m_ask = std::move(ask); }
 
   protected:
     void onDeleteKey(int row) override;
@@ -49,7 +51,7 @@ class CFavoriteListBox final : public CColorListBox {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    std::function<Prompter&()> m_prompter;
+    Asker m_ask;
     // A plain press on a row: a drag moves the selected entries, a release
     // without one selects that row alone.
     bool m_dragPress = false;

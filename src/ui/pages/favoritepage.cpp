@@ -10,6 +10,7 @@
 #include "tovanelview.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -19,10 +20,9 @@ namespace tovanel::ui {
 
 namespace {
 constexpr std::size_t kGroupSlots = layout::kFavoriteGroupSlots;
-constexpr std::size_t kEntrySlots = layout::kFavoriteEntrySlots;
 
-template <class Group> int usedEntries(const Group& g) {
-    return std::min<int>(g.entryCount(), static_cast<int>(kEntrySlots));
+template <class Group> int entriesOf(const Group& g) {
+    return static_cast<int>(usedEntries(g));
 }
 
 ServiceKind groupKind(const ConstFavoriteGroup& g) {
@@ -46,8 +46,42 @@ std::span<std::uint8_t> groupBytes(CTovanelDoc& doc, std::size_t g) {
 }
 } // namespace
 
+bool addDefaultFavoriteGroups(CTovanelDoc& doc) {
+    if (doc.systemSettings().favoriteGroupCount() != 0)
+        return false;
+    for (std::size_t g = 0; g < std::size(res::kDefaultFavoriteGroups); ++g) {
+        const FavoriteGroup rec = doc.favoriteGroup(g);
+        rec.setName(res::kDefaultFavoriteGroups[g]);
+        rec.setEntryCount(0);
+    }
+    doc.systemSettings().setFavoriteGroupCount(
+        static_cast<std::uint8_t>(std::size(res::kDefaultFavoriteGroups)));
+    return true;
+}
+
 FavoritePage::FavoritePage(CTovanelView& view)
     : m_view(view), m_runDialog([](CFavoriteGroupDlg& dlg) { return dlg.exec() == QDialog::Accepted; }) {}
+
+EditPlace FavoritePage::place() const {
+    EditPlace p;
+    p.group = m_view.item<QComboBox>(res::kIdcFavoriteCombo)->currentIndex();
+    p.item = m_view.favoriteList().selectedRow();
+    p.topRow = m_view.favoriteList().verticalScrollBar()->value();
+    return p;
+}
+
+void FavoritePage::restorePlace(const EditPlace& place) {
+    auto* combo = m_view.item<QComboBox>(res::kIdcFavoriteCombo);
+    const auto inside = [](int row, int count) { return row >= 0 && row < count; };
+    if (place.group > 0 && inside(place.group, combo->count()))
+        FillFavoritePage(place.group);
+    const int group = combo->currentIndex();
+    if (group >= 0 && place.item > 0 && inside(place.item, m_view.favoriteList().count())) {
+        FillFavoriteList(group, place.item);
+        ShowFavoriteEntryDetails();
+    }
+    m_view.favoriteList().verticalScrollBar()->setValue(place.topRow);
+}
 
 void FavoritePage::registerCommands(CommandRouter& router) {
     router.setHandler(res::kCmdAddFavoriteGroup, [this] { AddFavoriteGroup(); });
@@ -58,12 +92,14 @@ void FavoritePage::registerCommands(CommandRouter& router) {
 void FavoritePage::connectControls() {
     m_view.onNotify(res::kIdcFavoriteCombo, Notify::SelChange, [this] { OnGroupSelChange(); });
     m_view.onNotify(res::kIdcFavoriteList, Notify::SelChange, [this] { OnEntrySelChange(); });
-    m_view.favoriteList().setPrompterSource(
-        [this]() -> Prompter& { return m_view.GetDocument().prompter(); });
+    m_view.favoriteList().setAsker([this](const res::MessageText& question) {
+        const DispatchHold hold(m_view.dispatcher());
+        return res::ask(m_view.GetDocument().prompter(), question);
+    });
 }
 
 std::size_t FavoritePage::groupCount() const {
-    return std::min<std::size_t>(m_view.GetDocument().systemSettings().favoriteGroupCount(), kGroupSlots);
+    return usedGroups(m_view.GetDocument());
 }
 
 std::optional<std::size_t> FavoritePage::selectedGroup() const {
@@ -74,20 +110,10 @@ std::optional<std::size_t> FavoritePage::selectedGroup() const {
 }
 
 void FavoritePage::FillFavoritePage(int group) {
-    CTovanelDoc& doc = m_view.GetDocument();
+    const CTovanelDoc& doc = m_view.GetDocument();
     auto* combo = m_view.item<QComboBox>(res::kIdcFavoriteCombo);
     const QSignalBlocker quiet(combo);
     combo->clear();
-    if (doc.systemSettings().favoriteGroupCount() == 0) {
-        const EditScope edit(m_view);
-        for (std::size_t g = 0; g < std::size(res::kDefaultFavoriteGroups); ++g) {
-            const FavoriteGroup rec = doc.favoriteGroup(g);
-            rec.setName(res::kDefaultFavoriteGroups[g]);
-            rec.setEntryCount(0);
-        }
-        doc.systemSettings().setFavoriteGroupCount(
-            static_cast<std::uint8_t>(std::size(res::kDefaultFavoriteGroups)));
-    }
     const std::size_t n = groupCount();
     for (std::size_t g = 0; g < n; ++g)
         combo->addItem(fromReceiverName(doc.favoriteGroup(g).name()));
@@ -103,7 +129,7 @@ void FavoritePage::showKindLabel(std::optional<std::size_t> group) {
     text.clear();
     if (group) {
         const ConstFavoriteGroup g = std::as_const(m_view.GetDocument()).favoriteGroup(*group);
-        if (usedEntries(g) > 0)
+        if (entriesOf(g) > 0)
             text =
                 QString::fromUtf8(groupKind(g) == ServiceKind::Tv ? res::kTvGroupText : res::kRadioGroupText);
     }
@@ -118,7 +144,7 @@ void FavoritePage::FillFavoriteList(int group, int row) {
     const CTovanelDoc& doc = m_view.GetDocument();
     const ConstFavoriteGroup g = doc.favoriteGroup(static_cast<std::size_t>(group));
     const ServiceKind kind = groupKind(g);
-    for (int i = 0; i < usedEntries(g); ++i) {
+    for (int i = 0; i < entriesOf(g); ++i) {
         const int n = g.entry(static_cast<std::size_t>(i));
         // An entry naming no service shows its number only; it is kept as it is.
         ServiceRow r = n >= 0 ? serviceRow(doc, kind, static_cast<std::size_t>(n)) : ServiceRow{};
@@ -140,7 +166,7 @@ void FavoritePage::ShowFavoriteEntryDetails() {
     if (group && r >= 0) {
         const ConstFavoriteGroup g = doc.favoriteGroup(*group);
         const ServiceKind kind = groupKind(g);
-        const int n = r < usedEntries(g) ? g.entry(static_cast<std::size_t>(r)) : -1;
+        const int n = r < entriesOf(g) ? g.entry(static_cast<std::size_t>(r)) : -1;
         if (const auto s = n >= 0 ? serviceAt(doc, kind, static_cast<std::size_t>(n)) : std::nullopt) {
             if (const auto sat = satelliteOf(doc, *s))
                 v.satelliteNameText = fromReceiverName(sat->name());
@@ -282,6 +308,8 @@ void FavoritePage::DeleteFavoriteGroup() {
             settings.setCurrentFavoriteGroup(255);
         else if (current != 255 && current > *g && current < count)
             settings.setCurrentFavoriteGroup(static_cast<std::uint8_t>(current - 1));
+        // A list never stays without groups: the defaults join this step.
+        addDefaultFavoriteGroups(doc);
     }
     FillFavoritePage(static_cast<int>(count) - 2);
 }
@@ -293,7 +321,7 @@ void FavoritePage::RemoveFavoriteEntry() {
     if (!g || r < 0)
         return;
     const FavoriteGroup rec = doc.favoriteGroup(*g);
-    const int n = usedEntries(rec);
+    const int n = entriesOf(rec);
     if (r >= n)
         return;
     if (const std::vector<int> rows = m_view.favoriteList().selectedRows(); rows.size() > 1) {

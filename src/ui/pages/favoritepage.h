@@ -1,10 +1,16 @@
 #pragma once
 
+#include "pages/pageplace.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+namespace tovanel {
+class CTovanelDoc;
+}
 
 namespace tovanel::ui {
 
@@ -14,9 +20,18 @@ class CFavoriteGroupDlg;
 
 // Page 3: the favourite groups in 1045, the current group's entries in 1048
 // and the selected entry's details.
-class FavoritePage final {
+// Writes the default groups ("News", "Sports", ...) into a list that has no
+// favourite group; true when it did. Runs where a list arrives and where its
+// last group is deleted, inside that step, never from a fill.
+bool addDefaultFavoriteGroups(CTovanelDoc& doc);
+
+class FavoritePage final : public PagePlace {
   public:
     explicit FavoritePage(CTovanelView& view);
+
+    // The group, the entry and the list's scroll.
+    EditPlace place() const override;
+    void restorePlace(const EditPlace& place) override;
 
     // Commands 32784-32786; called once by the view.
     void registerCommands(CommandRouter& router);

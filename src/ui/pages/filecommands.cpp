@@ -1,6 +1,7 @@
 #include "pages/filecommands.h"
 
 #include "database/tovaneldoc.h"
+#include "documentfile.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "resources/commandids.h"
@@ -84,7 +85,7 @@ void RecentFileList::remove(const QString& path) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-FileCommands::FileCommands(CTovanelView& view) : m_view(view) {}
+FileCommands::FileCommands(CTovanelView& view, DocumentFile& file) : m_view(view), m_file(file) {}
 
 FileCommands::~FileCommands() = default;
 
@@ -137,8 +138,7 @@ void FileCommands::rebuildRecentMenu() {
 }
 
 void FileCommands::startInCurrentFolder() {
-    const QString folder =
-        m_view.currentPath.isEmpty() ? QString() : QFileInfo(m_view.currentPath).absolutePath();
+    const QString folder = m_file.path.isEmpty() ? QString() : QFileInfo(m_file.path).absolutePath();
     m_view.fileChooser().setStartFolder(folder);
 }
 
@@ -178,20 +178,19 @@ void FileCommands::OpenAtStartup(const QString& path) {
     openPath(path);
 }
 
-void FileCommands::OnDatabaseReceived() {
-    m_view.fileNamed = 0;
+DocumentFile FileCommands::receivedFile() const {
+    DocumentFile received = m_file;
+    received.named = false;
+    return received;
 }
 
 bool FileCommands::openPath(const QString& path) {
     if (!loadFile(path))
         return false;
-    m_view.currentPath = path;
-    m_view.fileNamed = 1;
-    m_lastFile = path;
     m_recent.add(path);
     m_recent.save();
     rebuildRecentMenu();
-    m_view.OnDatabaseReplaced();
+    m_view.OnDatabaseReplaced(DocumentFile{path, true, path});
     return true;
 }
 
@@ -204,22 +203,17 @@ bool FileCommands::loadFile(const QString& path) {
     fresh->ReadSatelliteFile(toNativePath(path));
     if (!fresh->m_hasData)
         return false;
-    doc.image() = fresh->image();
-    doc.setModelCode(fresh->m_modelCode);
-    doc.setSatelliteCount(fresh->satelliteCount());
-    doc.setTvCount(fresh->tvCount());
-    doc.setRadioCount(fresh->radioCount());
+    doc.CopyDatabaseFrom(*fresh);
     doc.ClearClipboard();
-    doc.m_hasData = true;
     return true;
 }
 
 void FileCommands::OnFileSave() {
     if (!m_view.GetDocument().m_hasData)
         return;
-    if (m_view.fileNamed) {
+    if (m_file.named) {
         // The file this list was opened from or last written to needs no question.
-        saveTo(m_view.currentPath, m_lastFile);
+        saveTo(m_file.path, m_file.lastFile);
         return;
     }
     saveAsDialog();
@@ -256,12 +250,13 @@ bool FileCommands::saveTo(const QString& path, const QString& confirmed) {
                                      res::kAskReplaceTaggedFile.icon))
             return false;
     }
-    m_view.currentPath = path;
-    m_view.fileNamed = 1;
+    // The list takes the new name only once it is written there.
     if (!doc.WriteSatelliteFile(toNativePath(path)))
         return false;
+    m_file.path = path;
+    m_file.named = true;
+    m_file.lastFile = tagged;
     m_view.markSaved();
-    m_lastFile = tagged;
     m_recent.add(tagged);
     m_recent.save();
     rebuildRecentMenu();

@@ -19,6 +19,7 @@ namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
+struct DocumentFile;
 
 // The four most recent files, kept in the application's settings.
 class RecentFileList final {
@@ -35,13 +36,14 @@ class RecentFileList final {
 };
 
 // Open (57601), save (57603) and save as (57604). The dialogs come from the
-// view's FileChooser; a load ends in CTovanelView::OnDatabaseReplaced. A file
-// is read into a document of its own first, so a cancelled or refused open
-// leaves the current list as it was.
+// view's FileChooser; a load ends in CTovanelView::OnDatabaseReplaced with
+// the file it read. A file is read into a document of its own first, so a
+// cancelled or refused open leaves the current list as it was. The file the
+// list belongs to is the DocumentFile shared with the view and the history.
 class FileCommands final : public QObject {
     Q_OBJECT
   public:
-    explicit FileCommands(CTovanelView& view);
+    FileCommands(CTovanelView& view, DocumentFile& file);
     ~FileCommands() override;
 
     // Registers the commands and, when the frame has a "Dosya" menu, shows
@@ -55,9 +57,9 @@ class FileCommands final : public QObject {
     void OnOpenRecent(const QString& path);
     // The file named on the command line, once the view is initialised.
     void OpenAtStartup(const QString& path);
-    // A database was read from the receiver: it belongs to no file, so the
-    // next save asks for a name.
-    void OnDatabaseReceived();
+    // The file of a database read from the receiver: none, so that the next
+    // save asks for a name; the dialogs still start in the last folder.
+    DocumentFile receivedFile() const;
 
     RecentFileList& recentFiles() { return m_recent; }
     QMenu* fileMenu() const { return m_menu; }
@@ -76,8 +78,7 @@ class FileCommands final : public QObject {
     void rebuildRecentMenu();
 
     CTovanelView& m_view;
-    // The file the list was read from or last written to.
-    QString m_lastFile;
+    DocumentFile& m_file;
     RecentFileList m_recent;
     QMenu* m_menu = nullptr;
     QAction* m_recentSeparator = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <memory>
 #include <string>
 
 namespace tovanel::ui {
@@ -20,10 +21,11 @@ void ReorderLikeReference(CTovanelView& view) {
         return;
     // Read as an open reads a file, into a document of its own: the reader
     // shows why it refuses a file, and the open list stays as it is.
-    CTovanelDoc reference;
-    reference.setPrompter(&doc.prompter());
-    reference.ReadSatelliteFile(QFile::encodeName(*path).toStdString());
-    if (!reference.m_hasData)
+    // A document holds a whole image: on the heap, never on the stack.
+    const auto reference = std::make_unique<CTovanelDoc>();
+    reference->setPrompter(&doc.prompter());
+    reference->ReadSatelliteFile(QFile::encodeName(*path).toStdString());
+    if (!reference->m_hasData)
         return;
 
     ReorderOptions options;
@@ -31,7 +33,7 @@ void ReorderLikeReference(CTovanelView& view) {
     ReorderResult result;
     {
         EditScope edit(view);
-        result = reorderLike(doc, reference, options);
+        result = reorderLike(doc, *reference, options);
     }
     // The rows, the details and the special lists show the new order.
     view.LayoutPage(view.m_viewPage);

@@ -107,15 +107,6 @@ QValidator::State ReceiverNameValidator::validate(QString& input, int&) const {
     return Acceptable;
 }
 
-// The document refuses counts beyond its tables, so these need no clamp.
-std::size_t usedSatellites(const CTovanelDoc& doc) {
-    return doc.satelliteCount();
-}
-
-std::size_t usedServices(const CTovanelDoc& doc, ServiceKind kind) {
-    return doc.serviceCount(kind);
-}
-
 std::optional<ConstSatellite> satelliteAt(const CTovanelDoc& doc, std::size_t index) {
     if (index >= usedSatellites(doc))
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "database/records.h"
 #include "database/tovaneldoc.h"
+#include "database/usedtables.h"
 
 #include <QString>
 #include <QValidator>
@@ -82,8 +83,8 @@ class ReceiverNameValidator final : public QValidator {
 
 // ---- Lookups that say "nothing" for an index outside the used tables -------
 // Files and receivers hold such indices; the record accessors abort on them.
-std::size_t usedSatellites(const CTovanelDoc& doc);
-std::size_t usedServices(const CTovanelDoc& doc, ServiceKind kind);
+using tovanel::usedSatellites;
+using tovanel::usedServices;
 std::optional<ConstSatellite> satelliteAt(const CTovanelDoc& doc, std::size_t index);
 std::optional<ConstTransponder> transponderAt(const CTovanelDoc& doc, std::size_t satellite, std::size_t tp);
 std::optional<ConstService> serviceAt(const CTovanelDoc& doc, ServiceKind kind, std::size_t index);

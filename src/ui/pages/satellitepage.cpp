@@ -9,6 +9,7 @@
 #include "resources/commandids.h"
 #include "tovanelview.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -45,6 +46,31 @@ int recogniseLnbType(bool dualLo, unsigned loLow, unsigned loHigh) {
         if (kLnbTypeChoices[t].loLow == loLow)
             return t;
     return kLnbTypeUser;
+}
+
+EditPlace SatellitePage::place() const {
+    EditPlace p;
+    p.satellite = m_view.item<QComboBox>(res::kIdcSatelliteCombo)->currentIndex();
+    p.tpRow = m_view.tpList().selectedRow();
+    p.topRow = m_view.tpList().verticalScrollBar()->value();
+    return p;
+}
+
+void SatellitePage::restorePlace(const EditPlace& place) {
+    const auto inside = [](int row, int count) { return row >= 0 && row < count; };
+    FillSatelliteCombo();
+    auto* combo = m_view.item<QComboBox>(res::kIdcSatelliteCombo);
+    if (inside(place.satellite, combo->count()) && place.satellite != combo->currentIndex()) {
+        {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(place.satellite);
+        }
+        OnSatelliteSelChange();
+    }
+    CColorListBox& tps = m_view.tpList();
+    if (inside(place.tpRow, tps.count()))
+        tps.SetCurSel(place.tpRow);
+    tps.verticalScrollBar()->setValue(place.topRow);
 }
 
 void SatellitePage::registerCommands(CommandRouter& router) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/pageplace.h"
+
 #include <cstddef>
 #include <optional>
 
@@ -10,9 +12,13 @@ class CommandRouter;
 
 // Page 0: the satellite drop-down, its transponders and the LNB settings of
 // one tuner. Every change is written into the satellite's record at once.
-class SatellitePage final {
+class SatellitePage final : public PagePlace {
   public:
     explicit SatellitePage(CTovanelView& view) : m_view(view) {}
+
+    // The satellite, the transponder row and the list's scroll.
+    EditPlace place() const override;
+    void restorePlace(const EditPlace& place) override;
 
     // Commands 32790-32793; called once by the view.
     void registerCommands(CommandRouter& router);

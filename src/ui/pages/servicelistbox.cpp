@@ -210,13 +210,14 @@ int CServiceListBox::rowOfService(int service) const {
 }
 
 bool CServiceListBox::askDelete() {
-    if (!m_prompter)
+    if (!m_ask)
         return false;
     const int n = selectionCount();
     if (n <= 1)
-        return res::ask(m_prompter(), res::kAskDeleteService);
+        return m_ask(res::kAskDeleteService);
+    // Several services: one question naming the count.
     const std::string text = res::deleteServicesText(n);
-    return m_prompter().askYesNo(text, res::kAskDeleteServices.caption, res::kAskDeleteServices.icon);
+    return m_ask(res::MessageText{text, res::kAskDeleteServices.caption, res::kAskDeleteServices.icon});
 }
 
 void CServiceListBox::onDeleteKey(int) {
@@ -536,6 +537,7 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
     dragSource = dropTarget = index.isValid() ? selectedRow() : -1;
     buttonDown = true;
     m_anchor = currentRow();
+    ++dragSerial;
 }
 
 void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {
@@ -547,7 +549,7 @@ void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {
         const int row = rowAtClamped(m_lastPointer);
         if (!m_blockDrag && row != m_blockPressRow) {
             m_blockDrag = true;
-            m_dragSerial = (m_dragSerial + 1) & 0xFFFFFFu;
+            ++dragSerial;
             m_blockScroll.start();
         }
         if (m_blockDrag)

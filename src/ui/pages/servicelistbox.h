@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace tovanel::res {
+struct MessageText;
+}
+
 namespace tovanel::ui {
 
 class CServiceListBox;
@@ -50,8 +54,10 @@ class CServiceListBox final : public CColorListBox {
 
     // Allows in-place renaming and creates the editor (hidden).
     void EnableInPlaceEdit(bool enable);
-    // Where the Delete question is asked (the document's prompter).
-    void setPrompterSource(std::function<Prompter&()> source) { m_prompter = std::move(source); }
+    // Asks the Delete question; the page holds the dispatcher while it is
+    // open, so that no request runs under the question.
+    using Asker = std::function<bool(const res::MessageText&)>;
+    void setAsker(Asker ask) { m_ask = std::move(ask); }
 
     // Opens the editor over row `row`, seeded with currentName.
     void StartRename(int row);
@@ -69,6 +75,9 @@ class CServiceListBox final : public CColorListBox {
     std::int32_t dragSource = 0;
     std::int32_t dropTarget = -1;
     std::int32_t lastUpSel = -2;
+    // Counts the presses: the moves of one drag share its number, so they
+    // make one undo step.
+    std::uint32_t dragSerial = 0;
     // Receiver bytes from the editor: at most 22 and a terminating NUL.
     std::array<char, 24> renameText{};
     // 0 none, 1 alphabetical, 2 scrambled first, 3 favourites first, 4 by satellite.
@@ -148,8 +157,6 @@ class CServiceListBox final : public CColorListBox {
     void setGroupSource(std::function<GroupList()> source) { m_groups = std::move(source); }
     // True while the left button drags a selection of several rows.
     bool draggingBlock() const { return m_blockDrag; }
-    // Counts the drags of several rows, so that each one is told apart.
-    std::uint32_t dragSerial() const { return m_dragSerial; }
 
     // The whole stored name of the service a row shows, for its tooltip (a
     // row shows at most 14 characters of it).
@@ -189,7 +196,7 @@ class CServiceListBox final : public CColorListBox {
     void autoScrollBlock();
     int anchorRow() const;
 
-    std::function<Prompter&()> m_prompter;
+    Asker m_ask;
     QString m_seedText;
     // A second release on the selected row opens the editor once the time of a
     // double click has passed, so that a double click only opens the dialog.
@@ -214,7 +221,6 @@ class CServiceListBox final : public CColorListBox {
     // The last press was a Shift, Ctrl or block press that the list handled
     // itself; its moves and release are not the list's default ones.
     bool m_ownPress = false;
-    std::uint32_t m_dragSerial = 0;
     std::function<QString(int)> m_toolTip;
     std::function<GroupList()> m_groups;
 };

@@ -1,6 +1,8 @@
 #include "pages/servicepage.h"
 
 #include "dialogs/servicenamedlg.h"
+#include "pages/dispatcher.h"
+#include "pages/editcommands.h"
 #include "pages/reordercommand.h"
 #include "pages/rowhelpers.h"
 #include "pages/servicelistbox.h"
@@ -14,6 +16,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -53,6 +56,40 @@ class ServiceFilterEdit final : public QLineEdit {
 };
 
 } // namespace
+
+EditPlace ServicePage::place() const {
+    EditPlace p;
+    const CServiceListBox& list = m_view.serviceList();
+    p.item = list.serviceOfRow(list.GetCurSel());
+    p.topRow = list.verticalScrollBar()->value();
+    p.filter = m_filterEdit->text().toStdString();
+    return p;
+}
+
+void ServicePage::restorePlace(const EditPlace& place) {
+    const auto kind = shownKind();
+    if (!kind)
+        return;
+    CServiceListBox& list = m_view.serviceList();
+    const QString filter = QString::fromStdString(place.filter);
+    if (filter != m_filterEdit->text()) {
+        // The page was filled unfiltered; the filter the user typed comes back.
+        {
+            const QSignalBlocker quiet(m_filterEdit);
+            m_filterEdit->setText(filter);
+        }
+        m_filter = ServiceNameFilter::fromUnicode(filter.toStdU32String());
+        FillList(*kind, place.item);
+    }
+    const bool known =
+        place.item >= 0 && static_cast<std::size_t>(place.item) < usedServices(m_view.GetDocument(), *kind);
+    const int row = known ? list.rowOfService(place.item) : -1;
+    if (row != list.GetCurSel()) {
+        list.SetCurSel(row);
+        ShowDetails(*kind, list.serviceOfRow(row));
+    }
+    list.verticalScrollBar()->setValue(place.topRow);
+}
 
 void ServicePage::registerCommands(CommandRouter& router) {
     using namespace res;
@@ -140,7 +177,10 @@ void ServicePage::connectControls() {
         m_view.onNotify(id, Notify::Change, [this, id] { OnDetailEdited(id); });
     for (int id : {kIdcScrambled, kIdcLocked, kIdcSkip})
         m_view.onNotify(id, Notify::Clicked, [this, id] { OnFlagClicked(id); });
-    list.setPrompterSource([this]() -> Prompter& { return m_view.GetDocument().prompter(); });
+    list.setAsker([this](const res::MessageText& question) {
+        const DispatchHold hold(m_view.dispatcher());
+        return res::ask(m_view.GetDocument().prompter(), question);
+    });
     list.setGroupSource([this] { return groupsForShownKind(); });
     // A row shows at most 14 characters of a name; the tooltip all of it.
     list.setToolTipSource([this](int service) {
@@ -550,7 +590,8 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     if (source < 0 || target < 0 || source >= n || target >= n || from == to)
         return;
     {
-        EditScope scope(m_view);
+        // However many turns the drag takes, it is one step.
+        EditScope scope(m_view, EditCommands::gestureKey(list.dragSerial));
         doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
     }
     if (list.filtered()) {

@@ -2,6 +2,7 @@
 
 #include "database/records.h"
 #include "database/servicesearch.h"
+#include "pages/pageplace.h"
 
 #include <QString>
 
@@ -20,9 +21,15 @@ class CommandRouter;
 
 // Pages 1 (TV) and 2 (radio): the service list 1040 with the selected
 // service's details, and the special-service lists 1091 and 1092 of page 0.
-class ServicePage final {
+class ServicePage final : public PagePlace {
   public:
     explicit ServicePage(CTovanelView& view) : m_view(view) {}
+
+    // The selected service's table position, the name filter and the
+    // list's scroll: after undo the same service is selected under the same
+    // filter, whichever row it is on.
+    EditPlace place() const override;
+    void restorePlace(const EditPlace& place) override;
 
     // Commands 32788, 32789, the sorts 32837-32844 and 57634, 57635, 57637;
     // called once by the view.

@@ -1,6 +1,7 @@
 // The service page's actions on a selection of several services: moves by
 // keys, by a drag and to a position, deletion, flags and favourite groups.
 // Each one is one edit, so one undo step.
+#include "pages/editcommands.h"
 #include "pages/rowhelpers.h"
 #include "pages/servicelistbox.h"
 #include "pages/servicepage.h"
@@ -18,9 +19,6 @@ namespace {
 std::vector<std::size_t> positionsOf(const std::vector<int>& services) {
     return {services.begin(), services.end()};
 }
-
-// Consecutive steps of one drag of several rows merge into one undo step.
-constexpr std::uint32_t kBlockDragKey = 0x40000000u;
 
 } // namespace
 
@@ -98,7 +96,8 @@ void ServicePage::dispatchBlockDrag(ServiceKind kind, int row) {
     if (selected.front() == to && selected.back() == to + k - 1)
         return;
     {
-        EditScope scope(m_view, kBlockDragKey + list.dragSerial());
+        // However many turns the drag takes, it is one step.
+        EditScope scope(m_view, EditCommands::gestureKey(list.dragSerial));
         doc.MoveServicesTo(kind, positionsOf(selected), static_cast<std::size_t>(to));
     }
     std::vector<int> after(static_cast<std::size_t>(k));

@@ -33,19 +33,6 @@ bool onUiThread() {
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// Copies what a transfer reads and writes: the image, its counts and the
-// model. The bytes a received stream does not carry stay as they were.
-void copyDatabase(const CTovanelDoc& from, CTovanelDoc& to) {
-    to.image() = from.image();
-    to.setSatelliteCount(from.satelliteCount());
-    to.setTvCount(from.tvCount());
-    to.setRadioCount(from.radioCount());
-    to.m_modelCode = from.m_modelCode;
-    to.m_isPositioner = from.m_isPositioner;
-    to.m_isTwinTuner = from.m_isTwinTuner;
-    to.m_hasData = from.m_hasData;
-}
-
 } // namespace
 
 // The document's prompter as the worker sees it: each call waits for the
@@ -198,7 +185,7 @@ void TransferCommands::start(bool upload) {
     SerialLink& from = link();
     m_upload = upload;
     m_copy = std::make_unique<CTovanelDoc>();
-    copyDatabase(doc, *m_copy);
+    m_copy->CopyDatabaseFrom(doc);
     SerialLink& l = attachSerialLink(*m_copy, std::make_unique<PosixSerialLine>());
     l.m_portIndex = from.m_portIndex;
     l.m_speedMode = from.m_speedMode;
@@ -233,7 +220,7 @@ void TransferCommands::finish(bool ok) {
     from.m_outOfMemory = l.m_outOfMemory;
     from.m_receiverAccepted = l.m_receiverAccepted;
     if (m_upload && ok) {
-        copyDatabase(*m_copy, doc);
+        doc.CopyDatabaseFrom(*m_copy);
         doc.ClearClipboard();
     }
     m_copy.reset();
@@ -242,8 +229,7 @@ void TransferCommands::finish(bool ok) {
     setWindowEnabled(true);
     if (m_upload && ok) {
         // Ctrl+S must ask for a name rather than overwrite the file last opened.
-        m_view.fileCommands().OnDatabaseReceived();
-        m_view.OnDatabaseReplaced();
+        m_view.OnDatabaseReplaced(m_view.fileCommands().receivedFile());
     }
     m_view.setTransferRunning(false);
     if (auto* frame = qobject_cast<CMainFrame*>(m_view.window()))

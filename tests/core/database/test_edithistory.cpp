@@ -75,15 +75,15 @@ TEST(EditHistory, EveryEditUndoesAndRedoesBitForBit) {
         c.edit(*doc);
         const Snapshot after = snap(*doc);
         ASSERT_NE(before, after);
-        ASSERT_TRUE(h.record(*doc, EditHistory::kNoKey, {.page = 1, .row = 3}, {.page = 1, .row = 4}));
+        ASSERT_TRUE(h.record(*doc, EditHistory::kNoKey, {.page = 1, .item = 3}, {.page = 1, .item = 4}));
         const auto back = h.undo(*doc);
         ASSERT_TRUE(back);
-        EXPECT_EQ(back->row, 3);
+        EXPECT_EQ(back->item, 3);
         EXPECT_EQ(snap(*doc), before);
         EXPECT_EQ(doc->m_isTwinTuner, ClassifyModel(doc->m_modelCode).isTwinTuner);
         const auto fwd = h.redo(*doc);
         ASSERT_TRUE(fwd);
-        EXPECT_EQ(fwd->row, 4);
+        EXPECT_EQ(fwd->item, 4);
         EXPECT_EQ(snap(*doc), after);
         EXPECT_FALSE(h.changed(*doc));
     }
@@ -208,6 +208,52 @@ TEST(EditHistory, SameKeyMergesUntilClosedOrInterrupted) {
     doc->image()[605] ^= 1;
     h.record(*doc);
     EXPECT_EQ(h.undoCount(), 6u);
+}
+
+// A merged step that cancelled out is gone; the next keystroke in the same
+// field starts a step of its own instead of reopening the one before.
+TEST(EditHistory, CancelledMergeDoesNotReopenTheStepBefore) {
+    auto doc = loadedDoc(9);
+    EditHistory h;
+    h.reset(*doc);
+    const EditHistory::Key field = 1014;
+    doc->image()[500] ^= 1;
+    h.record(*doc, field);
+    h.closeMerge();
+    const Snapshot first = snap(*doc);
+    doc->image()[700] ^= 1;
+    h.record(*doc, field);
+    doc->image()[700] ^= 1;
+    h.record(*doc, field);
+    ASSERT_EQ(h.undoCount(), 1u);
+    doc->image()[800] ^= 1;
+    h.record(*doc, field);
+    EXPECT_EQ(h.undoCount(), 2u);
+    h.undo(*doc);
+    EXPECT_EQ(snap(*doc), first);
+}
+
+// A load carries the file identity on both sides; other steps carry none.
+TEST(EditHistory, LoadStepsCarryTheFileIdentity) {
+    auto doc = loadedDoc(10);
+    EditHistory h;
+    h.reset(*doc);
+    const FileIdentity a{"/lists/a.std", "/lists/a.std", true};
+    const FileIdentity b{"/lists/b.std", "/lists/b.std", true};
+    auto other = loadedDoc(11);
+    doc->CopyDatabaseFrom(*other);
+    ASSERT_TRUE(h.recordLoad(*doc, {}, {}, a, b));
+    doc->image()[900] ^= 1;
+    h.record(*doc, 1014);
+    std::optional<FileIdentity> files;
+    h.undo(*doc, &files);
+    EXPECT_FALSE(files);
+    h.undo(*doc, &files);
+    EXPECT_EQ(files, a);
+    h.redo(*doc, &files);
+    EXPECT_EQ(files, b);
+    // Loading the same state again records nothing.
+    EXPECT_FALSE(h.recordLoad(*doc, {}, {}, b, b));
 }
 
 TEST(EditHistory, SavedMarkerFollowsTheState) {

@@ -1,0 +1,42 @@
+// Linked into every editor test: before anything reads a setting, the
+// settings (recent files, window place, serial ports) move to a temporary
+// folder, so a test run never touches the user's own.
+#include "isolatedsettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace tovanel::test {
+
+QString scratchBase() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+}
+
+namespace {
+struct IsolatedSettings {
+    QTemporaryDir dir{scratchBase() + QStringLiteral("/tovanel-settings-XXXXXX")};
+    IsolatedSettings() {
+        // Programs the test starts inherit it too.
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, dir.path());
+    }
+};
+
+IsolatedSettings& isolated() {
+    static IsolatedSettings settings;
+    return settings;
+}
+
+// Runs before main(), so before the first QSettings.
+const bool kIsolated = (isolated(), true);
+} // namespace
+
+QString isolatedSettingsFolder() {
+    return isolated().dir.path();
+}
+
+} // namespace tovanel::test
