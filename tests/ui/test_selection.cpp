@@ -580,6 +580,12 @@ class TestSelection : public QObject {
         p.settle();
         QCOMPARE(entries(), (std::vector<int>{2, 3, 4, 0, 1, 5}));
         QCOMPARE(fav.selectedRows(), (Rows{3, 4}));
+        // The drag over two rows is one step.
+        p.undo();
+        QCOMPARE(entries(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        QVERIFY(p.router.dispatch(res::kCmdEditRedo));
+        QCOMPARE(entries(), (std::vector<int>{2, 3, 4, 0, 1, 5}));
+        fav.selectRows({3, 4}, 3);
 
         // Delete: one question naming the count, then both go.
         p.prompter.answers = {true};

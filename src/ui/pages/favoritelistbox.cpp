@@ -105,6 +105,7 @@ void CFavoriteListBox::mousePressEvent(QMouseEvent* event) {
     }
     m_dragPress = true;
     m_pressRow = index.row();
+    ++dragSerial;
 }
 
 void CFavoriteListBox::mouseMoveEvent(QMouseEvent* event) {

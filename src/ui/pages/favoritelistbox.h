@@ -28,6 +28,9 @@ class CFavoriteListBox final : public CColorListBox {
     // A drag of the selected entries: the first to row entriesDropRow.
     bool entriesDragged = false;
     std::int32_t entriesDropRow = -1;
+    // Counts the drags: the moves of one drag share its number, so they make
+    // one undo step.
+    std::uint32_t dragSerial = 0;
 
     // The selected rows, ascending; Shift and Ctrl select several, Ctrl+A all.
     std::vector<int> selectedRows() const;

@@ -2,6 +2,7 @@
 
 #include "dialogs/favoritegroupdlg.h"
 #include "pages/dispatcher.h"
+#include "pages/editcommands.h"
 #include "pages/favoritelistbox.h"
 #include "pages/rowhelpers.h"
 #include "platform/commandrouter.h"
@@ -387,7 +388,8 @@ void FavoritePage::dispatchEntriesDrag(int row) {
     if (rows.back() >= n || to < 0 || (rows.front() == to && rows.back() == to + k - 1))
         return;
     {
-        const EditScope edit(m_view);
+        // However many turns the drag takes, it is one step.
+        const EditScope edit(m_view, EditCommands::gestureKey(m_view.favoriteList().dragSerial));
         m_view.GetDocument().MoveFavoriteEntriesTo(*g, std::vector<std::size_t>(rows.begin(), rows.end()),
                                                    static_cast<std::size_t>(to));
     }
