@@ -1,4 +1,4 @@
-// The list sorts and a long move on full tables, each beside the literal
+// The list sorts, a long move and a block move on full tables, each beside the literal
 // step-by-step procedure on the same input. The literal benchmarks also time
 // the fast operation on their input and report both and the ratio.
 #include "../tests/core/database/literalsorts.h"
@@ -124,6 +124,26 @@ const Op kLiteralMove = [](CTovanelDoc& d, ServiceKind k) {
     literal::moveService(d, k, 0, d.serviceCount(k) - 1u);
 };
 
+// A block of 500 services from a quarter of the table down to 600 places
+// before its end, against the same 500 single moves one by one.
+constexpr std::size_t kBlock = 500;
+std::size_t blockFirst(const CTovanelDoc& d, ServiceKind k) {
+    return d.serviceCount(k) / 4;
+}
+std::size_t blockTo(const CTovanelDoc& d, ServiceKind k) {
+    return d.serviceCount(k) - 600u;
+}
+const Op kBlockMove = [](CTovanelDoc& d, ServiceKind k) {
+    const std::size_t first = blockFirst(d, k);
+    d.MoveServiceBlock(k, first, first + kBlock - 1, blockTo(d, k));
+};
+const Op kLiteralBlockMove = [](CTovanelDoc& d, ServiceKind k) {
+    const std::size_t first = blockFirst(d, k);
+    const std::size_t to = blockTo(d, k);
+    for (std::size_t i = kBlock; i-- > 0;)
+        literal::moveService(d, k, first + i, to + i);
+};
+
 constexpr std::size_t kFullTv = 3500;
 constexpr std::size_t kFullRadio = 1500;
 
@@ -138,6 +158,7 @@ void registerAll() {
         {"SortFavoritesFirst", kFavourites, literal::sortFavoritesFirst},
         {"SortBySatellite", kSatellite, literal::sortBySatellite},
         {"MoveService/FirstToLast", kMoveFirstToLast, kLiteralMove},
+        {"MoveServiceBlock/500", kBlockMove, kLiteralBlockMove},
     };
     struct Table {
         const char* name;

@@ -811,6 +811,54 @@ Loop Through</translation>
         <source>Kullanım kılavuzu	Shift+F1</source>
         <translation>User guide	Shift+F1</translation>
     </message>
+    <message>
+        <source>Konuma taşı…	Ctrl+G</source>
+        <translation>Move to Position…	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Favori gruba ekle</source>
+        <translation>Add to Favourite Group</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1036,6 +1084,18 @@ Do you want to replace it?</translation>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Please enter an integer between %1 and %2.</translation>
     </message>
+    <message>
+        <source>Delete These %d Services?</source>
+        <translation>Delete These %d Services?</translation>
+    </message>
+    <message>
+        <source>The group is full: %d of the selected services were added.</source>
+        <translation>The group is full: %d of the selected services were added.</translation>
+    </message>
+    <message>
+        <source>Delete These %d Favorite Items?</source>
+        <translation>Delete These %d Favorite Items?</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1046,6 +1106,25 @@ Do you want to replace it?</translation>
     <message>
         <source>Cihazdan Blg.Aliyor..</source>
         <translation>Reading from the receiver..</translation>
+    </message>
+</context>
+<context>
+    <name>Selection</name>
+    <message>
+        <source>Konuma taşı</source>
+        <translation>Move to Position</translation>
+    </message>
+    <message>
+        <source>%1 servisin ilki için yeni konum (1-%2):</source>
+        <translation>New position for the first of %1 services (1-%2):</translation>
+    </message>
+    <message>
+        <source>Yeni konum (1-%1):</source>
+        <translation>New position (1-%1):</translation>
+    </message>
+    <message>
+        <source>%1 servis seçili</source>
+        <translation>%1 services selected</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1184,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Dosya yok</source>
         <translation>No file</translation>
+    </message>
+    <message>
+        <source>%1 servis silindi.</source>
+        <translation>%1 services deleted.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // The TV page with a full table, offscreen: opening a list and showing the
-// page, a sort chosen from the popup, and one row step of a drag.
+// page, a sort chosen from the popup, one row step of a drag, and the same
+// for a block of 500 selected services.
 #include "datafile/satellitefile.h"
 #include "imagebuilder.h"
 #include "pages/dispatcher.h"
 #include "pages/servicelistbox.h"
+#include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "tovanelview.h"
 
@@ -13,6 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <random>
 #include <string>
 
@@ -131,6 +136,69 @@ void BM_DragRowStep(benchmark::State& state) {
         state.SkipWithError("the dragged row did not follow the pointer");
 }
 BENCHMARK(BM_DragRowStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// A block of 500 selected services moved with Ctrl+G (the position asked
+// for answered at once) from a quarter of the full TV table to 600 places
+// before its end, or back: one edit, the rows between rebuilt and the list
+// painted.
+void BM_MoveBlockOf500(benchmark::State& state) {
+    Editor e;
+    datafile::loadSatelliteFile(*e.doc, datafile::encodeSatelliteFile(*fullDoc()));
+    e.view->OnDatabaseReplaced();
+    e.view->OnPageCommand(kPageTv);
+    int first = 875;
+    std::vector<int> rows(500);
+    for (int i = 0; i < 500; ++i)
+        rows[static_cast<std::size_t>(i)] = first + i;
+    e.list().selectRows(rows, first);
+    int to = 2900;
+    e.view->servicePage().setPositionAsker([&](int, int) { return std::optional<int>(to + 1); });
+    for (auto _ : state) {
+        e.view->servicePage().OnMoveToPosition();
+        e.paint();
+        std::swap(first, to);
+    }
+    if (e.list().selectionCount() != 500)
+        state.SkipWithError("the block did not stay selected");
+}
+BENCHMARK(BM_MoveBlockOf500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One row step of a drag of 500 selected services through the full table:
+// the pointer moves onto the next row and the dispatcher moves the block
+// there. The drag runs down 20 rows and back.
+void BM_DragBlockOf500RowStep(benchmark::State& state) {
+    Editor e;
+    datafile::loadSatelliteFile(*e.doc, datafile::encodeSatelliteFile(*fullDoc()));
+    e.view->OnDatabaseReplaced();
+    e.view->OnPageCommand(kPageTv);
+    std::vector<int> rows(500);
+    for (int i = 0; i < 500; ++i)
+        rows[static_cast<std::size_t>(i)] = i;
+    e.list().selectRows(rows, 0);
+    QWidget* vp = e.list().viewport();
+    const auto at = [&](int row) { return QPointF(e.list().visualItemRect(e.list().item(row)).center()); };
+    const auto send = [&](QEvent::Type t, int row, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent ev(t, at(row), vp->mapToGlobal(at(row)), b, held, Qt::NoModifier);
+        QApplication::sendEvent(vp, &ev);
+    };
+    e.list().scrollToItem(e.list().item(0));
+    send(QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
+    int row = 0;
+    int step = 1;
+    for (auto _ : state) {
+        if (row + step < 0 || row + step > 20)
+            step = -step;
+        send(QEvent::MouseMove, row + step, Qt::NoButton, Qt::LeftButton);
+        e.view->dispatcher().DispatchPendingActions();
+        row += step;
+        e.paint();
+    }
+    send(QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
+    e.view->dispatcher().DispatchPendingActions();
+    if (e.list().selectedRow() != row || e.list().selectionCount() != 500)
+        state.SkipWithError("the dragged block did not follow the pointer");
+}
+BENCHMARK(BM_DragBlockOf500RowStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
 

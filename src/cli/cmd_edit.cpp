@@ -5,10 +5,12 @@
 #include "datafile/satellitefile.h"
 #include "text/cp1254.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Editing commands: each reads a satellite data file, applies one list,
 // satellite or transponder operation and writes the result to the path given
@@ -177,30 +179,121 @@ void addSort(CLI::App& app, CommandTable& table) {
     });
 }
 
+// One item of a position list: "N" or "N-M" (1-based, as typed).
+struct PositionRange {
+    long first = 0;
+    long last = 0;
+    std::string text;
+};
+
+// Reads "3", "3-7" or, with `list`, "3,7,10-12"; none, after printing why,
+// when the text is not of that form.
+std::optional<std::vector<PositionRange>> parsePositions(const Edit& e, const std::string& option,
+                                                         const std::string& text, bool list) {
+    std::vector<PositionRange> out;
+    auto number = [](const std::string& s, long& value) {
+        if (s.empty() || s.size() > 9 || !std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        value = std::stol(s);
+        return true;
+    };
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list ? text.find(',', start) : std::string::npos;
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        PositionRange r;
+        r.text = item;
+        const std::size_t dash = item.find('-');
+        const bool ok = dash == std::string::npos
+                            ? number(item, r.first) && number(item, r.last)
+                            : number(item.substr(0, dash), r.first) && number(item.substr(dash + 1), r.last);
+        if (!ok) {
+            std::cerr << e.command << ": " << option << " \"" << text << "\": \"" << item << "\" is not "
+                      << (list ? "a position or a range like 10-12" : "a position or a range like 3-7")
+                      << '\n';
+            return std::nullopt;
+        }
+        out.push_back(r);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+// The 0-based positions of checked ranges, ascending and each once; none
+// after naming the first position outside the list or a range that runs
+// backwards.
+std::optional<std::vector<std::size_t>> checkedPositions(const Edit& e, const std::string& option,
+                                                         const std::vector<PositionRange>& ranges,
+                                                         std::size_t count, const std::string& list) {
+    std::vector<bool> picked(count, false);
+    for (const PositionRange& r : ranges) {
+        if (r.first > r.last) {
+            e.fail(option + " " + r.text + " runs backwards; write it " + std::to_string(r.last) + "-" +
+                   std::to_string(r.first));
+            return std::nullopt;
+        }
+        for (const long v : {r.first, r.last})
+            if (!position(e, option, v, count, list))
+                return std::nullopt;
+        for (long v = r.first; v <= r.last; ++v)
+            picked[static_cast<std::size_t>(v - 1)] = true;
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < count; ++i)
+        if (picked[i])
+            out.push_back(i);
+    return out;
+}
+
 void addMove(CLI::App& app, CommandTable& table) {
     struct Args {
         Target target;
         std::string table;
-        long from = 0;
+        std::string from;
         long to = 0;
     };
     auto a = std::make_shared<Args>();
-    auto* sub = app.add_subcommand("move", "Move a service to another position of its list");
+    auto* sub =
+        app.add_subcommand("move", "Move a service, or a block of services, to another position of its list");
     addTargetOptions(sub, a->target, false);
     sub->add_option("--table", a->table, "tv or radio")->required()->check(CLI::IsMember({"tv", "radio"}));
-    sub->add_option("--from", a->from, "Position of the service (1-based)")->required();
-    sub->add_option("--to", a->to, "Its new position (1-based)")->required();
+    sub->add_option("--from", a->from, "Position of the service, or of a block as A-B (1-based, inclusive)")
+        ->required();
+    sub->add_option("--to", a->to,
+                    "The new position of the service, or of the block's first service (1-based)")
+        ->required();
     table.add(sub, [a] {
         return runEdit("move", a->target, [&](Edit& e) {
             const ServiceKind kind = kindOf(a->table);
             const std::string list = std::string(tableName(kind)) + " list";
-            const auto from = position(e, "--from", a->from, e.doc.serviceCount(kind), list);
-            if (!from)
+            const std::size_t count = e.doc.serviceCount(kind);
+            const auto ranges = parsePositions(e, "--from", a->from, false);
+            if (!ranges)
+                return kExitUsage;
+            const auto block = checkedPositions(e, "--from", *ranges, count, list);
+            if (!block)
                 return kExitFailed;
-            const auto to = position(e, "--to", a->to, e.doc.serviceCount(kind), list);
-            if (!to)
-                return kExitFailed;
-            return e.doc.MoveService(kind, *from, *to) ? kExitOk : kExitFailed;
+            const std::size_t size = block->size();
+            if (size == 1) {
+                const auto to = position(e, "--to", a->to, count, list);
+                if (!to)
+                    return kExitFailed;
+                return e.doc.MoveService(kind, block->front(), *to) ? kExitOk : kExitFailed;
+            }
+            // The block's first service lands at P of the result, so the block
+            // must still fit below it.
+            const long last = static_cast<long>(count - size + 1);
+            if (a->to < 1 || a->to > last)
+                return e.fail("--to " + std::to_string(a->to) + " is outside 1 to " + std::to_string(last) +
+                              ", where a block of " + std::to_string(size) + " can start in the " + list +
+                              " (" + std::to_string(count) + " services)");
+            return e.doc.MoveServiceBlock(kind, block->front(), block->back(),
+                                          static_cast<std::size_t>(a->to - 1))
+                       ? kExitOk
+                       : kExitFailed;
         });
     });
 }
@@ -209,21 +302,25 @@ void addDeleteService(CLI::App& app, CommandTable& table) {
     struct Args {
         Target target;
         std::string table;
-        long at = 0;
+        std::string at;
     };
     auto a = std::make_shared<Args>();
-    auto* sub = app.add_subcommand("delete-service", "Delete a service with its favourite entries");
+    auto* sub = app.add_subcommand("delete-service", "Delete services with their favourite entries");
     addTargetOptions(sub, a->target, false);
     sub->add_option("--table", a->table, "tv or radio")->required()->check(CLI::IsMember({"tv", "radio"}));
-    sub->add_option("--at", a->at, "Position of the service (1-based)")->required();
+    sub->add_option("--at", a->at, "Positions and ranges of the services, as 3,7,10-12 (1-based)")
+        ->required();
     table.add(sub, [a] {
         return runEdit("delete-service", a->target, [&](Edit& e) {
             const ServiceKind kind = kindOf(a->table);
-            const auto at =
-                position(e, "--at", a->at, e.doc.serviceCount(kind), std::string(tableName(kind)) + " list");
+            const auto ranges = parsePositions(e, "--at", a->at, true);
+            if (!ranges)
+                return kExitUsage;
+            const auto at = checkedPositions(e, "--at", *ranges, e.doc.serviceCount(kind),
+                                             std::string(tableName(kind)) + " list");
             if (!at)
                 return kExitFailed;
-            return e.doc.DeleteService(kind, *at) ? kExitOk : kExitFailed;
+            return e.doc.DeleteServices(kind, *at) ? kExitOk : kExitFailed;
         });
     });
 }

@@ -55,6 +55,10 @@ enum CommandId : int {
     kCmdPopupAddGroup = 32848,
     kCmdPopupEditGroup = 32849,
     kCmdPopupDeleteGroup = 32850,
+    kCmdPopupMoveTo = 32851,
+    // "Favori gruba ekle": group g is kCmdPopupAddToGroup + g.
+    kCmdPopupAddToGroup = 32852,
+    kCmdPopupAddToGroupLast = 32861,
 
     // Search, duplicates and the reference order of the service lists.
     kCmdFindService = 32960,
@@ -70,6 +74,8 @@ enum CommandId : int {
     kCmdExportList = 32980,
     kCmdPrintList = 32981,
     kCmdCompareWithFile = 32982,
+    // The selected services to a position (Ctrl+G).
+    kCmdMoveToPosition = 32963,
 };
 
 // Resource numbers.

@@ -13,9 +13,11 @@ enum class UpdateRule {
     TvPage,
     RadioPage,
     FavoritePage,
-    PageSwitch, // loaded; checked while its own page is shown
-    CanUndo,    // a step to undo
-    CanRedo,    // a step to redo
+    PageSwitch,    // loaded; checked while its own page is shown
+    CanUndo,       // a step to undo
+    CanRedo,       // a step to redo
+    ServicePage,   // loaded and the TV or radio page shown
+    SingleService, // unless a service page shows more than one selected row
 };
 
 struct CommandRule {
@@ -58,6 +60,11 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdExportList, UpdateRule::Loaded, 0},
     {kCmdPrintList, UpdateRule::Loaded, 0},
     {kCmdCompareWithFile, UpdateRule::Loaded, 0},
+    {kCmdMoveToPosition, UpdateRule::ServicePage, 0},
+    // The clipboard holds one service: cut, copy and paste act on one row.
+    {kCmdEditCopy, UpdateRule::SingleService, 0},
+    {kCmdEditCut, UpdateRule::SingleService, 0},
+    {kCmdEditPaste, UpdateRule::SingleService, 0},
 };
 
 constexpr CommandRule commandRule(int id) {

@@ -85,6 +85,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdNextDuplicate, TOVANEL_TR("Menu", "Sonraki çift servis\tF7")},
     {MenuKind::Item, kCmdReorderLikeReference, TOVANEL_TR("Menu", "Referans listeden sırala…")},
     {MenuKind::Item, kCmdCompareWithFile, TOVANEL_TR("Menu", "Dosya ile karşılaştır…")},
+    {MenuKind::Item, kCmdMoveToPosition, TOVANEL_TR("Menu", "Konuma taşı…\tCtrl+G")},
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "&Yardım")},
@@ -107,6 +108,21 @@ inline constexpr MenuEntry kMenu146[] = {
     {MenuKind::Separator, 0, nullptr},
     {MenuKind::Item, kCmdPopupRename, TOVANEL_TR("Menu", "İsim değiş")},
     {MenuKind::Item, kCmdPopupDelete, TOVANEL_TR("Menu", "Sil")},
+    {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdPopupMoveTo, TOVANEL_TR("Menu", "Konuma taşı…\tCtrl+G")},
+    // The items take the names of the groups of the shown table's kind.
+    {MenuKind::Popup, 0, TOVANEL_TR("Menu", "Favori gruba ekle")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 0, TOVANEL_TR("Menu", "1")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 1, TOVANEL_TR("Menu", "2")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 2, TOVANEL_TR("Menu", "3")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 3, TOVANEL_TR("Menu", "4")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 4, TOVANEL_TR("Menu", "5")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 5, TOVANEL_TR("Menu", "6")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 6, TOVANEL_TR("Menu", "7")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 7, TOVANEL_TR("Menu", "8")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 8, TOVANEL_TR("Menu", "9")},
+    {MenuKind::Item, kCmdPopupAddToGroup + 9, TOVANEL_TR("Menu", "10")},
+    {MenuKind::End, 0, nullptr},
     {MenuKind::Separator, 0, nullptr},
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "Değişiklik")},
     {MenuKind::Item, kCmdPopupSortAlphabetical, TOVANEL_TR("Menu", "Alfabetik")},
@@ -162,6 +178,7 @@ inline constexpr Accelerator kAccelerators128[] = {
     {"F7", kCmdNextDuplicate},
     // The user guide.
     {"Shift+F1", kCmdHelpGuide},
+    {"Ctrl+G", kCmdMoveToPosition},
 };
 
 // Toolbar 128: 0 is a separator; buttons take the images of bitmap 128 in order.

@@ -3,6 +3,7 @@
 #include "common/prompter.h"
 #include "translate.h"
 
+#include <string>
 #include <string_view>
 
 // The editor's messages, questions, captions and fixed texts. Texts keep their
@@ -73,6 +74,23 @@ inline constexpr const char* kSerialSpeeds[] = {TOVANEL_TR("Dialog", "    Auto D
 // ---- Service pages and the service list ---------------------------------------
 inline constexpr MessageText kAskDeleteService{TOVANEL_TR("Message", "Delete This Service?"),
                                                kCaptionQuestion, I::Warning};
+// Delete with several services selected; %d is how many.
+inline constexpr MessageText kAskDeleteServices{TOVANEL_TR("Message", "Delete These %d Services?"),
+                                                kCaptionQuestion, I::Warning};
+inline std::string deleteServicesText(int count) {
+    std::string text(kAskDeleteServices.text);
+    text.replace(text.find("%d"), 2, std::to_string(count));
+    return text;
+}
+// "Favori gruba ekle" stopped at the group's 50 entries; %d is how many were added.
+inline constexpr MessageText kAddedToFullGroup{
+    TOVANEL_TR("Message", "The group is full: %d of the selected services were added."), kCaptionNotice,
+    I::Information};
+inline std::string addedToFullGroupText(std::size_t added) {
+    std::string text(kAddedToFullGroup.text);
+    text.replace(text.find("%d"), 2, std::to_string(added));
+    return text;
+}
 inline constexpr MessageText kAskDeleteSpecialTv{TOVANEL_TR("Message", "Delete Current TV Service?"),
                                                  kCaptionQuestion, I::Warning};
 inline constexpr MessageText kAskDeleteSpecialRadio{TOVANEL_TR("Message", "Delete Current Radio Service?"),
@@ -98,6 +116,14 @@ inline constexpr MessageText kAskDeleteFavoriteGroup{TOVANEL_TR("Message", "Dele
                                                      kCaptionQuestion, I::Warning};
 inline constexpr MessageText kAskDeleteFavoriteItem{TOVANEL_TR("Message", "Delete This Favorite Item?"),
                                                     kCaptionQuestion, I::Warning};
+// Delete with several entries selected; %d is how many.
+inline constexpr MessageText kAskDeleteFavoriteItems{TOVANEL_TR("Message", "Delete These %d Favorite Items?"),
+                                                     kCaptionQuestion, I::Warning};
+inline std::string deleteFavoriteItemsText(int count) {
+    std::string text(kAskDeleteFavoriteItems.text);
+    text.replace(text.find("%d"), 2, std::to_string(count));
+    return text;
+}
 inline constexpr const char* kDefaultFavoriteGroups[] = {"News", "Sports", "Movie", "Music"};
 inline constexpr char kTvGroupText[] = "TV Group";
 inline constexpr char kRadioGroupText[] = "Radio Group";
@@ -198,6 +224,7 @@ inline constexpr char kStatusSortedTv[] = TOVANEL_TR("Status", "TV servisleri s�
 inline constexpr char kStatusSortedRadio[] = TOVANEL_TR("Status", "Radyo servisleri sıralandı: %1.");
 inline constexpr char kStatusDeletedTv[] = TOVANEL_TR("Status", "TV servisi silindi: %1");
 inline constexpr char kStatusDeletedRadio[] = TOVANEL_TR("Status", "Radyo servisi silindi: %1");
+inline constexpr char kStatusDeletedMany[] = TOVANEL_TR("Status", "%1 servis silindi.");
 inline constexpr char kStatusReordered[] = TOVANEL_TR("Status", "Servisler referans listeye göre sıralandı.");
 // The orders of the four sorts, in sort-mode order, for the two texts above.
 inline constexpr const char* kSortOrderNames[] = {

@@ -85,8 +85,13 @@ bool CColorListBox::SetItemData(int index, unsigned color) {
 }
 
 int CColorListBox::selectedRow() const {
-    const auto items = selectedItems();
-    return items.isEmpty() ? -1 : row(items.front());
+    // The first selected row in list order, for a list that selects several.
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    int first = -1;
+    for (const QModelIndex& index : rows)
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
 }
 
 PopupChooser& CColorListBox::popupChooser() const {

@@ -37,6 +37,7 @@ class CColorListBox : public QListWidget {
     unsigned GetItemData(int index) const;
     bool SetItemData(int index, unsigned color);
 
+    // The first selected row (the list's order), -1 for none.
     int selectedRow() const;
     bool ownerDrawn() const { return m_ownerDrawn; }
 

@@ -1,6 +1,7 @@
 #include "mainframe.h"
 
 #include "commands/listoutputcommands.h"
+#include "pages/servicepage.h"
 #include "pages/transfercommands.h"
 #include "pictures.h"
 #include "platform/formtexts.h"
@@ -62,6 +63,10 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     m_modified->setMinimumWidth(m_modified->fontMetrics().horizontalAdvance(QStringLiteral(" * ")) + 4);
     m_modified->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addPermanentWidget(m_modified);
+    // How many services are selected, when more than one is.
+    m_selection = new QLabel(bar);
+    m_selection->setObjectName(QStringLiteral("selectionPane"));
+    bar->addPermanentWidget(m_selection);
     m_statusBar->setMessagePane(m_idle, m_idle->text());
     for (int id : {res::kIdsIndicatorCaps, res::kIdsIndicatorNum, res::kIdsIndicatorScroll}) {
         auto* pane = new QLabel(uiText("Command", res::loadString(id)), bar);
@@ -100,6 +105,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     }
     // Export, print and compare: a command group the view owns, beside the pages.
     (new ListOutputCommands(*m_view))->registerCommands(m_router);
+    connect(m_view, &CTovanelView::selectionChanged, this,
+            [this] { m_selection->setText(m_view->servicePage().selectionStatusText()); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
         m_router.updateUI();

@@ -76,6 +76,7 @@ class CMainFrame final : public QMainWindow, public StatusReceiver {
     CTovanelView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;
+    QLabel* m_selection = nullptr;
     QLabel* m_modified = nullptr;
     QLabel* m_file = nullptr;
     QString m_filePath;

@@ -370,6 +370,7 @@ void CTovanelView::OnPageCommand(int page) {
         w->setFocus(Qt::OtherFocusReason);
     if (m_editCommands)
         m_editCommands->selectionMoved();
+    emit selectionChanged();
 }
 
 void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) {
@@ -461,6 +462,11 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
         return {m_editCommands->canUndo(), false};
     case res::UpdateRule::CanRedo:
         return {m_editCommands->canRedo(), false};
+    case res::UpdateRule::ServicePage:
+        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1), false};
+    case res::UpdateRule::SingleService:
+        return {!((m_viewPage == kPageTv || m_viewPage == kPageRadio) && serviceList().selectionCount() > 1),
+                false};
     }
     return {};
 }

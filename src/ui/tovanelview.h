@@ -178,6 +178,8 @@ class CTovanelView final : public QWidget {
     void documentEdited();
     // A step was recorded, undone or redone, or the list was saved.
     void historyChanged();
+    // The service list's selection changed (the status bar counts it).
+    void selectionChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -63,6 +63,10 @@ std::string names(const CTovanelDoc& doc, ServiceKind kind) {
     return out;
 }
 
+ServiceKind kindOfTable(const std::string& table) {
+    return table == "radio" ? kRadio : kTv;
+}
+
 struct Files {
     TempDir dir;
     std::string in = dir.file("list.std");
@@ -128,6 +132,115 @@ TEST(CliEdit, MoveAndDeleteServiceKeepReferences) {
     r = runCli({"delete-service", f.in, "--table", "radio", "--at", "2", "--in-place"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(names(*readStd(f.in), kRadio), "zulu");
+}
+
+TEST(CliEdit, BlockMoveIsByteIdenticalToTheSingleMoves) {
+    struct Case {
+        const char* table;
+        const char* from;
+        const char* to;
+        std::vector<std::pair<int, int>> singles; // the same moves, one service at a time
+        const char* order;
+    } cases[] = {
+        {"tv", "3-5", "1", {{3, 1}, {4, 2}, {5, 3}}, "charlie Bravo echo delta Alpha"},
+        {"tv", "1-2", "4", {{2, 5}, {1, 4}}, "charlie Bravo echo delta Alpha"},
+        {"tv", "2-4", "2", {}, "delta Alpha charlie Bravo echo"},
+        {"tv", "4-4", "1", {{4, 1}}, "Bravo delta Alpha charlie echo"},
+        {"radio", "1-2", "1", {}, "zulu yankee"},
+    };
+    const auto doc = sampleList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.from + " to " + c.to);
+        Files f(*doc);
+        CliResult r = runCli({"move", f.in, "--table", c.table, "--from", c.from, "--to", c.to, "-o", f.out});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string singles = f.dir.file("singles.std");
+        std::filesystem::copy_file(f.in, singles);
+        for (const auto& [from, to] : c.singles) {
+            r = runCli({"move", singles, "--table", c.table, "--from", std::to_string(from), "--to",
+                        std::to_string(to), "--in-place"});
+            ASSERT_EQ(r.status, 0) << r.err;
+        }
+        EXPECT_EQ(readBytes(f.out), readBytes(singles));
+        const auto result = readStd(f.out);
+        EXPECT_EQ(names(*result, kindOfTable(c.table)), c.order);
+    }
+}
+
+TEST(CliEdit, DeleteServiceTakesAListOfPositionsAndRangesAsOneEdit) {
+    const auto doc = sampleList();
+    Files f(*doc);
+    CliResult r = runCli({"delete-service", f.in, "--table", "tv", "--at", "5,1-2,2", "-o", f.out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto result = readStd(f.out);
+    EXPECT_EQ(names(*result, kTv), "charlie Bravo");
+    // echo's entry went with it; charlie's now names position 1.
+    ASSERT_EQ(result->favoriteGroup(0).entryCount(), 2);
+    EXPECT_EQ(result->favoriteGroup(0).entry(0), 0);
+    EXPECT_EQ(result->favoriteGroup(0).kind(1), 1);
+
+    // The same as deleting them one at a time from the bottom up.
+    const std::string singles = f.dir.file("singles.std");
+    std::filesystem::copy_file(f.in, singles);
+    for (const char* at : {"5", "2", "1"})
+        ASSERT_EQ(runCli({"delete-service", singles, "--table", "tv", "--at", at, "--in-place"}).status, 0);
+    EXPECT_EQ(readBytes(f.out), readBytes(singles));
+}
+
+TEST(CliEdit, BadPositionsAreNamedAndNothingIsWritten) {
+    const auto doc = sampleList();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"move", "--table", "tv", "--from", "4-6", "--to", "1"},
+         1,
+         "move: --from 6 is outside the TV list (1 to 5)"},
+        {{"move", "--table", "tv", "--from", "4-2", "--to", "1"},
+         1,
+         "move: --from 4-2 runs backwards; write it 2-4"},
+        {{"move", "--table", "tv", "--from", "2-4", "--to", "4"},
+         1,
+         "move: --to 4 is outside 1 to 3, where a block of 3 can start in the TV list (5 services)"},
+        {{"move", "--table", "tv", "--from", "2-4", "--to", "0"},
+         1,
+         "move: --to 0 is outside 1 to 3, where a block of 3 can start in the TV list (5 services)"},
+        {{"move", "--table", "tv", "--from", "2,4", "--to", "1"},
+         2,
+         "move: --from \"2,4\": \"2,4\" is not a position or a range like 3-7"},
+        {{"delete-service", "--table", "tv", "--at", "1,3,9-10"},
+         1,
+         "delete-service: --at 9 is outside the TV list (1 to 5)"},
+        {{"delete-service", "--table", "radio", "--at", "2,0"},
+         1,
+         "delete-service: --at 0 is outside the radio list (1 to 2)"},
+        {{"delete-service", "--table", "tv", "--at", "3-1"},
+         1,
+         "delete-service: --at 3-1 runs backwards; write it 1-3"},
+        {{"delete-service", "--table", "tv", "--at", "1,,2"},
+         2,
+         "delete-service: --at \"1,,2\": \"\" is not a position or a range like 10-12"},
+        {{"delete-service", "--table", "tv", "--at", "2-x"},
+         2,
+         "delete-service: --at \"2-x\": \"2-x\" is not a position or a range like 10-12"},
+        {{"delete-service", "--table", "tv", "--at", "-3"},
+         2,
+         "delete-service: --at \"-3\": \"-3\" is not a position or a range like 10-12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[4]);
+        Files f(*doc);
+        const auto input = readBytes(f.in);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin() + 1, f.in);
+        args.insert(args.end(), {"-o", f.out});
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, std::string(c.message) + "\n");
+        EXPECT_FALSE(std::filesystem::exists(f.out));
+        EXPECT_EQ(readBytes(f.in), input);
+    }
 }
 
 TEST(CliEdit, DeletionsAskAndOnlyYesGoesOn) {

@@ -54,6 +54,14 @@ class FakePopupChooser final : public ui::PopupChooser {
         int submenu;
         QPoint pos;
     };
+    // Records what the menu would show; a scripted choice of an item shown
+    // disabled or left out chooses nothing, as with the real menu.
+    int choose(int menuId, int submenu, QPoint globalPos, QWidget* owner,
+               const ui::PopupAdjust& adjust) override {
+        lastAdjust = adjust;
+        return PopupChooser::choose(menuId, submenu, globalPos, owner, adjust);
+    }
+    ui::PopupAdjust lastAdjust;
     int choose(int menuId, int submenu, QPoint globalPos, QWidget*) override {
         shown.push_back({menuId, submenu, globalPos});
         if (answers.empty())

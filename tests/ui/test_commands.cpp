@@ -78,6 +78,7 @@ struct Frame {
         doc->m_hasData = true;
         switch (res::commandRule(id).rule) {
         case res::UpdateRule::TvPage:
+        case res::UpdateRule::ServicePage:
             view().OnPageCommand(1);
             break;
         case res::UpdateRule::RadioPage:

@@ -137,6 +137,37 @@ class CTovanelDoc final {
     bool CutService(ServiceKind kind, std::optional<std::size_t> selected, ClipboardFlags& flags);
     bool PasteService(ServiceKind kind, std::optional<std::size_t> selected, const ClipboardFlags& flags);
 
+    // ---- Operations on a selection (database/servicemany.cpp) ------------
+    // Positions and rows are 0-based, strictly ascending and below the count;
+    // otherwise nothing changes and the result is false (or none). Each
+    // operation gives the result of the single-service operations done one by
+    // one, with every reference following its service.
+    // The services at `positions`, in their table order, are taken out and put
+    // back so that the first stands at `to` of the result
+    // (to + positions.size() <= count).
+    bool MoveServicesTo(ServiceKind kind, std::span<const std::size_t> positions, std::size_t to);
+    // The block first..last (inclusive) so that `first` lands at `to`.
+    bool MoveServiceBlock(ServiceKind kind, std::size_t first, std::size_t last, std::size_t to);
+    // Every service at `positions` one place up (step -1) or down (+1),
+    // keeping their order; false when one of them is at that end already.
+    bool MoveServicesBy(ServiceKind kind, std::span<const std::size_t> positions, int step);
+    // Deletes them all with their favourite entries, in one purge.
+    bool DeleteServices(ServiceKind kind, std::span<const std::size_t> positions);
+    enum class ServiceFlag { Scrambled, Locked, Skip };
+    bool SetServiceFlag(ServiceKind kind, std::span<const std::size_t> positions, ServiceFlag flag, bool on);
+    // The kind of a group in use that has entries (the kind of its first
+    // entry); none for an empty group or one not in use.
+    std::optional<ServiceKind> favoriteGroupKind(std::size_t group) const;
+    // Appends the services at `positions` that the group does not hold yet,
+    // in order, until the group has 50 entries; the number appended. None
+    // (nothing changed) for a group not in use or one of the other kind.
+    std::optional<std::size_t> AddToFavoriteGroup(std::size_t group, ServiceKind kind,
+                                                  std::span<const std::size_t> positions);
+    // A group's entries reordered or removed; rows as positions above.
+    bool MoveFavoriteEntriesTo(std::size_t group, std::span<const std::size_t> rows, std::size_t to);
+    bool MoveFavoriteEntriesBy(std::size_t group, std::span<const std::size_t> rows, int step);
+    bool RemoveFavoriteEntries(std::size_t group, std::span<const std::size_t> rows);
+
     // ---- Satellite and transponder operations (database/satelliteops.cpp)
     // Each takes the values its dialog returns and asks its questions through
     // prompter(); a refusal or a No changes nothing and returns false/none.

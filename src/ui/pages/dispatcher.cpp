@@ -71,6 +71,13 @@ DispatchTurn PendingDispatcher::runChecks() {
             services.dispatchDrag(*kind, list.dragSource, list.dropTarget);
         list.dragSource = list.dropTarget;
     }
+    // 1b. A step of a drag of several rows: never ends the turn either.
+    if (list.blockMoved) {
+        list.blockMoved = false;
+        turn.dragged = true;
+        if (kind)
+            services.dispatchBlockDrag(*kind, list.blockDropRow);
+    }
     // 2-5. Requests of the service list; dropped on pages without a service table.
     if (list.nameEdited) {
         list.nameEdited = false;
@@ -102,6 +109,29 @@ DispatchTurn PendingDispatcher::runChecks() {
         turn.action = PendingAction::Clipboard;
         return turn;
     }
+    if (list.selectionMove != 0) {
+        const int code = list.selectionMove;
+        list.selectionMove = 0;
+        if (kind)
+            services.dispatchSelectionMove(*kind, code);
+        turn.action = PendingAction::SelectionMove;
+        return turn;
+    }
+    if (list.moveToPending) {
+        list.moveToPending = false;
+        if (kind)
+            services.OnMoveToPosition();
+        turn.action = PendingAction::MoveToPosition;
+        return turn;
+    }
+    if (list.addToGroup != 0) {
+        const int group = list.addToGroup - 1;
+        list.addToGroup = 0;
+        if (kind)
+            services.dispatchAddToGroup(*kind, group);
+        turn.action = PendingAction::AddToFavoriteGroup;
+        return turn;
+    }
     // 6-9. Requests of the favourite list.
     CFavoriteListBox& fav = m_view.favoriteList();
     FavoritePage& favorites = m_view.favoritePage();
@@ -127,6 +157,20 @@ DispatchTurn PendingDispatcher::runChecks() {
         fav.editGroupPending = 0;
         favorites.dispatchEditGroup();
         turn.action = PendingAction::EditFavoriteGroup;
+        return turn;
+    }
+    if (fav.entriesMove != 0 || fav.entriesDragged) {
+        const int code = fav.entriesMove;
+        const bool dragged = fav.entriesDragged;
+        fav.entriesMove = 0;
+        fav.entriesDragged = false;
+        if (m_view.m_viewPage == kPageFavorite) {
+            if (dragged)
+                favorites.dispatchEntriesDrag(fav.entriesDropRow);
+            if (code != 0)
+                favorites.dispatchEntriesMove(code);
+        }
+        turn.action = PendingAction::FavoriteEntriesMove;
         return turn;
     }
     // 10, 11. Delete in a special-service list; the placeholder row counts for nothing.

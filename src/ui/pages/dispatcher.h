@@ -22,6 +22,12 @@ enum class PendingAction : std::uint8_t {
     SpecialTvDelete, // 10
     SpecialRadioDelete,
     TpDelete, // 12
+    // Requests on a selection of several services, after those above.
+    SelectionMove,  // Alt+Up, Alt+Down, Alt+Home, Alt+End
+    MoveToPosition, // "Konuma taşı…"
+    AddToFavoriteGroup,
+    // Requests on the favourite group's selected entries.
+    FavoriteEntriesMove,
 };
 
 struct DispatchTurn {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tovanel::res {
 struct MessageText;
@@ -22,6 +23,20 @@ class CFavoriteListBox final : public CColorListBox {
     std::int32_t addGroupPending = 0;
     std::int32_t deleteGroupPending = 0;
     std::int32_t editGroupPending = 0;
+    // Alt+Up 1, Alt+Down 2 on the selected entries.
+    std::int32_t entriesMove = 0;
+    // A drag of the selected entries: the first to row entriesDropRow.
+    bool entriesDragged = false;
+    std::int32_t entriesDropRow = -1;
+    // Counts the drags: the moves of one drag share its number, so they make
+    // one undo step.
+    std::uint32_t dragSerial = 0;
+
+    // The selected rows, ascending; Shift and Ctrl select several, Ctrl+A all.
+    std::vector<int> selectedRows() const;
+    int selectionCount() const { return static_cast<int>(selectedRows().size()); }
+    // Selects exactly these rows quietly, `current` the row with the focus.
+    void selectRows(const std::vector<int>& rows, int current);
 
     void clearPending() override;
     bool hasPending() const override;
@@ -33,11 +48,18 @@ class CFavoriteListBox final : public CColorListBox {
 
   protected:
     void onDeleteKey(int row) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     Asker m_ask;
+    // A plain press on a row: a drag moves the selected entries, a release
+    // without one selects that row alone.
+    bool m_dragPress = false;
+    bool m_dragging = false;
+    int m_pressRow = -1;
 };
 
 } // namespace tovanel::ui

@@ -2,6 +2,7 @@
 
 #include "dialogs/favoritegroupdlg.h"
 #include "pages/dispatcher.h"
+#include "pages/editcommands.h"
 #include "pages/favoritelistbox.h"
 #include "pages/rowhelpers.h"
 #include "platform/commandrouter.h"
@@ -324,6 +325,19 @@ void FavoritePage::RemoveFavoriteEntry() {
     const int n = entriesOf(rec);
     if (r >= n)
         return;
+    if (const std::vector<int> rows = m_view.favoriteList().selectedRows(); rows.size() > 1) {
+        // The question named the count: every selected entry goes, as one edit.
+        if (rows.back() >= n)
+            return;
+        {
+            const EditScope edit(m_view);
+            doc.RemoveFavoriteEntries(*g, std::vector<std::size_t>(rows.begin(), rows.end()));
+        }
+        const int left = n - static_cast<int>(rows.size());
+        FillFavoriteList(static_cast<int>(*g), std::min(rows.front(), left - 1));
+        ShowFavoriteEntryDetails();
+        return;
+    }
     {
         const EditScope edit(m_view);
         for (int i = r; i + 1 < n; ++i) {
@@ -334,6 +348,55 @@ void FavoritePage::RemoveFavoriteEntry() {
     }
     FillFavoriteList(static_cast<int>(*g), std::min(r, n - 2));
     ShowFavoriteEntryDetails();
+}
+
+void FavoritePage::showMovedEntries(std::size_t group, const std::vector<int>& rows) {
+    FillFavoriteList(static_cast<int>(group), rows.front());
+    m_view.favoriteList().selectRows(rows, rows.front());
+    ShowFavoriteEntryDetails();
+}
+
+void FavoritePage::dispatchEntriesMove(int code) {
+    const auto g = selectedGroup();
+    const std::vector<int> rows = m_view.favoriteList().selectedRows();
+    if (!g || rows.empty())
+        return;
+    const int step = code == 1 ? -1 : 1;
+    const int n = usedEntries(std::as_const(m_view.GetDocument()).favoriteGroup(*g));
+    // Entries that touch that end of the group stay.
+    if (rows.back() >= n || (step < 0 && rows.front() == 0) || (step > 0 && rows.back() + 1 == n))
+        return;
+    {
+        const EditScope edit(m_view);
+        m_view.GetDocument().MoveFavoriteEntriesBy(*g, std::vector<std::size_t>(rows.begin(), rows.end()),
+                                                   step);
+    }
+    std::vector<int> after;
+    for (const int r : rows)
+        after.push_back(r + step);
+    showMovedEntries(*g, after);
+}
+
+void FavoritePage::dispatchEntriesDrag(int row) {
+    const auto g = selectedGroup();
+    const std::vector<int> rows = m_view.favoriteList().selectedRows();
+    if (!g || rows.empty() || row < 0)
+        return;
+    const int n = usedEntries(std::as_const(m_view.GetDocument()).favoriteGroup(*g));
+    const int k = static_cast<int>(rows.size());
+    const int to = std::min(row, n - k);
+    if (rows.back() >= n || to < 0 || (rows.front() == to && rows.back() == to + k - 1))
+        return;
+    {
+        // However many turns the drag takes, it is one step.
+        const EditScope edit(m_view, EditCommands::gestureKey(m_view.favoriteList().dragSerial));
+        m_view.GetDocument().MoveFavoriteEntriesTo(*g, std::vector<std::size_t>(rows.begin(), rows.end()),
+                                                   static_cast<std::size_t>(to));
+    }
+    std::vector<int> after;
+    for (int i = 0; i < k; ++i)
+        after.push_back(to + i);
+    showMovedEntries(*g, after);
 }
 
 void FavoritePage::OnGroupSelChange() {

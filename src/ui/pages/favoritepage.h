@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tovanel {
 class CTovanelDoc;
@@ -54,6 +55,9 @@ class FavoritePage final : public PagePlace {
     void dispatchAddGroup() { AddFavoriteGroup(); }
     void dispatchDeleteGroup() { DeleteFavoriteGroup(); }
     void dispatchEditGroup() { EditFavoriteGroup(); }
+    // Alt+Up 1, Alt+Down 2, and a drag to `row`, of the selected entries.
+    void dispatchEntriesMove(int code);
+    void dispatchEntriesDrag(int row);
 
     // The groups in use (records 0..n-1), never more than the table holds.
     std::size_t groupCount() const;
@@ -65,6 +69,8 @@ class FavoritePage final : public PagePlace {
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
   private:
+    // The group's selected entries are now at rows `rows`.
+    void showMovedEntries(std::size_t group, const std::vector<int>& rows);
     // Fills the dialog's snapshots and shows it.
     bool runGroupDialog(CFavoriteGroupDlg& dlg);
     void showKindLabel(std::optional<std::size_t> group);

@@ -6,9 +6,13 @@
 #include "resources/messages.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -58,6 +62,8 @@ CServiceListBox::CServiceListBox(QWidget* parent) : CColorListBox(true, parent) 
             StartRename(m_renameRow);
         m_renameRow = -1;
     });
+    m_blockScroll.setInterval(40);
+    connect(&m_blockScroll, &QTimer::timeout, this, [this] { autoScrollBlock(); });
 }
 
 void CServiceListBox::EnableInPlaceEdit(bool enable) {
@@ -128,14 +134,19 @@ void CServiceListBox::CancelRename() {
 
 void CServiceListBox::clearPending() {
     CColorListBox::clearPending();
-    moved = nameEdited = deletePending = false;
+    moved = nameEdited = deletePending = blockMoved = false;
     sortMode = 0;
+    selectionMove = 0;
+    blockDropRow = -1;
+    moveToPending = false;
+    addToGroup = 0;
     clipCmd = 0;
     renameText.fill(0);
 }
 
 bool CServiceListBox::hasPending() const {
-    return moved || nameEdited || deletePending || sortMode != 0 || clipCmd != 0;
+    return moved || nameEdited || deletePending || sortMode != 0 || clipCmd != 0 || selectionMove != 0 ||
+           blockMoved || moveToPending || addToGroup != 0;
 }
 
 void CServiceListBox::forgetSelectionState() {
@@ -147,6 +158,9 @@ void CServiceListBox::forgetSelectionState() {
     clipboardFlags = {};
     m_renameDelay.stop();
     m_renameRow = -1;
+    m_anchor = -1;
+    m_blockPress = m_blockDrag = false;
+    m_blockScroll.stop();
     if (inPlaceEdit)
         inPlaceEdit->hide();
     emit selectionStateForgotten();
@@ -196,7 +210,14 @@ int CServiceListBox::rowOfService(int service) const {
 }
 
 bool CServiceListBox::askDelete() {
-    return m_ask && m_ask(res::kAskDeleteService);
+    if (!m_ask)
+        return false;
+    const int n = selectionCount();
+    if (n <= 1)
+        return m_ask(res::kAskDeleteService);
+    // Several services: one question naming the count.
+    const std::string text = res::deleteServicesText(n);
+    return m_ask(res::MessageText{text, res::kAskDeleteServices.caption, res::kAskDeleteServices.icon});
 }
 
 void CServiceListBox::onDeleteKey(int) {
@@ -239,8 +260,15 @@ void CServiceListBox::OnPopupCommand(int id) {
     case kCmdPopupSortSatellite:
         sortMode = 4;
         break;
+    case kCmdPopupMoveTo:
+        if (sel >= 0)
+            moveToPending = true;
+        break;
     default:
-        return;
+        if (id >= kCmdPopupAddToGroup && id <= kCmdPopupAddToGroupLast && sel >= 0)
+            addToGroup = id - kCmdPopupAddToGroup + 1;
+        else
+            return;
     }
     if (hasPending())
         request();
@@ -251,7 +279,216 @@ void CServiceListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (selectionKey(event)) {
+        event->accept();
+        return;
+    }
+    const int before = currentRow();
     CColorListBox::keyPressEvent(event);
+    // A key that moved the selection to one row makes it the anchor of the
+    // next Shift key; a modifier's own press leaves the anchor.
+    if (currentRow() != before && !(event->modifiers() & Qt::ShiftModifier))
+        m_anchor = currentRow();
+}
+
+bool CServiceListBox::selectionKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event->key();
+    if (mods == Qt::AltModifier) {
+        std::uint8_t code = 0;
+        switch (key) {
+        case Qt::Key_Up:
+            code = 1;
+            break;
+        case Qt::Key_Down:
+            code = 2;
+            break;
+        case Qt::Key_Home:
+            code = 3;
+            break;
+        case Qt::Key_End:
+            code = 4;
+            break;
+        default:
+            return false;
+        }
+        if (selectedRow() >= 0 && !renaming()) {
+            selectionMove = code;
+            request();
+        }
+        return true;
+    }
+    if (mods == Qt::ControlModifier && key == Qt::Key_A) {
+        selectAllRows();
+        return true;
+    }
+    if (mods != Qt::ShiftModifier)
+        return false;
+    CursorAction action = MoveDown;
+    switch (key) {
+    case Qt::Key_Up:
+        action = MoveUp;
+        break;
+    case Qt::Key_Down:
+        action = MoveDown;
+        break;
+    case Qt::Key_PageUp:
+        action = MovePageUp;
+        break;
+    case Qt::Key_PageDown:
+        action = MovePageDown;
+        break;
+    case Qt::Key_Home:
+        action = MoveHome;
+        break;
+    case Qt::Key_End:
+        action = MoveEnd;
+        break;
+    default:
+        return false;
+    }
+    if (count() == 0)
+        return true;
+    const QModelIndex to = moveCursor(action, Qt::NoModifier);
+    if (to.isValid())
+        extendTo(to.row());
+    return true;
+}
+
+int CServiceListBox::anchorRow() const {
+    if (validRow(m_anchor) && item(m_anchor)->isSelected())
+        return m_anchor;
+    const int c = currentRow();
+    if (validRow(c) && item(c)->isSelected())
+        return c;
+    const int first = selectedRow();
+    return first >= 0 ? first : std::max(c, 0);
+}
+
+void CServiceListBox::extendTo(int row) {
+    if (!validRow(row))
+        return;
+    const int a = anchorRow();
+    const QModelIndex at = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(
+        QItemSelection(model()->index(std::min(a, row), 0), model()->index(std::max(a, row), 0)),
+        QItemSelectionModel::ClearAndSelect);
+    m_anchor = a;
+    scrollTo(at);
+    emit selectionExtended();
+}
+
+std::vector<int> CServiceListBox::selectedRows() const {
+    std::vector<int> rows;
+    const QModelIndexList indexes = selectionModel()->selectedRows();
+    rows.reserve(static_cast<std::size_t>(indexes.size()));
+    for (const QModelIndex& index : indexes)
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int CServiceListBox::selectionCount() const {
+    return static_cast<int>(selectionModel()->selectedRows().size());
+}
+
+std::vector<int> CServiceListBox::selectedServices() const {
+    std::vector<int> services;
+    for (const int row : selectedRows()) {
+        const int service = serviceOfRow(row);
+        if (service >= 0)
+            services.push_back(service);
+    }
+    return services;
+}
+
+void CServiceListBox::selectRows(const std::vector<int>& rows, int current) {
+    const QSignalBlocker quiet(this);
+    QItemSelection selection;
+    // Runs of rows as ranges, so that a block of thousands is one range.
+    for (std::size_t k = 0; k < rows.size();) {
+        std::size_t e = k;
+        while (e + 1 < rows.size() && rows[e + 1] == rows[e] + 1)
+            ++e;
+        if (validRow(rows[k]) && validRow(rows[e]))
+            selection.select(model()->index(rows[k], 0), model()->index(rows[e], 0));
+        k = e + 1;
+    }
+    if (validRow(current))
+        selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (validRow(current))
+        scrollTo(model()->index(current, 0));
+    if (!rows.empty() && (!validRow(m_anchor) || !item(m_anchor)->isSelected()))
+        m_anchor = rows.front();
+}
+
+void CServiceListBox::selectAllRows() {
+    if (count() == 0)
+        return;
+    m_anchor = validRow(currentRow()) ? currentRow() : 0;
+    selectionModel()->select(QItemSelection(model()->index(0, 0), model()->index(count() - 1, 0)),
+                             QItemSelectionModel::ClearAndSelect);
+    emit selectionExtended();
+}
+
+QString CServiceListBox::toolTipForRow(int row) const {
+    const int service = serviceOfRow(row);
+    return service >= 0 && m_toolTip ? m_toolTip(service) : QString();
+}
+
+bool CServiceListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.isValid() ? toolTipForRow(index.row()) : QString();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+        return true;
+    }
+    return CColorListBox::viewportEvent(event);
+}
+
+int CServiceListBox::rowAtClamped(const QPoint& p) const {
+    if (count() == 0)
+        return -1;
+    const int y = std::clamp(p.y(), 0, std::max(0, viewport()->height() - 1));
+    const QModelIndex index = indexAt(QPoint(std::max(1, std::min(p.x(), viewport()->width() - 2)), y));
+    if (index.isValid())
+        return index.row();
+    // Below the last row (a short list) or beside the rows.
+    return y > viewport()->height() / 2 ? count() - 1 : 0;
+}
+
+void CServiceListBox::dragBlockTo(int row) {
+    const int k = selectionCount();
+    if (!validRow(row) || k == 0)
+        return;
+    // The first selected service lands on the row; the block must fit below it.
+    row = std::min(row, count() - k);
+    if (row == selectedRow() && !blockMoved)
+        return;
+    blockDropRow = row;
+    blockMoved = true;
+    request();
+}
+
+void CServiceListBox::autoScrollBlock() {
+    if (!m_blockDrag)
+        return;
+    const int y = m_lastPointer.y();
+    QScrollBar* bar = verticalScrollBar();
+    if (y < 0)
+        bar->setValue(bar->value() - bar->singleStep());
+    else if (y >= viewport()->height())
+        bar->setValue(bar->value() + bar->singleStep());
+    else
+        return;
+    dragBlockTo(rowAtClamped(m_lastPointer));
 }
 
 void CServiceListBox::mousePressEvent(QMouseEvent* event) {
@@ -263,16 +500,62 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    m_blockPress = m_blockDrag = false;
+    if (index.isValid() &&
+        (mods != Qt::NoModifier || (selectionCount() > 1 && item(index.row())->isSelected()))) {
+        event->accept();
+        if (inPlaceEdit)
+            inPlaceEdit->hide();
+        setFocus(Qt::MouseFocusReason);
+        lastUpSel = -2;
+        if (mods == Qt::ShiftModifier) {
+            extendTo(index.row());
+        } else if (mods == Qt::ControlModifier) {
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            selectionModel()->select(index, QItemSelectionModel::Toggle);
+            m_anchor = index.row();
+            emit selectionExtended();
+        } else {
+            // On a selection of several: a drag moves them all; a release
+            // without one selects this row alone.
+            m_blockPress = true;
+            m_blockPressRow = index.row();
+            m_lastPointer = pos;
+            buttonDown = true;
+        }
+        m_ownPress = true;
+        return;
+    }
+    m_ownPress = false;
     CColorListBox::mousePressEvent(event);
     if (inPlaceEdit)
         inPlaceEdit->hide();
     // A press beside the rows starts no drag, whatever stays selected.
-    dragSource = dropTarget = indexAt(event->position().toPoint()).isValid() ? selectedRow() : -1;
+    dragSource = dropTarget = index.isValid() ? selectedRow() : -1;
     buttonDown = true;
+    m_anchor = currentRow();
     ++dragSerial;
 }
 
 void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {
+    if (m_ownPress) {
+        event->accept();
+        if (!m_blockPress || !(event->buttons() & Qt::LeftButton))
+            return;
+        m_lastPointer = event->position().toPoint();
+        const int row = rowAtClamped(m_lastPointer);
+        if (!m_blockDrag && row != m_blockPressRow) {
+            m_blockDrag = true;
+            ++dragSerial;
+            m_blockScroll.start();
+        }
+        if (m_blockDrag)
+            dragBlockTo(row);
+        return;
+    }
     // Read before the list moves the selection: a position is recorded one
     // pointer movement after the selection reached it.
     const int s = selectedRow();
@@ -290,7 +573,19 @@ void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         sortMode = 0;
-        const int id = popupChooser().choose(res::kListPopupMenu, 0, event->globalPosition().toPoint(), this);
+        // The clipboard holds one service; the groups are those of the table shown.
+        PopupAdjust adjust;
+        if (selectionCount() > 1)
+            adjust.disabled = {res::kCmdPopupCut, res::kCmdPopupCopy, res::kCmdPopupPaste};
+        if (selectedRow() < 0)
+            adjust.disabled.insert(res::kCmdPopupMoveTo);
+        for (int id = res::kCmdPopupAddToGroup; id <= res::kCmdPopupAddToGroupLast; ++id)
+            adjust.named.insert(id);
+        if (m_groups && selectedRow() >= 0)
+            for (const auto& [group, name] : m_groups())
+                adjust.texts[res::kCmdPopupAddToGroup + group] = name;
+        const int id =
+            popupChooser().choose(res::kListPopupMenu, 0, event->globalPosition().toPoint(), this, adjust);
         OnPopupCommand(id);
         return;
     }
@@ -298,7 +593,34 @@ void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (m_ownPress) {
+        event->accept();
+        m_ownPress = false;
+        buttonDown = false;
+        m_blockScroll.stop();
+        if (m_blockDrag) {
+            // The block ends where the pointer is, also after an autoscroll.
+            dragBlockTo(rowAtClamped(event->position().toPoint()));
+        } else if (m_blockPress && validRow(m_blockPressRow)) {
+            const QModelIndex index = model()->index(m_blockPressRow, 0);
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+            m_anchor = m_blockPressRow;
+            emit selectionExtended();
+        }
+        m_blockPress = m_blockDrag = false;
+        lastUpSel = -2;
+        emit leftReleased();
+        return;
+    }
     CColorListBox::mouseReleaseEvent(event);
+    // After an autoscroll the selection reached rows no pointer movement
+    // reported: the dragged service goes where the highlight is.
+    if (buttonDown && validRow(dragSource) && validRow(selectedRow()) && selectedRow() != dragSource) {
+        dropTarget = selectedRow();
+        moved = true;
+        request();
+    }
     const int sel = selectedRow();
     const int previous = lastUpSel;
     lastUpSel = sel;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tovanel::res {
@@ -124,9 +125,49 @@ class CServiceListBox final : public CColorListBox {
     // name filter); the list keeps it on its own width.
     void setHeaderWidget(QWidget* header);
 
+    // ---- Several rows selected ------------------------------------------------
+    // A click selects one row; Shift with a click or Up, Down, PgUp, PgDn,
+    // Home or End extends from the anchor; Ctrl with a click toggles a row;
+    // Ctrl+A selects every row shown. Any other key or click selects one row
+    // as before.
+    // The selected rows, ascending.
+    std::vector<int> selectedRows() const;
+    int selectionCount() const;
+    // Selects exactly these rows (ascending, within the list) with `current`
+    // as the moving end; quietly, as SetCurSel does.
+    void selectRows(const std::vector<int>& rows, int current);
+    // Ctrl+A: every row the list shows (under a filter, what it leaves).
+    void selectAllRows();
+    // The table positions of the selected rows, ascending.
+    std::vector<int> selectedServices() const;
+
+    // Pending actions on the selection:
+    // Alt+Up 1, Alt+Down 2, Alt+Home 3, Alt+End 4.
+    std::uint8_t selectionMove = 0;
+    // A drag that started on a row of a selection of several: move the whole
+    // selection so that its first service stands at row `blockDropRow`.
+    bool blockMoved = false;
+    std::int32_t blockDropRow = -1;
+    // "Konuma taşı…" from the popup: the page asks for the position.
+    bool moveToPending = false;
+    // "Favori gruba ekle": 1 + the group chosen, 0 none.
+    std::int32_t addToGroup = 0;
+    // The groups "Favori gruba ekle" offers: (group, name).
+    using GroupList = std::vector<std::pair<int, QString>>;
+    void setGroupSource(std::function<GroupList()> source) { m_groups = std::move(source); }
+    // True while the left button drags a selection of several rows.
+    bool draggingBlock() const { return m_blockDrag; }
+
+    // The whole stored name of the service a row shows, for its tooltip (a
+    // row shows at most 14 characters of it).
+    void setToolTipSource(std::function<QString(int service)> source) { m_toolTip = std::move(source); }
+    QString toolTipForRow(int row) const;
+
   signals:
     // The left button went up over the list (a click or the end of a drag).
     void leftReleased();
+    // The user changed a selection of several rows (or went back to one).
+    void selectionExtended();
     // The database changed under the list: the view state was forgotten.
     void selectionStateForgotten();
 
@@ -138,11 +179,22 @@ class CServiceListBox final : public CColorListBox {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     bool validRow(int row) const { return row >= 0 && row < count(); }
     bool askDelete();
     void request() { emit pendingRequest(); }
+    // Shift, Ctrl and Alt keys on the selection; false for a key left to the list.
+    bool selectionKey(QKeyEvent* event);
+    // Selects anchor..row and makes `row` the moving end.
+    void extendTo(int row);
+    // The row under a point of the viewport, clamped to the rows shown.
+    int rowAtClamped(const QPoint& viewportPoint) const;
+    // A step of a block drag to the row under the pointer.
+    void dragBlockTo(int row);
+    void autoScrollBlock();
+    int anchorRow() const;
 
     Asker m_ask;
     QString m_seedText;
@@ -157,6 +209,20 @@ class CServiceListBox final : public CColorListBox {
     QWidget* m_header = nullptr;
     bool m_filtered = false;
     std::vector<int> m_rowServices;
+    // The fixed end of a Shift selection.
+    int m_anchor = -1;
+    // A press on a row of a selection of several: a drag moves them all, a
+    // release without a drag selects that row alone.
+    bool m_blockPress = false;
+    bool m_blockDrag = false;
+    int m_blockPressRow = -1;
+    QPoint m_lastPointer;
+    QTimer m_blockScroll;
+    // The last press was a Shift, Ctrl or block press that the list handled
+    // itself; its moves and release are not the list's default ones.
+    bool m_ownPress = false;
+    std::function<QString(int)> m_toolTip;
+    std::function<GroupList()> m_groups;
 };
 
 } // namespace tovanel::ui

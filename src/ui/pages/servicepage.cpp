@@ -110,6 +110,7 @@ void ServicePage::registerCommands(CommandRouter& router) {
     router.setHandler(kCmdEditPaste, [this] { OnEditPaste(); });
     router.setHandler(kCmdFindService, [this] { OnFindService(); });
     router.setHandler(kCmdNextDuplicate, [this] { OnNextDuplicate(); });
+    router.setHandler(kCmdMoveToPosition, [this] { OnMoveToPosition(); });
     router.setHandler(kCmdReorderLikeReference, [this] { ReorderLikeReference(m_view); });
 }
 
@@ -158,6 +159,7 @@ void ServicePage::connectControls() {
             return;
         }
         OnServiceSelChange();
+        emit m_view.selectionChanged();
     });
     QObject::connect(&list, &CServiceListBox::leftReleased, &m_view, [this] {
         if (m_detailsDeferred)
@@ -180,6 +182,15 @@ void ServicePage::connectControls() {
     list.setAsker([this](const res::MessageText& question) {
         const DispatchHold hold(m_view.dispatcher());
         return res::ask(m_view.GetDocument().prompter(), question);
+    });
+    list.setGroupSource([this] { return groupsForShownKind(); });
+    // A row shows at most 14 characters of a name; the tooltip all of it.
+    list.setToolTipSource([this](int service) {
+        const auto kind = shownKind();
+        const auto s = kind && service >= 0
+                           ? serviceAt(m_view.GetDocument(), *kind, static_cast<std::size_t>(service))
+                           : std::nullopt;
+        return s ? fromReceiverName(s->name()) : QString();
     });
     m_view.onNotify(kIdcSpecialTvList, Notify::SetFocus, [this] { OnSpecialListFocus(ServiceKind::Tv); });
     m_view.onNotify(kIdcSpecialRadioList, Notify::SetFocus,
@@ -245,6 +256,7 @@ void ServicePage::FillList(ServiceKind kind, int service) {
     list.SetCurSel(row);
     list.forgetLastRelease();
     ShowDetails(kind, list.serviceOfRow(row));
+    emit m_view.selectionChanged();
 }
 
 void ServicePage::ShowTvDetails(int service) {
@@ -283,6 +295,7 @@ void ServicePage::ShowDetails(ServiceKind kind, int service) {
     const std::string_view name = s->name();
     list.currentName.fill(0);
     std::copy_n(name.begin(), std::min(name.size(), list.currentName.size() - 1), list.currentName.begin());
+    showSelectionFlags(kind);
     m_view.UpdateData(false);
 }
 
@@ -509,6 +522,33 @@ void ServicePage::OnFlagClicked(int controlId) {
     const auto index = selectedService(*kind);
     if (!index)
         return;
+    if (m_view.serviceList().selectionCount() > 1) {
+        // Several services: the box sets the flag on all of them, or clears
+        // it when all of them had it.
+        const std::vector<int> selected = m_view.serviceList().selectedServices();
+        const CTovanelDoc::ServiceFlag flag = controlId == res::kIdcLocked ? CTovanelDoc::ServiceFlag::Locked
+                                              : controlId == res::kIdcSkip
+                                                  ? CTovanelDoc::ServiceFlag::Skip
+                                                  : CTovanelDoc::ServiceFlag::Scrambled;
+        CTovanelDoc& doc = m_view.GetDocument();
+        bool all = true;
+        for (const int s : selected) {
+            const auto svc = serviceAt(doc, *kind, static_cast<std::size_t>(s));
+            const bool has = svc && (flag == CTovanelDoc::ServiceFlag::Locked ? svc->locked()
+                                     : flag == CTovanelDoc::ServiceFlag::Skip ? svc->skip()
+                                                                              : svc->scrambled());
+            all = all && has;
+        }
+        {
+            EditScope scope(m_view);
+            doc.SetServiceFlag(*kind, std::vector<std::size_t>(selected.begin(), selected.end()), flag, !all);
+        }
+        if (controlId != res::kIdcLocked)
+            for (const int s : selected)
+                rebuildRow(*kind, s);
+        ShowDetails(*kind, selected.front());
+        return;
+    }
     const Service s = *editableServiceAt(m_view.GetDocument(), *kind, *index);
     const int service = static_cast<int>(*index);
     const int row = m_view.serviceList().GetCurSel();
@@ -600,6 +640,19 @@ void ServicePage::dispatchDelete(ServiceKind kind) {
     const auto index = selectedService(kind);
     if (!index)
         return;
+    if (m_view.serviceList().selectionCount() > 1) {
+        // The question named the count; they all go in one purge.
+        const std::vector<int> selected = m_view.serviceList().selectedServices();
+        {
+            EditScope scope(m_view);
+            m_view.GetDocument().DeleteServices(kind,
+                                                std::vector<std::size_t>(selected.begin(), selected.end()));
+        }
+        FillList(kind, selected.front());
+        emit m_view.selectionChanged();
+        reportOutcome(&m_view, uiText("Status", res::kStatusDeletedMany).arg(selected.size()));
+        return;
+    }
     const auto deleted = serviceAt(m_view.GetDocument(), kind, *index);
     const QString name = deleted ? fromReceiverName(deleted->name()) : QString();
     {

@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -85,6 +88,24 @@ class ServicePage final : public PagePlace {
     // Delete in special list 1091 (TV) or 1092 (radio) showing real rows.
     void dispatchSpecialDelete(ServiceKind kind);
 
+    // ---- Several selected services (pages/serviceselection.cpp) --------------
+    // Alt+Up 1, Alt+Down 2, Alt+Home 3, Alt+End 4 on the selected services.
+    void dispatchSelectionMove(ServiceKind kind, int code);
+    // A drag of the selection: its first service to the table position of `row`.
+    void dispatchBlockDrag(ServiceKind kind, int row);
+    // "Favori gruba ekle": the selected services into group `group`.
+    void dispatchAddToGroup(ServiceKind kind, int group);
+    // Ctrl+G, "Konuma taşı…": asks for a position and moves the selection there.
+    void OnMoveToPosition();
+    // Asks for the 1-based position (1..maxPosition) of the selection's first
+    // service; none when cancelled. Tests answer here.
+    using PositionAsker = std::function<std::optional<int>(int maxPosition, int current)>;
+    void setPositionAsker(PositionAsker asker) { m_askPosition = std::move(asker); }
+    // The groups "Favori gruba ekle" offers on the shown page: (group, name).
+    std::vector<std::pair<int, QString>> groupsForShownKind() const;
+    // The status bar's text for the selection: the count when more than one.
+    QString selectionStatusText() const;
+
   private:
     // The service at the list's selected row, when it names a used record.
     std::optional<std::size_t> selectedService(ServiceKind kind) const;
@@ -97,6 +118,12 @@ class ServicePage final : public PagePlace {
     // The selection moved under a dragging pointer; the details wait for the
     // dispatcher or the release.
     bool m_detailsDeferred = false;
+    PositionAsker m_askPosition;
+    // The selected services are now at `services` (ascending table
+    // positions); rows lo..hi of an unfiltered list changed.
+    void showMovedSelection(ServiceKind kind, const std::vector<int>& services, int lo, int hi);
+    // The flags shown: 2 where the selected services differ.
+    void showSelectionFlags(ServiceKind kind);
 };
 
 } // namespace tovanel::ui

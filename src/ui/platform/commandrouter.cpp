@@ -1,6 +1,7 @@
 #include "platform/commandrouter.h"
 
 #include "platform/language.h"
+#include "platform/popupchooser.h"
 #include "platform/qtprompter.h"
 #include "resources/commandrules.h"
 #include "resources/strings.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace tovanel::ui {
 
@@ -150,14 +152,24 @@ std::size_t CommandRouter::fillMenu(QMenu* menu, std::span<const res::MenuEntry>
     return at;
 }
 
-int CommandRouter::trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWidget* owner) {
+int CommandRouter::trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWidget* owner,
+                                  const PopupAdjust* adjust) {
     const auto entries = res::menuResource(menuId);
     int chosen = 0;
-    const ItemMaker item = [&chosen](const res::MenuEntry& e, QMenu* parent) {
+    const ItemMaker item = [&chosen, adjust](const res::MenuEntry& e, QMenu* parent) {
         auto* a = new QAction(uiText("Menu", e.text), parent);
         a->setData(e.id);
         const int id = e.id;
         connect(a, &QAction::triggered, parent, [&chosen, id] { chosen = id; });
+        if (adjust) {
+            a->setEnabled(!adjust->disabled.count(id));
+            if (adjust->named.count(id)) {
+                const auto text = adjust->texts.find(id);
+                a->setVisible(text != adjust->texts.end());
+                if (text != adjust->texts.end())
+                    a->setText(text->second);
+            }
+        }
         return a;
     };
     std::size_t at = 0;
@@ -170,6 +182,13 @@ int CommandRouter::trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWi
         at = fillMenu(&menu, entries, at, item, nullptr);
         if (index++ != submenu)
             continue;
+        // A submenu whose items were all left out is shown disabled.
+        for (QAction* a : menu.actions())
+            if (QMenu* sub = a->menu()) {
+                const auto items = sub->actions();
+                a->setEnabled(
+                    std::any_of(items.begin(), items.end(), [](QAction* i) { return i->isVisible(); }));
+            }
         menu.exec(globalPos);
         return chosen;
     }

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace tovanel::ui {
 
+struct PopupAdjust;
+
 // What a command looks like right now.
 struct CmdUI {
     bool enabled = true;
@@ -64,7 +66,8 @@ class CommandRouter final : public QObject {
     // Shows submenu `submenu` of menu resource `menuId` at a screen point for
     // a control that carries out the chosen command itself; the chosen
     // command's id, 0 when the menu was dismissed. Nothing is dispatched.
-    static int trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWidget* owner);
+    static int trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWidget* owner,
+                              const PopupAdjust* adjust = nullptr);
 
   signals:
     void commandIssued(int id);

@@ -66,10 +66,15 @@ void DataExchange::fail(QLineEdit* edit, const QString& message, PromptIcon icon
 void DataExchange::check(QCheckBox* box, int& value) {
     if (m_failed)
         return;
-    if (m_save)
+    if (m_save) {
         value = box->isChecked() ? 1 : 0;
-    else
+    } else if (value == 2) {
+        // Partly checked: a flag that some of the selected services have.
+        box->setCheckState(Qt::PartiallyChecked);
+    } else {
+        box->setTristate(false);
         box->setChecked(value != 0);
+    }
 }
 
 void DataExchange::text(QWidget* control, QString& value) {

@@ -8,6 +8,11 @@ int QtPopupChooser::choose(int menuId, int submenu, QPoint globalPos, QWidget* o
     return CommandRouter::trackPopupMenu(menuId, submenu, globalPos, owner);
 }
 
+int QtPopupChooser::choose(int menuId, int submenu, QPoint globalPos, QWidget* owner,
+                           const PopupAdjust& adjust) {
+    return CommandRouter::trackPopupMenu(menuId, submenu, globalPos, owner, &adjust);
+}
+
 QtPopupChooser& QtPopupChooser::instance() {
     static QtPopupChooser chooser;
     return chooser;

@@ -43,13 +43,16 @@ namespace {
 constexpr std::string_view kMessageTemplates[] = {
     res::kAskReplaceTaggedFile.text,
     res::kAskDeleteFavoriteGroup.text,
+    res::kAskDeleteServices.text,
+    res::kAskDeleteFavoriteItems.text,
+    res::kAddedToFullGroup.text,
     kMsgEnterIntegerBetween,
 };
 
 // The English form of a filled-in template, or nothing when `text` is not
 // made from it.
 std::optional<QString> fromTemplate(std::string_view templ, const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%(s|[1-9])"));
+    static const QRegularExpression placeholder(QStringLiteral("%(s|d|[1-9])"));
     const QString source = toQString(templ);
     QString pattern = QStringLiteral("^");
     QStringList tokens;
@@ -73,12 +76,12 @@ std::optional<QString> fromTemplate(std::string_view templ, const QString& text)
     const QString shown = uiText("Message", templ);
     QString result;
     qsizetype from = 0;
-    qsizetype nextS = 0; // "%s" values go in their order of appearance
+    qsizetype nextS = 0; // "%s" and "%d" values go in their order of appearance
     for (auto it = placeholder.globalMatch(shown); it.hasNext();) {
         const QRegularExpressionMatch p = it.next();
         qsizetype index = -1;
-        if (p.captured() == QLatin1String("%s")) {
-            while (nextS < tokens.size() && tokens[nextS] != QLatin1String("%s"))
+        if (p.captured() == QLatin1String("%s") || p.captured() == QLatin1String("%d")) {
+            while (nextS < tokens.size() && tokens[nextS] != p.captured())
                 ++nextS;
             if (nextS < tokens.size())
                 index = nextS++;
