@@ -37,6 +37,9 @@ class EditCommands final {
     // The user selected another record or page: typing that follows starts a
     // step of its own.
     void selectionMoved();
+    // A command came between keystrokes (a save, even one cancelled): what is
+    // typed next starts a step of its own, on every page alike.
+    void endTyping() { m_history.closeMerge(); }
 
     // ---- Commands ----------------------------------------------------------
     void OnEditUndo();

@@ -2,6 +2,7 @@
 
 #include "database/tovaneldoc.h"
 #include "documentfile.h"
+#include "pages/editcommands.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
@@ -214,6 +215,7 @@ bool FileCommands::loadFile(const QString& path) {
 void FileCommands::OnFileSave() {
     if (!m_view.GetDocument().m_hasData)
         return;
+    m_view.editCommands().endTyping();
     if (m_file.named) {
         // The file this list was opened from or last written to needs no question.
         saveTo(m_file.path, m_file.lastFile);
@@ -223,8 +225,10 @@ void FileCommands::OnFileSave() {
 }
 
 void FileCommands::OnFileSaveAs() {
-    if (m_view.GetDocument().m_hasData)
-        saveAsDialog();
+    if (!m_view.GetDocument().m_hasData)
+        return;
+    m_view.editCommands().endTyping();
+    saveAsDialog();
 }
 
 bool FileCommands::saveAsDialog() {
