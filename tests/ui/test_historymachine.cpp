@@ -537,6 +537,8 @@ class Machine {
         if (answer == int(PromptAnswer::Cancel))
             return false;
         if (answer == int(PromptAnswer::Yes)) {
+            // The answer runs Save, which ends the typing before it.
+            m_model.typing.reset();
             m_pendingPath.clear();
             m_expectWrite.clear();
             const bool writes = saveModel(false, what);
