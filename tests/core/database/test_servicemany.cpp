@@ -278,8 +278,11 @@ TEST(AddToFavoriteGroup, AppendsMissingServicesInOrderUpToFifty) {
 std::string entries(const CTovanelDoc& doc, std::size_t g) {
     std::string out;
     const ConstFavoriteGroup group = doc.favoriteGroup(g);
-    for (std::size_t e = 0; e < group.entryCount(); ++e)
-        out += (out.empty() ? "" : " ") + std::to_string(group.entry(e));
+    for (std::size_t e = 0; e < group.entryCount(); ++e) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(group.entry(e));
+    }
     return out;
 }
 

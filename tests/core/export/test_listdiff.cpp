@@ -161,7 +161,7 @@ TEST(ListDiff, MovesAreTheFewestThatExplainTheOrder) {
         const auto svcs = [](const std::vector<int>& v) {
             std::vector<Svc> out;
             for (int id : v)
-                out.push_back({"S" + std::to_string(id), static_cast<std::uint16_t>(id)});
+                out.push_back({std::string("S").append(std::to_string(id)), static_cast<std::uint16_t>(id)});
             return out;
         };
         const auto d = listexport::compareLists(*list(svcs(a)), *list(svcs(b)), TableChoice::Tv);
