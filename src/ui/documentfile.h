@@ -20,6 +20,9 @@ struct DocumentFile {
 
     bool operator==(const DocumentFile&) const = default;
 
+    // What the file pane shows: nothing for a list without a file of its own.
+    QString shownPath() const { return named ? path : QString(); }
+
     FileIdentity identity() const { return {path.toStdString(), lastFile.toStdString(), named}; }
     static DocumentFile from(const FileIdentity& id) {
         return {QString::fromStdString(id.path), id.named, QString::fromStdString(id.lastFile)};

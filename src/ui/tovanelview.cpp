@@ -158,7 +158,7 @@ void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
     const EditPlace before = m_editCommands->currentPlace();
     const DocumentFile filesBefore = m_file;
     m_file = std::move(arrived);
-    reportFileName(this, m_file.named ? m_file.path : QString());
+    reportFileName(this, m_file.shownPath());
     m_editCommands->beginRefill();
     // What a list needs before any page shows it is written here, inside the
     // load's step: a fill only shows.

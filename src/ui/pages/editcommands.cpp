@@ -103,7 +103,7 @@ void EditCommands::step(bool undo) {
     // A step that loaded a list takes the list's file with it.
     if (files) {
         m_file = DocumentFile::from(*files);
-        reportFileName(&m_view, m_file.named ? m_file.path : QString());
+        reportFileName(&m_view, m_file.shownPath());
     }
     showPlace(*place);
     notifyChanged();
