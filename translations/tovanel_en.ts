@@ -558,6 +558,93 @@ Loop Through</translation>
     </message>
 </context>
 <context>
+    <name>ListPrint</name>
+    <message>
+        <source>TV Servisi</source>
+        <translation>TV Services</translation>
+    </message>
+    <message>
+        <source>Radyo Servisi</source>
+        <translation>Radio Services</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Uydu</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Frekans</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Kilitli</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Atla</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>(servis yok)</source>
+        <translation>(no services)</translation>
+    </message>
+    <message>
+        <source>Tablo</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Sıra</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>(boş)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 (devam)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>Sayfa %1 / %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tarih: %1    Model: %2 (%3)</source>
+        <translation>Date: %1    Model: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>TV: %1 servis    Radyo: %2 servis    Favori grup: %3</source>
+        <translation>TV: %1 services    Radio: %2 services    Favourite groups: %3</translation>
+    </message>
+    <message>
+        <source>Favori Gruplar</source>
+        <translation>Favourite Groups</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Dosya</source>

@@ -3,6 +3,7 @@
 #include "database/model.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -60,14 +61,24 @@ struct TableBlock {
 
 const QString kMark = QStringLiteral("✓");
 
+// The texts are translated where they stand: the editor installs its
+// catalogue, so the paper speaks the editor's language; the CLI has none and
+// prints the Turkish texts.
+
 TableBlock serviceTable(const ListRows& rows, ServiceKind kind) {
     TableBlock t;
-    t.heading = kind == ServiceKind::Tv ? QStringLiteral("TV Servisi") : QStringLiteral("Radyo Servisi");
-    t.titles = {QStringLiteral("No"),      QStringLiteral("Ad"),  QStringLiteral("Uydu"),
-                QStringLiteral("Frekans"), QStringLiteral("SID"), QStringLiteral("CAS"),
-                QStringLiteral("Kilitli"), QStringLiteral("Atla")};
+    t.heading = kind == ServiceKind::Tv ? QCoreApplication::translate("ListPrint", "TV Servisi")
+                                        : QCoreApplication::translate("ListPrint", "Radyo Servisi");
+    t.titles = {QCoreApplication::translate("ListPrint", "No"),
+                QCoreApplication::translate("ListPrint", "Ad"),
+                QCoreApplication::translate("ListPrint", "Uydu"),
+                QCoreApplication::translate("ListPrint", "Frekans"),
+                QCoreApplication::translate("ListPrint", "SID"),
+                QCoreApplication::translate("ListPrint", "CAS"),
+                QCoreApplication::translate("ListPrint", "Kilitli"),
+                QCoreApplication::translate("ListPrint", "Atla")};
     t.rightAligned = {true, false, false, true, true, false, false, false};
-    t.emptyText = QStringLiteral("(servis yok)");
+    t.emptyText = QCoreApplication::translate("ListPrint", "(servis yok)");
     const auto& table = rows.rows(kind);
     t.cells.reserve(table.size());
     for (const ServiceRow& r : table) {
@@ -88,15 +99,17 @@ TableBlock groupTable(const ListRows& rows, const GroupRow& group, std::size_t n
     TableBlock t;
     t.heading = QStringLiteral("%1. %2").arg(number).arg(qs(group.name));
     t.subHeading = true;
-    t.titles = {QStringLiteral("No"), QStringLiteral("Tablo"), QStringLiteral("Sıra"), QStringLiteral("Ad")};
+    t.titles = {QCoreApplication::translate("ListPrint", "No"), QCoreApplication::translate("ListPrint", "Tablo"),
+                QCoreApplication::translate("ListPrint", "Sıra"), QCoreApplication::translate("ListPrint", "Ad")};
     t.rightAligned = {true, false, true, false};
-    t.emptyText = QStringLiteral("(boş)");
+    t.emptyText = QCoreApplication::translate("ListPrint", "(boş)");
     std::size_t n = 0;
     for (const GroupRow::Entry& e : group.entries) {
         if (tables != TableChoice::Both && (e.kind == ServiceKind::Tv) != (tables == TableChoice::Tv))
             continue;
         t.cells.push_back({QString::number(++n),
-                           e.kind == ServiceKind::Tv ? QStringLiteral("TV") : QStringLiteral("Radyo"),
+                           e.kind == ServiceKind::Tv ? QCoreApplication::translate("ListPrint", "TV")
+                                                     : QCoreApplication::translate("ListPrint", "Radyo"),
                            QString::number(e.position), qs(rows.row(e.kind, e.position).name)});
     }
     return t;
@@ -202,7 +215,7 @@ class Pager {
     void continued(const TableBlock& t) {
         if (m_painter) {
             m_painter->setFont(m_bold);
-            m_painter->drawText(QPointF(0, baseline()), t.heading + QStringLiteral(" (devam)"));
+            m_painter->drawText(QPointF(0, baseline()), QCoreApplication::translate("ListPrint", "%1 (devam)").arg(t.heading));
         }
         m_y += m_rowHeight * 1.2;
     }
@@ -248,7 +261,7 @@ class Pager {
         if (!m_painter)
             return;
         m_painter->setFont(m_body);
-        const QString text = QStringLiteral("Sayfa %1 / %2").arg(m_page).arg(m_total);
+        const QString text = QCoreApplication::translate("ListPrint", "Sayfa %1 / %2").arg(m_page).arg(m_total);
         const double x = (m_width - m_bodyMetrics.horizontalAdvance(text)) / 2;
         m_painter->drawText(QPointF(x, m_bodyHeight + m_footerHeight - m_bodyMetrics.descent()), text);
     }
@@ -316,11 +329,11 @@ int paintList(const CTovanelDoc& doc, TableChoice tables, const ListPrintHeader&
 
     const ModelInfo model = ClassifyModel(doc.m_modelCode);
     const QStringList info = {
-        QStringLiteral("Tarih: %1    Model: %2 (%3)")
+        QCoreApplication::translate("ListPrint", "Tarih: %1    Model: %2 (%3)")
             .arg(header.date.toString(Qt::ISODate))
             .arg(doc.m_modelCode)
             .arg(QString::fromUtf8(model.text.data(), static_cast<qsizetype>(model.text.size()))),
-        QStringLiteral("TV: %1 servis    Radyo: %2 servis    Favori grup: %3")
+        QCoreApplication::translate("ListPrint", "TV: %1 servis    Radyo: %2 servis    Favori grup: %3")
             .arg(rows.tv.size())
             .arg(rows.radio.size())
             .arg(rows.groups.size()),
@@ -333,7 +346,7 @@ int paintList(const CTovanelDoc& doc, TableChoice tables, const ListPrintHeader&
         for (const TableBlock& t : serviceBlocks)
             pager.table(t, widths[w++]);
         if (!groupBlocks.empty())
-            pager.section(QStringLiteral("Favori Gruplar"));
+            pager.section(QCoreApplication::translate("ListPrint", "Favori Gruplar"));
         for (const TableBlock& t : groupBlocks)
             pager.table(t, widths[w++]);
     };

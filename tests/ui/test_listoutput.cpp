@@ -3,6 +3,7 @@
 // scripts and the print preview looked at while it shows.
 #include "commands/listoutputcommands.h"
 #include "mainframe.h"
+#include "platform/language.h"
 #include "pagetestsupport.h"
 #include "resources/commandids.h"
 #include "splashwnd.h"
@@ -99,6 +100,27 @@ class TestListOutput : public QObject {
         QVERIFY(w.run(res::kCmdExportList));
         QVERIFY(w.prompter.shown.empty());
         QCOMPARE(QDir(QString::fromStdString(m_dir->path().string())).entryList(QDir::Files).size(), 2);
+    }
+
+    // The paper speaks the editor's language; the untranslated texts are the Turkish ones.
+    void thePrintedListSpeaksTheEditorsLanguage() {
+        Window w(test::makeLoadedDoc(1000));
+        LanguageSwitch::instance().apply(Language::English);
+        w.exportAnswers = {path("en.pdf")};
+        QVERIFY(w.run(res::kCmdExportList));
+        LanguageSwitch::instance().apply(Language::Turkish);
+        w.exportAnswers = {path("tr.pdf")};
+        QVERIFY(w.run(res::kCmdExportList));
+
+        const QString english = pdfText(path("en.pdf"));
+        for (const char* s : {"TV Services", "Name", "Satellite", "Frequency", "Radio Services", "Page 1 of 1",
+                              "TV: 2 services", "TV One"})
+            QVERIFY2(english.contains(QString::fromUtf8(s)), s);
+        for (const char* s : {"Sayfa", "Uydu", "Radyo"})
+            QVERIFY2(!english.contains(QString::fromUtf8(s)), s);
+        const QString turkish = pdfText(path("tr.pdf"));
+        for (const char* s : {"TV Servisi", "Uydu", "Frekans", "Sayfa 1 / 1", "TV: 2 servis"})
+            QVERIFY2(turkish.contains(QString::fromUtf8(s)), s);
     }
 
     void aFailedWriteSaysWhy() {
