@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace tovanel::ui {
 
 CColorListBox::CColorListBox(bool ownerDrawn, QWidget* parent)
@@ -49,6 +51,18 @@ bool CColorListBox::SetString(int index, const QString& text, unsigned color) {
     return true;
 }
 
+void CColorListBox::setRowQuietly(int index, const QString& text, unsigned color) {
+    QListWidgetItem* it = item(index);
+    it->setText(text);
+    it->setData(kRowColorRole, color);
+}
+
+void CColorListBox::rowsChanged(int first, int last) {
+    const QSignalBlocker quiet(this);
+    emit model()->dataChanged(model()->index(first, 0), model()->index(last, 0),
+                              {Qt::DisplayRole, kRowColorRole});
+}
+
 void CColorListBox::ResetContent() {
     const QSignalBlocker quiet(this);
     clear();
@@ -86,12 +100,25 @@ bool CColorListBox::SetItemData(int index, unsigned color) {
 
 int CColorListBox::selectedRow() const {
     // The first selected row in list order, for a list that selects several.
-    const QModelIndexList rows = selectionModel()->selectedRows();
     int first = -1;
-    for (const QModelIndex& index : rows)
-        if (first < 0 || index.row() < first)
-            first = index.row();
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (range.isValid() && (first < 0 || range.top() < first))
+            first = range.top();
     return first;
+}
+
+std::vector<int> CColorListBox::selectedRows() const {
+    // Read from the selection's ranges: the model's own per-row query costs
+    // a search of every range for each row, which a drag of a block of
+    // hundreds repeats on every step.
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (range.isValid())
+            for (int r = range.top(); r <= range.bottom(); ++r)
+                rows.push_back(r);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 PopupChooser& CColorListBox::popupChooser() const {

@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QListWidget>
+#include <QSignalBlocker>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace tovanel::ui {
 
@@ -28,6 +31,23 @@ class CColorListBox : public QListWidget {
     int DeleteString(int index);
     // Replaces a row's text and colour in place, keeping the selection.
     bool SetString(int index, const QString& text, unsigned color);
+    // Replaces rows first..last with rowOf(r) (a value with .text and .color)
+    // as one change: the view hears of the block once, not once a row, which
+    // a drag of hundreds of rows would pay on every step.
+    template <typename RowOf> void SetStrings(int first, int last, RowOf rowOf) {
+        first = std::max(first, 0);
+        last = std::min(last, count() - 1);
+        if (first > last)
+            return;
+        {
+            const QSignalBlocker quietModel(model());
+            for (int r = first; r <= last; ++r) {
+                const auto row = rowOf(r);
+                setRowQuietly(r, row.text, row.color);
+            }
+        }
+        rowsChanged(first, last);
+    }
     void ResetContent();
     int GetCount() const { return count(); }
     // Selects a row (-1: none); false for an index outside the list.
@@ -39,6 +59,8 @@ class CColorListBox : public QListWidget {
 
     // The first selected row (the list's order), -1 for none.
     int selectedRow() const;
+    // Every selected row, ascending.
+    std::vector<int> selectedRows() const;
     bool ownerDrawn() const { return m_ownerDrawn; }
 
     // Where right-click menus are shown (tests script it).
@@ -64,6 +86,9 @@ class CColorListBox : public QListWidget {
     virtual void onDeleteKey(int row);
 
   private:
+    void setRowQuietly(int index, const QString& text, unsigned color);
+    void rowsChanged(int first, int last);
+
     bool m_ownerDrawn;
     PopupChooser* m_popups = nullptr;
 };

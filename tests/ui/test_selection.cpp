@@ -160,6 +160,13 @@ class TestSelection : public QObject {
             p.click(7, Qt::ControlModifier);
             p.click(5, Qt::ControlModifier);
         }) << Rows{1, 7, 9};
+        QTest::newRow("ctrl takes a row out of a shift range") << S([](Page& p) {
+            p.click(3);
+            p.click(8, Qt::ShiftModifier);
+            p.click(5, Qt::ControlModifier);
+            p.click(6, Qt::ControlModifier);
+            p.click(6, Qt::ControlModifier);
+        }) << Rows{3, 4, 6, 7, 8};
         QTest::newRow("ctrl then shift from the toggled row") << S([](Page& p) {
             p.click(1);
             p.click(5, Qt::ControlModifier);

@@ -20,14 +20,6 @@ CFavoriteListBox::CFavoriteListBox(QWidget* parent) : CColorListBox(true, parent
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
-std::vector<int> CFavoriteListBox::selectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 void CFavoriteListBox::selectRows(const std::vector<int>& rows, int current) {
     const QSignalBlocker quiet(this);
     QItemSelection selection;

@@ -32,8 +32,7 @@ class CFavoriteListBox final : public CColorListBox {
     // one undo step.
     std::uint32_t dragSerial = 0;
 
-    // The selected rows, ascending; Shift and Ctrl select several, Ctrl+A all.
-    std::vector<int> selectedRows() const;
+    // Shift and Ctrl select several rows, Ctrl+A all (selectedRows()).
     int selectionCount() const { return static_cast<int>(selectedRows().size()); }
     // Selects exactly these rows quietly, `current` the row with the focus.
     void selectRows(const std::vector<int>& rows, int current);

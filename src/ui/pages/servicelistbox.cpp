@@ -380,18 +380,8 @@ void CServiceListBox::extendTo(int row) {
     emit selectionExtended();
 }
 
-std::vector<int> CServiceListBox::selectedRows() const {
-    std::vector<int> rows;
-    const QModelIndexList indexes = selectionModel()->selectedRows();
-    rows.reserve(static_cast<std::size_t>(indexes.size()));
-    for (const QModelIndex& index : indexes)
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 int CServiceListBox::selectionCount() const {
-    return static_cast<int>(selectionModel()->selectedRows().size());
+    return static_cast<int>(selectedRows().size());
 }
 
 std::vector<int> CServiceListBox::selectedServices() const {

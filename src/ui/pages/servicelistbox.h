@@ -130,8 +130,6 @@ class CServiceListBox final : public CColorListBox {
     // Home or End extends from the anchor; Ctrl with a click toggles a row;
     // Ctrl+A selects every row shown. Any other key or click selects one row
     // as before.
-    // The selected rows, ascending.
-    std::vector<int> selectedRows() const;
     int selectionCount() const;
     // Selects exactly these rows (ascending, within the list) with `current`
     // as the moving end; quietly, as SetCurSel does.

@@ -33,12 +33,9 @@ void ServicePage::showMovedSelection(ServiceKind kind, const std::vector<int>& s
         // Under a filter the rows shown follow the table: list them again.
         FillList(kind, services.front());
     } else {
-        list.setUpdatesEnabled(false);
-        for (int r = std::max(lo, 0); r <= hi && r < list.GetCount(); ++r) {
-            const ServiceRow row = serviceRow(m_view.GetDocument(), kind, static_cast<std::size_t>(r));
-            list.SetString(r, row.text, row.color);
-        }
-        list.setUpdatesEnabled(true);
+        list.SetStrings(lo, hi, [&](int r) {
+            return serviceRow(m_view.GetDocument(), kind, static_cast<std::size_t>(r));
+        });
     }
     std::vector<int> rows;
     rows.reserve(services.size());
