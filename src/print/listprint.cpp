@@ -99,8 +99,9 @@ TableBlock groupTable(const ListRows& rows, const GroupRow& group, std::size_t n
     TableBlock t;
     t.heading = QStringLiteral("%1. %2").arg(number).arg(qs(group.name));
     t.subHeading = true;
-    t.titles = {QCoreApplication::translate("ListPrint", "No"), QCoreApplication::translate("ListPrint", "Tablo"),
-                QCoreApplication::translate("ListPrint", "Sıra"), QCoreApplication::translate("ListPrint", "Ad")};
+    t.titles = {
+        QCoreApplication::translate("ListPrint", "No"), QCoreApplication::translate("ListPrint", "Tablo"),
+        QCoreApplication::translate("ListPrint", "Sıra"), QCoreApplication::translate("ListPrint", "Ad")};
     t.rightAligned = {true, false, true, false};
     t.emptyText = QCoreApplication::translate("ListPrint", "(boş)");
     std::size_t n = 0;
@@ -215,7 +216,8 @@ class Pager {
     void continued(const TableBlock& t) {
         if (m_painter) {
             m_painter->setFont(m_bold);
-            m_painter->drawText(QPointF(0, baseline()), QCoreApplication::translate("ListPrint", "%1 (devam)").arg(t.heading));
+            m_painter->drawText(QPointF(0, baseline()),
+                                QCoreApplication::translate("ListPrint", "%1 (devam)").arg(t.heading));
         }
         m_y += m_rowHeight * 1.2;
     }
@@ -261,7 +263,8 @@ class Pager {
         if (!m_painter)
             return;
         m_painter->setFont(m_body);
-        const QString text = QCoreApplication::translate("ListPrint", "Sayfa %1 / %2").arg(m_page).arg(m_total);
+        const QString text =
+            QCoreApplication::translate("ListPrint", "Sayfa %1 / %2").arg(m_page).arg(m_total);
         const double x = (m_width - m_bodyMetrics.horizontalAdvance(text)) / 2;
         m_painter->drawText(QPointF(x, m_bodyHeight + m_footerHeight - m_bodyMetrics.descent()), text);
     }

@@ -71,26 +71,23 @@ inline constexpr const char* kSerialSpeeds[] = {TOVANEL_TR("Dialog", "    Auto D
                                                 TOVANEL_TR("Dialog", "    57,600 Bps"),
                                                 TOVANEL_TR("Dialog", "  115,200 Bps")};
 
+// A message whose text holds "%d", with the number in its place.
+inline std::string withCount(const MessageText& message, std::size_t n) {
+    std::string text(message.text);
+    text.replace(text.find("%d"), 2, std::to_string(n));
+    return text;
+}
+
 // ---- Service pages and the service list ---------------------------------------
 inline constexpr MessageText kAskDeleteService{TOVANEL_TR("Message", "Delete This Service?"),
                                                kCaptionQuestion, I::Warning};
 // Delete with several services selected; %d is how many.
 inline constexpr MessageText kAskDeleteServices{TOVANEL_TR("Message", "Delete These %d Services?"),
                                                 kCaptionQuestion, I::Warning};
-inline std::string deleteServicesText(int count) {
-    std::string text(kAskDeleteServices.text);
-    text.replace(text.find("%d"), 2, std::to_string(count));
-    return text;
-}
 // "Favori gruba ekle" stopped at the group's 50 entries; %d is how many were added.
 inline constexpr MessageText kAddedToFullGroup{
     TOVANEL_TR("Message", "The group is full: %d of the selected services were added."), kCaptionNotice,
     I::Information};
-inline std::string addedToFullGroupText(std::size_t added) {
-    std::string text(kAddedToFullGroup.text);
-    text.replace(text.find("%d"), 2, std::to_string(added));
-    return text;
-}
 inline constexpr MessageText kAskDeleteSpecialTv{TOVANEL_TR("Message", "Delete Current TV Service?"),
                                                  kCaptionQuestion, I::Warning};
 inline constexpr MessageText kAskDeleteSpecialRadio{TOVANEL_TR("Message", "Delete Current Radio Service?"),
@@ -119,11 +116,6 @@ inline constexpr MessageText kAskDeleteFavoriteItem{TOVANEL_TR("Message", "Delet
 // Delete with several entries selected; %d is how many.
 inline constexpr MessageText kAskDeleteFavoriteItems{TOVANEL_TR("Message", "Delete These %d Favorite Items?"),
                                                      kCaptionQuestion, I::Warning};
-inline std::string deleteFavoriteItemsText(int count) {
-    std::string text(kAskDeleteFavoriteItems.text);
-    text.replace(text.find("%d"), 2, std::to_string(count));
-    return text;
-}
 inline constexpr const char* kDefaultFavoriteGroups[] = {"News", "Sports", "Movie", "Music"};
 inline constexpr char kTvGroupText[] = "TV Group";
 inline constexpr char kRadioGroupText[] = "Radio Group";

@@ -3,8 +3,8 @@
 // scripts and the print preview looked at while it shows.
 #include "commands/listoutputcommands.h"
 #include "mainframe.h"
-#include "platform/language.h"
 #include "pagetestsupport.h"
+#include "platform/language.h"
 #include "resources/commandids.h"
 #include "splashwnd.h"
 #include "tempdir.h"
@@ -113,8 +113,8 @@ class TestListOutput : public QObject {
         QVERIFY(w.run(res::kCmdExportList));
 
         const QString english = pdfText(path("en.pdf"));
-        for (const char* s : {"TV Services", "Name", "Satellite", "Frequency", "Radio Services", "Page 1 of 1",
-                              "TV: 2 services", "TV One"})
+        for (const char* s : {"TV Services", "Name", "Satellite", "Frequency", "Radio Services",
+                              "Page 1 of 1", "TV: 2 services", "TV One"})
             QVERIFY2(english.contains(QString::fromUtf8(s)), s);
         for (const char* s : {"Sayfa", "Uydu", "Radyo"})
             QVERIFY2(!english.contains(QString::fromUtf8(s)), s);

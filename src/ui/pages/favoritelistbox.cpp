@@ -65,7 +65,8 @@ void CFavoriteListBox::onDeleteKey(int) {
         return;
     const int n = selectionCount();
     // Several entries: one question naming the count.
-    const std::string many = n > 1 ? res::deleteFavoriteItemsText(n) : std::string();
+    const std::string many =
+        n > 1 ? res::withCount(res::kAskDeleteFavoriteItems, static_cast<std::size_t>(n)) : std::string();
     const res::MessageText question = n > 1 ? res::MessageText{many, res::kAskDeleteFavoriteItems.caption,
                                                                res::kAskDeleteFavoriteItems.icon}
                                             : res::kAskDeleteFavoriteItem;

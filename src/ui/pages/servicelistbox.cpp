@@ -216,7 +216,7 @@ bool CServiceListBox::askDelete() {
     if (n <= 1)
         return m_ask(res::kAskDeleteService);
     // Several services: one question naming the count.
-    const std::string text = res::deleteServicesText(n);
+    const std::string text = res::withCount(res::kAskDeleteServices, static_cast<std::size_t>(n));
     return m_ask(res::MessageText{text, res::kAskDeleteServices.caption, res::kAskDeleteServices.icon});
 }
 

@@ -7,8 +7,8 @@
 #include "pages/servicepage.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"
-#include "resources/translate.h"
 #include "resources/messages.h"
+#include "resources/translate.h"
 #include "tovanelview.h"
 
 #include <QInputDialog>
@@ -194,7 +194,7 @@ void ServicePage::dispatchAddToGroup(ServiceKind kind, int group) {
     }
     // The "favourites first" colour of a row does not exist: nothing to redraw.
     if (added && *added < missing)
-        doc.prompter().message(res::addedToFullGroupText(*added), res::kAddedToFullGroup.caption,
+        doc.prompter().message(res::withCount(res::kAddedToFullGroup, *added), res::kAddedToFullGroup.caption,
                                res::kAddedToFullGroup.icon);
 }
 
