@@ -53,6 +53,10 @@ std::unique_ptr<CTovanelDoc> fullDoc(unsigned seed = 7) {
     return doc;
 }
 
+// The rows a drag runs over: all shown at once, so that no step needs the
+// autoscroll (whose timer a benchmark loop never runs).
+constexpr int kDragRows = 15;
+
 struct Editor {
     std::unique_ptr<CTovanelDoc> doc = test::makeDoc();
     CommandRouter router;
@@ -104,7 +108,8 @@ BENCHMARK(BM_PopupSort)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillis
 
 // One row step of a drag through the full table: the pointer moves onto the
 // next row (the selection and details follow) and the dispatcher moves the
-// service there. The drag runs down 20 rows and back.
+// service there. The drag runs down 15 rows and back, inside the rows shown,
+// so that every step moves (the pointer never leaves the list).
 void BM_DragRowStep(benchmark::State& state) {
     Editor e;
     const std::vector<std::uint8_t> file = datafile::encodeSatelliteFile(*fullDoc());
@@ -121,7 +126,7 @@ void BM_DragRowStep(benchmark::State& state) {
     int row = 0;
     int step = 1;
     for (auto _ : state) {
-        if (row + step < 0 || row + step > 20)
+        if (row + step < 0 || row + step > kDragRows)
             step = -step;
         // Onto the next row, then once more over it: the position is recorded
         // one movement after the selection reached it.
@@ -130,6 +135,10 @@ void BM_DragRowStep(benchmark::State& state) {
         e.view->dispatcher().DispatchPendingActions();
         row += step;
         e.paint();
+        if (e.list().selectedRow() != row) {
+            state.SkipWithError(("a step did not reach row " + std::to_string(row)).c_str());
+            break;
+        }
     }
     send(QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
     if (e.list().GetCurSel() != row)
@@ -165,7 +174,7 @@ BENCHMARK(BM_MoveBlockOf500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One row step of a drag of 500 selected services through the full table:
 // the pointer moves onto the next row and the dispatcher moves the block
-// there. The drag runs down 20 rows and back.
+// there. The drag runs down 15 rows and back, inside the rows shown.
 void BM_DragBlockOf500RowStep(benchmark::State& state) {
     Editor e;
     datafile::loadSatelliteFile(*e.doc, datafile::encodeSatelliteFile(*fullDoc()));
@@ -186,17 +195,27 @@ void BM_DragBlockOf500RowStep(benchmark::State& state) {
     int row = 0;
     int step = 1;
     for (auto _ : state) {
-        if (row + step < 0 || row + step > 20)
+        if (row + step < 0 || row + step > kDragRows)
             step = -step;
         send(QEvent::MouseMove, row + step, Qt::NoButton, Qt::LeftButton);
         e.view->dispatcher().DispatchPendingActions();
         row += step;
         e.paint();
+        if (e.list().selectedRow() != row) {
+            state.SkipWithError(("a step did not reach row " + std::to_string(row)).c_str());
+            break;
+        }
     }
     send(QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
     e.view->dispatcher().DispatchPendingActions();
-    if (e.list().selectedRow() != row || e.list().selectionCount() != 500)
-        state.SkipWithError("the dragged block did not follow the pointer");
+    if (e.list().selectedRow() != row || e.list().selectionCount() != 500) {
+        const std::string why = "the dragged block did not follow the pointer: released on row " +
+                                std::to_string(row) + ", first selected " +
+                                std::to_string(e.list().selectedRow()) + ", " +
+                                std::to_string(e.list().selectionCount()) + " selected after " +
+                                std::to_string(state.iterations()) + " steps";
+        state.SkipWithError(why.c_str());
+    }
 }
 BENCHMARK(BM_DragBlockOf500RowStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
