@@ -287,6 +287,13 @@ TEST(CliDemo, TheBundledListLoads) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with("model: 1100 (Normal Model)\nsatellites: 6\n")) << r.out;
     EXPECT_EQ(r.err, "");
+
+    // The build makes it with a small tool of its own; `import` gives the same bytes.
+    TempDir dir;
+    const CliResult imported = runCli({"import", TOVANEL_DEMO_JSON, "-o", dir.file("demo.std")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err, "");
+    EXPECT_TRUE(readBytes(dir.path() / "demo.std") == readBytes(demo));
 }
 
 } // namespace
