@@ -94,6 +94,49 @@ class OneCpu {
     int m_cpu = -1;
 };
 
+// The emulated receiver on a pseudo-terminal, run in a child process of its
+// own so that this process's CPU time is the program's alone; stopped when
+// destroyed.
+class ReceiverProcess {
+  public:
+    ReceiverProcess(std::unique_ptr<CTovanelDoc> database, const emulator::RunnerOptions& runner) {
+        emulator::Options options;
+        options.speed = kSpeed;
+        options.modelCode = 10;
+        m_receiver = std::make_unique<emulator::ReceiverEmulator>(std::move(database), options);
+        m_line = emulator::PtyReceiver::createPty(*m_receiver, runner, m_error);
+        if (!m_line)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            m_line->run();
+            ::_exit(0);
+        }
+    }
+    ~ReceiverProcess() {
+        if (m_child > 0) {
+            ::kill(m_child, SIGTERM);
+            ::waitpid(m_child, nullptr, 0);
+        }
+    }
+    ReceiverProcess(const ReceiverProcess&) = delete;
+    ReceiverProcess& operator=(const ReceiverProcess&) = delete;
+
+    bool started() const { return m_line && m_child > 0; }
+    const std::string& error() const { return m_error; }
+    // Sets the document's link to this receiver's line at the fixed speed.
+    void connect(CTovanelDoc& doc) const {
+        serialLink(doc).m_serialPort.setDevicePath(1, m_line->devicePath());
+        serialLink(doc).m_speedMode = 2;
+    }
+
+  private:
+    std::unique_ptr<emulator::ReceiverEmulator> m_receiver;
+    std::unique_ptr<emulator::PtyReceiver> m_line;
+    std::string m_error;
+    pid_t m_child = -1;
+};
+
 struct Figures {
     double wall = 0, line = 0, cpu = 0;
 };
@@ -130,37 +173,23 @@ void BM_LineRateTransfer(benchmark::State& state) {
             std::printf("program and receiver on CPU %d\n", pinned.cpu());
         else
             std::printf("program and receiver unpinned\n");
-        emulator::Options options;
-        options.speed = kSpeed;
-        options.modelCode = 10;
-        emulator::ReceiverEmulator receiver(emulator::makeSampleDatabase(10), options);
         emulator::RunnerOptions runner;
         runner.lineRate = true;
         runner.exitAfterTransfers = 2;
-        std::string error;
-        auto line = emulator::PtyReceiver::createPty(receiver, runner, error);
-        if (!line) {
-            state.SkipWithError(error.c_str());
+        ReceiverProcess receiver(emulator::makeSampleDatabase(10), runner);
+        if (!receiver.started()) {
+            state.SkipWithError(receiver.error().c_str());
             return;
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            line->run();
-            ::_exit(0);
         }
 
         auto doc = fullDatabase();
-        serialLink(*doc).m_serialPort.setDevicePath(1, line->devicePath());
-        serialLink(*doc).m_speedMode = 2;
+        receiver.connect(*doc);
         const Figures down = timed(*doc, [&] { serialLink(*doc).DownloadInfo(); });
         const bool written = serialLink(*doc).m_receiverAccepted;
 
         auto back = std::make_unique<CTovanelDoc>();
-        serialLink(*back).m_serialPort.setDevicePath(1, line->devicePath());
-        serialLink(*back).m_speedMode = 2;
+        receiver.connect(*back);
         const Figures up = timed(*back, [&] { serialLink(*back).UploadInfo(); });
-        ::kill(child, SIGTERM);
-        ::waitpid(child, nullptr, 0);
         if (!written || !back->m_hasData || back->tvCount() != 3500) {
             state.SkipWithError("the transfer failed");
             return;
@@ -176,31 +205,18 @@ void BM_Turnaround(benchmark::State& state) {
     static const std::size_t fullBlocks = blocksOf(*fullDatabase());
     for (auto _ : state) {
         const OneCpu pinned;
-        emulator::Options options;
-        options.speed = kSpeed;
-        options.modelCode = 10;
-        emulator::ReceiverEmulator receiver(randomDatabase({10, 4, 20, 150, 50}), options);
         emulator::RunnerOptions runner;
         runner.lineRate = true;
         runner.turnaroundMs = turnaround;
         runner.exitAfterTransfers = 1;
-        std::string error;
-        auto line = emulator::PtyReceiver::createPty(receiver, runner, error);
-        if (!line) {
-            state.SkipWithError(error.c_str());
+        ReceiverProcess receiver(randomDatabase({10, 4, 20, 150, 50}), runner);
+        if (!receiver.started()) {
+            state.SkipWithError(receiver.error().c_str());
             return;
         }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            line->run();
-            ::_exit(0);
-        }
         auto doc = std::make_unique<CTovanelDoc>();
-        serialLink(*doc).m_serialPort.setDevicePath(1, line->devicePath());
-        serialLink(*doc).m_speedMode = 2;
+        receiver.connect(*doc);
         const Figures up = timed(*doc, [&] { serialLink(*doc).UploadInfo(); });
-        ::kill(child, SIGTERM);
-        ::waitpid(child, nullptr, 0);
         if (!doc->m_hasData) {
             state.SkipWithError("the transfer failed");
             return;

@@ -16,10 +16,10 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -69,16 +69,53 @@ struct Editor {
     }
     CServiceListBox& list() const { return view->serviceList(); }
     void paint() const { list().viewport()->repaint(); }
+    // A file's bytes loaded as an open loads them, on the TV page.
+    void openOnTvPage(const std::vector<std::uint8_t>& file) const {
+        datafile::loadSatelliteFile(*doc, file);
+        view->OnDatabaseReplaced();
+        view->OnPageCommand(kPageTv);
+    }
+    // A mouse event at the centre of a row of the TV list.
+    void mouse(QEvent::Type type, int row, Qt::MouseButton button, Qt::MouseButtons held) const {
+        QWidget* vp = list().viewport();
+        const QPointF at = QRectF(list().visualItemRect(list().item(row))).center();
+        QMouseEvent ev(type, at, vp->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(vp, &ev);
+    }
 };
+
+// Presses on the first row and drags down kDragRows rows and back, one row
+// per iteration: `moves` pointer movements onto the row, a dispatcher turn
+// and a paint. Stops at a step that did not reach its row. Releases the
+// button on the row reached and returns it.
+int dragToAndFro(benchmark::State& state, const Editor& e, int moves) {
+    e.mouse(QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
+    int row = 0;
+    int step = 1;
+    for (auto _ : state) {
+        if (row + step < 0 || row + step > kDragRows)
+            step = -step;
+        for (int m = 0; m < moves; ++m)
+            e.mouse(QEvent::MouseMove, row + step, Qt::NoButton, Qt::LeftButton);
+        e.view->dispatcher().DispatchPendingActions();
+        row += step;
+        e.paint();
+        if (e.list().selectedRow() != row) {
+            state.SkipWithError(("a step did not reach row " + std::to_string(row)).c_str());
+            break;
+        }
+    }
+    e.mouse(QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
+    e.view->dispatcher().DispatchPendingActions();
+    return row;
+}
 
 // From the loaded file's bytes to the TV page painted.
 void BM_OpenFullListShowTvPage(benchmark::State& state) {
     const std::vector<std::uint8_t> file = datafile::encodeSatelliteFile(*fullDoc());
     Editor e;
     for (auto _ : state) {
-        datafile::loadSatelliteFile(*e.doc, file);
-        e.view->OnDatabaseReplaced();
-        e.view->OnPageCommand(kPageTv);
+        e.openOnTvPage(file);
         e.paint();
         benchmark::DoNotOptimize(e.list().GetCount());
     }
@@ -93,9 +130,7 @@ void BM_PopupSort(benchmark::State& state) {
     unsigned seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        datafile::loadSatelliteFile(*e.doc, datafile::encodeSatelliteFile(*fullDoc(seed++)));
-        e.view->OnDatabaseReplaced();
-        e.view->OnPageCommand(kPageTv);
+        e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc(seed++)));
         e.list().SetCurSel(100);
         e.paint();
         state.ResumeTiming();
@@ -112,35 +147,10 @@ BENCHMARK(BM_PopupSort)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillis
 // so that every step moves (the pointer never leaves the list).
 void BM_DragRowStep(benchmark::State& state) {
     Editor e;
-    const std::vector<std::uint8_t> file = datafile::encodeSatelliteFile(*fullDoc());
-    datafile::loadSatelliteFile(*e.doc, file);
-    e.view->OnDatabaseReplaced();
-    e.view->OnPageCommand(kPageTv);
-    QWidget* vp = e.list().viewport();
-    const auto at = [&](int row) { return QPointF(e.list().visualItemRect(e.list().item(row)).center()); };
-    const auto send = [&](QEvent::Type t, int row, Qt::MouseButton b, Qt::MouseButtons held) {
-        QMouseEvent ev(t, at(row), vp->mapToGlobal(at(row)), b, held, Qt::NoModifier);
-        QApplication::sendEvent(vp, &ev);
-    };
-    send(QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
-    int row = 0;
-    int step = 1;
-    for (auto _ : state) {
-        if (row + step < 0 || row + step > kDragRows)
-            step = -step;
-        // Onto the next row, then once more over it: the position is recorded
-        // one movement after the selection reached it.
-        send(QEvent::MouseMove, row + step, Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseMove, row + step, Qt::NoButton, Qt::LeftButton);
-        e.view->dispatcher().DispatchPendingActions();
-        row += step;
-        e.paint();
-        if (e.list().selectedRow() != row) {
-            state.SkipWithError(("a step did not reach row " + std::to_string(row)).c_str());
-            break;
-        }
-    }
-    send(QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
+    e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc()));
+    // Onto the next row, then once more over it: the position is recorded
+    // one movement after the selection reached it.
+    const int row = dragToAndFro(state, e, 2);
     if (e.list().GetCurSel() != row)
         state.SkipWithError("the dragged row did not follow the pointer");
 }
@@ -152,9 +162,7 @@ BENCHMARK(BM_DragRowStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 // painted.
 void BM_MoveBlockOf500(benchmark::State& state) {
     Editor e;
-    datafile::loadSatelliteFile(*e.doc, datafile::encodeSatelliteFile(*fullDoc()));
-    e.view->OnDatabaseReplaced();
-    e.view->OnPageCommand(kPageTv);
+    e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc()));
     int first = 875;
     std::vector<int> rows(500);
     for (int i = 0; i < 500; ++i)
@@ -177,37 +185,13 @@ BENCHMARK(BM_MoveBlockOf500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // there. The drag runs down 15 rows and back, inside the rows shown.
 void BM_DragBlockOf500RowStep(benchmark::State& state) {
     Editor e;
-    datafile::loadSatelliteFile(*e.doc, datafile::encodeSatelliteFile(*fullDoc()));
-    e.view->OnDatabaseReplaced();
-    e.view->OnPageCommand(kPageTv);
+    e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc()));
     std::vector<int> rows(500);
     for (int i = 0; i < 500; ++i)
         rows[static_cast<std::size_t>(i)] = i;
     e.list().selectRows(rows, 0);
-    QWidget* vp = e.list().viewport();
-    const auto at = [&](int row) { return QPointF(e.list().visualItemRect(e.list().item(row)).center()); };
-    const auto send = [&](QEvent::Type t, int row, Qt::MouseButton b, Qt::MouseButtons held) {
-        QMouseEvent ev(t, at(row), vp->mapToGlobal(at(row)), b, held, Qt::NoModifier);
-        QApplication::sendEvent(vp, &ev);
-    };
     e.list().scrollToItem(e.list().item(0));
-    send(QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
-    int row = 0;
-    int step = 1;
-    for (auto _ : state) {
-        if (row + step < 0 || row + step > kDragRows)
-            step = -step;
-        send(QEvent::MouseMove, row + step, Qt::NoButton, Qt::LeftButton);
-        e.view->dispatcher().DispatchPendingActions();
-        row += step;
-        e.paint();
-        if (e.list().selectedRow() != row) {
-            state.SkipWithError(("a step did not reach row " + std::to_string(row)).c_str());
-            break;
-        }
-    }
-    send(QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
-    e.view->dispatcher().DispatchPendingActions();
+    const int row = dragToAndFro(state, e, 1);
     if (e.list().selectedRow() != row || e.list().selectionCount() != 500) {
         const std::string why = "the dragged block did not follow the pointer: released on row " +
                                 std::to_string(row) + ", first selected " +
