@@ -45,15 +45,8 @@ using namespace tovanel::ui;
 
 namespace {
 
-struct Snapshot {
-    std::vector<std::uint8_t> image;
-    DocCounts counts;
-    bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot snap(const CTovanelDoc& doc) {
-    return {std::vector<std::uint8_t>(doc.image().begin(), doc.image().end()), DocCounts::of(doc)};
-}
+using test::Snapshot;
+using test::snap;
 
 // The record typing goes into: the page and what it has selected.
 struct Record {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/edithistory.h"
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
 #include "fakeprompter.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace tovanel::test {
 
@@ -26,6 +28,17 @@ inline std::unique_ptr<CTovanelDoc> makeLoadedDoc(std::uint16_t modelCode) {
     doc->setModelCode(modelCode);
     doc->m_hasData = true;
     return doc;
+}
+
+// The whole state an undo step must give back: the image and the counts.
+struct Snapshot {
+    std::vector<std::uint8_t> image;
+    DocCounts counts;
+    bool operator==(const Snapshot&) const = default;
+};
+
+inline Snapshot snap(const CTovanelDoc& doc) {
+    return {std::vector<std::uint8_t>(doc.image().begin(), doc.image().end()), DocCounts::of(doc)};
 }
 
 // Writes the document as a satellite data file at `path`.
