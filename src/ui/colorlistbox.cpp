@@ -121,6 +121,26 @@ std::vector<int> CColorListBox::selectedRows() const {
     return rows;
 }
 
+void CColorListBox::selectRows(const std::vector<int>& rows, int current) {
+    const QSignalBlocker quiet(this);
+    const auto valid = [this](int row) { return row >= 0 && row < count(); };
+    QItemSelection selection;
+    // Runs of rows as ranges, so that a block of thousands is one range.
+    for (std::size_t k = 0; k < rows.size();) {
+        std::size_t e = k;
+        while (e + 1 < rows.size() && rows[e + 1] == rows[e] + 1)
+            ++e;
+        if (valid(rows[k]) && valid(rows[e]))
+            selection.select(model()->index(rows[k], 0), model()->index(rows[e], 0));
+        k = e + 1;
+    }
+    if (valid(current))
+        selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (valid(current))
+        scrollTo(model()->index(current, 0));
+}
+
 PopupChooser& CColorListBox::popupChooser() const {
     return m_popups ? *m_popups : QtPopupChooser::instance();
 }

@@ -59,8 +59,12 @@ class CColorListBox : public QListWidget {
 
     // The first selected row (the list's order), -1 for none.
     int selectedRow() const;
-    // Every selected row, ascending.
+    // Every selected row, ascending, and how many there are.
     std::vector<int> selectedRows() const;
+    int selectionCount() const { return static_cast<int>(selectedRows().size()); }
+    // Selects exactly these rows quietly (ascending runs become one range
+    // each), `current` the row with the focus, scrolled into view.
+    void selectRows(const std::vector<int>& rows, int current);
     bool ownerDrawn() const { return m_ownerDrawn; }
 
     // Where right-click menus are shown (tests script it).

@@ -20,19 +20,6 @@ CFavoriteListBox::CFavoriteListBox(QWidget* parent) : CColorListBox(true, parent
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
-void CFavoriteListBox::selectRows(const std::vector<int>& rows, int current) {
-    const QSignalBlocker quiet(this);
-    QItemSelection selection;
-    for (const int r : rows)
-        if (r >= 0 && r < count())
-            selection.select(model()->index(r, 0), model()->index(r, 0));
-    if (current >= 0 && current < count())
-        selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (current >= 0 && current < count())
-        scrollTo(model()->index(current, 0));
-}
-
 void CFavoriteListBox::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

@@ -32,10 +32,8 @@ class CFavoriteListBox final : public CColorListBox {
     // one undo step.
     std::uint32_t dragSerial = 0;
 
-    // Shift and Ctrl select several rows, Ctrl+A all (selectedRows()).
-    int selectionCount() const { return static_cast<int>(selectedRows().size()); }
-    // Selects exactly these rows quietly, `current` the row with the focus.
-    void selectRows(const std::vector<int>& rows, int current);
+    // Shift and Ctrl select several rows, Ctrl+A all (selectedRows(),
+    // selectRows() and selectionCount() of the list box).
 
     void clearPending() override;
     bool hasPending() const override;

@@ -380,10 +380,6 @@ void CServiceListBox::extendTo(int row) {
     emit selectionExtended();
 }
 
-int CServiceListBox::selectionCount() const {
-    return static_cast<int>(selectedRows().size());
-}
-
 std::vector<int> CServiceListBox::selectedServices() const {
     std::vector<int> services;
     for (const int row : selectedRows()) {
@@ -395,22 +391,7 @@ std::vector<int> CServiceListBox::selectedServices() const {
 }
 
 void CServiceListBox::selectRows(const std::vector<int>& rows, int current) {
-    const QSignalBlocker quiet(this);
-    QItemSelection selection;
-    // Runs of rows as ranges, so that a block of thousands is one range.
-    for (std::size_t k = 0; k < rows.size();) {
-        std::size_t e = k;
-        while (e + 1 < rows.size() && rows[e + 1] == rows[e] + 1)
-            ++e;
-        if (validRow(rows[k]) && validRow(rows[e]))
-            selection.select(model()->index(rows[k], 0), model()->index(rows[e], 0));
-        k = e + 1;
-    }
-    if (validRow(current))
-        selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (validRow(current))
-        scrollTo(model()->index(current, 0));
+    CColorListBox::selectRows(rows, current);
     if (!rows.empty() && (!validRow(m_anchor) || !item(m_anchor)->isSelected()))
         m_anchor = rows.front();
 }

@@ -130,9 +130,9 @@ class CServiceListBox final : public CColorListBox {
     // Home or End extends from the anchor; Ctrl with a click toggles a row;
     // Ctrl+A selects every row shown. Any other key or click selects one row
     // as before.
-    int selectionCount() const;
     // Selects exactly these rows (ascending, within the list) with `current`
-    // as the moving end; quietly, as SetCurSel does.
+    // as the moving end; quietly, as SetCurSel does. Keeps the anchor of a
+    // later Shift when it stays selected, else takes the first row.
     void selectRows(const std::vector<int>& rows, int current);
     // Ctrl+A: every row the list shows (under a filter, what it leaves).
     void selectAllRows();
