@@ -3,11 +3,11 @@
 // for a block of 500 selected services.
 #include "datafile/satellitefile.h"
 #include "imagebuilder.h"
-#include "pages/dispatcher.h"
-#include "pages/servicelistbox.h"
+#include "commands/dispatcher.h"
+#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 #include <QMouseEvent>

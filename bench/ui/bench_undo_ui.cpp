@@ -2,12 +2,12 @@
 // page refilled as the command does it: prints the time per step beside the
 // 20 ms goal and the history's memory beside the 40 MB goal.
 #include "database/edithistory.h"
-#include "pages/editcommands.h"
+#include "document/editcommands.h"
 #include "platform/commandrouter.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 

@@ -5,13 +5,13 @@
 // list, and undo and redo must give back the exact states.
 #include "database/edithistory.h"
 #include "datafile/satellitefile.h"
-#include "pages/favoritelistbox.h"
-#include "pages/servicelistbox.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,13 +2,13 @@
 
 // A loaded form on the favourites page, with a scripted dialog and popup menu.
 #include "dialogs/favoritegroupdlg.h"
-#include "pages/dispatcher.h"
-#include "pages/favoritelistbox.h"
+#include "commands/dispatcher.h"
+#include "widgets/favoritelistbox.h"
 #include "pages/favoritepage.h"
-#include "pages/rowhelpers.h"
+#include "view/rowhelpers.h"
 #include "platform/popupchooser.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // Start-up, the splash, the About box and the message boxes.
-#include "aboutdlg.h"
+#include "app/aboutdlg.h"
 #include "isolatedsettings.h"
-#include "mainframe.h"
+#include "app/mainframe.h"
 #include "platform/qtprompter.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
-#include "tovanelapp.h"
-#include "tovanelview.h"
+#include "app/splashwnd.h"
+#include "app/tovanelapp.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <tovanel/version.h>

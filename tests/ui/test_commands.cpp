@@ -2,16 +2,16 @@
 // enable and check rules as the frame applies them.
 #include "dialogs/favoritegroupdlg.h"
 #include "fakechoosers.h"
-#include "mainframe.h"
-#include "pages/editcommands.h"
+#include "app/mainframe.h"
+#include "document/editcommands.h"
 #include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "resources/commandrules.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
-#include "splashwnd.h"
+#include "app/splashwnd.h"
 #include "tempdir.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QAction>

@@ -4,12 +4,12 @@
 #include "dialogs/favoritegroupdlg.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
-#include "pages/dispatcher.h"
-#include "pages/favoritelistbox.h"
+#include "commands/dispatcher.h"
+#include "widgets/favoritelistbox.h"
 #include "pages/favoritepage.h"
-#include "pages/servicelistbox.h"
+#include "widgets/servicelistbox.h"
 #include "platform/commandrouter.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>

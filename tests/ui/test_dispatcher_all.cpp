@@ -2,7 +2,7 @@
 // combination, runs in the fixed order, one action per turn, with the drag
 // going first in the same turn; the favourite requests have their effects.
 #include "favoritetestsupport.h"
-#include "pages/servicelistbox.h"
+#include "widgets/servicelistbox.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The favourites page: groups, their entries and details, the group commands
 // and the favourite list's keys and menu.
 #include "favoritetestsupport.h"
-#include "pages/dispatcher.h"
+#include "commands/dispatcher.h"
 
 #include <QTemporaryDir>
 #include <QTest>

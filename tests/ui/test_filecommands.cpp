@@ -1,10 +1,10 @@
 // Open, save, save as, the recent files and the start-up open.
-#include "mainframe.h"
+#include "app/mainframe.h"
 #include "pagetestsupport.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
+#include "app/splashwnd.h"
 #include "tempdir.h"
-#include "tovanelapp.h"
+#include "app/tovanelapp.h"
 
 #include <QComboBox>
 #include <QFileInfo>

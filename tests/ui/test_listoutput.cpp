@@ -2,11 +2,11 @@
 // karşılaştır…" in the main window, with the file dialogs answered from
 // scripts and the print preview looked at while it shows.
 #include "commands/listoutputcommands.h"
-#include "mainframe.h"
+#include "app/mainframe.h"
 #include "pagetestsupport.h"
 #include "platform/language.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
+#include "app/splashwnd.h"
 #include "tempdir.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // Page 0: the satellite list, the TP list, the LNB controls and the satellite
 // and transponder commands.
-#include "colorlistbox.h"
+#include "widgets/colorlistbox.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/transponderdlg.h"
-#include "pages/dispatcher.h"
+#include "commands/dispatcher.h"
 #include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
+#include "app/splashwnd.h"
 #include "tempdir.h"
 
 #include <QCheckBox>

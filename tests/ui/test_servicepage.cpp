@@ -4,14 +4,14 @@
 #include "datafile/satellitefile.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
-#include "pages/dispatcher.h"
-#include "pages/rowhelpers.h"
-#include "pages/servicelistbox.h"
+#include "commands/dispatcher.h"
+#include "view/rowhelpers.h"
+#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QCheckBox>

@@ -3,14 +3,14 @@
 // a pseudo-terminal, and the serial settings dialog.
 #include "dialogs/serialportdlg.h"
 #include "emulatorprocess.h"
-#include "mainframe.h"
-#include "pages/servicelistbox.h"
-#include "pages/transfercommands.h"
-#include "progressstatusbar.h"
+#include "app/mainframe.h"
+#include "widgets/servicelistbox.h"
+#include "commands/transfercommands.h"
+#include "app/progressstatusbar.h"
 #include "resources/commandids.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QApplication>

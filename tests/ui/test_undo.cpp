@@ -1,17 +1,17 @@
 // Undo and redo of edits and loads, and the unsaved-changes mark with its
 // question before the window closes.
 #include "fakechoosers.h"
-#include "mainframe.h"
-#include "pages/dispatcher.h"
-#include "pages/editcommands.h"
+#include "app/mainframe.h"
+#include "commands/dispatcher.h"
+#include "document/editcommands.h"
 #include "pages/favoritepage.h"
-#include "pages/servicelistbox.h"
+#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QAction>

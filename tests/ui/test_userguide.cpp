@@ -1,11 +1,11 @@
 // The user guide: compiled in with its pictures, shown by Yardım ›
 // "Kullanım kılavuzu" (Shift+F1) in a window of the program.
-#include "mainframe.h"
+#include "app/mainframe.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
-#include "tovanelapp.h"
-#include "tovanelview.h"
-#include "userguidewnd.h"
+#include "app/splashwnd.h"
+#include "app/tovanelapp.h"
+#include "view/tovanelview.h"
+#include "app/userguidewnd.h"
 
 #include <QApplication>
 #include <QFile>

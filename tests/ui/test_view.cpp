@@ -1,13 +1,13 @@
 // The form: its controls, the pages, data exchange, the colour list box and
 // the child resizer.
-#include "childresizer.h"
-#include "colorlistbox.h"
-#include "mainframe.h"
-#include "pages/servicelistbox.h"
-#include "platform/rowpainter.h"
+#include "view/childresizer.h"
+#include "widgets/colorlistbox.h"
+#include "app/mainframe.h"
+#include "widgets/servicelistbox.h"
+#include "widgets/rowpainter.h"
 #include "platform/windowgeometry.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QCheckBox>

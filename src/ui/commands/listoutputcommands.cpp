@@ -4,8 +4,8 @@
 #include "export/listdiff.h"
 #include "export/listrows.h"
 #include "listprint.h"
-#include "documentfile.h"
-#include "pages/filecommands.h"
+#include "document/documentfile.h"
+#include "commands/filecommands.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
@@ -13,7 +13,7 @@
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "resources/translate.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QDate>
 #include <QDialog>

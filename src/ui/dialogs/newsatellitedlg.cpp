@@ -1,6 +1,6 @@
 #include "dialogs/newsatellitedlg.h"
 
-#include "pages/rowhelpers.h"
+#include "view/rowhelpers.h"
 #include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"

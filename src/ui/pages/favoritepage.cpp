@@ -1,14 +1,14 @@
 #include "pages/favoritepage.h"
 
 #include "dialogs/favoritegroupdlg.h"
-#include "pages/dispatcher.h"
-#include "pages/editcommands.h"
-#include "pages/favoritelistbox.h"
-#include "pages/rowhelpers.h"
+#include "commands/dispatcher.h"
+#include "document/editcommands.h"
+#include "widgets/favoritelistbox.h"
+#include "view/rowhelpers.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QComboBox>
 #include <QScrollBar>

@@ -2,12 +2,12 @@
 
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/transponderdlg.h"
-#include "pages/rowhelpers.h"
+#include "view/rowhelpers.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
 #include "resources/commandids.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

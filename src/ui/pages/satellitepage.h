@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/pageplace.h"
+#include "document/pageplace.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,18 +1,18 @@
 #include "pages/servicepage.h"
 
 #include "dialogs/servicenamedlg.h"
-#include "pages/dispatcher.h"
-#include "pages/editcommands.h"
-#include "pages/reordercommand.h"
-#include "pages/rowhelpers.h"
-#include "pages/servicelistbox.h"
+#include "commands/dispatcher.h"
+#include "document/editcommands.h"
+#include "commands/reordercommand.h"
+#include "view/rowhelpers.h"
+#include "widgets/servicelistbox.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QComboBox>
 #include <QEvent>

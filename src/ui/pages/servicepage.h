@@ -2,7 +2,7 @@
 
 #include "database/records.h"
 #include "database/servicesearch.h"
-#include "pages/pageplace.h"
+#include "document/pageplace.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 // The service page's actions on a selection of several services: moves by
 // keys, by a drag and to a position, deletion, flags and favourite groups.
 // Each one is one edit, so one undo step.
-#include "pages/editcommands.h"
-#include "pages/rowhelpers.h"
-#include "pages/servicelistbox.h"
+#include "document/editcommands.h"
+#include "view/rowhelpers.h"
+#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"
 #include "resources/messages.h"
 #include "resources/translate.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QInputDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colorlistbox.h"
+#include "widgets/colorlistbox.h"
 
 #include <cstdint>
 #include <functional>

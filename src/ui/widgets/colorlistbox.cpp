@@ -1,7 +1,7 @@
-#include "colorlistbox.h"
+#include "widgets/colorlistbox.h"
 
 #include "platform/popupchooser.h"
-#include "platform/rowpainter.h"
+#include "widgets/rowpainter.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>

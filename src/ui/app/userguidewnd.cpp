@@ -1,4 +1,4 @@
-#include "userguidewnd.h"
+#include "app/userguidewnd.h"
 
 #include "platform/formdialog.h"
 #include "platform/language.h"

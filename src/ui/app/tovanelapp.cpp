@@ -1,14 +1,14 @@
-#include "tovanelapp.h"
+#include "app/tovanelapp.h"
 
-#include "aboutdlg.h"
-#include "mainframe.h"
-#include "pages/filecommands.h"
+#include "app/aboutdlg.h"
+#include "app/mainframe.h"
+#include "commands/filecommands.h"
 #include "platform/language.h"
 #include "resources/strings.h"
-#include "screenfit.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
-#include "userguidewnd.h"
+#include "app/screenfit.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
+#include "app/userguidewnd.h"
 
 #include <QApplication>
 #include <QCoreApplication>

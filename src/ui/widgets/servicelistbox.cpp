@@ -1,6 +1,6 @@
-#include "pages/servicelistbox.h"
+#include "widgets/servicelistbox.h"
 
-#include "pages/rowhelpers.h"
+#include "view/rowhelpers.h"
 #include "platform/popupchooser.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"

@@ -1,15 +1,15 @@
-#include "pages/filecommands.h"
+#include "commands/filecommands.h"
 
 #include "database/tovaneldoc.h"
-#include "documentfile.h"
-#include "pages/editcommands.h"
+#include "document/documentfile.h"
+#include "document/editcommands.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "pages/reordercommand.h"
+#include "commands/reordercommand.h"
 
 #include "database/reorder.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/messages.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QFile>
 

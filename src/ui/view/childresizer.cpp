@@ -1,4 +1,4 @@
-#include "childresizer.h"
+#include "view/childresizer.h"
 
 #include "platform/windowgeometry.h"
 

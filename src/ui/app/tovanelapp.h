@@ -2,7 +2,7 @@
 
 #include "database/tovaneldoc.h"
 #include "platform/qtprompter.h"
-#include "userguidewnd.h"
+#include "app/userguidewnd.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colorlistbox.h"
+#include "widgets/colorlistbox.h"
 #include "common/prompter.h"
 #include "database/clipboardflags.h"
 

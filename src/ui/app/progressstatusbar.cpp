@@ -1,4 +1,4 @@
-#include "progressstatusbar.h"
+#include "app/progressstatusbar.h"
 
 #include "platform/language.h"
 #include "platform/qtprompter.h"

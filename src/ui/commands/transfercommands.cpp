@@ -1,19 +1,19 @@
-#include "pages/transfercommands.h"
-#include "pages/filecommands.h"
+#include "commands/transfercommands.h"
+#include "commands/filecommands.h"
 
 #include "dialogs/serialportdlg.h"
-#include "mainframe.h"
+#include "app/mainframe.h"
 #include "platform/commandrouter.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
 #include "platform/statusreport.h"
-#include "progressstatusbar.h"
+#include "app/progressstatusbar.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "serial/posixline.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
-#include "splashwnd.h"
+#include "app/splashwnd.h"
 
-#include "pictures.h"
+#include "app/pictures.h"
 
 #include <QEvent>
 #include <QGuiApplication>

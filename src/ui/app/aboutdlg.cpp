@@ -1,6 +1,6 @@
-#include "aboutdlg.h"
+#include "app/aboutdlg.h"
 
-#include "pictures.h"
+#include "app/pictures.h"
 #include "platform/dialogunits.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"

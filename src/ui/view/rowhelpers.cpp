@@ -1,4 +1,4 @@
-#include "pages/rowhelpers.h"
+#include "view/rowhelpers.h"
 
 #include "text/cp1254.h"
 

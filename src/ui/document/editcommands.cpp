@@ -1,12 +1,12 @@
-#include "pages/editcommands.h"
+#include "document/editcommands.h"
 
-#include "documentfile.h"
-#include "pages/pageplace.h"
+#include "document/documentfile.h"
+#include "document/pageplace.h"
 #include "platform/commandrouter.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 namespace tovanel::ui {
 

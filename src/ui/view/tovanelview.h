@@ -1,9 +1,9 @@
 #pragma once
 
-#include "childresizer.h"
-#include "colorlistbox.h"
+#include "view/childresizer.h"
+#include "widgets/colorlistbox.h"
 #include "database/tovaneldoc.h"
-#include "documentfile.h"
+#include "document/documentfile.h"
 #include "platform/commandrouter.h"
 #include "platform/dialogunits.h"
 #include "resources/form.h"

@@ -1,11 +1,11 @@
-#include "pages/dispatcher.h"
+#include "commands/dispatcher.h"
 
-#include "pages/favoritelistbox.h"
+#include "widgets/favoritelistbox.h"
 #include "pages/favoritepage.h"
 #include "pages/satellitepage.h"
-#include "pages/servicelistbox.h"
+#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "platform/rowpainter.h"
+#include "widgets/rowpainter.h"
 
 #include <QApplication>
 #include <QPainter>

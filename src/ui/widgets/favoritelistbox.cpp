@@ -1,4 +1,4 @@
-#include "pages/favoritelistbox.h"
+#include "widgets/favoritelistbox.h"
 
 #include "platform/popupchooser.h"
 #include "resources/commandids.h"

@@ -1,17 +1,17 @@
-#include "mainframe.h"
+#include "app/mainframe.h"
 
 #include "commands/listoutputcommands.h"
 #include "pages/servicepage.h"
-#include "pages/transfercommands.h"
-#include "pictures.h"
+#include "commands/transfercommands.h"
+#include "app/pictures.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
-#include "progressstatusbar.h"
+#include "app/progressstatusbar.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
 
 #include <QCloseEvent>
 #include <QDir>
