@@ -52,6 +52,11 @@ template <typename Pred> void removeServices(CTovanelDoc& doc, Pred pred) {
     doc.PurgeDeletedServices();
 }
 
+// The dialog allows 15 characters; other sources are cut to the field.
+std::string_view satelliteNameField(std::string_view entered) {
+    return entered.substr(0, std::min(entered.find('\0'), kNameLimit));
+}
+
 void fillNewSatellite(Satellite sat, std::string_view name) {
     std::ranges::fill(sat.bytes(), 0);
     sat.setName(name);
@@ -76,21 +81,28 @@ bool CTovanelDoc::CanAddSatellite() {
     return true;
 }
 
-std::optional<std::size_t> CTovanelDoc::AddSatellite(std::string_view entered) {
-    if (!CanAddSatellite())
-        return std::nullopt;
-    // The dialog allows 15 characters; other sources are cut to the field.
-    std::string_view name = entered.substr(0, std::min(entered.find('\0'), kNameLimit));
+bool CTovanelDoc::CheckSatelliteName(std::string_view entered) {
+    const std::string_view name = satelliteNameField(entered);
     const std::size_t n = satelliteCount();
     for (std::size_t s = 0; s < n; ++s)
         if (std::as_const(*this).satellite(s).name() == name) {
             prompter().message(kSameSatelliteName, kErrorCaption, PromptIcon::Error);
-            return std::nullopt;
+            return false;
         }
     if (name.size() < 2) {
         prompter().message(kSatelliteNameTooShort, kErrorCaption, PromptIcon::Error);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::size_t> CTovanelDoc::AddSatellite(std::string_view entered) {
+    if (!CanAddSatellite())
+        return std::nullopt;
+    const std::string_view name = satelliteNameField(entered);
+    if (!CheckSatelliteName(name))
+        return std::nullopt;
+    const std::size_t n = satelliteCount();
     fillNewSatellite(satellite(n), name);
     std::ranges::fill(satellite(n + 1).bytes(), 0);
     setSatelliteCount(static_cast<std::uint8_t>(n + 1));

@@ -174,6 +174,9 @@ class CTovanelDoc final {
     // Refuses (with its message) when no further satellite may be added; run
     // before asking for a name.
     bool CanAddSatellite();
+    // Refuses (with its message) a name that is taken or shorter than two
+    // bytes once cut as AddSatellite cuts it; lets a dialog keep the name.
+    bool CheckSatelliteName(std::string_view name);
     // Appends a satellite; the name is cut at 15 bytes. Returns its index.
     std::optional<std::size_t> AddSatellite(std::string_view name);
     bool DeleteSatellite(std::optional<std::size_t> selected);

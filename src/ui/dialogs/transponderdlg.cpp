@@ -27,9 +27,9 @@ CTransponderDlg::CTransponderDlg(Prompter& prompter, QWidget* parent)
         auto* l = new QLabel(uiText("Dialog", text), this);
         l->setGeometry(dluRect(x, y, w, 10));
     };
-    label(res::kTransponderDlgFrequency, 10, 12, 40);
-    label(res::kTransponderDlgSymbolRate, 10, 32, 40);
-    label(res::kTransponderDlgPolarity, 10, 52, 40);
+    label(res::kTransponderDlgFrequency, 10, 12, 42);
+    label(res::kTransponderDlgSymbolRate, 10, 32, 42);
+    label(res::kTransponderDlgPolarity, 10, 52, 42);
     m_frequency = new QLineEdit(this);
     m_frequency->setObjectName(QStringLiteral("idc1053"));
     m_frequency->setGeometry(dluRect(54, 9, 60, 14));
@@ -40,7 +40,8 @@ CTransponderDlg::CTransponderDlg(Prompter& prompter, QWidget* parent)
     m_symbolRate->setToolTip(uiText("Tooltip", res::kTipSymbolRate).arg(kSymbolRateLow).arg(kSymbolRateHigh));
     m_polarity = new QComboBox(this);
     m_polarity->setObjectName(QStringLiteral("idc1055"));
-    m_polarity->setGeometry(dluRect(54, 49, 60, 40));
+    // The height in the layout is the closed box's: the list drops below it.
+    m_polarity->setGeometry(dluRect(54, 49, 60, 14));
     for (const char* p : res::kPolarityChoices)
         m_polarity->addItem(uiText("Dialog", p));
     m_polarity->setCurrentIndex(-1);

@@ -355,7 +355,7 @@ void SatellitePage::OnAddSatellite() {
     CTovanelDoc& doc = m_view.GetDocument();
     if (!doc.CanAddSatellite())
         return;
-    CNewSatelliteDlg dlg(doc.prompter(), m_view.window());
+    CNewSatelliteDlg dlg(doc, m_view.window());
     if (dlg.exec() != QDialog::Accepted)
         return;
     // The dialog's validator lets only code-page characters through.

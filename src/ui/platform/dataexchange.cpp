@@ -55,12 +55,22 @@ bool parseUnsignedInt(const QString& text, unsigned& out) {
 }
 
 void DataExchange::fail(QLineEdit* edit, const QString& message, PromptIcon icon) {
-    m_failed = true;
     m_prompter.message(message.toStdString(), kAppCaption, icon);
+    refuse(edit);
+}
+
+void DataExchange::refuse(QLineEdit* edit) {
+    m_failed = true;
     if (edit) {
+        // After the message, so that the field takes the focus back from the box.
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
+}
+
+void DataExchange::verify(QLineEdit* edit, bool ok) {
+    if (!m_failed && m_save && !ok)
+        refuse(edit);
 }
 
 void DataExchange::check(QCheckBox* box, int& value) {

@@ -35,11 +35,16 @@ class DataExchange final {
     // Only when saving and not failed: the range check of the last value read.
     void range(QLineEdit* edit, unsigned value, unsigned low, unsigned high);
     void comboIndex(QComboBox* combo, int& index);
+    // Only when saving and not failed: the verdict of a check made outside
+    // the exchange, which has shown its own message. A refusal selects the
+    // field as the exchange's own refusals do.
+    void verify(QLineEdit* edit, bool ok);
     // Limits what the user can type into an edit; applied when loading.
     void maxChars(QLineEdit* edit, int count);
 
   private:
     void fail(QLineEdit* edit, const QString& message, PromptIcon icon);
+    void refuse(QLineEdit* edit);
 
     bool m_save;
     Prompter& m_prompter;

@@ -66,26 +66,29 @@ bool LanguageSwitch::apply(Language language) {
     return ok;
 }
 
-bool LanguageSwitch::hasEntry(const char* context, std::string_view source) const {
+bool LanguageSwitch::hasEntry(const char* context, std::string_view source, const char* use) const {
     if (!m_appInstalled)
         return false;
     const QByteArray key(source.data(), static_cast<qsizetype>(source.size()));
-    return !m_app.translate(context, key.constData()).isNull();
+    return !m_app.translate(context, key.constData(), use).isNull();
 }
 
-QString LanguageSwitch::text(const char* context, std::string_view source) {
+QString LanguageSwitch::text(const char* context, std::string_view source, const char* use) {
     const QByteArray key(source.data(), static_cast<qsizetype>(source.size()));
     if (m_current == Language::English) {
-        const QString t = m_appInstalled ? m_app.translate(context, key.constData()) : QString();
+        const QString t = m_appInstalled ? m_app.translate(context, key.constData(), use) : QString();
         if (!t.isNull())
             return t;
-        m_missing.insert(QString::fromUtf8(context) + QLatin1String(": ") + QString::fromUtf8(key));
+        QString name = QString::fromUtf8(context) + QLatin1String(": ") + QString::fromUtf8(key);
+        if (use)
+            name += QLatin1String(" (") + QString::fromUtf8(use) + QLatin1Char(')');
+        m_missing.insert(name);
     }
     return QString::fromUtf8(key);
 }
 
-QString uiText(const char* context, std::string_view source) {
-    return LanguageSwitch::instance().text(context, source);
+QString uiText(const char* context, std::string_view source, const char* use) {
+    return LanguageSwitch::instance().text(context, source, use);
 }
 
 } // namespace tovanel::ui

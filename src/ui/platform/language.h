@@ -43,9 +43,9 @@ class LanguageSwitch final {
     // `source` in the shown language, looked up under `context`. A text
     // without an entry is shown as it is and, in English, remembered as
     // missing.
-    QString text(const char* context, std::string_view source);
+    QString text(const char* context, std::string_view source, const char* use = nullptr);
     // True when the English catalogue has an entry for it.
-    bool hasEntry(const char* context, std::string_view source) const;
+    bool hasEntry(const char* context, std::string_view source, const char* use = nullptr) const;
     const std::set<QString>& missing() const { return m_missing; }
     void clearMissing() { m_missing.clear(); }
 
@@ -60,6 +60,6 @@ class LanguageSwitch final {
 };
 
 // Short form of LanguageSwitch::instance().text().
-QString uiText(const char* context, std::string_view source);
+QString uiText(const char* context, std::string_view source, const char* use = nullptr);
 
 } // namespace tovanel::ui

@@ -41,12 +41,8 @@ namespace {
 
 // Texts that reach the prompter with values filled in.
 constexpr std::string_view kMessageTemplates[] = {
-    res::kAskReplaceTaggedFile.text,
-    res::kAskDeleteFavoriteGroup.text,
-    res::kAskDeleteServices.text,
-    res::kAskDeleteFavoriteItems.text,
-    res::kAddedToFullGroup.text,
-    kMsgEnterIntegerBetween,
+    res::kAskReplaceTaggedFile.text,   res::kAskDeleteFavoriteGroup.text, res::kAskDeleteServices.text,
+    res::kAskDeleteFavoriteItems.text, res::kAddedToFullGroup.text,       kMsgEnterIntegerBetween,
 };
 
 // The English form of a filled-in template, or nothing when `text` is not
@@ -119,6 +115,14 @@ QString shownCaption(std::string_view caption) {
     return uiText("Caption", caption);
 }
 
+QString shownCaption(std::string_view caption, std::string_view text) {
+    if (caption == kAppTitle)
+        for (const res::CaptionUse& c : res::kAppTitleCaptionUses)
+            if (text.starts_with(c.messageStart))
+                return uiText("Caption", caption, c.use);
+    return shownCaption(caption);
+}
+
 namespace {
 // True when called off the user-interface thread; the call is then carried
 // out there, and the caller waits for it, so messages keep their order.
@@ -135,7 +139,7 @@ void CQtPrompter::message(std::string_view text, std::string_view caption, Promp
             Qt::BlockingQueuedConnection);
         return;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
                     QMessageBox::Ok, m_parent);
     box.exec();
 }
@@ -148,7 +152,7 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
             Qt::BlockingQueuedConnection);
         return yes;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -162,7 +166,7 @@ PromptAnswer CQtPrompter::askYesNoCancel(std::string_view text, std::string_view
             Qt::BlockingQueuedConnection);
         return answer;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
