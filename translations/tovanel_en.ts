@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Warnning</source>
-        <translation>Warning</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -26,6 +26,21 @@
     <message>
         <source>Referans listeden sırala</source>
         <translation>Reorder like a reference list</translation>
+    </message>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <comment>invalid value</comment>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <comment>cannot open file</comment>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <comment>cannot save file</comment>
+        <translation>Cannot save file</translation>
     </message>
 </context>
 <context>
@@ -47,146 +62,146 @@
         <translation>SCRL</translation>
     </message>
     <message>
-        <source>Open an existing document
-Open (Ctrl+O)</source>
+        <source>Kayıtlı bir uydu listesini aç.
+Aç (Ctrl+O)</source>
         <translation>Open a satellite data file
 Open (Ctrl+O)</translation>
     </message>
     <message>
         <source>Aktif Belgeleri kaydet
-Save (Ctrl+S)</source>
+Kaydet (Ctrl+S)</source>
         <translation>Save the list to its file
 Save (Ctrl+S)</translation>
     </message>
     <message>
         <source>Aktif Belgereli Yeni İsimle Kaydet
-Save As</source>
+Farklı Kaydet</source>
         <translation>Save the list under a new name
 Save As</translation>
     </message>
     <message>
-        <source>Quit the application; prompts to save documents
-Exit</source>
+        <source>Programdan çık; kaydedilmemiş değişiklikleri sorar.
+Çıkış</source>
         <translation>Quit the application; asks to save unsaved changes
 Exit</translation>
     </message>
     <message>
         <source>Cihazın Bilgilerini al.
-Upload FROM STB (Ctrl+U)</source>
+Cihazdan Al (Ctrl+U)</source>
         <translation>Read the channel list from the receiver.
 Read from receiver (Ctrl+U)</translation>
     </message>
     <message>
         <source>Cihaza Bilgi yükle.
-Download TO STB (Ctrl+D)</source>
+Cihaza Yükle (Ctrl+D)</source>
         <translation>Write the channel list to the receiver.
 Write to receiver (Ctrl+D)</translation>
     </message>
     <message>
-        <source>Seri Port Ayarı.(Port Number &amp; Baudrate)
-Setup Serial Port (Ctrl+P)</source>
+        <source>Seri Port Ayarı.(Port Numarası &amp; Hız)
+Seri Port Ayarı (Ctrl+P)</source>
         <translation>Serial port settings (port number and speed).
 Serial Port Settings (Ctrl+P)</translation>
     </message>
     <message>
         <source>Uyduya gözat&amp; LNB Bilgileri.
-Satellite Information (F1)</source>
+Uydu Bilgileri (F1)</source>
         <translation>Show the satellites, transponders and LNB settings.
 Satellites (F1)</translation>
     </message>
     <message>
         <source>TV servisi Bilgileri gözat.
-TV Service (F2)</source>
+TV Servisleri (F2)</source>
         <translation>Show the TV services.
 TV Services (F2)</translation>
     </message>
     <message>
         <source>Radyo servisi Bilgilerine gözat.
-Radio Service (F3)</source>
+Radyo Servisleri (F3)</source>
         <translation>Show the radio services.
 Radio Services (F3)</translation>
     </message>
     <message>
         <source>Favori grup Bilgilerine gözat.
-Favorite Group (F4)</source>
+Favori Grupları (F4)</source>
         <translation>Show the favourite groups.
 Favourite Groups (F4)</translation>
     </message>
     <message>
         <source>Yeni Sat Bilgisi gir.
-Add Satellite (Alt+S)</source>
+Yeni Uydu (Alt+S)</source>
         <translation>Add a new satellite.
 Add Satellite (Alt+S)</translation>
     </message>
     <message>
-        <source>Delete seleted satellite information.
-Delete Satellite</source>
+        <source>Seçili uydunun bilgilerini sil.
+Uydu Sil</source>
         <translation>Delete the selected satellite.
 Delete Satellite</translation>
     </message>
     <message>
         <source>Yeni Tp yerleştir.
-Add TP (Alt+T)</source>
+Yeni TP (Alt+T)</source>
         <translation>Add a new transponder.
 Add Transponder (Alt+T)</translation>
     </message>
     <message>
         <source>Seçili Tp&apos;yi Sil.
-Delete TP</source>
+TP Sil</source>
         <translation>Delete the selected transponder.
 Delete Transponder</translation>
     </message>
     <message>
         <source>Seçili Tv servisi Sil.
-Delete TV service</source>
+TV Servisini Sil</source>
         <translation>Delete the selected TV service.
 Delete TV Service</translation>
     </message>
     <message>
         <source>Seçili Radyo Servisini sil.
-Delete Radio service</source>
+Radyo Servisini Sil</source>
         <translation>Delete the selected radio service.
 Delete Radio Service</translation>
     </message>
     <message>
         <source>Yeni Fav.grubu Yarat.
-Add new Fav Group (Alt+A)</source>
+Yeni Fav Grubu (Alt+A)</source>
         <translation>Create a new favourite group.
 Add Favourite Group (Alt+A)</translation>
     </message>
     <message>
         <source>Seçili Favori Grubu Sil.
-Delete Fav Group (Alt+D)</source>
+Fav Grubunu Sil (Alt+D)</source>
         <translation>Delete the selected favourite group.
 Delete Favourite Group (Alt+D)</translation>
     </message>
     <message>
         <source>Seçili Fav Grubu Düzenle.
-Edit Fav Group (Alt+E)</source>
+Fav Grubunu Düzenle (Alt+E)</source>
         <translation>Edit the selected favourite group.
 Edit Favourite Group (Alt+E)</translation>
     </message>
     <message>
-        <source>Display program information, version number
-About...</source>
+        <source>Program bilgilerini ve sürüm numarasını göster.
+Hakkında...</source>
         <translation>Display program information and version
 About...</translation>
     </message>
     <message>
-        <source>Copy the selection and put it on the Clipboard</source>
+        <source>Seçimi kopyalayıp panoya koy.</source>
         <translation>Copy the selected service to the clipboard</translation>
     </message>
     <message>
-        <source>Cut the selection and put it on the Clipboard</source>
+        <source>Seçimi kesip panoya koy.</source>
         <translation>Cut the selected service to the clipboard</translation>
     </message>
     <message>
-        <source>Insert Clipboard contents</source>
+        <source>Panodakini yapıştır.</source>
         <translation>Paste the service from the clipboard</translation>
     </message>
     <message>
         <source>Son değişikliği geri al.
-Undo (Ctrl+Z)</source>
+Geri Al (Ctrl+Z)</source>
         <translation>Undo the last change.
 Undo (Ctrl+Z)</translation>
     </message>
@@ -200,13 +215,13 @@ Undo (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Geri alınan değişikliği yinele.
-Redo (Ctrl+Y)</source>
+Yinele (Ctrl+Y)</source>
         <translation>Redo the change undone last.
 Redo (Ctrl+Y)</translation>
     </message>
     <message>
         <source>Kullanım kılavuzunu göster.
-User guide (Shift+F1)</source>
+Kullanım Kılavuzu (Shift+F1)</source>
         <translation>Show the user guide.
 User guide (Shift+F1)</translation>
     </message>
@@ -322,11 +337,11 @@ User guide (Shift+F1)</translation>
         <translation>kS/s</translation>
     </message>
     <message>
-        <source>Vertical</source>
+        <source>Dikey</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <source>Horizontal</source>
+        <source>Yatay</source>
         <translation>Horizontal</translation>
     </message>
     <message>
@@ -1206,8 +1221,8 @@ Do you want to replace it?</translation>
         <translation>New position for the first of %1 services (1-%2):</translation>
     </message>
     <message>
-        <source>Yeni konum (1-%1):</source>
-        <translation>New position (1-%1):</translation>
+        <source>Seçili servisin yeni konumu (1-%1):</source>
+        <translation>New position of the selected service (1-%1):</translation>
     </message>
     <message>
         <source>%1 servis seçili</source>

@@ -15,6 +15,30 @@ inline constexpr std::string_view kCaptionQuestion = TOVANEL_TR("Caption", "Warn
 inline constexpr std::string_view kCaptionNotice = TOVANEL_TR("Caption", "Notice");
 inline constexpr std::string_view kCaptionWarning = TOVANEL_TR("Caption", "Warning");
 
+// Boxes captioned with the application's title in Turkish are captioned by
+// what failed in English: the message's start picks the caption's use.
+struct CaptionUse {
+    std::string_view messageStart;
+    const char* use;
+};
+inline constexpr char kCaptionUseInvalidValue[] = "invalid value";
+inline constexpr char kCaptionUseCannotOpen[] = "cannot open file";
+inline constexpr char kCaptionUseCannotSave[] = "cannot save file";
+inline constexpr std::string_view kAppTitleUses[] = {
+    TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "invalid value"),
+    TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "cannot open file"),
+    TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "cannot save file"),
+};
+inline constexpr CaptionUse kAppTitleCaptionUses[] = {
+    {"Please enter an integer", kCaptionUseInvalidValue},
+    {"Please enter a positive integer", kCaptionUseInvalidValue},
+    {"Not Satellite Data File!", kCaptionUseCannotOpen},
+    {"New Version of Satellite Data File!", kCaptionUseCannotOpen},
+    {"Cannot open the satellite data file.", kCaptionUseCannotOpen},
+    {"Damaged Satellite Data File!", kCaptionUseCannotOpen},
+    {"Cannot Create or Open File!", kCaptionUseCannotSave},
+};
+
 // A message box: its text, caption and icon. Questions have Yes and No.
 struct MessageText {
     std::string_view text;
@@ -152,8 +176,8 @@ inline constexpr char kTransponderDlgPolarity[] = TOVANEL_TR("Dialog", "Polarite
 inline constexpr char kTransponderDlgModify[] = TOVANEL_TR("Dialog", "Modife");
 inline constexpr char kTransponderDlgMhz[] = TOVANEL_TR("Dialog", "MHz");
 inline constexpr char kTransponderDlgKsps[] = TOVANEL_TR("Dialog", "KS/s");
-inline constexpr const char* kPolarityChoices[] = {TOVANEL_TR("Dialog", "Vertical"),
-                                                   TOVANEL_TR("Dialog", "Horizontal")};
+inline constexpr const char* kPolarityChoices[] = {TOVANEL_TR("Dialog", "Dikey"),
+                                                   TOVANEL_TR("Dialog", "Yatay")};
 
 // ---- File commands ------------------------------------------------------------------
 // A save whose model tag names another existing file; "%1" is that file.

@@ -2,14 +2,16 @@
 // menu, the English catalogue over every menu, form control, dialog and
 // message, the mended hints, and what the status bar says after a command.
 #include "app/aboutdlg.h"
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "app/tovanelapp.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/serialportdlg.h"
 #include "dialogs/servicenamedlg.h"
 #include "dialogs/transponderdlg.h"
 #include "fakechoosers.h"
-#include "app/mainframe.h"
-#include "widgets/servicelistbox.h"
+#include "platform/appsettings.h"
 #include "platform/commandrouter.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
@@ -18,11 +20,10 @@
 #include "resources/form.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
-#include "app/splashwnd.h"
 #include "tempdir.h"
-#include "app/tovanelapp.h"
-#include "view/tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/servicelistbox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -165,7 +167,7 @@ class TestLanguage : public QObject {
         QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
     }
     void init() {
-        QSettings().clear();
+        AppSettings().clear();
         switchTo(Language::Turkish);
     }
     void cleanupTestCase() { switchTo(Language::Turkish); }
@@ -199,10 +201,10 @@ class TestLanguage : public QObject {
     }
 
     void langOptionOverridesOneRunOnly() {
-        QSettings().setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("en"));
+        AppSettings().setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("en"));
         CTovanelApp::ApplyStartupLanguage(QStringLiteral("tr"));
         QCOMPARE(LanguageSwitch::instance().current(), Language::Turkish);
-        QCOMPARE(QSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
                  QStringLiteral("en"));
         CTovanelApp::ApplyStartupLanguage(std::nullopt);
         QCOMPARE(LanguageSwitch::instance().current(), Language::English);
@@ -235,13 +237,13 @@ class TestLanguage : public QObject {
                     ->toolTip()
                     .contains(QStringLiteral("a double-click on a service adds it to the group")));
         QVERIFY(f.action(res::kCmdLanguageEnglish)->isChecked());
-        QCOMPARE(QSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
                  QStringLiteral("en"));
 
         // Back in Turkish every text is the table's own again.
         QVERIFY(f.frame->router().dispatch(res::kCmdLanguageTurkish));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCOMPARE(QSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
                  QStringLiteral("tr"));
         QStringList titles;
         for (const res::MenuEntry& e : res::kMenu128) {
@@ -285,8 +287,8 @@ class TestLanguage : public QObject {
         // Reading from the receiver gets its information; writing loads it into the receiver.
         QCOMPARE(commandStatusText(res::kCmdUploadInfo), QString::fromUtf8("Cihazın Bilgilerini al."));
         QCOMPARE(commandStatusText(res::kCmdDownloadInfo), QString::fromUtf8("Cihaza Bilgi yükle."));
-        QCOMPARE(commandTipText(res::kCmdUploadInfo), QStringLiteral("Upload FROM STB (Ctrl+U)"));
-        QCOMPARE(commandTipText(res::kCmdDownloadInfo), QStringLiteral("Download TO STB (Ctrl+D)"));
+        QCOMPARE(commandTipText(res::kCmdUploadInfo), QStringLiteral("Cihazdan Al (Ctrl+U)"));
+        QCOMPARE(commandTipText(res::kCmdDownloadInfo), QString::fromUtf8("Cihaza Yükle (Ctrl+D)"));
         switchTo(Language::English);
         QCOMPARE(commandStatusText(res::kCmdUploadInfo),
                  QStringLiteral("Read the channel list from the receiver."));
@@ -352,6 +354,76 @@ class TestLanguage : public QObject {
         QVERIFY(texts.contains(QStringLiteral("Cancel")));
         QVERIFY(!texts.contains(QStringLiteral("Warnning")));
         QVERIFY(texts.contains(QStringLiteral("Service Details")));
+    }
+
+    // The Turkish toolbar: no tool tip or status text in English, and the
+    // transponder dialog's polarisations in Turkish. The words are the
+    // English ones a user met there.
+    void turkishToolbarAndDialogsHaveNoEnglish() {
+        Frame f;
+        static const QStringList english{
+            "Open",      "Save",      "Exit",   "Upload",   "Download",   "Setup",    "Satellite", "Service",
+            "Group",     "Add",       "Delete", "About",    "Display",    "program",  "Undo",      "Redo",
+            "Clipboard", "selection", "guide",  "Vertical", "Horizontal", "document", "Quit"};
+        QStringList texts;
+        for (QAction* a : f.frame->toolBar()->actions())
+            texts << a->toolTip() << a->statusTip();
+        for (int id : {res::kCmdEditCopy, res::kCmdEditCut, res::kCmdEditPaste, res::kCmdAppExit,
+                       res::kCmdFileSaveAs, res::kCmdDeleteSatellite})
+            texts << commandStatusText(id) << commandTipText(id);
+        test::FakePrompter prompter;
+        CTransponderDlg tp(prompter);
+        for (int i = 0; i < tp.polarityCombo()->count(); ++i)
+            texts << tp.polarityCombo()->itemText(i);
+        QStringList found;
+        for (const QString& t : texts)
+            for (const QString& w : english)
+                if (t.contains(QRegularExpression(QStringLiteral("\\b") + w + QStringLiteral("\\b"))))
+                    found << t;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String(" | "))));
+        QVERIFY(texts.contains(QString::fromUtf8("Dikey")));
+    }
+
+    // Boxes the Turkish interface captions with the application's title are
+    // captioned in English by what failed; questions are captioned so.
+    void captionsSayWhatFailed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("english");
+        const QString title = QString::fromUtf8("Cihaz Güncelleniyor");
+        QTest::newRow("not a number") << "Please enter an integer." << title << title << "Invalid value";
+        QTest::newRow("out of range")
+            << "Please enter an integer between 2000 and 16383." << title << title << "Invalid value";
+        QTest::newRow("not a list file")
+            << "Not Satellite Data File!" << title << title << "Cannot open file";
+        QTest::newRow("damaged, with detail") << "Damaged Satellite Data File!\n\nThe file is 12 bytes long."
+                                              << title << title << "Cannot open file";
+        QTest::newRow("unreadable") << "Cannot open the satellite data file.\n\nNo such file or directory"
+                                    << title << title << "Cannot open file";
+        QTest::newRow("unwritable") << "Cannot Create or Open File!\n\nPermission denied" << title << title
+                                    << "Cannot save file";
+        QTest::newRow("transfer result keeps the title")
+            << "Settop Box Information Downloading has failed!\r\rRetry Download!" << title << title
+            << "Receiver Update";
+        QTest::newRow("question") << "Delete Satellite?"
+                                  << "Warnning"
+                                  << "Warnning"
+                                  << "Question";
+        QTest::newRow("refusal") << "Cannot add more satellite!"
+                                 << "Error"
+                                 << "Error"
+                                 << "Error";
+    }
+    void captionsSayWhatFailed() {
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(QString, turkish);
+        QFETCH(QString, english);
+        const std::string t = text.toStdString(), c = caption.toStdString();
+        QCOMPARE(shownCaption(c, t), turkish);
+        switchTo(Language::English);
+        QCOMPARE(shownCaption(c, t), english);
     }
 
     void messagesAreTranslatedAroundTheirValues_data() {

@@ -130,7 +130,7 @@ void ServicePage::OnMoveToPosition() {
             k > 1 ? uiText("Selection", TOVANEL_TR("Selection", "%1 servisin ilki için yeni konum (1-%2):"))
                         .arg(k)
                         .arg(maxPosition)
-                  : uiText("Selection", TOVANEL_TR("Selection", "Yeni konum (1-%1):")).arg(maxPosition));
+                  : uiText("Selection", TOVANEL_TR("Selection", "Seçili servisin yeni konumu (1-%1):")).arg(maxPosition));
         dlg.setOkButtonText(uiText("Dialog", kOkText));
         dlg.setCancelButtonText(uiText("Dialog", kCancelText));
         if (dlg.exec() == QDialog::Accepted)
