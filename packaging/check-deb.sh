@@ -42,7 +42,7 @@ for program in tovanel tovanel-cli tovanel-emulator; do
 done
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.example.tovanel.metainfo.xml" ||
     fail "the metainfo's release is not $version"
-for f in usr/share/applications/org.example.tovanel.desktop usr/share/mime/packages/org.example.tovanel.xml \
+for f in usr/share/applications/tovanel.desktop usr/share/mime/packages/org.example.tovanel.xml \
     usr/share/icons/hicolor/scalable/apps/org.example.tovanel.svg usr/share/man/man1/tovanel.1.gz \
     usr/share/man/man1/tovanel-cli.1.gz usr/share/man/man1/tovanel-emulator.1.gz; do
     [ -f "$root/$f" ] || fail "the package holds no /$f"

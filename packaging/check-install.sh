@@ -41,7 +41,7 @@ for program in tovanel tovanel-cli tovanel-emulator; do
 done
 
 # --- desktop entry ----------------------------------------------------------
-desktop=$share/applications/$app_id.desktop
+desktop=$share/applications/tovanel.desktop
 if [ -f "$desktop" ]; then
     report=$(desktop-file-validate "$desktop" 2>&1)
     status=$?

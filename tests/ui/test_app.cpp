@@ -1,13 +1,14 @@
 // Start-up, the splash, the About box and the message boxes.
 #include "app/aboutdlg.h"
-#include "isolatedsettings.h"
 #include "app/mainframe.h"
-#include "platform/qtprompter.h"
-#include "resources/commandids.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
-#include "view/tovanelview.h"
+#include "isolatedsettings.h"
+#include "platform/appsettings.h"
+#include "platform/qtprompter.h"
+#include "resources/commandids.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
 
 #include <tovanel/version.h>
 
@@ -77,7 +78,7 @@ class TestApp : public QObject {
         CSplashWnd::splashEnabled = false;
         CTovanelApp app;
         QVERIFY(app.InitInstance({"tovanel"}));
-        const QString stored = QSettings().fileName();
+        const QString stored = AppSettings().fileName();
         QVERIFY2(stored.startsWith(test::isolatedSettingsFolder() + QLatin1Char('/')), qPrintable(stored));
         QVERIFY(!stored.startsWith(QDir::homePath() + QLatin1Char('/')));
         app.mainFrame()->close();

@@ -1,10 +1,11 @@
 // Open, save, save as, the recent files and the start-up open.
 #include "app/mainframe.h"
-#include "pagetestsupport.h"
-#include "resources/commandids.h"
 #include "app/splashwnd.h"
-#include "tempdir.h"
 #include "app/tovanelapp.h"
+#include "pagetestsupport.h"
+#include "platform/appsettings.h"
+#include "resources/commandids.h"
+#include "tempdir.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ class TestFileCommands : public QObject {
         QCoreApplication::setApplicationName(QStringLiteral("tovanel-test"));
     }
     void init() {
-        QSettings().clear();
+        AppSettings().clear();
         m_dir = std::make_unique<test::TempDir>();
         m_a = dir() + "/a.std";
         m_b = dir() + "/b.std";

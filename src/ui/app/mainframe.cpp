@@ -1,16 +1,18 @@
 #include "app/mainframe.h"
 
-#include "commands/listoutputcommands.h"
-#include "pages/servicepage.h"
-#include "commands/transfercommands.h"
+#include "platform/appsettings.h"
+
 #include "app/pictures.h"
+#include "app/progressstatusbar.h"
+#include "app/splashwnd.h"
+#include "commands/listoutputcommands.h"
+#include "commands/transfercommands.h"
+#include "pages/servicepage.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
-#include "app/progressstatusbar.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
-#include "app/splashwnd.h"
 #include "view/tovanelview.h"
 
 #include <QCloseEvent>
@@ -167,7 +169,7 @@ void CMainFrame::showFileName(const QString& path) {
 
 void CMainFrame::OnLanguage(int commandId) {
     const Language language = commandId == res::kCmdLanguageEnglish ? Language::English : Language::Turkish;
-    QSettings().setValue(QString::fromUtf8(kLanguageSettingsKey), languageCode(language));
+    AppSettings().setValue(QString::fromUtf8(kLanguageSettingsKey), languageCode(language));
     if (language == LanguageSwitch::instance().current())
         return;
     LanguageSwitch::instance().apply(language);

@@ -1,14 +1,16 @@
 #include "app/tovanelapp.h"
 
+#include "platform/appsettings.h"
+
 #include "app/aboutdlg.h"
 #include "app/mainframe.h"
+#include "app/screenfit.h"
+#include "app/splashwnd.h"
+#include "app/userguidewnd.h"
 #include "commands/filecommands.h"
 #include "platform/language.h"
 #include "resources/strings.h"
-#include "app/screenfit.h"
-#include "app/splashwnd.h"
 #include "view/tovanelview.h"
-#include "app/userguidewnd.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,16 +46,18 @@ CTovanelApp::CommandLine CTovanelApp::ParseCommandLine(const QStringList& argume
 }
 
 namespace {
-// The settings key of the platform's own state.
+// The names window lists and taskbars go by: the window class is the
+// application's name. The settings keep their own key (AppSettings).
 void useSettingsKey() {
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
+    QCoreApplication::setApplicationName(QStringLiteral("tovanel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovanel"));
 }
 } // namespace
 
 void CTovanelApp::ApplyStartupLanguage(const std::optional<QString>& commandLine) {
     useSettingsKey();
-    const QVariant remembered = QSettings().value(QString::fromUtf8(kLanguageSettingsKey));
+    const QVariant remembered = AppSettings().value(QString::fromUtf8(kLanguageSettingsKey));
     LanguageSwitch::instance().apply(chooseLanguage(commandLine, remembered, QLocale::system()));
 }
 

@@ -1,4 +1,5 @@
 #include "commands/filecommands.h"
+#include "platform/appsettings.h"
 
 #include "database/tovaneldoc.h"
 #include "document/documentfile.h"
@@ -51,7 +52,7 @@ QString recentKey(int i) {
 // ---- Recent files ---------------------------------------------------------------
 
 void RecentFileList::load() {
-    QSettings settings;
+    AppSettings settings;
     settings.beginGroup(QString::fromUtf8(res::kRecentFileSettingsGroup));
     m_paths.clear();
     for (int i = 0; i < res::kRecentFileCount; ++i) {
@@ -62,7 +63,7 @@ void RecentFileList::load() {
 }
 
 void RecentFileList::save() const {
-    QSettings settings;
+    AppSettings settings;
     settings.beginGroup(QString::fromUtf8(res::kRecentFileSettingsGroup));
     for (int i = 0; i < res::kRecentFileCount; ++i) {
         if (i < m_paths.size())

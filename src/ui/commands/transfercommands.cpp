@@ -1,4 +1,5 @@
 #include "commands/transfercommands.h"
+#include "platform/appsettings.h"
 #include "commands/filecommands.h"
 
 #include "dialogs/serialportdlg.h"
@@ -140,7 +141,7 @@ SerialLink& TransferCommands::link() {
     SerialLink& l = serialLink(m_view.GetDocument());
     if (!m_devicesApplied) {
         m_devicesApplied = true;
-        QSettings settings;
+        AppSettings settings;
         for (int port : {1, 2}) {
             const char* env = std::getenv(port == 1 ? "TOVANEL_COM1" : "TOVANEL_COM2");
             const QString saved = settings.value(settingsKey(port)).toString();
@@ -304,7 +305,7 @@ void TransferCommands::OnSerialSettings() {
         return;
     l.m_portIndex = static_cast<std::uint8_t>(dlg.m_portIndex);
     l.m_speedMode = static_cast<std::uint8_t>(dlg.m_speedIndex);
-    QSettings settings;
+    AppSettings settings;
     for (int port : {1, 2}) {
         const QString chosen = dlg.m_devices[static_cast<std::size_t>(port - 1)].trimmed();
         if (chosen.isEmpty() || chosen.toStdString() == l.serialPort().devicePath(port))
