@@ -1,17 +1,18 @@
 // Reading and writing the receiver from the editor: the progress bar's
 // painting, the status bar, the transfer commands against tovanel-emulator on
 // a pseudo-terminal, and the serial settings dialog.
+#include "app/mainframe.h"
+#include "app/progressstatusbar.h"
+#include "commands/transfercommands.h"
 #include "dialogs/serialportdlg.h"
 #include "emulatorprocess.h"
-#include "app/mainframe.h"
-#include "widgets/servicelistbox.h"
-#include "commands/transfercommands.h"
-#include "app/progressstatusbar.h"
+#include "platform/appsettings.h"
 #include "resources/commandids.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
-#include "view/tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/servicelistbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <fcntl.h>
 #include <functional>
@@ -54,19 +56,37 @@ QImage expectedBar(QSize size, int upper, int position, const QFont& font, QColo
     const int W = size.width();
     const int filled = static_cast<int>(static_cast<double>(position) / upper * W);
     int i = 0;
+    int edge = W;
     for (; i < 161; ++i) {
         const int l = static_cast<int>(i * (W / 161.0)), r = static_cast<int>((i + 1) * (W / 161.0));
         p.fillRect(l, 0, r - l, size.height(), QColor(0, 0, 255 - i));
         if (r > filled) {
             p.fillRect(r, 0, W - r, size.height(), back);
+            edge = r;
             break;
         }
     }
+    // The text in the light colour over the strips, in the button text colour
+    // over the rest.
     p.setFont(font);
+    const QString text = QStringLiteral("%1%").arg(position * 100 / upper);
+    p.setClipRect(0, 0, edge, size.height());
     p.setPen(kText);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextSingleLine,
-               QStringLiteral("%1%").arg(position * 100 / upper));
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextSingleLine, text);
+    p.setClipRect(edge, 0, W - edge, size.height());
+    p.setPen(QApplication::palette().color(QPalette::Active, QPalette::ButtonText));
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextSingleLine, text);
     return img;
+}
+
+// WCAG's relative luminance and contrast ratio of two colours.
+double luminance(QColor c) {
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QImage render(QWidget& w) {
@@ -176,7 +196,7 @@ class TestTransfer : public QObject {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("tovanel-tests"));
         QCoreApplication::setApplicationName(QStringLiteral("test_transfer"));
-        QSettings().clear();
+        AppSettings().clear();
     }
 
     void progressPainting_data() {
@@ -217,28 +237,49 @@ class TestTransfer : public QObject {
         }
     }
 
-    void progressPaintingTexts() {
-        // The percentage is the only thing that differs between the texts
-        // drawn over the same strips.
+    // The percentage stays readable wherever the position puts the edge of
+    // the strips: before, across and after the text. Pixels that the text
+    // changes are its strokes; the darkest or lightest of them must stand
+    // out from the colour under them on each side of the edge.
+    void percentageReadableOnBothParts_data() {
+        QTest::addColumn<int>("position");
+        QTest::newRow("edge left of the text") << 20;
+        QTest::newRow("edge across the text") << 50;
+        QTest::newRow("edge right of the text") << 80;
+    }
+    void percentageReadableOnBothParts() {
+        QFETCH(int, position);
         CPercentProgressCtrl bar;
         bar.m_startColor = kStart;
         bar.m_endColor = kEnd;
         bar.m_textColor = kText;
         bar.resize(322, 18);
-        bar.SetRange(0, 4);
-        bar.SetPos(1);
+        bar.SetRange(0, 100);
+        bar.SetPos(position);
         const QImage plain = render(bar);
         bar.m_showPercent = true;
-        const QImage quarter = render(bar);
-        QVERIFY(plain != quarter);
-        QImage withText = plain;
-        {
-            QPainter p(&withText);
-            p.setFont(bar.font());
-            p.setPen(kText);
-            p.drawText(withText.rect(), Qt::AlignCenter, QStringLiteral("25%"));
-        }
-        QCOMPARE(quarter, withText);
+        const QImage shown = render(bar);
+        double best[2] = {0, 0}; // over the strips, over the back colour
+        int strokes[2] = {0, 0};
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                const QColor under = plain.pixelColor(x, y);
+                const QColor over = shown.pixelColor(x, y);
+                if (under == over)
+                    continue;
+                const int side = under == bar.m_backColor ? 1 : 0;
+                ++strokes[side];
+                best[side] = std::max(best[side], contrast(under, over));
+            }
+        QVERIFY(strokes[0] + strokes[1] > 0);
+        for (int side : {0, 1})
+            if (strokes[side] > 0)
+                QVERIFY2(best[side] >= 4.5, qPrintable(QStringLiteral("side %1: contrast %2")
+                                                           .arg(side ? "back" : "strips")
+                                                           .arg(best[side])));
+        // Where the edge crosses the text, both parts carry strokes.
+        if (position == 50)
+            QVERIFY(strokes[0] > 0 && strokes[1] > 0);
     }
 
     // Thousands of positions in a full read: a step that moves no pixel and
@@ -296,6 +337,27 @@ class TestTransfer : public QObject {
         const QRect paneRect = pane->geometry();
         QCOMPARE(bar->progressCtrl()->geometry().left(), paneRect.left() + paneRect.width() / 3);
         QCOMPARE(bar->progressCtrl()->geometry().right(), paneRect.right());
+        // In a status bar so narrow that a third would cut into the caption,
+        // the bar keeps a gap after the caption's last letter.
+        {
+            CProgressStatusBar narrowBar;
+            auto* caption = new QLabel;
+            narrowBar.addWidget(caption, 1);
+            narrowBar.setMessagePane(caption, QStringLiteral("Ready"));
+            const int captionWidth =
+                caption->fontMetrics().horizontalAdvance(QStringLiteral("Cihazdan Blg.Aliyor.."));
+            narrowBar.resize(captionWidth + captionWidth / 3, 24);
+            narrowBar.show();
+            QCoreApplication::processEvents();
+            narrowBar.StartProgress("Cihazdan Blg.Aliyor..", 0, 40, 3);
+            const int captionEnd = caption->geometry().left() + caption->contentsRect().left() + captionWidth;
+            QVERIFY(caption->geometry().width() / 3 < captionEnd - caption->geometry().left());
+            QVERIFY2(narrowBar.progressCtrl()->geometry().left() >=
+                         captionEnd + caption->fontMetrics().averageCharWidth(),
+                     qPrintable(QStringLiteral("bar at %1, caption ends at %2")
+                                    .arg(narrowBar.progressCtrl()->geometry().left())
+                                    .arg(captionEnd)));
+        }
         QCOMPARE(bar->progressCtrl()->m_position, 3);
         // A second start changes neither caption nor range.
         f.frame->StartProgress("Download to SetTopBox", 0, 9, 1);
@@ -641,14 +703,14 @@ class TestTransfer : public QObject {
         QCOMPARE(int(f.link().m_portIndex), 1);
         QCOMPARE(int(f.link().m_speedMode), 2);
         QCOMPARE(f.link().serialPort().devicePath(2), std::string("/dev/ttyTEST7"));
-        QCOMPARE(QSettings().value(QStringLiteral("SerialPort/COM2")).toString(),
+        QCOMPARE(AppSettings().value(QStringLiteral("SerialPort/COM2")).toString(),
                  QStringLiteral("/dev/ttyTEST7"));
         // The next start keeps the device but not the port or speed.
         Frame again;
         QCOMPARE(int(again.link().m_portIndex), 0);
         QCOMPARE(int(again.link().m_speedMode), 0);
         QCOMPARE(again.link().serialPort().devicePath(2), std::string("/dev/ttyTEST7"));
-        QSettings().clear();
+        AppSettings().clear();
     }
 };
 

@@ -19,10 +19,14 @@ constexpr int kProgressCtrlId = 59492;
 QColor buttonFace() {
     return QApplication::palette().color(QPalette::Active, QPalette::Button);
 }
+
+QColor buttonText() {
+    return QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+}
 } // namespace
 
 CPercentProgressCtrl::CPercentProgressCtrl(QWidget* parent)
-    : QProgressBar(parent), m_backColor(buttonFace()) {
+    : QProgressBar(parent), m_backColor(buttonFace()), m_backTextColor(buttonText()) {
     setTextVisible(false);
     setProperty("controlId", kProgressCtrlId);
 }
@@ -78,6 +82,7 @@ void CPercentProgressCtrl::paintEvent(QPaintEvent*) {
     double d[3];
     for (int c = 0; c < 3; ++c)
         d[c] = static_cast<double>(e[c] - s[c]) / n;
+    int filledRight = W;
     for (int i = 0; i < n; ++i) {
         const int left = static_cast<int>(i * w);
         const int right = static_cast<int>((i + 1) * w);
@@ -86,12 +91,23 @@ void CPercentProgressCtrl::paintEvent(QPaintEvent*) {
                           static_cast<int>(s[2] + i * d[2])));
         if (right > F) {
             p.fillRect(QRect(right, 0, W - right, H + 1), m_backColor);
+            filledRight = right;
             break;
         }
     }
     if (m_showPercent) {
+        // The light text colour is made for the dark strips; over the back
+        // colour the part of the text that stands there is drawn in the
+        // back colour's own text colour, so both halves stay readable.
         const QString text = QString::asprintf("%.0f%%", m_position * 100.0 / upper);
+        const QRect filled(0, 0, filledRight, H);
+        p.save();
+        p.setClipRect(filled);
         p.setPen(m_textColor);
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+        p.restore();
+        p.setClipRect(QRect(filledRight, 0, W - filledRight, H));
+        p.setPen(m_backTextColor);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
     }
 }
@@ -112,7 +128,12 @@ void CProgressStatusBar::placeBar() {
         return;
     const QRect pane = m_pane->geometry();
     QRect r = pane;
-    r.setLeft(pane.left() + pane.width() / 3);
+    // The right two thirds of the pane, but never over the caption: a gap of
+    // a few characters keeps the bar off its last letter.
+    const QFontMetrics fm = m_pane->fontMetrics();
+    const int captionEnd = m_pane->contentsRect().left() + std::max(0, m_pane->indent()) +
+                           fm.horizontalAdvance(m_pane->text()) + 2 * fm.averageCharWidth();
+    r.setLeft(pane.left() + std::max(pane.width() / 3, captionEnd));
     m_progress->setGeometry(r);
 }
 
@@ -127,10 +148,10 @@ void CProgressStatusBar::StartProgress(std::string_view caption, int lower, int 
     m_progress->m_startColor = QColor(0, 0, 255);
     m_progress->m_endColor = QColor(0, 0, 94);
     m_progress->m_textColor = QColor(230, 230, 250);
-    placeBar();
-    m_progress->show();
     if (m_pane)
         m_pane->setText(uiText("Progress", caption));
+    placeBar();
+    m_progress->show();
     repaint();
     m_progress->SetRange(lower, upper);
     m_progress->SetPos(position);

@@ -14,7 +14,8 @@ namespace tovanel::ui {
 
 // A progress bar that paints itself as a gradient of whole colour strips from
 // its start to its end colour, up to the strip that crosses the position, with
-// the percentage centred over it. At either end of the range (and outside it)
+// the percentage centred over it, in the text colour over the strips and in
+// the back text colour over the rest. At either end of the range (and outside it)
 // it shows only the button face.
 class CPercentProgressCtrl final : public QProgressBar {
     Q_OBJECT
@@ -31,6 +32,8 @@ class CPercentProgressCtrl final : public QProgressBar {
     QColor m_endColor{0, 0, 255};
     QColor m_backColor;
     QColor m_textColor{255, 255, 255};
+    // The text's colour where it stands over the back colour.
+    QColor m_backTextColor;
     bool m_showPercent = false;
 
   protected:
