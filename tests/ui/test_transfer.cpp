@@ -1,17 +1,17 @@
 // Reading and writing the receiver from the editor: the progress bar's
 // painting, the status bar, the transfer commands against tovanel-emulator on
 // a pseudo-terminal, and the serial settings dialog.
+#include "app/mainframe.h"
+#include "app/progressstatusbar.h"
+#include "commands/transfercommands.h"
 #include "dialogs/serialportdlg.h"
 #include "emulatorprocess.h"
-#include "app/mainframe.h"
-#include "widgets/servicelistbox.h"
-#include "commands/transfercommands.h"
-#include "app/progressstatusbar.h"
 #include "resources/commandids.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
-#include "view/tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/servicelistbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -327,7 +327,7 @@ class TestTransfer : public QObject {
         QCOMPARE(f.doc->tvCount(), demo->tvCount());
         QCOMPARE(f.doc->radioCount(), demo->radioCount());
         QCOMPARE(f.doc->m_modelCode, demo->m_modelCode);
-        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageSatellite});
+        QCOMPARE(f.frame->view().viewPage(), std::uint8_t{kPageSatellite});
         QVERIFY(!f.frame->view().transferRunning());
         QVERIFY(f.frame->router().query(res::kCmdDownloadInfo).enabled);
         // The status bar says what came; the list has no file yet.
@@ -378,7 +378,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.doc->image() == before);
         QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
         QCOMPARE(f.doc->satelliteCount(), std::uint8_t{2});
-        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageTv});
+        QCOMPARE(f.frame->view().viewPage(), std::uint8_t{kPageTv});
         QCOMPARE(f.frame->view().serviceList().count(), rows);
         QVERIFY(f.link().m_crcError);
     }
