@@ -1,15 +1,15 @@
 #pragma once
 
 // A loaded form on the favourites page, with a scripted dialog and popup menu.
-#include "dialogs/favoritegroupdlg.h"
-#include "commands/dispatcher.h"
-#include "widgets/favoritelistbox.h"
-#include "pages/favoritepage.h"
-#include "view/rowhelpers.h"
-#include "platform/popupchooser.h"
 #include "app/splashwnd.h"
-#include "view/tovanelview.h"
+#include "commands/dispatcher.h"
+#include "dialogs/favoritegroupdlg.h"
+#include "pages/favoritepage.h"
+#include "platform/popupchooser.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/rowhelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

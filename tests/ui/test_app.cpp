@@ -131,7 +131,7 @@ class TestApp : public QObject {
         for (int i = 0; i < 4; ++i) {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
             QTest::keyClick(target, Qt::Key(keys[i]));
-            QCOMPARE(view.m_viewPage, pages[i]);
+            QCOMPARE(view.viewPage(), pages[i]);
             QVERIFY(view.GetDlgItem(shown[i])->isVisible());
         }
     }
@@ -195,10 +195,10 @@ class TestApp : public QObject {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
         QTest::keyClick(target, Qt::Key_F3);
         QVERIFY(!CSplashWnd::splashInstance);
-        QCOMPARE(frame->view().m_viewPage, 0);
+        QCOMPARE(frame->view().viewPage(), 0);
         target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
         QTest::keyClick(target, Qt::Key_F3);
-        QCOMPARE(frame->view().m_viewPage, 2);
+        QCOMPARE(frame->view().viewPage(), 2);
     }
 
     void splashSwallowsTheFirstClickAndEndsByItself() {

@@ -282,7 +282,7 @@ class TestFileCommands : public QObject {
         Editor e(test::makeDoc());
         e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
-        e.view->OnDatabaseReplaced(e.files().receivedFile());
+        e.view->OnDatabaseReplaced(e.view->listOwner().receivedFile());
         e.chooser.saveAnswers = {dir() + "/received.std"};
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.chooser.saveFolders.size(), 1);
@@ -340,7 +340,7 @@ class TestFileCommands : public QObject {
         CTovanelView& view = app.mainFrame()->view();
         test::FakeFileChooser chooser;
         view.setFileChooser(&chooser);
-        QCOMPARE(view.m_viewPage, kPageSatellite);
+        QCOMPARE(view.viewPage(), kPageSatellite);
         QCOMPARE(view.item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0), QStringLiteral("Beta"));
         QVERIFY(view.documentFile().named);
         QVERIFY(app.mainFrame()->router().dispatch(res::kCmdFileSave));

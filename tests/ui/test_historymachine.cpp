@@ -8,23 +8,23 @@
 //
 // TOVANEL_HISTORY_SEED=<n> replays one seed; TOVANEL_HISTORY_STEPS=<n> sets
 // the length of each walk.
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "commands/dispatcher.h"
+#include "commands/filecommands.h"
 #include "datafile/satellitefile.h"
+#include "document/listowner.h"
 #include "fakechoosers.h"
 #include "isolatedsettings.h"
-#include "app/mainframe.h"
-#include "commands/dispatcher.h"
-#include "document/editcommands.h"
-#include "widgets/favoritelistbox.h"
 #include "pages/favoritepage.h"
-#include "commands/filecommands.h"
-#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
-#include "app/splashwnd.h"
-#include "view/tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/servicelistbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,8 +45,8 @@ using namespace tovanel::ui;
 
 namespace {
 
-using test::Snapshot;
 using test::snap;
+using test::Snapshot;
 
 // The record typing goes into: the page and what it has selected.
 struct Record {
@@ -199,14 +199,14 @@ class Machine {
 
     Record record() {
         Record r;
-        r.page = view().m_viewPage;
+        r.page = view().viewPage();
         if (r.page == kPageTv || r.page == kPageRadio)
             r.item = view().serviceList().serviceOfRow(view().serviceList().GetCurSel());
         else if (r.page == kPageSatellite) {
             r.item = view().item<QComboBox>(res::kIdcSatelliteCombo)->currentIndex();
             r.tpRow = view().tpList().selectedRow();
         }
-        r.tuner = view().tunerIndex;
+        r.tuner = view().tunerIndex();
         return r;
     }
 
@@ -260,7 +260,7 @@ class Machine {
     }
 
     std::string selectRow() {
-        const int page = view().m_viewPage;
+        const int page = view().viewPage();
         if (page == kPageTv || page == kPageRadio) {
             CServiceListBox& list = view().serviceList();
             if (list.count() == 0)
@@ -294,7 +294,7 @@ class Machine {
     }
 
     std::string typeDetail() {
-        const int page = view().m_viewPage;
+        const int page = view().viewPage();
         int field = 0;
         if (page == kPageTv || page == kPageRadio) {
             static constexpr int kFields[] = {res::kIdcServiceId, res::kIdcPmtPid, res::kIdcPcrPid,
@@ -369,16 +369,16 @@ class Machine {
             return "drag: no rows";
         const int from = pick(list.count());
         list.SetCurSel(from);
-        ++list.dragSerial;
-        list.dragSource = from;
+        list.startGesture();
         std::string path = std::to_string(from);
+        int at = from;
         for (int hops = 1 + pick(4); hops > 0; --hops) {
             const int to = pick(list.count());
-            list.dropTarget = to;
-            list.moved = true;
+            list.postDrag(at, to);
+            at = to;
             view().dispatcher().DispatchPendingActions();
             // Each move is recorded as it happens, into the drag's one step.
-            merged("drag " + std::to_string(list.dragSerial), std::nullopt);
+            merged("drag " + std::to_string(list.gesture()), std::nullopt);
             path += ">" + std::to_string(to);
         }
         moved();
@@ -407,7 +407,7 @@ class Machine {
     }
 
     std::string satelliteEdit() {
-        if (view().m_viewPage != kPageSatellite)
+        if (view().viewPage() != kPageSatellite)
             return "satellite edit: other page";
         static constexpr int kBoxes[] = {res::kIdcLnbPower, res::kIdcSw12V, res::kIdcTone22k};
         auto* box = view().item<QCheckBox>(kBoxes[pick(3)]);
@@ -419,7 +419,7 @@ class Machine {
     }
 
     std::string favoriteEdit() {
-        if (view().m_viewPage != kPageFavorite)
+        if (view().viewPage() != kPageFavorite)
             return "favourite edit: other page";
         FavoritePage& page = view().favoritePage();
         if (pick(3) == 0) {
@@ -599,7 +599,7 @@ class Machine {
         const Snapshot s = arrived(*list);
         m_doc->CopyDatabaseFrom(*list);
         m_doc->ClearClipboard();
-        view().OnDatabaseReplaced(view().fileCommands().receivedFile());
+        view().OnDatabaseReplaced(view().listOwner().receivedFile());
         DocumentFile file = m_model.file;
         file.named = false;
         loaded(s, file);
@@ -632,7 +632,7 @@ class Machine {
             return "the file is '" + file.path.toStdString() + "' (named " + std::to_string(file.named) +
                    "), the model's '" + m_model.file.path.toStdString() + "' (named " +
                    std::to_string(m_model.file.named) + ")";
-        const EditHistory& h = view().editCommands().history();
+        const EditHistory& h = view().listOwner().history();
         if (h.undoCount() != m_model.pos || h.redoCount() != m_model.steps.size() - m_model.pos)
             return "history holds " + std::to_string(h.undoCount()) + "/" + std::to_string(h.redoCount()) +
                    " steps, the model " + std::to_string(m_model.pos) + "/" +

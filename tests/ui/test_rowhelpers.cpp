@@ -1,7 +1,7 @@
 // Row texts, colours, formats, receiver names and the lookups that refuse
 // indices outside the used tables.
 #include "loadeddoc.h"
-#include "view/rowhelpers.h"
+#include "widgets/rowhelpers.h"
 #include "widgets/rowpainter.h"
 
 #include <QPalette>

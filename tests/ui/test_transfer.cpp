@@ -389,7 +389,7 @@ class TestTransfer : public QObject {
         QCOMPARE(f.doc->tvCount(), demo->tvCount());
         QCOMPARE(f.doc->radioCount(), demo->radioCount());
         QCOMPARE(f.doc->m_modelCode, demo->m_modelCode);
-        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageSatellite});
+        QCOMPARE(f.frame->view().viewPage(), std::uint8_t{kPageSatellite});
         QVERIFY(!f.frame->view().transferRunning());
         QVERIFY(f.frame->router().query(res::kCmdDownloadInfo).enabled);
         // The status bar says what came; the list has no file yet.
@@ -440,7 +440,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.doc->image() == before);
         QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
         QCOMPARE(f.doc->satelliteCount(), std::uint8_t{2});
-        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageTv});
+        QCOMPARE(f.frame->view().viewPage(), std::uint8_t{kPageTv});
         QCOMPARE(f.frame->view().serviceList().count(), rows);
         QVERIFY(f.link().m_crcError);
     }

@@ -1,11 +1,11 @@
 #include "commands/dispatcher.h"
 
-#include "widgets/favoritelistbox.h"
 #include "pages/favoritepage.h"
 #include "pages/satellitepage.h"
-#include "widgets/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/servicelistbox.h"
 
 #include <QMetaObject>
 
@@ -64,134 +64,113 @@ DispatchTurn PendingDispatcher::runChecks() {
     const std::optional<ServiceKind> kind = services.shownKind();
 
     // 1. Drag: never ends the turn.
-    if (list.moved) {
-        list.moved = false;
+    if (const auto step = list.takeDragStep()) {
         turn.dragged = true;
-        if (kind && list.dragSource != list.dropTarget)
-            services.dispatchDrag(*kind, list.dragSource, list.dropTarget);
-        list.dragSource = list.dropTarget;
+        if (kind && step->first != step->second)
+            services.dispatchDrag(*kind, step->first, step->second);
     }
     // 1b. A step of a drag of several rows: never ends the turn either.
-    if (list.blockMoved) {
-        list.blockMoved = false;
+    if (const std::optional<int> row = list.take(&ServiceListRequests::blockDrop)) {
         turn.dragged = true;
         if (kind)
-            services.dispatchBlockDrag(*kind, list.blockDropRow);
+            services.dispatchBlockDrag(*kind, *row);
     }
     // 2-5. Requests of the service list; dropped on pages without a service table.
-    if (list.nameEdited) {
-        list.nameEdited = false;
+    if (const std::optional<std::string> name = list.take(&ServiceListRequests::rename)) {
         if (kind)
-            services.dispatchRename(*kind);
+            services.dispatchRename(*kind, *name);
         turn.action = PendingAction::Rename;
         return turn;
     }
-    if (list.deletePending) {
-        list.deletePending = false;
+    if (list.take(&ServiceListRequests::remove)) {
         if (kind)
             services.dispatchDelete(*kind);
         turn.action = PendingAction::DeleteService;
         return turn;
     }
-    if (list.sortMode != 0) {
-        const int mode = list.sortMode;
-        list.sortMode = 0;
+    if (const int mode = list.take(&ServiceListRequests::sort); mode != 0) {
         if (kind && mode >= 1 && mode <= 4)
             services.dispatchSort(*kind, mode);
         turn.action = PendingAction::Sort;
         return turn;
     }
-    if (list.clipCmd != 0) {
-        const int cmd = list.clipCmd;
-        list.clipCmd = 0;
+    if (const int cmd = list.take(&ServiceListRequests::clip); cmd != 0) {
         if (kind && cmd >= 1 && cmd <= 3)
             services.dispatchClipboard(*kind, cmd);
         turn.action = PendingAction::Clipboard;
         return turn;
     }
-    if (list.selectionMove != 0) {
-        const int code = list.selectionMove;
-        list.selectionMove = 0;
+    if (const auto move = list.take(&ServiceListRequests::selectionMove)) {
         if (kind)
-            services.dispatchSelectionMove(*kind, code);
+            services.dispatchSelectionMove(*kind, *move);
         turn.action = PendingAction::SelectionMove;
         return turn;
     }
-    if (list.moveToPending) {
-        list.moveToPending = false;
+    if (list.take(&ServiceListRequests::moveTo)) {
         if (kind)
             services.OnMoveToPosition();
         turn.action = PendingAction::MoveToPosition;
         return turn;
     }
-    if (list.addToGroup != 0) {
-        const int group = list.addToGroup - 1;
-        list.addToGroup = 0;
+    if (const std::optional<int> group = list.take(&ServiceListRequests::addToGroup)) {
         if (kind)
-            services.dispatchAddToGroup(*kind, group);
+            services.dispatchAddToGroup(*kind, *group);
         turn.action = PendingAction::AddToFavoriteGroup;
         return turn;
     }
     // 6-9. Requests of the favourite list.
     CFavoriteListBox& fav = m_view.favoriteList();
     FavoritePage& favorites = m_view.favoritePage();
-    if (fav.deleteItemPending) {
-        fav.deleteItemPending = 0;
+    if (fav.take(&FavoriteListRequests::removeEntry)) {
         favorites.dispatchRemoveEntry();
         turn.action = PendingAction::RemoveFavoriteItem;
         return turn;
     }
-    if (fav.addGroupPending) {
-        fav.addGroupPending = 0;
+    if (fav.take(&FavoriteListRequests::addGroup)) {
         favorites.dispatchAddGroup();
         turn.action = PendingAction::AddFavoriteGroup;
         return turn;
     }
-    if (fav.deleteGroupPending) {
-        fav.deleteGroupPending = 0;
+    if (fav.take(&FavoriteListRequests::deleteGroup)) {
         favorites.dispatchDeleteGroup();
         turn.action = PendingAction::DeleteFavoriteGroup;
         return turn;
     }
-    if (fav.editGroupPending) {
-        fav.editGroupPending = 0;
+    if (fav.take(&FavoriteListRequests::editGroup)) {
         favorites.dispatchEditGroup();
         turn.action = PendingAction::EditFavoriteGroup;
         return turn;
     }
-    if (fav.entriesMove != 0 || fav.entriesDragged) {
-        const int code = fav.entriesMove;
-        const bool dragged = fav.entriesDragged;
-        fav.entriesMove = 0;
-        fav.entriesDragged = false;
-        if (m_view.m_viewPage == kPageFavorite) {
-            if (dragged)
-                favorites.dispatchEntriesDrag(fav.entriesDropRow);
-            if (code != 0)
-                favorites.dispatchEntriesMove(code);
+    const auto entriesMove = fav.take(&FavoriteListRequests::entriesMove);
+    const auto entriesDrop = fav.take(&FavoriteListRequests::entriesDrop);
+    if (entriesMove || entriesDrop) {
+        if (m_view.viewPage() == kPageFavorite) {
+            if (entriesDrop)
+                favorites.dispatchEntriesDrag(*entriesDrop);
+            if (entriesMove)
+                favorites.dispatchEntriesMove(*entriesMove);
         }
         turn.action = PendingAction::FavoriteEntriesMove;
         return turn;
     }
     // 10, 11. Delete in a special-service list; the placeholder row counts for nothing.
     const auto special = [&](CColorListBox& l, ServiceKind k, PendingAction a) {
-        l.deleteKey = 0;
-        if (l.realRows > 0)
-            services.dispatchSpecialDelete(k);
+        l.takeDeleteKey();
+        if (l.realRows() > 0)
+            m_view.satellitePage().dispatchSpecialDelete(k);
         turn.action = a;
     };
-    if (m_view.specialTvList().deleteKey) {
+    if (m_view.specialTvList().deleteKeyPending()) {
         special(m_view.specialTvList(), ServiceKind::Tv, PendingAction::SpecialTvDelete);
         return turn;
     }
-    if (m_view.specialRadioList().deleteKey) {
+    if (m_view.specialRadioList().deleteKeyPending()) {
         special(m_view.specialRadioList(), ServiceKind::Radio, PendingAction::SpecialRadioDelete);
         return turn;
     }
     // 12. Delete in the TP list.
     CColorListBox& tp = m_view.tpList();
-    if (tp.deleteKey) {
-        tp.deleteKey = 0;
+    if (tp.takeDeleteKey()) {
         if (tp.selectedRow() >= 0)
             m_view.satellitePage().dispatchTpDelete();
         turn.action = PendingAction::TpDelete;

@@ -3,7 +3,7 @@
 
 #include "database/tovaneldoc.h"
 #include "document/documentfile.h"
-#include "document/editcommands.h"
+#include "document/listowner.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
@@ -29,6 +29,16 @@ std::string toNativePath(const QString& path) {
 
 QString fromNativePath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompter) {
+    // A document holds a whole image: on the heap, never on the stack.
+    auto fresh = std::make_unique<CTovanelDoc>();
+    fresh->setPrompter(&prompter);
+    fresh->ReadSatelliteFile(toNativePath(path));
+    if (!fresh->m_hasData)
+        return nullptr;
+    return fresh;
 }
 
 namespace {
@@ -89,7 +99,7 @@ void RecentFileList::remove(const QString& path) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-FileCommands::FileCommands(CTovanelView& view, DocumentFile& file) : m_view(view), m_file(file) {}
+FileCommands::FileCommands(CTovanelView& view) : m_view(view) {}
 
 FileCommands::~FileCommands() = default;
 
@@ -142,7 +152,8 @@ void FileCommands::rebuildRecentMenu() {
 }
 
 void FileCommands::startInCurrentFolder() {
-    const QString folder = m_file.path.isEmpty() ? QString() : QFileInfo(m_file.path).absolutePath();
+    const QString& current = m_view.documentFile().path;
+    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     m_view.fileChooser().setStartFolder(folder);
 }
 
@@ -182,12 +193,6 @@ void FileCommands::OpenAtStartup(const QString& path) {
     openPath(path);
 }
 
-DocumentFile FileCommands::receivedFile() const {
-    DocumentFile received = m_file;
-    received.named = false;
-    return received;
-}
-
 bool FileCommands::openPath(const QString& path) {
     if (!loadFile(path))
         return false;
@@ -201,12 +206,8 @@ bool FileCommands::openPath(const QString& path) {
 
 bool FileCommands::loadFile(const QString& path) {
     CTovanelDoc& doc = m_view.GetDocument();
-    // Read into a document of its own: the reader reports a refused file
-    // itself, and the current list must survive that.
-    auto fresh = std::make_unique<CTovanelDoc>();
-    fresh->setPrompter(&doc.prompter());
-    fresh->ReadSatelliteFile(toNativePath(path));
-    if (!fresh->m_hasData)
+    const std::unique_ptr<CTovanelDoc> fresh = readListFile(path, doc.prompter());
+    if (!fresh)
         return false;
     doc.CopyDatabaseFrom(*fresh);
     doc.ClearClipboard();
@@ -216,10 +217,10 @@ bool FileCommands::loadFile(const QString& path) {
 void FileCommands::OnFileSave() {
     if (!m_view.GetDocument().m_hasData)
         return;
-    m_view.editCommands().endTyping();
-    if (m_file.named) {
+    m_view.listOwner().endTyping();
+    if (const DocumentFile& file = m_view.documentFile(); file.named) {
         // The file this list was opened from or last written to needs no question.
-        saveTo(m_file.path, m_file.lastFile);
+        saveTo(file.path, file.lastFile);
         return;
     }
     saveAsDialog();
@@ -228,7 +229,7 @@ void FileCommands::OnFileSave() {
 void FileCommands::OnFileSaveAs() {
     if (!m_view.GetDocument().m_hasData)
         return;
-    m_view.editCommands().endTyping();
+    m_view.listOwner().endTyping();
     saveAsDialog();
 }
 
@@ -261,15 +262,11 @@ bool FileCommands::saveTo(const QString& path, const QString& confirmed) {
     // The list takes the new name only once it is written there.
     if (!doc.WriteSatelliteFile(toNativePath(path)))
         return false;
-    m_file.path = path;
-    m_file.named = true;
-    m_file.lastFile = tagged;
-    m_view.markSaved();
+    // The model tag may have changed the name: the pane shows the one written.
+    m_view.listOwner().savedTo(path, tagged);
     m_recent.add(tagged);
     m_recent.save();
     rebuildRecentMenu();
-    // The model tag may have changed the name: show the one written.
-    reportFileName(&m_view, tagged);
     reportOutcome(&m_view, uiText("Status", res::kStatusSaved).arg(QDir::toNativeSeparators(tagged)));
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ class QMenu;
 
 namespace tovanel {
 class CTovanelDoc;
-}
+class Prompter;
+} // namespace tovanel
 
 namespace tovanel::ui {
 
@@ -39,11 +41,11 @@ class RecentFileList final {
 // view's FileChooser; a load ends in CTovanelView::OnDatabaseReplaced with
 // the file it read. A file is read into a document of its own first, so a
 // cancelled or refused open leaves the current list as it was. The file the
-// list belongs to is the DocumentFile shared with the view and the history.
+// list belongs to is kept by the list's owner, which a save informs.
 class FileCommands final : public QObject {
     Q_OBJECT
   public:
-    FileCommands(CTovanelView& view, DocumentFile& file);
+    explicit FileCommands(CTovanelView& view);
     ~FileCommands() override;
 
     // Registers the commands and, when the frame has a "Dosya" menu, shows
@@ -57,9 +59,6 @@ class FileCommands final : public QObject {
     void OnOpenRecent(const QString& path);
     // The file named on the command line, once the view is initialised.
     void OpenAtStartup(const QString& path);
-    // The file of a database read from the receiver: none, so that the next
-    // save asks for a name; the dialogs still start in the last folder.
-    DocumentFile receivedFile() const;
 
     RecentFileList& recentFiles() { return m_recent; }
     QMenu* fileMenu() const { return m_menu; }
@@ -78,13 +77,17 @@ class FileCommands final : public QObject {
     void rebuildRecentMenu();
 
     CTovanelView& m_view;
-    DocumentFile& m_file;
     RecentFileList m_recent;
     QMenu* m_menu = nullptr;
     QAction* m_recentSeparator = nullptr;
     QAction* m_exitAction = nullptr;
     std::vector<QAction*> m_recentActions;
 };
+
+// Reads a satellite data file into a document of its own, as every open
+// does: the reader tells the user through `prompter` why it refuses a file,
+// and the list shown stays as it is. Nothing when refused.
+std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompter);
 
 // A path as the file system's bytes, and back.
 std::string toNativePath(const QString& path);

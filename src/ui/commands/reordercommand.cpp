@@ -1,5 +1,6 @@
 #include "commands/reordercommand.h"
 
+#include "commands/filecommands.h"
 #include "database/reorder.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
@@ -21,13 +22,8 @@ void ReorderLikeReference(CTovanelView& view) {
     const std::optional<QString> path = view.fileChooser().openFile(&view);
     if (!path)
         return;
-    // Read as an open reads a file, into a document of its own: the reader
-    // shows why it refuses a file, and the open list stays as it is.
-    // A document holds a whole image: on the heap, never on the stack.
-    const auto reference = std::make_unique<CTovanelDoc>();
-    reference->setPrompter(&doc.prompter());
-    reference->ReadSatelliteFile(QFile::encodeName(*path).toStdString());
-    if (!reference->m_hasData)
+    const std::unique_ptr<CTovanelDoc> reference = readListFile(*path, doc.prompter());
+    if (!reference)
         return;
 
     ReorderOptions options;
@@ -38,7 +34,7 @@ void ReorderLikeReference(CTovanelView& view) {
         result = reorderLike(doc, *reference, options);
     }
     // The rows, the details and the special lists show the new order.
-    view.LayoutPage(view.m_viewPage);
+    view.LayoutPage(view.viewPage());
     reportOutcome(&view, uiText("Status", res::kStatusReordered));
     const std::string summary = reorderSummaryLine(ServiceKind::Tv, result.tv) + "\r" +
                                 reorderSummaryLine(ServiceKind::Radio, result.radio);

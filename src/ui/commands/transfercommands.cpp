@@ -2,13 +2,13 @@
 #include "platform/appsettings.h"
 #include "commands/filecommands.h"
 
-#include "dialogs/serialportdlg.h"
 #include "app/mainframe.h"
+#include "app/progressstatusbar.h"
+#include "dialogs/serialportdlg.h"
 #include "platform/commandrouter.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
 #include "platform/statusreport.h"
-#include "app/progressstatusbar.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "serial/posixline.h"
@@ -282,7 +282,7 @@ void TransferCommands::finish(bool ok) {
                                : uiText("Status", res::kStatusWritten));
     if (m_upload && ok) {
         // Ctrl+S must ask for a name rather than overwrite the file last opened.
-        m_view.OnDatabaseReplaced(m_view.fileCommands().receivedFile());
+        m_view.OnDatabaseReplaced(m_view.listOwner().receivedFile());
     }
     m_view.setTransferRunning(false);
     if (auto* frame = qobject_cast<CMainFrame*>(m_view.window()))

@@ -4,7 +4,7 @@
 #include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"
-#include "view/rowhelpers.h"
+#include "widgets/rowhelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

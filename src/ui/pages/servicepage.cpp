@@ -1,11 +1,7 @@
 #include "pages/servicepage.h"
 
 #include "dialogs/servicenamedlg.h"
-#include "commands/dispatcher.h"
-#include "document/editcommands.h"
-#include "commands/reordercommand.h"
-#include "view/rowhelpers.h"
-#include "widgets/servicelistbox.h"
+#include "document/listowner.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
 #include "platform/language.h"
@@ -13,6 +9,8 @@
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "view/tovanelview.h"
+#include "widgets/rowhelpers.h"
+#include "widgets/servicelistbox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -111,7 +109,6 @@ void ServicePage::registerCommands(CommandRouter& router) {
     router.setHandler(kCmdFindService, [this] { OnFindService(); });
     router.setHandler(kCmdNextDuplicate, [this] { OnNextDuplicate(); });
     router.setHandler(kCmdMoveToPosition, [this] { OnMoveToPosition(); });
-    router.setHandler(kCmdReorderLikeReference, [this] { ReorderLikeReference(m_view); });
 }
 
 void ServicePage::createFilterEdit() {
@@ -172,6 +169,9 @@ void ServicePage::connectControls() {
         m_filter = ServiceNameFilter();
         m_view.serviceList().setRowServices(false, {});
         m_detailsDeferred = false;
+        // The clipboard records these flags describe are emptied whenever
+        // the database changes.
+        m_clipboard = {};
     });
     createFilterEdit();
     m_view.onNotify(kIdcServiceList, Notify::DblClk, [this] { OnServiceDblClk(); });
@@ -180,7 +180,7 @@ void ServicePage::connectControls() {
     for (int id : {kIdcScrambled, kIdcLocked, kIdcSkip})
         m_view.onNotify(id, Notify::Clicked, [this, id] { OnFlagClicked(id); });
     list.setAsker([this](const res::MessageText& question) {
-        const DispatchHold hold(m_view.dispatcher());
+        const RequestHold hold(m_view);
         return res::ask(m_view.GetDocument().prompter(), question);
     });
     list.setGroupSource([this] { return groupsForShownKind(); });
@@ -192,13 +192,10 @@ void ServicePage::connectControls() {
                            : std::nullopt;
         return s ? fromReceiverName(s->name()) : QString();
     });
-    m_view.onNotify(kIdcSpecialTvList, Notify::SetFocus, [this] { OnSpecialListFocus(ServiceKind::Tv); });
-    m_view.onNotify(kIdcSpecialRadioList, Notify::SetFocus,
-                    [this] { OnSpecialListFocus(ServiceKind::Radio); });
 }
 
 std::optional<ServiceKind> ServicePage::shownKind() const {
-    switch (m_view.m_viewPage) {
+    switch (m_view.viewPage()) {
     case kPageTv:
         return ServiceKind::Tv;
     case kPageRadio:
@@ -273,58 +270,30 @@ void ServicePage::ShowDetails(ServiceKind kind, int service) {
     m_detailsDeferred = false;
     const auto s = service < 0 ? std::nullopt : serviceAt(doc, kind, static_cast<std::size_t>(service));
     if (!s) {
-        list.currentName.fill(0);
+        list.setCurrentName({});
         m_view.ClearDetails();
         return;
     }
     // A satellite or transponder index outside the used tables shows nothing.
+    FormValues f = m_view.values();
     const auto sat = satelliteOf(doc, *s);
-    m_view.satelliteNameText = sat ? fromReceiverName(sat->name()) : QString();
+    f.satelliteNameText = sat ? fromReceiverName(sat->name()) : QString();
     const auto tp = transponderOf(doc, *s);
-    m_view.transponderText =
+    f.transponderText =
         tp ? transponderDetailText(tp->frequency(), tp->symbolRate(), tp->polarity(), DetailSpacing::Wide)
            : QString();
-    m_view.pcrPid = s->pcrPid();
-    m_view.pmtPid = s->pmtPid();
-    m_view.videoPid = kind == ServiceKind::Tv ? s->videoPid() : 0;
-    m_view.serviceId = s->serviceId();
-    m_view.audioPid = s->audioPid();
-    m_view.skip = s->skip() ? 1 : 0;
-    m_view.locked = s->locked() ? 1 : 0;
-    m_view.scrambled = s->scrambled() ? 1 : 0;
+    f.pcrPid = s->pcrPid();
+    f.pmtPid = s->pmtPid();
+    f.videoPid = kind == ServiceKind::Tv ? s->videoPid() : 0;
+    f.serviceId = s->serviceId();
+    f.audioPid = s->audioPid();
+    f.skip = s->skip() ? 1 : 0;
+    f.locked = s->locked() ? 1 : 0;
+    f.scrambled = s->scrambled() ? 1 : 0;
     const std::string_view name = s->name();
-    list.currentName.fill(0);
-    std::copy_n(name.begin(), std::min(name.size(), list.currentName.size() - 1), list.currentName.begin());
-    showSelectionFlags(kind);
-    m_view.UpdateData(false);
-}
-
-void ServicePage::fillSpecialList(ServiceKind kind, std::size_t satellite, int tp) {
-    const CTovanelDoc& doc = m_view.GetDocument();
-    CColorListBox& list = kind == ServiceKind::Tv ? m_view.specialTvList() : m_view.specialRadioList();
-    list.setUpdatesEnabled(false);
-    list.ResetContent();
-    int rows = 0;
-    const std::size_t n = usedServices(doc, kind);
-    for (std::size_t i = 0; i < n; ++i) {
-        const ConstService s = *serviceAt(doc, kind, i);
-        if (s.satelliteIndex() != satellite || (tp != -1 && s.tpIndex() != static_cast<unsigned>(tp)))
-            continue;
-        list.AddString(serviceRowText(static_cast<int>(i) + 1, s.name()), RowColor(s.tpAndFlags()));
-        ++rows;
-    }
-    if (rows == 0)
-        list.AddString(QString::fromLatin1(kNoServiceRow), kColorPlaceholder);
-    list.realRows = rows;
-    list.setUpdatesEnabled(true);
-}
-
-void ServicePage::FillSpecialLists() {
-    const int satSel = m_view.item<QComboBox>(res::kIdcSatelliteCombo)->currentIndex();
-    const std::size_t satellite = satSel < 0 ? 0 : static_cast<std::size_t>(satSel);
-    const int tp = m_view.tpList().GetCurSel();
-    fillSpecialList(ServiceKind::Tv, satellite, tp);
-    fillSpecialList(ServiceKind::Radio, satellite, tp);
+    list.setCurrentName(name);
+    showSelectionFlags(kind, f);
+    m_view.showValues(f);
 }
 
 // ---- Commands ---------------------------------------------------------------
@@ -439,18 +408,18 @@ void ServicePage::OnServiceDblClk() {
 }
 
 namespace {
-unsigned& detailValue(CTovanelView& view, int id) {
+unsigned FormValues::*detailValue(int id) {
     switch (id) {
     case res::kIdcServiceId:
-        return view.serviceId;
+        return &FormValues::serviceId;
     case res::kIdcPmtPid:
-        return view.pmtPid;
+        return &FormValues::pmtPid;
     case res::kIdcPcrPid:
-        return view.pcrPid;
+        return &FormValues::pcrPid;
     case res::kIdcAudioPid:
-        return view.audioPid;
+        return &FormValues::audioPid;
     default:
-        return view.videoPid;
+        return &FormValues::videoPid;
     }
 }
 } // namespace
@@ -509,8 +478,9 @@ void ServicePage::OnDetailEdited(int controlId) {
             break;
         }
     }
-    detailValue(m_view, controlId) = stored();
-    m_view.UpdateData(false);
+    FormValues f = m_view.values();
+    f.*detailValue(controlId) = stored();
+    m_view.showValues(f);
     if (edit->text() == typed)
         edit->setCursorPosition(cursor);
 }
@@ -574,11 +544,6 @@ void ServicePage::OnFlagClicked(int controlId) {
     ShowDetails(*kind, service);
 }
 
-void ServicePage::OnSpecialListFocus(ServiceKind kind) {
-    CColorListBox& other = kind == ServiceKind::Tv ? m_view.specialRadioList() : m_view.specialTvList();
-    other.SetCurSel(-1);
-}
-
 // ---- Pending actions --------------------------------------------------------
 
 void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
@@ -593,7 +558,7 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
         return;
     {
         // However many turns the drag takes, it is one step.
-        EditScope scope(m_view, EditCommands::gestureKey(list.dragSerial));
+        EditScope scope(m_view, ListOwner::gestureKey(list.gesture()));
         doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
     }
     if (list.filtered()) {
@@ -617,14 +582,11 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     ShowDetails(kind, target);
 }
 
-void ServicePage::dispatchRename(ServiceKind kind) {
+void ServicePage::dispatchRename(ServiceKind kind, std::string_view typed) {
     const auto index = selectedService(kind);
     if (!index)
         return;
     CServiceListBox& list = m_view.serviceList();
-    const std::string_view typed(list.renameText.data(),
-                                 std::find(list.renameText.begin(), list.renameText.end(), '\0') -
-                                     list.renameText.begin());
     const Service s = *editableServiceAt(m_view.GetDocument(), kind, *index);
     if (s.name() == typed)
         return;
@@ -632,8 +594,7 @@ void ServicePage::dispatchRename(ServiceKind kind) {
         EditScope scope(m_view);
         s.setName(typed);
     }
-    list.currentName.fill(0);
-    std::copy(typed.begin(), typed.end(), list.currentName.begin());
+    list.setCurrentName(typed);
 }
 
 void ServicePage::dispatchDelete(ServiceKind kind) {
@@ -697,7 +658,7 @@ void ServicePage::dispatchSort(ServiceKind kind, int sortMode) {
 
 void ServicePage::dispatchClipboard(ServiceKind kind, int clipCmd) {
     CTovanelDoc& doc = m_view.GetDocument();
-    ClipboardFlags& flags = m_view.serviceList().clipboardFlags;
+    ClipboardFlags& flags = m_clipboard;
     const auto index = selectedService(kind);
     if (!index)
         return;
@@ -722,27 +683,6 @@ void ServicePage::dispatchClipboard(ServiceKind kind, int clipCmd) {
         return;
     }
     FillList(kind, row);
-}
-
-void ServicePage::dispatchSpecialDelete(ServiceKind kind) {
-    CColorListBox& list = kind == ServiceKind::Tv ? m_view.specialTvList() : m_view.specialRadioList();
-    CTovanelDoc& doc = m_view.GetDocument();
-    if (!res::ask(doc.prompter(),
-                  kind == ServiceKind::Tv ? res::kAskDeleteSpecialTv : res::kAskDeleteSpecialRadio))
-        return;
-    const int sel = list.GetCurSel();
-    if (sel < 0)
-        return;
-    // The row's number is the service's 1-based place in its whole table.
-    const std::optional<int> n = leadingRowNumber(list.GetText(sel));
-    if (!n || *n <= 0 || static_cast<std::size_t>(*n) > usedServices(doc, kind))
-        return;
-    {
-        EditScope scope(m_view);
-        doc.MarkDeleted(kind, static_cast<std::size_t>(*n - 1));
-        doc.PurgeDeletedServices();
-    }
-    FillSpecialLists();
 }
 
 } // namespace tovanel::ui

@@ -1,21 +1,22 @@
 #include "view/tovanelview.h"
 
 #include "commands/dispatcher.h"
-#include "document/editcommands.h"
-#include "widgets/favoritelistbox.h"
-#include "pages/favoritepage.h"
 #include "commands/filecommands.h"
-#include "document/pageplace.h"
-#include "pages/satellitepage.h"
-#include "widgets/servicelistbox.h"
-#include "pages/servicepage.h"
+#include "commands/reordercommand.h"
 #include "commands/transfercommands.h"
+#include "document/listowner.h"
+#include "document/pageplace.h"
+#include "pages/favoritepage.h"
+#include "pages/satellitepage.h"
+#include "pages/servicepage.h"
 #include "platform/dataexchange.h"
 #include "platform/filechooser.h"
 #include "platform/qtprompter.h"
 #include "platform/statusreport.h"
 #include "platform/windowgeometry.h"
 #include "resources/commandrules.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/servicelistbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,7 +56,11 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     m_satellitePage = std::make_unique<SatellitePage>(*this);
     m_servicePage = std::make_unique<ServicePage>(*this);
     m_favoritePage = std::make_unique<FavoritePage>(*this);
-    m_fileCommands = std::make_unique<FileCommands>(*this, m_file);
+    m_owner = std::make_unique<ListOwner>(doc, static_cast<PlaceKeeper&>(*this));
+    connect(m_owner.get(), &ListOwner::fileChanged, this,
+            [this](const QString& shown) { reportFileName(this, shown); });
+    connect(m_owner.get(), &ListOwner::historyChanged, this, &CTovanelView::historyChanged);
+    m_fileCommands = std::make_unique<FileCommands>(*this);
     m_transferCommands = std::make_unique<TransferCommands>(*this);
     m_satellitePage->registerCommands(m_router);
     m_satellitePage->connectControls();
@@ -64,9 +69,9 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     m_favoritePage->registerCommands(m_router);
     m_favoritePage->connectControls();
     m_fileCommands->registerCommands(m_router);
+    m_router.setHandler(res::kCmdReorderLikeReference, [this] { ReorderLikeReference(*this); });
     m_transferCommands->registerCommands(m_router);
-    m_editCommands = std::make_unique<EditCommands>(*this, m_file);
-    m_editCommands->registerCommands(m_router);
+    m_owner->registerCommands(m_router);
 }
 
 CTovanelView::~CTovanelView() = default;
@@ -91,6 +96,14 @@ void CTovanelView::requestDispatch() {
     m_dispatcher->requestDispatch();
 }
 
+void CTovanelView::holdRequests() {
+    m_dispatcher->hold();
+}
+
+void CTovanelView::releaseRequests() {
+    m_dispatcher->release();
+}
+
 void CTovanelView::setTransferRunning(bool running) {
     m_transferRunning = running;
     // Requests left while the transfer ran wait for this.
@@ -101,28 +114,16 @@ void CTovanelView::setTransferRunning(bool running) {
 void CTovanelView::beginEdit(std::uint32_t key) {
     if (m_editDepth++ == 0) {
         m_editKey = key ? key : m_changeKey;
-        m_editCommands->editBegins(m_editKey);
+        m_owner->editBegins(m_editKey);
     }
 }
 
 void CTovanelView::endEdit() {
     if (m_editDepth > 0 && --m_editDepth == 0) {
-        m_editCommands->editEnded(m_editKey);
+        m_owner->editEnded(m_editKey);
         ++m_editCount;
         emit documentEdited();
     }
-}
-
-bool CTovanelView::isModified() const {
-    return m_editCommands->isModified();
-}
-
-void CTovanelView::markSaved() {
-    m_editCommands->markSaved();
-}
-
-bool CTovanelView::confirmDiscardChanges() {
-    return m_editCommands->confirmDiscardChanges();
 }
 
 FileChooser& CTovanelView::fileChooser() const {
@@ -142,7 +143,7 @@ void CTovanelView::forgetDatabaseState() {
          {static_cast<CColorListBox*>(&serviceList()), static_cast<CColorListBox*>(&favoriteList()),
           &tpList(), &specialTvList(), &specialRadioList()}) {
         l->ResetContent();
-        l->realRows = 0;
+        l->setRealRows(0);
     }
     for (int id : {res::kIdcSatelliteCombo, res::kIdcFavoriteCombo}) {
         const QSignalBlocker quiet(GetDlgItem(id));
@@ -150,26 +151,42 @@ void CTovanelView::forgetDatabaseState() {
     }
     // The tuner list shows the first tuner again; the new database may not
     // have a second one.
-    tunerIndex = 0;
-    loopMode = -1;
+    m_values.tunerIndex = 0;
+    m_values.loopMode = -1;
 }
 
 void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
-    const EditPlace before = m_editCommands->currentPlace();
-    const DocumentFile filesBefore = m_file;
-    m_file = std::move(arrived);
-    reportFileName(this, m_file.shownPath());
-    m_editCommands->beginRefill();
-    // What a list needs before any page shows it is written here, inside the
-    // load's step: a fill only shows.
-    if (m_doc.m_hasData)
-        addDefaultFavoriteGroups(m_doc);
+    m_owner->listArrived(std::move(arrived), [this] {
+        // What a list needs before any page shows it is written here, inside
+        // the load's step: a fill only shows.
+        if (m_doc.m_hasData)
+            addDefaultFavoriteGroups(m_doc);
+        forgetDatabaseState();
+        OnPageCommand(kPageSatellite);
+        if (m_doc.m_hasData)
+            m_satellitePage->FillSatelliteCombo();
+    });
+}
+
+EditPlace CTovanelView::currentPlace() const {
+    const int page = m_viewPage;
+    EditPlace p = pagePlace(page).place();
+    p.page = page;
+    p.tuner = m_values.tunerIndex;
+    return p;
+}
+
+void CTovanelView::showPlace(const EditPlace& place) {
     forgetDatabaseState();
-    OnPageCommand(kPageSatellite);
-    if (m_doc.m_hasData)
-        m_satellitePage->FillSatelliteCombo();
-    m_editCommands->endRefill();
-    m_editCommands->databaseReplaced(before, filesBefore);
+    if (!m_doc.m_hasData) {
+        LayoutPage(m_viewPage);
+        return;
+    }
+    const int page = place.page >= kPageSatellite && place.page <= kPageFavorite ? place.page : m_viewPage;
+    if (place.tuner == 1 && ClassifyModel(m_doc.m_modelCode).hasSecondTuner)
+        m_values.tunerIndex = 1;
+    OnPageCommand(page);
+    pagePlace(page).restorePlace(place);
 }
 
 PagePlace& CTovanelView::pagePlace(int page) const {
@@ -291,46 +308,51 @@ void CTovanelView::notify(int id, Notify code) {
         m_changeKey = outer;
     }
     // Another record selected: the typing on the last one is finished.
-    if (code == Notify::SelChange && m_editCommands)
-        m_editCommands->selectionMoved();
+    if (code == Notify::SelChange && m_owner)
+        m_owner->selectionMoved();
 }
 
 bool CTovanelView::UpdateData(bool save) {
     ++m_exchangeDepth;
     DataExchange dx(save, m_doc.prompter());
     using namespace res;
-    dx.check(item<QCheckBox>(kIdcLnbPower), lnbPower);
-    dx.check(item<QCheckBox>(kIdcSw12V), sw12V);
-    dx.check(item<QCheckBox>(kIdcTone22k), tone22k);
-    dx.signedInt(item<QLineEdit>(kIdcLowerLnb), lowerLnb);
-    dx.text(GetDlgItem(kIdcUpperLnbText), upperLnbText);
-    dx.text(GetDlgItem(kIdcDetailSatellite), satelliteNameText);
-    dx.text(GetDlgItem(kIdcDetailTransponder), transponderText);
-    dx.text(GetDlgItem(kIdcFavoriteText), favoriteText);
-    dx.check(item<QCheckBox>(kIdcScrambled), scrambled);
-    dx.check(item<QCheckBox>(kIdcLocked), locked);
-    dx.check(item<QCheckBox>(kIdcSkip), skip);
-    dx.text(GetDlgItem(kIdcModelText), modelText);
+    dx.check(item<QCheckBox>(kIdcLnbPower), m_values.lnbPower);
+    dx.check(item<QCheckBox>(kIdcSw12V), m_values.sw12V);
+    dx.check(item<QCheckBox>(kIdcTone22k), m_values.tone22k);
+    dx.signedInt(item<QLineEdit>(kIdcLowerLnb), m_values.lowerLnb);
+    dx.text(GetDlgItem(kIdcUpperLnbText), m_values.upperLnbText);
+    dx.text(GetDlgItem(kIdcDetailSatellite), m_values.satelliteNameText);
+    dx.text(GetDlgItem(kIdcDetailTransponder), m_values.transponderText);
+    dx.text(GetDlgItem(kIdcFavoriteText), m_values.favoriteText);
+    dx.check(item<QCheckBox>(kIdcScrambled), m_values.scrambled);
+    dx.check(item<QCheckBox>(kIdcLocked), m_values.locked);
+    dx.check(item<QCheckBox>(kIdcSkip), m_values.skip);
+    dx.text(GetDlgItem(kIdcModelText), m_values.modelText);
     const auto pid = [&](int id, unsigned& value, unsigned high) {
         dx.unsignedInt(item<QLineEdit>(id), value);
         dx.range(item<QLineEdit>(id), value, 0, high);
     };
-    pid(kIdcPcrPid, pcrPid, 8191);
-    pid(kIdcPmtPid, pmtPid, 8191);
-    pid(kIdcVideoPid, videoPid, 8191);
-    pid(kIdcAudioPid, audioPid, 8191);
-    pid(kIdcServiceId, serviceId, 65535);
-    dx.comboIndex(item<QComboBox>(kIdcLoopMode), loopMode);
-    dx.comboIndex(item<QComboBox>(kIdcTunerNumber), tunerIndex);
+    pid(kIdcPcrPid, m_values.pcrPid, 8191);
+    pid(kIdcPmtPid, m_values.pmtPid, 8191);
+    pid(kIdcVideoPid, m_values.videoPid, 8191);
+    pid(kIdcAudioPid, m_values.audioPid, 8191);
+    pid(kIdcServiceId, m_values.serviceId, 65535);
+    dx.comboIndex(item<QComboBox>(kIdcLoopMode), m_values.loopMode);
+    dx.comboIndex(item<QComboBox>(kIdcTunerNumber), m_values.tunerIndex);
     --m_exchangeDepth;
     return !dx.failed();
 }
 
+void CTovanelView::showValues(const FormValues& values) {
+    m_values = values;
+    UpdateData(false);
+}
+
 void CTovanelView::ClearDetails() {
-    satelliteNameText.clear();
-    transponderText.clear();
-    serviceId = pmtPid = pcrPid = audioPid = videoPid = 0;
-    scrambled = locked = skip = 0;
+    m_values.satelliteNameText.clear();
+    m_values.transponderText.clear();
+    m_values.serviceId = m_values.pmtPid = m_values.pcrPid = m_values.audioPid = m_values.videoPid = 0;
+    m_values.scrambled = m_values.locked = m_values.skip = 0;
     UpdateData(false);
 }
 
@@ -349,7 +371,7 @@ void CTovanelView::OnInitialUpdate() {
         diseqc->addItem(QString::fromUtf8(t));
     lnb->setCurrentIndex(-1);
     diseqc->setCurrentIndex(-1);
-    tunerIndex = 0;
+    m_values.tunerIndex = 0;
     m_pageFlags[kPageSatellite] = 1;
     serviceList().EnableInPlaceEdit(true);
     m_router.updateUI();
@@ -361,15 +383,15 @@ void CTovanelView::OnPageCommand(int page) {
     m_viewPage = static_cast<std::uint8_t>(page);
     for (int p = 0; p < 4; ++p)
         m_pageFlags[p] = p == page ? 1 : 0;
-    if (CServiceListBox& list = serviceList(); list.inPlaceEdit)
-        list.inPlaceEdit->hide();
+    if (QWidget* editor = serviceList().nameEditor())
+        editor->hide();
     LayoutPage(page);
     static constexpr int kFocus[] = {res::kIdcTpList, res::kIdcServiceList, res::kIdcServiceList,
                                      res::kIdcFavoriteList};
     if (QWidget* w = GetDlgItem(kFocus[page]))
         w->setFocus(Qt::OtherFocusReason);
-    if (m_editCommands)
-        m_editCommands->selectionMoved();
+    if (m_owner)
+        m_owner->selectionMoved();
     emit selectionChanged();
 }
 
@@ -398,7 +420,7 @@ void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) 
             w->setVisible(ClassifyModel(m_doc.m_modelCode).hasSecondTuner);
             break;
         case 'W':
-            w->setVisible(!(m_doc.m_isTwinTuner && tunerIndex == 1));
+            w->setVisible(!(m_doc.m_isTwinTuner && m_values.tunerIndex == 1));
             break;
         default:
             break;
@@ -419,10 +441,10 @@ void CTovanelView::LayoutPage(int page) {
     switch (page) {
     case kPageSatellite:
         applyPageRows(page, 0, res::kModelDependentRows);
-        modelText = toQString(ClassifyModel(m_doc.m_modelCode).text);
+        m_values.modelText = toQString(ClassifyModel(m_doc.m_modelCode).text);
         UpdateData(false);
         applyPageRows(page, res::kModelDependentRows, kRows);
-        m_servicePage->FillSpecialLists();
+        m_satellitePage->FillSpecialLists();
         return;
     case kPageTv:
         ClearDetails();
@@ -459,9 +481,9 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
     case res::UpdateRule::PageSwitch:
         return {loaded, m_pageFlags[static_cast<std::size_t>(rule.page)] == 1};
     case res::UpdateRule::CanUndo:
-        return {m_editCommands->canUndo(), false};
+        return {m_owner->canUndo(), false};
     case res::UpdateRule::CanRedo:
-        return {m_editCommands->canRedo(), false};
+        return {m_owner->canRedo(), false};
     case res::UpdateRule::ServicePage:
         return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1), false};
     case res::UpdateRule::SingleService:

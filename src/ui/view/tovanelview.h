@@ -1,12 +1,14 @@
 #pragma once
 
-#include "view/childresizer.h"
-#include "widgets/colorlistbox.h"
 #include "database/tovaneldoc.h"
 #include "document/documentfile.h"
+#include "document/listowner.h"
 #include "platform/commandrouter.h"
 #include "platform/dialogunits.h"
 #include "resources/form.h"
+#include "view/childresizer.h"
+#include "view/formvalues.h"
+#include "widgets/colorlistbox.h"
 
 #include <QColor>
 #include <QString>
@@ -33,7 +35,7 @@ class FavoritePage;
 class FileCommands;
 class TransferCommands;
 class PendingDispatcher;
-class EditCommands;
+class ListOwner;
 class FileChooser;
 class PopupChooser;
 class PagePlace;
@@ -48,7 +50,7 @@ enum class Notify { Change, SelChange, Clicked, DblClk, SetFocus };
 // form exchanges with them, and the enable and check rules of the commands.
 // The pages and command groups are controllers of their own (src/ui/pages/)
 // that register their commands and notifications once, at construction.
-class CTovanelView final : public QWidget {
+class CTovanelView final : public QWidget, private PlaceKeeper {
     Q_OBJECT
   public:
     CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* parent = nullptr);
@@ -97,22 +99,24 @@ class CTovanelView final : public QWidget {
     // Runs the dispatcher soon (one posted call, no timer).
     void requestDispatch();
     // True while a transfer runs on its worker; the dispatcher waits.
-    bool transferRunning() const { return m_transferRunning; }
+    bool transferRunning() const override { return m_transferRunning; }
     void setTransferRunning(bool running);
+    // While held (a page's dialog or question is open), requests wait; the
+    // last release runs any left meanwhile. RequestHold holds for a scope.
+    void holdRequests();
+    void releaseRequests();
 
     // ---- A list arrives -------------------------------------------------------
     // After an open, a receive or the start-up open put a database into the
     // document: adds what the list needs before a page shows it (the default
-    // favourite groups), forgets the old view state, shows page 0 and records
-    // the load as one step together with the list's file `arrived`.
+    // favourite groups), forgets the old view state, shows page 0 and has the
+    // list's owner record the load as one step with the list's file `arrived`.
     void OnDatabaseReplaced(DocumentFile arrived);
     // The same, the file staying as it is.
-    void OnDatabaseReplaced() { OnDatabaseReplaced(m_file); }
+    void OnDatabaseReplaced() { OnDatabaseReplaced(documentFile()); }
 
-    // The file the list belongs to, shared with the file commands and the
-    // history.
-    DocumentFile& documentFile() { return m_file; }
-    const DocumentFile& documentFile() const { return m_file; }
+    // The file the list belongs to; the list's owner is its one writer.
+    const DocumentFile& documentFile() const { return m_owner->file(); }
 
     // The page that keeps the place of edits on page `page` (0..3).
     PagePlace& pagePlace(int page) const;
@@ -127,20 +131,17 @@ class CTovanelView final : public QWidget {
     // control's Change notification (typing in a field) takes the control's id.
     void beginEdit(std::uint32_t key = 0);
     void endEdit();
-    bool editing() const { return m_editDepth > 0; }
+    bool editing() const override { return m_editDepth > 0; }
     std::uint64_t editCount() const { return m_editCount; }
 
-    // ---- Undo and unsaved changes (pages/editcommands.h) ----------------------
-    EditCommands& editCommands() const { return *m_editCommands; }
+    // ---- The list's owner: its file, undo and unsaved changes -----------------
+    ListOwner& listOwner() const { return *m_owner; }
     // The list differs from the one last saved, opened or read.
-    bool isModified() const;
-    // After a successful save: the list as it is now is stored.
-    void markSaved();
+    bool isModified() const { return m_owner->isModified(); }
     // Before anything replaces the list or the window closes: asks "Save
     // changes?" on a modified list. True when the caller may go on (saved, or
     // the user chose No); false on Cancel or a failed save.
-    bool confirmDiscardChanges();
-    void emitHistoryChanged() { emit historyChanged(); }
+    bool confirmDiscardChanges() { return m_owner->confirmDiscardChanges(); }
 
     // ---- Test seams ----------------------------------------------------------
     void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
@@ -148,31 +149,15 @@ class CTovanelView final : public QWidget {
     // Where the list boxes show their right-click menus.
     void setPopupChooser(PopupChooser* chooser);
 
-    // ---- Page state --------------------------------------------------------
-    std::uint8_t m_viewPage = kPageSatellite;
-    std::array<std::uint8_t, 4> m_pageFlags{};
-    QColor m_rowColor;
-
-    // ---- Values exchanged with the controls --------------------------------
-    int lnbPower = 0;
-    int sw12V = 0;
-    int tone22k = 0;
-    int lowerLnb = 0;
-    QString upperLnbText;
-    QString satelliteNameText;
-    QString transponderText;
-    QString favoriteText;
-    int scrambled = 0;
-    int locked = 0;
-    int skip = 0;
-    QString modelText;
-    unsigned pcrPid = 0;
-    unsigned pmtPid = 0;
-    unsigned videoPid = 0;
-    unsigned audioPid = 0;
-    unsigned serviceId = 0;
-    int loopMode = -1;
-    int tunerIndex = -1;
+    // ---- The page shown and the values exchanged with the controls -----------
+    std::uint8_t viewPage() const { return m_viewPage; }
+    bool pageShown(int page) const { return m_pageFlags[static_cast<std::size_t>(page)] == 1; }
+    const FormValues& values() const { return m_values; }
+    // Takes `values` and loads the controls from them.
+    void showValues(const FormValues& values);
+    // The tuner whose LNB settings page 0 shows.
+    int tunerIndex() const { return m_values.tunerIndex; }
+    void setTunerIndex(int tuner) { m_values.tunerIndex = tuner; }
 
   signals:
     void documentEdited();
@@ -190,9 +175,15 @@ class CTovanelView final : public QWidget {
     void notify(int id, Notify code);
     void applyPageRows(int page, std::size_t first, std::size_t last);
     QSize layoutFormSize() const;
+    // The list's owner asks where the user is and brings the form back.
+    EditPlace currentPlace() const override;
+    void showPlace(const EditPlace& place) override;
 
     CTovanelDoc& m_doc;
     CommandRouter& m_router;
+    std::uint8_t m_viewPage = kPageSatellite;
+    std::array<std::uint8_t, 4> m_pageFlags{};
+    FormValues m_values;
     DialogUnits m_units;
     std::vector<QWidget*> m_controls;
     std::map<int, QWidget*> m_byId;
@@ -206,14 +197,13 @@ class CTovanelView final : public QWidget {
     std::uint32_t m_changeKey = 0;
     std::uint64_t m_editCount = 0;
     bool m_transferRunning = false;
-    DocumentFile m_file;
     FileChooser* m_fileChooser = nullptr;
     std::unique_ptr<SatellitePage> m_satellitePage;
     std::unique_ptr<ServicePage> m_servicePage;
     std::unique_ptr<FavoritePage> m_favoritePage;
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<TransferCommands> m_transferCommands;
-    std::unique_ptr<EditCommands> m_editCommands;
+    std::unique_ptr<ListOwner> m_owner;
     PendingDispatcher* m_dispatcher = nullptr;
 };
 
@@ -224,6 +214,18 @@ class EditScope final {
     ~EditScope() { m_view.endEdit(); }
     EditScope(const EditScope&) = delete;
     EditScope& operator=(const EditScope&) = delete;
+
+  private:
+    CTovanelView& m_view;
+};
+
+// Holds the view's pending requests for one scope.
+class RequestHold final {
+  public:
+    explicit RequestHold(CTovanelView& view) : m_view(view) { m_view.holdRequests(); }
+    ~RequestHold() { m_view.releaseRequests(); }
+    RequestHold(const RequestHold&) = delete;
+    RequestHold& operator=(const RequestHold&) = delete;
 
   private:
     CTovanelView& m_view;

@@ -1,6 +1,7 @@
 #include "widgets/colorlistbox.h"
 
 #include "platform/popupchooser.h"
+#include "resources/messages.h"
 #include "widgets/rowpainter.h"
 
 #include <QKeyEvent>
@@ -146,14 +147,18 @@ PopupChooser& CColorListBox::popupChooser() const {
 }
 
 void CColorListBox::clearPending() {
-    selAtDelete = -1;
-    deleteKey = 0;
+    m_selAtDelete = -1;
+    m_deleteKey = false;
+}
+
+void CColorListBox::postDeleteKey(int row) {
+    m_selAtDelete = row;
+    m_deleteKey = true;
+    emit pendingRequest();
 }
 
 void CColorListBox::onDeleteKey(int row) {
-    selAtDelete = row;
-    deleteKey = 1;
-    emit pendingRequest();
+    postDeleteKey(row);
 }
 
 void CColorListBox::keyPressEvent(QKeyEvent* event) {
@@ -163,6 +168,32 @@ void CColorListBox::keyPressEvent(QKeyEvent* event) {
             onDeleteKey(sel);
     }
     QListWidget::keyPressEvent(event);
+}
+
+bool CColorListBox::askDeleteSelection(const res::MessageText& one, const res::MessageText& many) const {
+    if (!m_ask)
+        return false;
+    const int n = selectionCount();
+    if (n <= 1)
+        return m_ask(one);
+    // Several rows: one question naming the count.
+    const std::string text = res::withCount(many, static_cast<std::size_t>(n));
+    return m_ask(res::MessageText{text, many.caption, many.icon});
+}
+
+std::optional<blockorder::MoveKind> moveKindForKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return blockorder::MoveKind::Up;
+    case Qt::Key_Down:
+        return blockorder::MoveKind::Down;
+    case Qt::Key_Home:
+        return blockorder::MoveKind::Top;
+    case Qt::Key_End:
+        return blockorder::MoveKind::Bottom;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace tovanel::ui

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "database/blockmove.h"
+
 #include <QColor>
 #include <QListWidget>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
+
+namespace tovanel::res {
+struct MessageText;
+}
 
 namespace tovanel::ui {
 
@@ -67,17 +76,34 @@ class CColorListBox : public QListWidget {
     void selectRows(const std::vector<int>& rows, int current);
     bool ownerDrawn() const { return m_ownerDrawn; }
 
+    // Asks the Delete question; the page holds the dispatcher while it is
+    // open, so that no request runs under the question.
+    using Asker = std::function<bool(const res::MessageText&)>;
+    void setAsker(Asker ask) { m_ask = std::move(ask); }
+    // The Delete question for the selection: `one` for a single row, `many`
+    // with the count for several. False without an asker.
+    bool askDeleteSelection(const res::MessageText& one, const res::MessageText& many) const;
+
     // Where right-click menus are shown (tests script it).
     void setPopupChooser(PopupChooser* chooser) { m_popups = chooser; }
     PopupChooser& popupChooser() const;
 
-    int selAtDelete = -1;
-    int realRows = 0;
-    std::uint8_t deleteKey = 0;
+    // Rows that show records; a list with none shows a placeholder row.
+    int realRows() const { return m_realRows; }
+    void setRealRows(int rows) { m_realRows = rows; }
 
-    // Clears the request fields; called when the database is replaced or dropped.
+    // Delete pressed on a selected row (plain lists): the request waits for
+    // the dispatcher, which takes it.
+    bool deleteKeyPending() const { return m_deleteKey; }
+    bool takeDeleteKey() { return std::exchange(m_deleteKey, false); }
+    // Leaves the Delete request for row `row`, as the key does.
+    void postDeleteKey(int row);
+    // The row Delete was pressed on; -1 when none is pending.
+    int rowAtDelete() const { return m_selAtDelete; }
+
+    // Clears the requests; called when the database is replaced or dropped.
     virtual void clearPending();
-    virtual bool hasPending() const { return deleteKey != 0; }
+    virtual bool hasPending() const { return m_deleteKey; }
 
   signals:
     // A request field was set; the view runs its dispatcher soon.
@@ -85,7 +111,7 @@ class CColorListBox : public QListWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Delete pressed on selected row `row`: records the request in deleteKey.
+    // Delete pressed on selected row `row`: leaves the Delete request.
     // The service and favourite lists ask their own question instead.
     virtual void onDeleteKey(int row);
 
@@ -94,7 +120,14 @@ class CColorListBox : public QListWidget {
     void rowsChanged(int first, int last);
 
     bool m_ownerDrawn;
+    int m_realRows = 0;
+    int m_selAtDelete = -1;
+    bool m_deleteKey = false;
+    Asker m_ask;
     PopupChooser* m_popups = nullptr;
 };
+
+// The selection move an Alt key asks for: Up, Down, Home, End.
+std::optional<blockorder::MoveKind> moveKindForKey(int key);
 
 } // namespace tovanel::ui

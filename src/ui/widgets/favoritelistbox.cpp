@@ -13,7 +13,8 @@
 
 namespace tovanel::ui {
 
-CFavoriteListBox::CFavoriteListBox(QWidget* parent) : CColorListBox(true, parent) {
+CFavoriteListBox::CFavoriteListBox(QWidget* parent)
+    : CColorListBox(true, parent), m_drag(*this, [this](int row) { dragTo(row); }) {
     setFocusPolicy(Qt::StrongFocus);
     // Clicks and keys with Shift or Ctrl select several entries; plain ones
     // select one, as before.
@@ -23,10 +24,10 @@ CFavoriteListBox::CFavoriteListBox(QWidget* parent) : CColorListBox(true, parent
 void CFavoriteListBox::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (mods == Qt::AltModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    if (const auto move = mods == Qt::AltModifier ? moveKindForKey(event->key()) : std::nullopt) {
         event->accept();
         if (selectedRow() >= 0) {
-            entriesMove = event->key() == Qt::Key_Up ? 1 : 2;
+            m_requests.entriesMove = move;
             emit pendingRequest();
         }
         return;
@@ -36,29 +37,30 @@ void CFavoriteListBox::keyPressEvent(QKeyEvent* event) {
 
 void CFavoriteListBox::clearPending() {
     CColorListBox::clearPending();
-    deleteItemPending = addGroupPending = deleteGroupPending = editGroupPending = 0;
-    entriesMove = 0;
-    entriesDragged = false;
-    entriesDropRow = -1;
+    m_requests = {};
 }
 
 bool CFavoriteListBox::hasPending() const {
-    return deleteItemPending != 0 || addGroupPending != 0 || deleteGroupPending != 0 ||
-           editGroupPending != 0 || entriesMove != 0 || entriesDragged;
+    return CColorListBox::hasPending() || m_requests.any();
+}
+
+void CFavoriteListBox::post(const FavoriteListRequests& r) {
+    FavoriteListRequests& q = m_requests;
+    q.removeEntry = q.removeEntry || r.removeEntry;
+    q.addGroup = q.addGroup || r.addGroup;
+    q.deleteGroup = q.deleteGroup || r.deleteGroup;
+    q.editGroup = q.editGroup || r.editGroup;
+    if (r.entriesMove)
+        q.entriesMove = r.entriesMove;
+    if (r.entriesDrop)
+        q.entriesDrop = r.entriesDrop;
+    if (r.any())
+        emit pendingRequest();
 }
 
 void CFavoriteListBox::onDeleteKey(int) {
-    if (!m_ask)
-        return;
-    const int n = selectionCount();
-    // Several entries: one question naming the count.
-    const std::string many =
-        n > 1 ? res::withCount(res::kAskDeleteFavoriteItems, static_cast<std::size_t>(n)) : std::string();
-    const res::MessageText question = n > 1 ? res::MessageText{many, res::kAskDeleteFavoriteItems.caption,
-                                                               res::kAskDeleteFavoriteItems.icon}
-                                            : res::kAskDeleteFavoriteItem;
-    if (m_ask(question)) {
-        deleteItemPending = 1;
+    if (askDeleteSelection(res::kAskDeleteFavoriteItem, res::kAskDeleteFavoriteItems)) {
+        m_requests.removeEntry = true;
         emit pendingRequest();
     }
 }
@@ -69,7 +71,7 @@ void CFavoriteListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    m_dragPress = m_dragging = false;
+    m_drag.cancel();
     const QModelIndex index = indexAt(event->position().toPoint());
     const bool plain = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == Qt::NoModifier;
     if (event->button() != Qt::LeftButton || !plain || !index.isValid()) {
@@ -83,42 +85,35 @@ void CFavoriteListBox::mousePressEvent(QMouseEvent* event) {
     if (!item(index.row())->isSelected()) {
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     }
-    m_dragPress = true;
-    m_pressRow = index.row();
-    ++dragSerial;
+    m_drag.press(index.row(), event->position().toPoint());
 }
 
 void CFavoriteListBox::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragPress) {
+    if (!m_drag.pressed()) {
         CColorListBox::mouseMoveEvent(event);
         return;
     }
     event->accept();
-    if (!(event->buttons() & Qt::LeftButton) || count() == 0)
-        return;
-    const QPoint p = event->position().toPoint();
-    const int y = std::clamp(p.y(), 0, std::max(0, viewport()->height() - 1));
-    const QModelIndex index = indexAt(QPoint(2, y));
-    const int row = index.isValid() ? index.row() : (y > viewport()->height() / 2 ? count() - 1 : 0);
-    if (!m_dragging && row == m_pressRow)
-        return;
-    m_dragging = true;
+    if (event->buttons() & Qt::LeftButton)
+        m_drag.move(event->position().toPoint());
+}
+
+void CFavoriteListBox::dragTo(int row) {
     const int target = std::min(row, count() - selectionCount());
-    if (target != selectedRow() || entriesDragged) {
-        entriesDropRow = target;
-        entriesDragged = true;
+    if (target != selectedRow() || m_requests.entriesDrop) {
+        m_requests.entriesDrop = target;
         emit pendingRequest();
     }
 }
 
 void CFavoriteListBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_dragPress) {
+    if (event->button() == Qt::LeftButton && m_drag.pressed()) {
         event->accept();
-        if (!m_dragging && m_pressRow >= 0 && m_pressRow < count()) {
-            selectionModel()->setCurrentIndex(model()->index(m_pressRow, 0),
+        const int pressRow = m_drag.pressRow();
+        if (!m_drag.release(event->position().toPoint()) && pressRow >= 0 && pressRow < count()) {
+            selectionModel()->setCurrentIndex(model()->index(pressRow, 0),
                                               QItemSelectionModel::ClearAndSelect);
         }
-        m_dragPress = m_dragging = false;
         return;
     }
     if (event->button() != Qt::RightButton) {
@@ -129,13 +124,13 @@ void CFavoriteListBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint global = viewport()->mapToGlobal(event->position().toPoint());
     switch (popupChooser().choose(res::kListPopupMenu, 1, global, this)) {
     case res::kCmdPopupAddGroup:
-        addGroupPending = 1;
+        m_requests.addGroup = true;
         break;
     case res::kCmdPopupEditGroup:
-        editGroupPending = 1;
+        m_requests.editGroup = true;
         break;
     case res::kCmdPopupDeleteGroup:
-        deleteGroupPending = 1;
+        m_requests.deleteGroup = true;
         break;
     default:
         return;

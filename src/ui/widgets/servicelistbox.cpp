@@ -1,9 +1,9 @@
 #include "widgets/servicelistbox.h"
 
-#include "view/rowhelpers.h"
 #include "platform/popupchooser.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "widgets/rowhelpers.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -52,7 +52,8 @@ void CInPlaceNameEdit::focusOutEvent(QFocusEvent* event) {
 
 // ---- CServiceListBox --------------------------------------------------------
 
-CServiceListBox::CServiceListBox(QWidget* parent) : CColorListBox(true, parent) {
+CServiceListBox::CServiceListBox(QWidget* parent)
+    : CColorListBox(true, parent), m_blockDrag(*this, [this](int row) { dragBlockTo(row); }) {
     setFocusPolicy(Qt::StrongFocus);
     // The right button shows menu 146 on release; no context menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -62,16 +63,14 @@ CServiceListBox::CServiceListBox(QWidget* parent) : CColorListBox(true, parent) 
             StartRename(m_renameRow);
         m_renameRow = -1;
     });
-    m_blockScroll.setInterval(40);
-    connect(&m_blockScroll, &QTimer::timeout, this, [this] { autoScrollBlock(); });
 }
 
 void CServiceListBox::EnableInPlaceEdit(bool enable) {
-    inPlaceEditEnabled = enable;
-    if (enable && !inPlaceEdit) {
-        inPlaceEdit = new CInPlaceNameEdit(this);
-        inPlaceEdit->setFont(font());
-        inPlaceEdit->hide();
+    m_nameEditEnabled = enable;
+    if (enable && !m_nameEdit) {
+        m_nameEdit = new CInPlaceNameEdit(this);
+        m_nameEdit->setFont(font());
+        m_nameEdit->hide();
     }
 }
 
@@ -88,45 +87,43 @@ std::string CServiceListBox::renameSeed(const std::array<char, 30>& name) {
 }
 
 void CServiceListBox::StartRename(int row) {
-    if (!inPlaceEditEnabled || !inPlaceEdit || !validRow(row))
+    if (!m_nameEditEnabled || !m_nameEdit || !validRow(row))
         return;
     QRect r = visualItemRect(item(row));
     r.translate(viewport()->geometry().topLeft());
-    m_seedText = fromReceiverName(renameSeed(currentName));
-    inPlaceEdit->setGeometry(r);
-    inPlaceEdit->setText(m_seedText);
-    inPlaceEdit->show();
-    inPlaceEdit->raise();
-    inPlaceEdit->selectAll();
-    inPlaceEdit->setFocus(Qt::OtherFocusReason);
+    m_seedText = fromReceiverName(renameSeed(m_currentName));
+    m_nameEdit->setGeometry(r);
+    m_nameEdit->setText(m_seedText);
+    m_nameEdit->show();
+    m_nameEdit->raise();
+    m_nameEdit->selectAll();
+    m_nameEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void CServiceListBox::FinishRename() {
-    if (!inPlaceEdit)
+    if (!m_nameEdit)
         return;
     const int sel = selectedRow();
-    const QString typed = inPlaceEdit->text();
+    const QString typed = m_nameEdit->text();
     const std::optional<std::string> bytes = toReceiverName(typed);
     if (sel >= 0 && bytes && typed != m_seedText) {
         const std::string name = bytes->substr(0, kRenameChars);
-        renameText.fill(0);
-        std::copy(name.begin(), name.end(), renameText.begin());
         SetString(sel, serviceRowText(serviceOfRow(sel) + 1, name), GetItemData(sel));
-        nameEdited = true;
+        m_requests.rename = name;
     }
     if (sel >= 0) {
         SetCurSel(sel);
         setFocus(Qt::OtherFocusReason);
     }
-    inPlaceEdit->hide();
-    if (nameEdited)
+    m_nameEdit->hide();
+    if (m_requests.rename)
         request();
 }
 
 void CServiceListBox::CancelRename() {
-    if (inPlaceEdit && inPlaceEdit->isVisible()) {
-        const bool hadFocus = inPlaceEdit->hasFocus();
-        inPlaceEdit->hide();
+    if (m_nameEdit && m_nameEdit->isVisible()) {
+        const bool hadFocus = m_nameEdit->hasFocus();
+        m_nameEdit->hide();
         if (hadFocus)
             setFocus(Qt::OtherFocusReason);
     }
@@ -134,35 +131,65 @@ void CServiceListBox::CancelRename() {
 
 void CServiceListBox::clearPending() {
     CColorListBox::clearPending();
-    moved = nameEdited = deletePending = blockMoved = false;
-    sortMode = 0;
-    selectionMove = 0;
-    blockDropRow = -1;
-    moveToPending = false;
-    addToGroup = 0;
-    clipCmd = 0;
-    renameText.fill(0);
+    m_requests = {};
 }
 
 bool CServiceListBox::hasPending() const {
-    return moved || nameEdited || deletePending || sortMode != 0 || clipCmd != 0 || selectionMove != 0 ||
-           blockMoved || moveToPending || addToGroup != 0;
+    return CColorListBox::hasPending() || m_requests.any();
+}
+
+void CServiceListBox::post(const ServiceListRequests& r) {
+    ServiceListRequests& q = m_requests;
+    if (r.dragTo)
+        q.dragTo = r.dragTo;
+    if (r.rename)
+        q.rename = r.rename;
+    q.remove = q.remove || r.remove;
+    if (r.sort != 0)
+        q.sort = r.sort;
+    if (r.clip != 0)
+        q.clip = r.clip;
+    if (r.selectionMove)
+        q.selectionMove = r.selectionMove;
+    if (r.blockDrop)
+        q.blockDrop = r.blockDrop;
+    q.moveTo = q.moveTo || r.moveTo;
+    if (r.addToGroup)
+        q.addToGroup = r.addToGroup;
+    if (r.any())
+        request();
+}
+
+void CServiceListBox::postDrag(int from, int to) {
+    m_dragSource = from;
+    m_requests.dragTo = to;
+    request();
+}
+
+std::optional<std::pair<int, int>> CServiceListBox::takeDragStep() {
+    const std::optional<int> to = take(&ServiceListRequests::dragTo);
+    if (!to)
+        return std::nullopt;
+    const int from = std::exchange(m_dragSource, *to);
+    return std::pair{from, *to};
+}
+
+void CServiceListBox::setCurrentName(std::string_view bytes) {
+    m_currentName.fill(0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), m_currentName.size() - 1), m_currentName.begin());
 }
 
 void CServiceListBox::forgetSelectionState() {
-    buttonDown = false;
-    dragSource = 0;
-    dropTarget = -1;
-    lastUpSel = -2;
-    currentName.fill(0);
-    clipboardFlags = {};
+    m_buttonDown = false;
+    m_dragSource = 0;
+    m_lastUpSel = -2;
+    m_currentName.fill(0);
     m_renameDelay.stop();
     m_renameRow = -1;
     m_anchor = -1;
-    m_blockPress = m_blockDrag = false;
-    m_blockScroll.stop();
-    if (inPlaceEdit)
-        inPlaceEdit->hide();
+    m_blockDrag.cancel();
+    if (m_nameEdit)
+        m_nameEdit->hide();
     emit selectionStateForgotten();
 }
 
@@ -210,19 +237,12 @@ int CServiceListBox::rowOfService(int service) const {
 }
 
 bool CServiceListBox::askDelete() {
-    if (!m_ask)
-        return false;
-    const int n = selectionCount();
-    if (n <= 1)
-        return m_ask(res::kAskDeleteService);
-    // Several services: one question naming the count.
-    const std::string text = res::withCount(res::kAskDeleteServices, static_cast<std::size_t>(n));
-    return m_ask(res::MessageText{text, res::kAskDeleteServices.caption, res::kAskDeleteServices.icon});
+    return askDeleteSelection(res::kAskDeleteService, res::kAskDeleteServices);
 }
 
 void CServiceListBox::onDeleteKey(int) {
     if (askDelete()) {
-        deletePending = true;
+        m_requests.remove = true;
         request();
     }
 }
@@ -232,13 +252,13 @@ void CServiceListBox::OnPopupCommand(int id) {
     const int sel = selectedRow();
     switch (id) {
     case kCmdPopupCut:
-        clipCmd = 2;
+        m_requests.clip = 2;
         break;
     case kCmdPopupCopy:
-        clipCmd = 1;
+        m_requests.clip = 1;
         break;
     case kCmdPopupPaste:
-        clipCmd = 3;
+        m_requests.clip = 3;
         break;
     case kCmdPopupRename:
         if (sel >= 0)
@@ -246,27 +266,27 @@ void CServiceListBox::OnPopupCommand(int id) {
         return;
     case kCmdPopupDelete:
         if (sel >= 0 && askDelete())
-            deletePending = true;
+            m_requests.remove = true;
         break;
     case kCmdPopupSortAlphabetical:
-        sortMode = 1;
+        m_requests.sort = 1;
         break;
     case kCmdPopupSortScrambled:
-        sortMode = 2;
+        m_requests.sort = 2;
         break;
     case kCmdPopupSortFavorites:
-        sortMode = 3;
+        m_requests.sort = 3;
         break;
     case kCmdPopupSortSatellite:
-        sortMode = 4;
+        m_requests.sort = 4;
         break;
     case kCmdPopupMoveTo:
         if (sel >= 0)
-            moveToPending = true;
+            m_requests.moveTo = true;
         break;
     default:
         if (id >= kCmdPopupAddToGroup && id <= kCmdPopupAddToGroupLast && sel >= 0)
-            addToGroup = id - kCmdPopupAddToGroup + 1;
+            m_requests.addToGroup = id - kCmdPopupAddToGroup;
         else
             return;
     }
@@ -296,25 +316,11 @@ bool CServiceListBox::selectionKey(QKeyEvent* event) {
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
     if (mods == Qt::AltModifier) {
-        std::uint8_t code = 0;
-        switch (key) {
-        case Qt::Key_Up:
-            code = 1;
-            break;
-        case Qt::Key_Down:
-            code = 2;
-            break;
-        case Qt::Key_Home:
-            code = 3;
-            break;
-        case Qt::Key_End:
-            code = 4;
-            break;
-        default:
+        const std::optional<blockorder::MoveKind> move = moveKindForKey(key);
+        if (!move)
             return false;
-        }
         if (selectedRow() >= 0 && !renaming()) {
-            selectionMove = code;
+            m_requests.selectionMove = move;
             request();
         }
         return true;
@@ -424,42 +430,17 @@ bool CServiceListBox::viewportEvent(QEvent* event) {
     return CColorListBox::viewportEvent(event);
 }
 
-int CServiceListBox::rowAtClamped(const QPoint& p) const {
-    if (count() == 0)
-        return -1;
-    const int y = std::clamp(p.y(), 0, std::max(0, viewport()->height() - 1));
-    const QModelIndex index = indexAt(QPoint(std::max(1, std::min(p.x(), viewport()->width() - 2)), y));
-    if (index.isValid())
-        return index.row();
-    // Below the last row (a short list) or beside the rows.
-    return y > viewport()->height() / 2 ? count() - 1 : 0;
-}
-
 void CServiceListBox::dragBlockTo(int row) {
     const int k = selectionCount();
     if (!validRow(row) || k == 0)
         return;
     // The first selected service lands on the row; the block must fit below it.
     row = std::min(row, count() - k);
-    if (row == selectedRow() && !blockMoved)
+    if (row == selectedRow() && !m_requests.blockDrop)
         return;
-    blockDropRow = row;
-    blockMoved = true;
+    m_requests.blockDrop = row;
+    m_gesture = m_blockDrag.gesture();
     request();
-}
-
-void CServiceListBox::autoScrollBlock() {
-    if (!m_blockDrag)
-        return;
-    const int y = m_lastPointer.y();
-    QScrollBar* bar = verticalScrollBar();
-    if (y < 0)
-        bar->setValue(bar->value() - bar->singleStep());
-    else if (y >= viewport()->height())
-        bar->setValue(bar->value() + bar->singleStep());
-    else
-        return;
-    dragBlockTo(rowAtClamped(m_lastPointer));
 }
 
 void CServiceListBox::mousePressEvent(QMouseEvent* event) {
@@ -474,14 +455,14 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    m_blockPress = m_blockDrag = false;
+    m_blockDrag.cancel();
     if (index.isValid() &&
         (mods != Qt::NoModifier || (selectionCount() > 1 && item(index.row())->isSelected()))) {
         event->accept();
-        if (inPlaceEdit)
-            inPlaceEdit->hide();
+        if (m_nameEdit)
+            m_nameEdit->hide();
         setFocus(Qt::MouseFocusReason);
-        lastUpSel = -2;
+        m_lastUpSel = -2;
         if (mods == Qt::ShiftModifier) {
             extendTo(index.row());
         } else if (mods == Qt::ControlModifier) {
@@ -492,58 +473,46 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
         } else {
             // On a selection of several: a drag moves them all; a release
             // without one selects this row alone.
-            m_blockPress = true;
-            m_blockPressRow = index.row();
-            m_lastPointer = pos;
-            buttonDown = true;
+            m_blockDrag.press(index.row(), pos);
+            m_buttonDown = true;
         }
         m_ownPress = true;
         return;
     }
     m_ownPress = false;
     CColorListBox::mousePressEvent(event);
-    if (inPlaceEdit)
-        inPlaceEdit->hide();
+    if (m_nameEdit)
+        m_nameEdit->hide();
     // A press beside the rows starts no drag, whatever stays selected.
-    dragSource = dropTarget = index.isValid() ? selectedRow() : -1;
-    buttonDown = true;
+    m_dragSource = index.isValid() ? selectedRow() : -1;
+    m_buttonDown = true;
     m_anchor = currentRow();
-    ++dragSerial;
+    // The gesture is counted at the press, before the selection follows the pointer.
+    m_gesture = nextGesture();
 }
 
 void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {
     if (m_ownPress) {
         event->accept();
-        if (!m_blockPress || !(event->buttons() & Qt::LeftButton))
-            return;
-        m_lastPointer = event->position().toPoint();
-        const int row = rowAtClamped(m_lastPointer);
-        if (!m_blockDrag && row != m_blockPressRow) {
-            m_blockDrag = true;
-            ++dragSerial;
-            m_blockScroll.start();
-        }
-        if (m_blockDrag)
-            dragBlockTo(row);
+        if (event->buttons() & Qt::LeftButton)
+            m_blockDrag.move(event->position().toPoint());
         return;
     }
     // Read before the list moves the selection: a position is recorded one
     // pointer movement after the selection reached it.
     const int s = selectedRow();
-    m_followingDrag = buttonDown && validRow(dragSource);
+    m_followingDrag = m_buttonDown && validRow(m_dragSource);
     CColorListBox::mouseMoveEvent(event);
     m_followingDrag = false;
-    if (buttonDown && s != dragSource && validRow(s) && validRow(dragSource)) {
-        dropTarget = s;
-        moved = true;
-        request();
+    if (m_buttonDown && s != m_dragSource && validRow(s) && validRow(m_dragSource)) {
+        postDrag(m_dragSource, s);
     }
 }
 
 void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
-        sortMode = 0;
+        m_requests.sort = 0;
         // The clipboard holds one service; the groups are those of the table shown.
         PopupAdjust adjust;
         if (selectionCount() > 1)
@@ -567,37 +536,32 @@ void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
     if (m_ownPress) {
         event->accept();
         m_ownPress = false;
-        buttonDown = false;
-        m_blockScroll.stop();
-        if (m_blockDrag) {
-            // The block ends where the pointer is, also after an autoscroll.
-            dragBlockTo(rowAtClamped(event->position().toPoint()));
-        } else if (m_blockPress && validRow(m_blockPressRow)) {
-            const QModelIndex index = model()->index(m_blockPressRow, 0);
+        m_buttonDown = false;
+        const bool pressed = m_blockDrag.pressed();
+        const int pressRow = m_blockDrag.pressRow();
+        if (!m_blockDrag.release(event->position().toPoint()) && pressed && validRow(pressRow)) {
+            const QModelIndex index = model()->index(pressRow, 0);
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
             selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-            m_anchor = m_blockPressRow;
+            m_anchor = pressRow;
             emit selectionExtended();
         }
-        m_blockPress = m_blockDrag = false;
-        lastUpSel = -2;
+        m_lastUpSel = -2;
         emit leftReleased();
         return;
     }
     CColorListBox::mouseReleaseEvent(event);
     // After an autoscroll the selection reached rows no pointer movement
     // reported: the dragged service goes where the highlight is.
-    if (buttonDown && validRow(dragSource) && validRow(selectedRow()) && selectedRow() != dragSource) {
-        dropTarget = selectedRow();
-        moved = true;
-        request();
+    if (m_buttonDown && validRow(m_dragSource) && validRow(selectedRow()) && selectedRow() != m_dragSource) {
+        postDrag(m_dragSource, selectedRow());
     }
     const int sel = selectedRow();
-    const int previous = lastUpSel;
-    lastUpSel = sel;
-    buttonDown = false;
+    const int previous = m_lastUpSel;
+    m_lastUpSel = sel;
+    m_buttonDown = false;
     emit leftReleased();
-    if (sel == previous && inPlaceEditEnabled && sel >= 0 && !m_skipNextRelease) {
+    if (sel == previous && m_nameEditEnabled && sel >= 0 && !m_skipNextRelease) {
         m_renameRow = sel;
         m_renameDelay.start(QApplication::doubleClickInterval());
     }
@@ -608,8 +572,8 @@ void CServiceListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     m_renameDelay.stop();
     m_renameRow = -1;
     m_skipNextRelease = true;
-    if (inPlaceEdit)
-        inPlaceEdit->hide();
+    if (m_nameEdit)
+        m_nameEdit->hide();
     if (event->button() == Qt::LeftButton)
         CColorListBox::mouseDoubleClickEvent(event);
     else

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "widgets/colorlistbox.h"
 #include "common/prompter.h"
-#include "database/clipboardflags.h"
+#include "widgets/colorlistbox.h"
+#include "widgets/listrequests.h"
+#include "widgets/pressdrag.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -10,7 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,51 +57,48 @@ class CServiceListBox final : public CColorListBox {
 
     // Allows in-place renaming and creates the editor (hidden).
     void EnableInPlaceEdit(bool enable);
-    // Asks the Delete question; the page holds the dispatcher while it is
-    // open, so that no request runs under the question.
-    using Asker = std::function<bool(const res::MessageText&)>;
-    void setAsker(Asker ask) { m_ask = std::move(ask); }
 
-    // Opens the editor over row `row`, seeded with currentName.
+    // Opens the editor over row `row`, seeded with currentName().
     void StartRename(int row);
     // Enter in the editor: replaces the row text and leaves the rename request.
     void FinishRename();
     void CancelRename();
-    bool renaming() const { return inPlaceEdit && inPlaceEdit->isVisible(); }
+    bool renaming() const { return m_nameEdit && m_nameEdit->isVisible(); }
     // A right-click menu command (ids of menu 146's first submenu).
     void OnPopupCommand(int id);
 
-    bool buttonDown = false;
-    bool moved = false;
-    bool nameEdited = false;
-    bool deletePending = false;
-    std::int32_t dragSource = 0;
-    std::int32_t dropTarget = -1;
-    std::int32_t lastUpSel = -2;
-    // Counts the presses: the moves of one drag share its number, so they
-    // make one undo step.
-    std::uint32_t dragSerial = 0;
-    // Receiver bytes from the editor: at most 22 and a terminating NUL.
-    std::array<char, 24> renameText{};
-    // 0 none, 1 alphabetical, 2 scrambled first, 3 favourites first, 4 by satellite.
-    std::uint8_t sortMode = 0;
-    // Receiver bytes of the selected service's name; the editor's seed.
-    std::array<char, 30> currentName{};
-    // 0 none, 1 copy, 2 cut, 3 paste.
-    std::uint8_t clipCmd = 0;
-    // Which clipboard records a copy or cut filled (clipHoldsTv, clipHoldsRadio).
-    ClipboardFlags clipboardFlags;
-    CInPlaceNameEdit* inPlaceEdit = nullptr;
-    bool inPlaceEditEnabled = false;
+    // ---- Requests for the dispatcher ----------------------------------------
+    const ServiceListRequests& requests() const { return m_requests; }
+    // Leaves requests, as the user's keys, clicks and menus do: every request
+    // set in `r` replaces the one pending.
+    void post(const ServiceListRequests& r);
+    // A drag of the service at row `from` reached row `to`.
+    void postDrag(int from, int to);
+    // Hands one request over and clears it.
+    template <class T> T take(T ServiceListRequests::*slot) { return std::exchange(m_requests.*slot, T{}); }
+    // The drag's step since the last one taken: (from, to) rows. The dragged
+    // service stands on `to` afterwards.
+    std::optional<std::pair<int, int>> takeDragStep();
+
+    // The selected service's name in receiver bytes: the editor's seed.
+    void setCurrentName(std::string_view bytes);
+    const std::array<char, 30>& currentName() const { return m_currentName; }
+    // The in-place editor (hidden unless renaming); null until enabled.
+    CInPlaceNameEdit* nameEditor() const { return m_nameEdit; }
+    // The row the last left release selected; -2 after a refill, so that the
+    // next release only selects.
+    int lastReleasedRow() const { return m_lastUpSel; }
+    // The row where the service a plain press took stands.
+    int dragSourceRow() const { return m_dragSource; }
 
     void clearPending() override;
     bool hasPending() const override;
-    // Forgets the drag, the last release and the clipboard flags; the clipboard
-    // records they describe are emptied whenever the database changes.
+    // Forgets the drag, the last release and the editor's seed; the page
+    // forgets its clipboard flags on selectionStateForgotten().
     void forgetSelectionState();
     // After the rows were refilled or the page changed: the next release only
     // selects.
-    void forgetLastRelease() { lastUpSel = -2; }
+    void forgetLastRelease() { m_lastUpSel = -2; }
 
     // The seed of the editor: the stored name without control bytes, at most
     // 23 bytes.
@@ -139,22 +139,16 @@ class CServiceListBox final : public CColorListBox {
     // The table positions of the selected rows, ascending.
     std::vector<int> selectedServices() const;
 
-    // Pending actions on the selection:
-    // Alt+Up 1, Alt+Down 2, Alt+Home 3, Alt+End 4.
-    std::uint8_t selectionMove = 0;
-    // A drag that started on a row of a selection of several: move the whole
-    // selection so that its first service stands at row `blockDropRow`.
-    bool blockMoved = false;
-    std::int32_t blockDropRow = -1;
-    // "Konuma taşı…" from the popup: the page asks for the position.
-    bool moveToPending = false;
-    // "Favori gruba ekle": 1 + the group chosen, 0 none.
-    std::int32_t addToGroup = 0;
+    // The gesture the last press started: the moves of one drag share its
+    // number, so they make one undo step.
+    std::uint32_t gesture() const { return m_gesture; }
+    // Starts a gesture without a pointer (a scripted drag).
+    void startGesture() { m_gesture = nextGesture(); }
     // The groups "Favori gruba ekle" offers: (group, name).
     using GroupList = std::vector<std::pair<int, QString>>;
     void setGroupSource(std::function<GroupList()> source) { m_groups = std::move(source); }
     // True while the left button drags a selection of several rows.
-    bool draggingBlock() const { return m_blockDrag; }
+    bool draggingBlock() const { return m_blockDrag.dragging(); }
 
     // The whole stored name of the service a row shows, for its tooltip (a
     // row shows at most 14 characters of it).
@@ -187,14 +181,10 @@ class CServiceListBox final : public CColorListBox {
     bool selectionKey(QKeyEvent* event);
     // Selects anchor..row and makes `row` the moving end.
     void extendTo(int row);
-    // The row under a point of the viewport, clamped to the rows shown.
-    int rowAtClamped(const QPoint& viewportPoint) const;
     // A step of a block drag to the row under the pointer.
     void dragBlockTo(int row);
-    void autoScrollBlock();
     int anchorRow() const;
 
-    Asker m_ask;
     QString m_seedText;
     // A second release on the selected row opens the editor once the time of a
     // double click has passed, so that a double click only opens the dialog.
@@ -211,11 +201,18 @@ class CServiceListBox final : public CColorListBox {
     int m_anchor = -1;
     // A press on a row of a selection of several: a drag moves them all, a
     // release without a drag selects that row alone.
-    bool m_blockPress = false;
-    bool m_blockDrag = false;
-    int m_blockPressRow = -1;
-    QPoint m_lastPointer;
-    QTimer m_blockScroll;
+    PressDrag m_blockDrag;
+    std::uint32_t m_gesture = 0;
+    ServiceListRequests m_requests;
+    CInPlaceNameEdit* m_nameEdit = nullptr;
+    bool m_nameEditEnabled = false;
+    // The left button is down after a plain press: the selection follows
+    // the pointer and the pressed service is dragged with it.
+    bool m_buttonDown = false;
+    // The row where the dragged service stands, as the dispatcher last moved it.
+    int m_dragSource = 0;
+    int m_lastUpSel = -2;
+    std::array<char, 30> m_currentName{};
     // The last press was a Shift, Ctrl or block press that the list handled
     // itself; its moves and release are not the list's default ones.
     bool m_ownPress = false;

@@ -1,4 +1,4 @@
-#include "view/rowhelpers.h"
+#include "widgets/rowhelpers.h"
 
 #include "text/cp1254.h"
 
@@ -115,7 +115,7 @@ std::optional<ConstSatellite> satelliteAt(const CTovanelDoc& doc, std::size_t in
 
 std::optional<ConstTransponder> transponderAt(const CTovanelDoc& doc, std::size_t satellite, std::size_t tp) {
     const auto sat = satelliteAt(doc, satellite);
-    if (!sat || tp >= sat->tpCount() || tp >= layout::kTransponderSlots)
+    if (!sat || tp >= usedTransponders(*sat))
         return std::nullopt;
     return sat->transponder(tp);
 }

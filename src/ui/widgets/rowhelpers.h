@@ -85,6 +85,7 @@ class ReceiverNameValidator final : public QValidator {
 // Files and receivers hold such indices; the record accessors abort on them.
 using tovanel::usedSatellites;
 using tovanel::usedServices;
+using tovanel::usedTransponders;
 std::optional<ConstSatellite> satelliteAt(const CTovanelDoc& doc, std::size_t index);
 std::optional<ConstTransponder> transponderAt(const CTovanelDoc& doc, std::size_t satellite, std::size_t tp);
 std::optional<ConstService> serviceAt(const CTovanelDoc& doc, ServiceKind kind, std::size_t index);
