@@ -173,7 +173,7 @@ class TestCommands : public QObject {
         QCOMPARE(f.frame->router().action(32789)->text(), QString::fromUtf8("Servis Sİlme"));
         QCOMPARE(f.frame->router().action(57604)->statusTip(),
                  QString::fromUtf8("Aktif Belgereli Yeni İsimle Kaydet"));
-        QCOMPARE(f.frame->router().action(32778)->toolTip(), QStringLiteral("Upload FROM STB (Ctrl+U)"));
+        QCOMPARE(f.frame->router().action(32778)->toolTip(), QString::fromUtf8("Cihazdan Al (Ctrl+U)"));
         QCOMPARE(f.frame->router().action(32780)->statusTip(),
                  QString::fromUtf8("Uyduya gözat& LNB Bilgileri."));
         QVERIFY(f.frame->router().action(32837)->statusTip().isEmpty());
@@ -266,7 +266,7 @@ class TestCommands : public QObject {
 
         // Hovering the third button (read from the receiver).
         QAction* third = acts[3];
-        QCOMPARE(third->toolTip(), QStringLiteral("Upload FROM STB (Ctrl+U)"));
+        QCOMPARE(third->toolTip(), QString::fromUtf8("Cihazdan Al (Ctrl+U)"));
         QWidget* button = f.frame->toolBar()->widgetForAction(third);
         QTest::mouseMove(button, button->rect().center());
         QTRY_COMPARE(f.frame->statusBar()->currentMessage(), QString::fromUtf8("Cihazın Bilgilerini al."));

@@ -324,11 +324,13 @@ class TestSatellitePage : public QObject {
 
     void addSatelliteDialogAndItsRules() {
         Editor e(threeSatellites());
-        // Duplicate name: refused with its message.
+        // Duplicate name: refused with its message; the dialog stays open.
         test::onNextDialog([](QDialog* dlg) {
             auto* d = qobject_cast<CNewSatelliteDlg*>(dlg);
             QTest::keyClicks(d->nameEdit(), QStringLiteral("Hotbird"));
             clickOk(d);
+            QVERIFY(d->isVisible());
+            d->reject();
         });
         e.router.dispatch(res::kCmdAddSatellite);
         QCOMPARE(e.prompter.texts(), std::vector<std::string>{"Same Satellite Name is exist!"});
@@ -364,7 +366,7 @@ class TestSatellitePage : public QObject {
             QVERIFY(!d->polarityCombo()->isEnabled());
             QVERIFY(d->modifyButton()->isVisible());
             QCOMPARE(d->frequencyEdit()->text(), QStringLiteral("10710"));
-            QCOMPARE(d->polarityCombo()->currentText(), QStringLiteral("Horizontal"));
+            QCOMPARE(d->polarityCombo()->currentText(), QStringLiteral("Yatay"));
             QTest::mouseClick(d->modifyButton(), Qt::LeftButton);
             QVERIFY(d->frequencyEdit()->isEnabled());
             QVERIFY(!d->modifyButton()->isVisible());
