@@ -129,7 +129,8 @@ static_assert(sizeof(kForm101) / sizeof(kForm101[0]) == 51);
 
 // What a page does with a control: S shown, H hidden, E shown and enabled,
 // D shown and disabled; T shown on page 0 only for a twin-tuner model;
-// W "SW 12V", hidden while the second tuner of a twin-tuner receiver is shown.
+// W "SW 12V", hidden while the second tuner of a twin-tuner receiver is shown;
+// L "22 KHz", shown as the LNB block shown asks (not for two oscillators).
 struct PageRow {
     int id;
     char show[5]; // pages 0..3
@@ -143,7 +144,7 @@ inline constexpr PageRow kPageTable[] = {
 
     {1090, "SHHH"}, {1091, "SHHH"}, {1092, "SHHH"}, {1093, "SHHH"}, {1094, "SHHH"}, {1009, "SHHH"},
     {1005, "SHHH"}, {1000, "SHHH"}, {1001, "SHHH"}, {1002, "SHHH"}, {1004, "SHHH"}, {1006, "SHHH"},
-    {1007, "SHHH"}, {1015, "SHHH"}, {1013, "SHHH"}, {1014, "SHHH"}, {1017, "SHHH"}, {1018, "SHHH"},
+    {1007, "SHHH"}, {1015, "SHHH"}, {1013, "SHHH"}, {1014, "SHHH"}, {1017, "SHHH"}, {1018, "LHHH"},
     {1011, "SHHH"}, {1012, "SHHH"}, {1065, "SHHH"},
 
     {1020, "HSHH"}, {1038, "HHSH"}, {1040, "HSSH"}, {1058, "HSSH"}, {1059, "HSSH"}, {1061, "HSSH"},

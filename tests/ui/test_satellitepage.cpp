@@ -4,6 +4,7 @@
 #include "commands/dispatcher.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/transponderdlg.h"
+#include "loadeddoc.h"
 #include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "resources/commandids.h"
@@ -102,6 +103,54 @@ class TestSatellitePage : public QObject {
         QVERIFY(e.item<QCheckBox>(res::kIdcLnbPower)->isChecked());
         QVERIFY(e.item<QCheckBox>(res::kIdcTone22k)->isHidden());
         QCOMPARE(e.view->viewPage(), kPageSatellite);
+    }
+
+    // "22 KHz" shows for the same block the same way whatever the route to
+    // it: the block's two-oscillator bit alone decides.
+    void toneBoxFollowsTheBlockWhateverTheRoute_data() {
+        QTest::addColumn<int>("satellite");
+        QTest::addColumn<QString>("route");
+        for (const int sat : {0, 1})
+            for (const char* route : {"open", "undo", "F2 then F1", "other satellite and back"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(sat ? "one LO" : "two LOs", route)))
+                    << sat << QString::fromUtf8(route);
+    }
+    void toneBoxFollowsTheBlockWhateverTheRoute() {
+        QFETCH(int, satellite);
+        QFETCH(QString, route);
+        using test::LoadedDocBuilder;
+        auto doc = LoadedDocBuilder()
+                       .satellite("Astra", 2)
+                       .satellite("Hotbird", 2)
+                       .lnb(0, 0, 0x01, LoadedDocBuilder::loWord(9750, true, true), 10600)
+                       .lnb(1, 0, 0x01, LoadedDocBuilder::loWord(10600, false, true), 0)
+                       .tv("One", 0, 0)
+                       .build();
+        test::TempDir dir;
+        const QString path = QString::fromStdString(dir.path().string()) + "/two.std";
+        QVERIFY(test::writeStd(*doc, path));
+        Editor e(test::makeDoc());
+        auto* combo = e.item<QComboBox>(res::kIdcSatelliteCombo);
+        auto* tone = e.item<QCheckBox>(res::kIdcTone22k);
+        e.chooser.openAnswers = {path};
+        QVERIFY(e.router.dispatch(res::kCmdFileOpen));
+        QCOMPARE(combo->count(), 2);
+        if (satellite != 0)
+            choose(combo, satellite);
+        if (route == QLatin1String("undo")) {
+            QTest::mouseClick(e.item<QCheckBox>(res::kIdcLnbPower), Qt::LeftButton);
+            QVERIFY(e.router.dispatch(res::kCmdEditUndo));
+        } else if (route == QLatin1String("F2 then F1")) {
+            QVERIFY(e.router.dispatch(res::kCmdPageTv));
+            QVERIFY(tone->isHidden());
+            QVERIFY(e.router.dispatch(res::kCmdPageSatellite));
+        } else if (route == QLatin1String("other satellite and back")) {
+            choose(combo, 1 - satellite);
+            choose(combo, satellite);
+        }
+        QCOMPARE(combo->currentIndex(), satellite);
+        const std::uint16_t word = u16At(lnbBytes(*e.doc, static_cast<std::size_t>(satellite), 0) + 2);
+        QCOMPARE(!tone->isHidden(), (word & 1) == 0);
     }
 
     // Type chosen over a previous block -> the bytes at offsets 2..5.

@@ -603,6 +603,63 @@ class TestSelection : public QObject {
         QCOMPARE(fav.GetCurSel(), 3);
     }
 
+    // Shift extends from the last row clicked or moved to, in both lists: a
+    // plain click the list handles itself moves the anchor as a key does.
+    void shiftStartsFromTheLastRowClickedOrMovedTo_data() {
+        QTest::addColumn<bool>("favourites");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<Rows>("selected");
+        for (const bool fav : {false, true}) {
+            const char* list = fav ? "favourites: " : "tv: ";
+            QTest::newRow(qPrintable(QString::fromUtf8(list) + "click, down, click, shift+click"))
+                << fav << "c2 D c9 S11" << Rows{9, 10, 11};
+            QTest::newRow(qPrintable(QString::fromUtf8(list) + "click, down, shift+click"))
+                << fav << "c2 D S6" << Rows{3, 4, 5, 6};
+            QTest::newRow(qPrintable(QString::fromUtf8(list) + "click, down, click, shift+down"))
+                << fav << "c2 D c9 SD" << Rows{9, 10};
+            QTest::newRow(qPrintable(QString::fromUtf8(list) + "ctrl+click, shift+click"))
+                << fav << "c2 C8 S10" << Rows{8, 9, 10};
+            QTest::newRow(qPrintable(QString::fromUtf8(list) + "shift+click upwards"))
+                << fav << "c9 S4" << Rows{4, 5, 6, 7, 8, 9};
+        }
+    }
+    void shiftStartsFromTheLastRowClickedOrMovedTo() {
+        QFETCH(bool, favourites);
+        QFETCH(QString, steps);
+        QFETCH(Rows, selected);
+        LoadedDocBuilder b;
+        b.satellite("Astra", 1);
+        std::vector<std::pair<ServiceKind, std::int16_t>> entries;
+        for (int i = 0; i < 14; ++i) {
+            b.tv("TV " + std::to_string(i), 0, 0);
+            entries.emplace_back(ServiceKind::Tv, static_cast<std::int16_t>(i));
+        }
+        b.group("News", entries);
+        Page p(b.build());
+        if (favourites)
+            p.view->OnPageCommand(kPageFavorite);
+        CColorListBox& list = favourites ? static_cast<CColorListBox&>(p.view->favoriteList())
+                                         : static_cast<CColorListBox&>(p.list());
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            const QChar what = step.front();
+            const int row = step.mid(1).toInt();
+            const QPoint at = what == QLatin1Char('D') || step == QLatin1String("SD")
+                                  ? QPoint()
+                                  : list.visualItemRect(list.item(row)).center();
+            if (step == QLatin1String("D"))
+                QTest::keyClick(&list, Qt::Key_Down);
+            else if (step == QLatin1String("SD"))
+                QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+            else if (what == QLatin1Char('c'))
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+            else if (what == QLatin1Char('C'))
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+            else
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, at);
+        }
+        QCOMPARE(list.selectedRows(), selected);
+    }
+
     void tooltipShowsTheWholeStoredName() {
         auto doc = LoadedDocBuilder()
                        .satellite("Astra", 1)

@@ -175,10 +175,15 @@ void SatellitePage::FillTransponderList(int s) {
     FillSpecialLists();
 }
 
-void SatellitePage::showLnbControls(bool loopThrough, bool userEditable, bool toneShown) {
+bool SatellitePage::toneShown() const {
+    const auto s = selectedSatellite();
+    return !s || !m_view.GetDocument().satellite(*s).lnb(tuner()).dualLo();
+}
+
+void SatellitePage::showLnbControls(bool loopThrough, bool userEditable) {
     using namespace res;
     m_view.GetDlgItem(kIdcLowerLnb)->setEnabled(userEditable && !loopThrough);
-    m_view.GetDlgItem(kIdcTone22k)->setVisible(toneShown);
+    m_view.GetDlgItem(kIdcTone22k)->setVisible(toneShown());
     for (int id : {kIdcTone22k, kIdcLnbPower, kIdcLnbType, kIdcDiseqc})
         m_view.GetDlgItem(id)->setEnabled(!loopThrough);
 }
@@ -195,7 +200,7 @@ void SatellitePage::ShowLnbSettings() {
         f.upperLnbText.clear();
         selectQuietly(typeList, -1);
         selectQuietly(diseqcList, -1);
-        showLnbControls(false, false, true);
+        showLnbControls(false, false);
         v.showValues(f);
         return;
     }
@@ -231,7 +236,7 @@ void SatellitePage::ShowLnbSettings() {
             selectQuietly(typeList, recogniseLnbType(first.dualLo(), first.loLow(), first.loHigh()));
         }
     }
-    showLnbControls(loopThrough, type == kLnbTypeUser, !b.dualLo());
+    showLnbControls(loopThrough, type == kLnbTypeUser);
     v.showValues(f);
 }
 
@@ -249,7 +254,6 @@ void SatellitePage::OnLnbTypeSelChange() {
     const auto s = selectedSatellite();
     if (!s || t < 0 || t > kLnbTypeUser)
         return;
-    m_view.GetDlgItem(kIdcTone22k)->setVisible(t != 5 && t != 6);
     auto* lower = m_view.GetDlgItem(kIdcLowerLnb);
     lower->setEnabled(false);
     FormValues f = m_view.values();
@@ -270,6 +274,7 @@ void SatellitePage::OnLnbTypeSelChange() {
             f.upperLnbText = c.dualLo ? QString::number(c.loHigh) : QStringLiteral("0");
         }
     }
+    m_view.GetDlgItem(kIdcTone22k)->setVisible(toneShown());
     if (t == kLnbTypeUser) {
         lower->setEnabled(true);
         lower->setFocus(Qt::OtherFocusReason);

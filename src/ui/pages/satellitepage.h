@@ -41,6 +41,9 @@ class SatellitePage final : public PagePlace {
     // The LNB block the controls edit: the selected tuner's, always the
     // first on a model without a second tuner.
     std::size_t tuner() const;
+    // Whether "22 KHz" is shown: not for a block with two oscillators, whose
+    // band the receiver switches itself. Shown when no satellite is selected.
+    bool toneShown() const;
 
     // The satellite selected in 1005 and the row selected in 1001, when they
     // name used records.
@@ -73,7 +76,7 @@ class SatellitePage final : public PagePlace {
   private:
     void fillSpecialList(ServiceKind kind, std::size_t satellite, int tp);
     void selectSatelliteRow(int row);
-    void showLnbControls(bool loopThrough, bool userEditable, bool toneShown);
+    void showLnbControls(bool loopThrough, bool userEditable);
 
     CTovanelView& m_view;
 };

@@ -422,6 +422,10 @@ void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) 
         case 'W':
             w->setVisible(!(m_doc.m_isTwinTuner && m_values.tunerIndex == 1));
             break;
+        case 'L':
+            // The block decides, whichever way the page was reached.
+            w->setVisible(m_satellitePage->toneShown());
+            break;
         default:
             break;
         }

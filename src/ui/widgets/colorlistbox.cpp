@@ -140,6 +140,69 @@ void CColorListBox::selectRows(const std::vector<int>& rows, int current) {
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (valid(current))
         scrollTo(model()->index(current, 0));
+    if (!rows.empty() && (!valid(m_anchor) || !item(m_anchor)->isSelected()))
+        m_anchor = rows.front();
+}
+
+int CColorListBox::anchorRow() const {
+    const auto valid = [this](int row) { return row >= 0 && row < count(); };
+    if (valid(m_anchor) && item(m_anchor)->isSelected())
+        return m_anchor;
+    const int c = currentRow();
+    if (valid(c) && item(c)->isSelected())
+        return c;
+    const int first = selectedRow();
+    return first >= 0 ? first : std::max(c, 0);
+}
+
+void CColorListBox::extendTo(int row) {
+    if (row < 0 || row >= count())
+        return;
+    const int a = anchorRow();
+    const QModelIndex at = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(
+        QItemSelection(model()->index(std::min(a, row), 0), model()->index(std::max(a, row), 0)),
+        QItemSelectionModel::ClearAndSelect);
+    m_anchor = a;
+    scrollTo(at);
+    emit selectionExtended();
+}
+
+bool CColorListBox::shiftSelectionKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods != Qt::ShiftModifier || !m_severalRows)
+        return false;
+    CursorAction action = MoveDown;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        action = MoveUp;
+        break;
+    case Qt::Key_Down:
+        action = MoveDown;
+        break;
+    case Qt::Key_PageUp:
+        action = MovePageUp;
+        break;
+    case Qt::Key_PageDown:
+        action = MovePageDown;
+        break;
+    case Qt::Key_Home:
+        action = MoveHome;
+        break;
+    case Qt::Key_End:
+        action = MoveEnd;
+        break;
+    default:
+        return false;
+    }
+    if (count() == 0)
+        return true;
+    const QModelIndex to = moveCursor(action, Qt::NoModifier);
+    if (to.isValid())
+        extendTo(to.row());
+    return true;
 }
 
 PopupChooser& CColorListBox::popupChooser() const {
@@ -162,12 +225,20 @@ void CColorListBox::onDeleteKey(int row) {
 }
 
 void CColorListBox::keyPressEvent(QKeyEvent* event) {
+    if (shiftSelectionKey(event)) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Delete) {
         const int sel = selectedRow();
         if (sel >= 0)
             onDeleteKey(sel);
     }
+    const int before = currentRow();
     QListWidget::keyPressEvent(event);
+    // A key that moved to a row without Shift makes it the next anchor.
+    if (currentRow() != before && !(event->modifiers() & Qt::ShiftModifier))
+        m_anchor = currentRow();
 }
 
 bool CColorListBox::askDeleteSelection(const res::MessageText& one, const res::MessageText& many) const {

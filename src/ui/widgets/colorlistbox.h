@@ -72,8 +72,19 @@ class CColorListBox : public QListWidget {
     std::vector<int> selectedRows() const;
     int selectionCount() const { return static_cast<int>(selectedRows().size()); }
     // Selects exactly these rows quietly (ascending runs become one range
-    // each), `current` the row with the focus, scrolled into view.
+    // each), `current` the row with the focus, scrolled into view. Keeps the
+    // anchor of a later Shift when it stays selected, else takes the first row.
     void selectRows(const std::vector<int>& rows, int current);
+
+    // ---- The anchor of Shift selections ----------------------------------------
+    // In a list that selects several rows, Shift with a click or a cursor key
+    // selects from the anchor to that row. The anchor is the last row clicked
+    // or moved to without Shift; the list's own default would keep the row of
+    // the last press it saw itself, which the lists' own press handling skips.
+    int anchorRow() const;
+    void setAnchor(int row) { m_anchor = row; }
+    // Selects anchor..row and makes `row` the current (moving) end.
+    void extendTo(int row);
     bool ownerDrawn() const { return m_ownerDrawn; }
 
     // Asks the Delete question; the page holds the dispatcher while it is
@@ -108,8 +119,15 @@ class CColorListBox : public QListWidget {
   signals:
     // A request field was set; the view runs its dispatcher soon.
     void pendingRequest();
+    // The user changed a selection of several rows (or went back to one).
+    void selectionExtended();
 
   protected:
+    // Shift with Up, Down, PgUp, PgDn, Home or End: extends from the anchor.
+    // False for any other key.
+    bool shiftSelectionKey(QKeyEvent* event);
+    // The service and favourite lists select several rows.
+    void setSeveralRows(bool several) { m_severalRows = several; }
     void keyPressEvent(QKeyEvent* event) override;
     // Delete pressed on selected row `row`: leaves the Delete request.
     // The service and favourite lists ask their own question instead.
@@ -122,6 +140,9 @@ class CColorListBox : public QListWidget {
     bool m_ownerDrawn;
     int m_realRows = 0;
     int m_selAtDelete = -1;
+    // The fixed end of a Shift selection.
+    int m_anchor = -1;
+    bool m_severalRows = false;
     bool m_deleteKey = false;
     Asker m_ask;
     PopupChooser* m_popups = nullptr;

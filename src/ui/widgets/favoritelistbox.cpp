@@ -16,6 +16,7 @@ namespace tovanel::ui {
 CFavoriteListBox::CFavoriteListBox(QWidget* parent)
     : CColorListBox(true, parent), m_drag(*this, [this](int row) { dragTo(row); }) {
     setFocusPolicy(Qt::StrongFocus);
+    setSeveralRows(true);
     // Clicks and keys with Shift or Ctrl select several entries; plain ones
     // select one, as before.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -73,11 +74,21 @@ void CFavoriteListBox::mousePressEvent(QMouseEvent* event) {
     }
     m_drag.cancel();
     const QModelIndex index = indexAt(event->position().toPoint());
-    const bool plain = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == Qt::NoModifier;
-    if (event->button() != Qt::LeftButton || !plain || !index.isValid()) {
-        CColorListBox::mousePressEvent(event);
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (event->button() == Qt::LeftButton && index.isValid() && mods == Qt::ShiftModifier) {
+        event->accept();
+        setFocus(Qt::MouseFocusReason);
+        extendTo(index.row());
         return;
     }
+    if (event->button() != Qt::LeftButton || mods != Qt::NoModifier || !index.isValid()) {
+        CColorListBox::mousePressEvent(event);
+        // Ctrl with a click toggles the row and makes it the anchor.
+        if (event->button() == Qt::LeftButton && index.isValid())
+            setAnchor(index.row());
+        return;
+    }
+    setAnchor(index.row());
     // A plain press selects its row unless it is part of the selection, and
     // may start a drag of the selected entries.
     event->accept();

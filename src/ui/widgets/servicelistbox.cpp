@@ -55,6 +55,7 @@ void CInPlaceNameEdit::focusOutEvent(QFocusEvent* event) {
 CServiceListBox::CServiceListBox(QWidget* parent)
     : CColorListBox(true, parent), m_blockDrag(*this, [this](int row) { dragBlockTo(row); }) {
     setFocusPolicy(Qt::StrongFocus);
+    setSeveralRows(true);
     // The right button shows menu 146 on release; no context menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_renameDelay.setSingleShot(true);
@@ -186,7 +187,7 @@ void CServiceListBox::forgetSelectionState() {
     m_currentName.fill(0);
     m_renameDelay.stop();
     m_renameRow = -1;
-    m_anchor = -1;
+    setAnchor(-1);
     m_blockDrag.cancel();
     if (m_nameEdit)
         m_nameEdit->hide();
@@ -303,12 +304,7 @@ void CServiceListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const int before = currentRow();
     CColorListBox::keyPressEvent(event);
-    // A key that moved the selection to one row makes it the anchor of the
-    // next Shift key; a modifier's own press leaves the anchor.
-    if (currentRow() != before && !(event->modifiers() & Qt::ShiftModifier))
-        m_anchor = currentRow();
 }
 
 bool CServiceListBox::selectionKey(QKeyEvent* event) {
@@ -329,61 +325,7 @@ bool CServiceListBox::selectionKey(QKeyEvent* event) {
         selectAllRows();
         return true;
     }
-    if (mods != Qt::ShiftModifier)
-        return false;
-    CursorAction action = MoveDown;
-    switch (key) {
-    case Qt::Key_Up:
-        action = MoveUp;
-        break;
-    case Qt::Key_Down:
-        action = MoveDown;
-        break;
-    case Qt::Key_PageUp:
-        action = MovePageUp;
-        break;
-    case Qt::Key_PageDown:
-        action = MovePageDown;
-        break;
-    case Qt::Key_Home:
-        action = MoveHome;
-        break;
-    case Qt::Key_End:
-        action = MoveEnd;
-        break;
-    default:
-        return false;
-    }
-    if (count() == 0)
-        return true;
-    const QModelIndex to = moveCursor(action, Qt::NoModifier);
-    if (to.isValid())
-        extendTo(to.row());
-    return true;
-}
-
-int CServiceListBox::anchorRow() const {
-    if (validRow(m_anchor) && item(m_anchor)->isSelected())
-        return m_anchor;
-    const int c = currentRow();
-    if (validRow(c) && item(c)->isSelected())
-        return c;
-    const int first = selectedRow();
-    return first >= 0 ? first : std::max(c, 0);
-}
-
-void CServiceListBox::extendTo(int row) {
-    if (!validRow(row))
-        return;
-    const int a = anchorRow();
-    const QModelIndex at = model()->index(row, 0);
-    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-    selectionModel()->select(
-        QItemSelection(model()->index(std::min(a, row), 0), model()->index(std::max(a, row), 0)),
-        QItemSelectionModel::ClearAndSelect);
-    m_anchor = a;
-    scrollTo(at);
-    emit selectionExtended();
+    return shiftSelectionKey(event);
 }
 
 std::vector<int> CServiceListBox::selectedServices() const {
@@ -396,16 +338,10 @@ std::vector<int> CServiceListBox::selectedServices() const {
     return services;
 }
 
-void CServiceListBox::selectRows(const std::vector<int>& rows, int current) {
-    CColorListBox::selectRows(rows, current);
-    if (!rows.empty() && (!validRow(m_anchor) || !item(m_anchor)->isSelected()))
-        m_anchor = rows.front();
-}
-
 void CServiceListBox::selectAllRows() {
     if (count() == 0)
         return;
-    m_anchor = validRow(currentRow()) ? currentRow() : 0;
+    setAnchor(validRow(currentRow()) ? currentRow() : 0);
     selectionModel()->select(QItemSelection(model()->index(0, 0), model()->index(count() - 1, 0)),
                              QItemSelectionModel::ClearAndSelect);
     emit selectionExtended();
@@ -468,7 +404,7 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
         } else if (mods == Qt::ControlModifier) {
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
             selectionModel()->select(index, QItemSelectionModel::Toggle);
-            m_anchor = index.row();
+            setAnchor(index.row());
             emit selectionExtended();
         } else {
             // On a selection of several: a drag moves them all; a release
@@ -486,7 +422,7 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
     // A press beside the rows starts no drag, whatever stays selected.
     m_dragSource = index.isValid() ? selectedRow() : -1;
     m_buttonDown = true;
-    m_anchor = currentRow();
+    setAnchor(currentRow());
     // The gesture is counted at the press, before the selection follows the pointer.
     m_gesture = nextGesture();
 }
@@ -543,7 +479,7 @@ void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
             const QModelIndex index = model()->index(pressRow, 0);
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
             selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-            m_anchor = pressRow;
+            setAnchor(pressRow);
             emit selectionExtended();
         }
         m_lastUpSel = -2;

@@ -130,10 +130,6 @@ class CServiceListBox final : public CColorListBox {
     // Home or End extends from the anchor; Ctrl with a click toggles a row;
     // Ctrl+A selects every row shown. Any other key or click selects one row
     // as before.
-    // Selects exactly these rows (ascending, within the list) with `current`
-    // as the moving end; quietly, as SetCurSel does. Keeps the anchor of a
-    // later Shift when it stays selected, else takes the first row.
-    void selectRows(const std::vector<int>& rows, int current);
     // Ctrl+A: every row the list shows (under a filter, what it leaves).
     void selectAllRows();
     // The table positions of the selected rows, ascending.
@@ -158,8 +154,6 @@ class CServiceListBox final : public CColorListBox {
   signals:
     // The left button went up over the list (a click or the end of a drag).
     void leftReleased();
-    // The user changed a selection of several rows (or went back to one).
-    void selectionExtended();
     // The database changed under the list: the view state was forgotten.
     void selectionStateForgotten();
 
@@ -179,11 +173,8 @@ class CServiceListBox final : public CColorListBox {
     void request() { emit pendingRequest(); }
     // Shift, Ctrl and Alt keys on the selection; false for a key left to the list.
     bool selectionKey(QKeyEvent* event);
-    // Selects anchor..row and makes `row` the moving end.
-    void extendTo(int row);
     // A step of a block drag to the row under the pointer.
     void dragBlockTo(int row);
-    int anchorRow() const;
 
     QString m_seedText;
     // A second release on the selected row opens the editor once the time of a
@@ -197,8 +188,6 @@ class CServiceListBox final : public CColorListBox {
     QWidget* m_header = nullptr;
     bool m_filtered = false;
     std::vector<int> m_rowServices;
-    // The fixed end of a Shift selection.
-    int m_anchor = -1;
     // A press on a row of a selection of several: a drag moves them all, a
     // release without a drag selects that row alone.
     PressDrag m_blockDrag;
