@@ -218,6 +218,12 @@ inline constexpr char kTipFavoriteAll[] =
 inline constexpr char kTipFavoriteChosen[] =
     TOVANEL_TR("Tooltip", "Gruptaki servisler. Çift tıklama servisi gruptan çıkarır.");
 // "%1" is the longest name.
+// The in-place name editor of the service list; "%1" is the limit.
+inline constexpr char kTipRenameLimit[] =
+    TOVANEL_TR("Tooltip", "Servisin yeni adı, en çok %1 karakter. Enter kaydeder, Esc vazgeçer.");
+// "İsim değiş" while several services are selected.
+inline constexpr char kTipRenameOne[] =
+    TOVANEL_TR("Tooltip", "Yeniden adlandırmak için tek bir servis seçin.");
 inline constexpr char kTipServiceName[] = TOVANEL_TR("Tooltip", "Servisin yeni adı, en çok %1 karakter.");
 // "%1" is the last place.
 inline constexpr char kTipServicePosition[] =
@@ -249,6 +255,29 @@ inline constexpr const char* kSortOrderNames[] = {
     TOVANEL_TR("Status", "favoriler önce"),
     TOVANEL_TR("Status", "uydu adına göre"),
 };
+// Moves of the selected services: the count and the new position of the first.
+inline constexpr char kStatusMovedOne[] = TOVANEL_TR("Status", "Servis %1. konuma taşındı");
+inline constexpr char kStatusMovedMany[] = TOVANEL_TR("Status", "%1 servis %2. konuma taşındı");
+// "%1" the services added, "%2" the group's name.
+inline constexpr char kStatusAddedToGroup[] = TOVANEL_TR("Status", "%1 servis %2 grubuna eklendi");
+inline constexpr char kStatusAlreadyInGroup[] = TOVANEL_TR("Status", "Seçili servisler zaten %1 grubunda");
+// "%1" the file's name.
+inline constexpr char kStatusExported[] = TOVANEL_TR("Status", "%1 dosyasına yazıldı");
+inline constexpr char kStatusRenamed[] = TOVANEL_TR("Status", "Servisin yeni adı: %1");
+inline constexpr char kStatusCopied[] = TOVANEL_TR("Status", "Servis kopyalandı: %1");
+inline constexpr char kStatusCut[] = TOVANEL_TR("Status", "Servis kesildi: %1");
+inline constexpr char kStatusPasted[] = TOVANEL_TR("Status", "Servis %1. konuma yapıştırıldı");
+inline constexpr char kStatusSatelliteAdded[] = TOVANEL_TR("Status", "Uydu eklendi: %1");
+inline constexpr char kStatusSatelliteDeleted[] = TOVANEL_TR("Status", "Uydu silindi: %1");
+// "%1" the transponder's frequency in MHz.
+inline constexpr char kStatusTransponderStored[] = TOVANEL_TR("Status", "%1 MHz transponderi kaydedildi");
+inline constexpr char kStatusTransponderDeleted[] = TOVANEL_TR("Status", "%1 MHz transponderi silindi");
+inline constexpr char kStatusGroupAdded[] = TOVANEL_TR("Status", "Favori grup eklendi: %1");
+inline constexpr char kStatusGroupChanged[] = TOVANEL_TR("Status", "Favori grup değiştirildi: %1");
+inline constexpr char kStatusGroupDeleted[] = TOVANEL_TR("Status", "Favori grup silindi: %1");
+// "%1" the entries, "%2" the group's name.
+inline constexpr char kStatusEntriesRemoved[] = TOVANEL_TR("Status", "%1 servis %2 grubundan çıkarıldı");
+inline constexpr char kStatusEntriesMoved[] = TOVANEL_TR("Status", "%1 servis grupta %2. sıraya taşındı");
 // The permanent pane's text while the list has no file.
 inline constexpr char kStatusNoFile[] = TOVANEL_TR("Status", "Dosya yok");
 

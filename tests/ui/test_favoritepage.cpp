@@ -3,6 +3,7 @@
 #include "commands/dispatcher.h"
 #include "favoritetestsupport.h"
 
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -432,6 +433,56 @@ class TestFavoritePage : public QObject {
         // Dismissed: nothing.
         QTest::mouseClick(f.list().viewport(), Qt::RightButton, {}, at);
         QVERIFY(!f.list().hasPending());
+    }
+
+    // Alt+Home and Alt+End move the selected entries to the top and the
+    // bottom of the group, in their order.
+    void altHomeAndEndMoveTheSelectedEntries_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<std::vector<int>>("after");
+        QTest::addColumn<std::vector<int>>("selected");
+        QTest::newRow("Alt+Home") << int(Qt::Key_Home) << std::vector<int>{2, 4, 0, 1, 3, 5}
+                                  << std::vector<int>{0, 1};
+        QTest::newRow("Alt+End") << int(Qt::Key_End) << std::vector<int>{0, 1, 3, 5, 2, 4}
+                                 << std::vector<int>{4, 5};
+    }
+    void altHomeAndEndMoveTheSelectedEntries() {
+        QFETCH(int, key);
+        QFETCH(std::vector<int>, after);
+        QFETCH(std::vector<int>, selected);
+        FavoriteForm f([](CTovanelDoc& d) {
+            for (std::size_t i = 0; i < 6; ++i)
+                test::layService(d, TV, i, "TV " + std::to_string(i));
+            d.setTvCount(6);
+            layGroup(d, 0, "News", {{TV, 0}, {TV, 1}, {TV, 2}, {TV, 3}, {TV, 4}, {TV, 5}});
+            d.systemSettings().setFavoriteGroupCount(1);
+        });
+        f.list().selectRows({2, 4}, 2);
+        QTest::keyClick(&f.list(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        f.settle();
+        QCOMPARE(f.entries(0), after);
+        QCOMPARE(f.list().selectedRows(), selected);
+    }
+
+    // The group drop-down lists the groups and nothing below them: no room
+    // is kept for a scroll bar the dropped list never shows.
+    void groupDropDownShowsNoBlankEntry() {
+        FavoriteForm f([](CTovanelDoc& d) { layNumberedGroups(d, 4); });
+        f.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+        QComboBox* combo = f.combo();
+        QCOMPARE(combo->count(), 4);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        int rows = 0;
+        for (int r = 0; r < combo->count(); ++r)
+            rows += list->visualRect(list->model()->index(r, 0)).height();
+        // Everything the dropped list shows below its last entry is blank.
+        const int below = list->viewport()->height() - rows;
+        combo->hidePopup();
+        QVERIFY2(below < list->visualRect(list->model()->index(0, 0)).height() / 2,
+                 qPrintable(QStringLiteral("%1 blank pixels below the last group").arg(below)));
     }
 
     void commandsFollowTheEnableRule() {

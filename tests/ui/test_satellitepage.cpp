@@ -153,6 +153,27 @@ class TestSatellitePage : public QObject {
         QCOMPARE(!tone->isHidden(), (word & 1) == 0);
     }
 
+    // "Services on this transponder" lists a transponder's services from the
+    // first look at the page: the first transponder is selected.
+    void pageOpensOnTheFirstTransponder() {
+        Editor e(threeSatellites());
+        const auto rows = [](const CColorListBox& l) {
+            QStringList out;
+            for (int r = 0; r < l.GetCount(); ++r)
+                out << l.GetText(r).trimmed();
+            return out;
+        };
+        QCOMPARE(e.view->tpList().selectedRow(), 0);
+        QCOMPARE(rows(e.view->specialTvList()), QStringList{QStringLiteral("1. One")});
+        QCOMPARE(rows(e.view->specialRadioList()), QStringList{QStringLiteral("No Service")});
+        // Another satellite: its first transponder.
+        choose(e.item<QComboBox>(res::kIdcSatelliteCombo), 1);
+        QCOMPARE(e.view->tpList().selectedRow(), 0);
+        QCOMPARE(rows(e.view->specialTvList()), QStringList{QStringLiteral("No Service")});
+        e.view->tpList().setCurrentRow(1);
+        QCOMPARE(rows(e.view->specialTvList()), QStringList{QStringLiteral("3. Three")});
+    }
+
     // Type chosen over a previous block -> the bytes at offsets 2..5.
     void lnbTypeWritesTheBlock_data() {
         QTest::addColumn<int>("type");

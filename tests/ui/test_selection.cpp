@@ -660,6 +660,27 @@ class TestSelection : public QObject {
         QCOMPARE(list.selectedRows(), selected);
     }
 
+    // "İsim değiş" names one service: with several selected it is disabled,
+    // says why, and the selection stays as the user built it.
+    void renameNeedsASingleService() {
+        Page p;
+        p.click(4);
+        p.click(6, Qt::ShiftModifier);
+        QCOMPARE(p.list().selectedRows(), (Rows{4, 5, 6}));
+        p.popups.answers = {res::kCmdPopupRename};
+        QTest::mouseClick(p.viewport(), Qt::RightButton, {}, p.rowPoint(5));
+        QVERIFY(p.popups.lastAdjust.disabled.count(res::kCmdPopupRename));
+        QVERIFY(!p.popups.lastAdjust.tips[res::kCmdPopupRename].isEmpty());
+        QVERIFY(!p.list().renaming());
+        QCOMPARE(p.list().selectedRows(), (Rows{4, 5, 6}));
+        // One row selected: the item renames it.
+        p.click(5);
+        p.popups.answers = {res::kCmdPopupRename};
+        QTest::mouseClick(p.viewport(), Qt::RightButton, {}, p.rowPoint(5));
+        QVERIFY(!p.popups.lastAdjust.disabled.count(res::kCmdPopupRename));
+        QVERIFY(p.list().renaming());
+    }
+
     void tooltipShowsTheWholeStoredName() {
         auto doc = LoadedDocBuilder()
                        .satellite("Astra", 1)

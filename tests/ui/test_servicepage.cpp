@@ -392,10 +392,14 @@ class TestServicePage : public QObject {
         QVERIFY(!list.requests().rename);
         QCOMPARE(p.name(ServiceKind::Tv, 3), std::string("KANAL A"));
 
-        // Typed longer than 22 characters: the first 22 are stored.
+        // Typed longer than 22 characters: the editor takes 22, what is
+        // stored, and says so for each key it refuses.
         list.StartRename(3);
+        QSignalSpy refused(list.nameEditor(), &CInPlaceNameEdit::limitReached);
         QTest::keyClicks(list.nameEditor(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-        QCOMPARE(list.nameEditor()->text().size(), 23);
+        QCOMPARE(list.nameEditor()->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV"));
+        QCOMPARE(refused.count(), 4);
+        QVERIFY(list.nameEditor()->toolTip().contains(QStringLiteral("22")));
         QTest::keyClick(list.nameEditor(), Qt::Key_Return);
         p.dispatch();
         QCOMPARE(p.name(ServiceKind::Tv, 3), std::string("ABCDEFGHIJKLMNOPQRSTUV"));

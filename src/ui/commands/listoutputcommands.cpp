@@ -10,6 +10,7 @@
 #include "platform/filechooser.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
+#include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "resources/translate.h"
@@ -101,6 +102,7 @@ bool ListOutputCommands::writeExport(const QString& path) {
         doc.prompter().message(s.message(), res::kCaptionError, PromptIcon::Error);
         return false;
     }
+    reportOutcome(&m_view, uiText("Status", res::kStatusExported).arg(QFileInfo(path).fileName()));
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "dialogs/favoritegroupdlg.h"
 #include "document/listowner.h"
 #include "platform/commandrouter.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "view/tovanelview.h"
@@ -238,6 +240,7 @@ void FavoritePage::AddFavoriteGroup() {
         doc.systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(count + 1));
     }
     FillFavoritePage(static_cast<int>(count));
+    reportOutcome(&m_view, uiText("Status", res::kStatusGroupAdded).arg(fromReceiverName(*name)));
 }
 
 void FavoritePage::EditFavoriteGroup() {
@@ -270,6 +273,7 @@ void FavoritePage::EditFavoriteGroup() {
         doc.favoriteGroup(*g).setName(*name);
     }
     FillFavoritePage(static_cast<int>(*g));
+    reportOutcome(&m_view, uiText("Status", res::kStatusGroupChanged).arg(fromReceiverName(*name)));
 }
 
 void FavoritePage::DeleteFavoriteGroup() {
@@ -283,8 +287,9 @@ void FavoritePage::DeleteFavoriteGroup() {
     const auto g = selectedGroup();
     if (!g)
         return;
+    const QString deletedName = fromReceiverName(doc.favoriteGroup(*g).name());
     {
-        const std::string name = fromReceiverName(doc.favoriteGroup(*g).name()).toStdString();
+        const std::string name = deletedName.toStdString();
         const std::string_view format = res::kAskDeleteFavoriteGroup.text;
         const std::size_t at = format.find("%s");
         std::string text(format.substr(0, at));
@@ -314,6 +319,7 @@ void FavoritePage::DeleteFavoriteGroup() {
         addDefaultFavoriteGroups(doc);
     }
     FillFavoritePage(static_cast<int>(count) - 2);
+    reportOutcome(&m_view, uiText("Status", res::kStatusGroupDeleted).arg(deletedName));
 }
 
 void FavoritePage::RemoveFavoriteEntry() {
@@ -337,6 +343,9 @@ void FavoritePage::RemoveFavoriteEntry() {
         const int left = n - static_cast<int>(rows.size());
         FillFavoriteList(static_cast<int>(*g), std::min(rows.front(), left - 1));
         ShowFavoriteEntryDetails();
+        reportOutcome(&m_view, uiText("Status", res::kStatusEntriesRemoved)
+                                   .arg(rows.size())
+                                   .arg(fromReceiverName(std::as_const(doc).favoriteGroup(*g).name())));
         return;
     }
     {
@@ -349,6 +358,9 @@ void FavoritePage::RemoveFavoriteEntry() {
     }
     FillFavoriteList(static_cast<int>(*g), std::min(r, n - 2));
     ShowFavoriteEntryDetails();
+    reportOutcome(&m_view, uiText("Status", res::kStatusEntriesRemoved)
+                               .arg(1)
+                               .arg(fromReceiverName(std::as_const(doc).favoriteGroup(*g).name())));
 }
 
 void FavoritePage::showMovedEntries(std::size_t group, const std::vector<int>& rows) {
@@ -393,6 +405,9 @@ void FavoritePage::applyEntriesMove(std::size_t group, const std::vector<std::si
             m_view.GetDocument().MoveFavoriteEntriesTo(group, positions, move.to);
     }
     showMovedEntries(group, std::vector<int>(move.after.begin(), move.after.end()));
+    reportOutcome(
+        &m_view,
+        uiText("Status", res::kStatusEntriesMoved).arg(positions.size()).arg(move.after.front() + 1));
 }
 
 void FavoritePage::OnGroupSelChange() {

@@ -4,6 +4,8 @@
 #include "dialogs/transponderdlg.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "view/tovanelview.h"
@@ -172,6 +174,10 @@ void SatellitePage::FillTransponderList(int s) {
             }
         }
     list.scrollToTop();
+    // The services listed beside are those of a transponder the list shows
+    // as selected, from the first look at the page.
+    if (list.GetCount() > 0)
+        list.SetCurSel(0);
     FillSpecialLists();
 }
 
@@ -385,19 +391,23 @@ void SatellitePage::OnAddSatellite() {
         return;
     FillSatelliteCombo();
     selectSatelliteRow(static_cast<int>(*added));
+    reportOutcome(&m_view, uiText("Status", res::kStatusSatelliteAdded).arg(dlg.satelliteName));
 }
 
 void SatellitePage::OnDeleteSatellite() {
     const auto s = selectedSatellite();
     if (!s)
         return;
+    const QString name = fromReceiverName(std::as_const(m_view.GetDocument()).satellite(*s).name());
     bool deleted = false;
     {
         EditScope scope(m_view);
         deleted = m_view.GetDocument().DeleteSatellite(s);
     }
-    if (deleted)
-        FillSatelliteCombo();
+    if (!deleted)
+        return;
+    FillSatelliteCombo();
+    reportOutcome(&m_view, uiText("Status", res::kStatusSatelliteDeleted).arg(name));
 }
 
 void SatellitePage::OnAddTransponder() {
@@ -424,6 +434,7 @@ void SatellitePage::OnAddTransponder() {
     FillTransponderList(static_cast<int>(*s));
     m_view.tpList().SetCurSel(static_cast<int>(*row));
     FillSpecialLists();
+    reportOutcome(&m_view, uiText("Status", res::kStatusTransponderStored).arg(dlg.frequency));
 }
 
 void SatellitePage::OnEditTransponder() {
@@ -453,6 +464,7 @@ void SatellitePage::OnEditTransponder() {
         row, transponderRowText(edited.frequency(), edited.symbolRate(), edited.polarity()), 0);
     m_view.tpList().SetCurSel(row);
     FillSpecialLists();
+    reportOutcome(&m_view, uiText("Status", res::kStatusTransponderStored).arg(edited.frequency()));
 }
 
 void SatellitePage::OnDeleteTransponder() {
@@ -461,6 +473,7 @@ void SatellitePage::OnDeleteTransponder() {
     const auto t = selectedTransponder();
     if (!s || !t)
         return;
+    const unsigned frequency = std::as_const(m_view.GetDocument()).satellite(*s).transponder(*t).frequency();
     bool deleted = false;
     {
         EditScope scope(m_view);
@@ -468,6 +481,7 @@ void SatellitePage::OnDeleteTransponder() {
     }
     if (!deleted)
         return;
+    reportOutcome(&m_view, uiText("Status", res::kStatusTransponderDeleted).arg(frequency));
     FillTransponderList(static_cast<int>(*s));
     CColorListBox& list = m_view.tpList();
     list.SetCurSel(std::min(static_cast<int>(*t), list.GetCount() - 1));

@@ -405,6 +405,10 @@ void ServicePage::OnServiceDblClk() {
             doc.MoveService(*kind, *index, static_cast<std::size_t>(to));
     }
     FillList(*kind, move ? to : r);
+    if (move)
+        reportMoved(1, to);
+    else if (bytes)
+        reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(dlg.serviceName));
 }
 
 namespace {
@@ -580,6 +584,7 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     }
     list.SetCurSel(to);
     ShowDetails(kind, target);
+    reportMoved(1, target);
 }
 
 void ServicePage::dispatchRename(ServiceKind kind, std::string_view typed) {
@@ -595,6 +600,7 @@ void ServicePage::dispatchRename(ServiceKind kind, std::string_view typed) {
         s.setName(typed);
     }
     list.setCurrentName(typed);
+    reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(fromReceiverName(typed)));
 }
 
 void ServicePage::dispatchDelete(ServiceKind kind) {
@@ -663,26 +669,37 @@ void ServicePage::dispatchClipboard(ServiceKind kind, int clipCmd) {
     if (!index)
         return;
     const int row = static_cast<int>(*index);
+    const auto taken = serviceAt(doc, kind, *index);
+    const QString name = taken ? fromReceiverName(taken->name()) : QString();
+    QString outcome;
     switch (clipCmd) {
     case 1:
         doc.CopyService(kind, index, flags);
+        reportOutcome(&m_view, uiText("Status", res::kStatusCopied).arg(name));
         return;
     case 2: {
-        EditScope scope(m_view);
-        doc.CutService(kind, index, flags);
+        {
+            EditScope scope(m_view);
+            doc.CutService(kind, index, flags);
+        }
+        outcome = uiText("Status", res::kStatusCut).arg(name);
         break;
     }
     case 3: {
         if (!flags.holds(kind) || usedServices(doc, kind) >= CTovanelDoc::serviceCapacity(kind))
             return;
-        EditScope scope(m_view);
-        doc.PasteService(kind, index, flags);
+        {
+            EditScope scope(m_view);
+            doc.PasteService(kind, index, flags);
+        }
+        outcome = uiText("Status", res::kStatusPasted).arg(row + 1);
         break;
     }
     default:
         return;
     }
     FillList(kind, row);
+    reportOutcome(&m_view, outcome);
 }
 
 } // namespace tovanel::ui

@@ -129,6 +129,8 @@ class ServicePage final : public PagePlace {
     // The selected services are now at `services` (ascending table
     // positions); rows lo..hi of an unfiltered list changed.
     void showMovedSelection(ServiceKind kind, const std::vector<int>& services, int lo, int hi);
+    // Says in the status bar that `count` services now start at table position `service`.
+    void reportMoved(int count, int service) const;
     // The flags shown: 2 where the selected services differ.
     void showSelectionFlags(ServiceKind kind, FormValues& values) const;
 };

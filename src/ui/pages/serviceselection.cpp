@@ -5,6 +5,7 @@
 #include "pages/servicepage.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/messages.h"
 #include "resources/translate.h"
 #include "view/tovanelview.h"
@@ -62,6 +63,13 @@ void ServicePage::applySelectionMove(ServiceKind kind, const std::vector<int>& s
     const std::vector<int> after(move.after.begin(), move.after.end());
     showMovedSelection(kind, after, std::min(selected.front(), after.front()),
                        std::max(selected.back(), after.back()));
+    reportMoved(static_cast<int>(after.size()), after.front());
+}
+
+void ServicePage::reportMoved(int count, int service) const {
+    const int position = service + 1;
+    reportOutcome(&m_view, count > 1 ? uiText("Status", res::kStatusMovedMany).arg(count).arg(position)
+                                     : uiText("Status", res::kStatusMovedOne).arg(position));
 }
 
 void ServicePage::dispatchSelectionMove(ServiceKind kind, blockorder::MoveKind kindOfMove) {
@@ -106,7 +114,8 @@ void ServicePage::OnMoveToPosition() {
             k > 1 ? uiText("Selection", TOVANEL_TR("Selection", "%1 servisin ilki için yeni konum (1-%2):"))
                         .arg(k)
                         .arg(maxPosition)
-                  : uiText("Selection", TOVANEL_TR("Selection", "Seçili servisin yeni konumu (1-%1):")).arg(maxPosition));
+                  : uiText("Selection", TOVANEL_TR("Selection", "Seçili servisin yeni konumu (1-%1):"))
+                        .arg(maxPosition));
         dlg.setOkButtonText(uiText("Dialog", kOkText));
         dlg.setCancelButtonText(uiText("Dialog", kCancelText));
         if (dlg.exec() == QDialog::Accepted)
@@ -160,6 +169,12 @@ void ServicePage::dispatchAddToGroup(ServiceKind kind, int group) {
         EditScope scope(m_view);
         added = doc.AddToFavoriteGroup(static_cast<std::size_t>(group), kind, positions);
     }
+    const QString name =
+        fromReceiverName(std::as_const(doc).favoriteGroup(static_cast<std::size_t>(group)).name());
+    if (missing == 0)
+        reportOutcome(&m_view, uiText("Status", res::kStatusAlreadyInGroup).arg(name));
+    else
+        reportOutcome(&m_view, uiText("Status", res::kStatusAddedToGroup).arg(added.value_or(0)).arg(name));
     // The "favourites first" colour of a row does not exist: nothing to redraw.
     if (added && *added < missing)
         doc.prompter().message(res::withCount(res::kAddedToFullGroup, *added), res::kAddedToFullGroup.caption,

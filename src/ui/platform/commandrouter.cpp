@@ -163,6 +163,10 @@ int CommandRouter::trackPopupMenu(int menuId, int submenu, QPoint globalPos, QWi
         connect(a, &QAction::triggered, parent, [&chosen, id] { chosen = id; });
         if (adjust) {
             a->setEnabled(!adjust->disabled.count(id));
+            if (const auto tip = adjust->tips.find(id); tip != adjust->tips.end()) {
+                a->setToolTip(tip->second);
+                parent->setToolTipsVisible(true);
+            }
             if (adjust->named.count(id)) {
                 const auto text = adjust->texts.find(id);
                 a->setVisible(text != adjust->texts.end());

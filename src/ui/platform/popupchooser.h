@@ -17,6 +17,8 @@ struct PopupAdjust {
     std::set<int> disabled;
     std::set<int> named;
     std::map<int, QString> texts;
+    // Tool tips of items, saying why one is disabled.
+    std::map<int, QString> tips;
 };
 
 // Shows a right-click menu and returns the chosen command id (0 when it was

@@ -236,8 +236,13 @@ QWidget* CTovanelView::createControl(const res::FormControl& c) {
         if (c.items)
             combo->addItems(QString::fromUtf8(c.items).split(QLatin1Char('\n')));
         combo->setCurrentIndex(-1);
+        // The dropped list is at least as wide as the box, which holds the
+        // longest group name, so it needs no horizontal scroll bar. Asked
+        // for one when needed, the box decides from the list's width before
+        // it sizes the list, and the room it keeps for a bar that never
+        // shows reads as a blank entry below the last.
         if (c.kind == res::ControlKind::DropDownHScroll)
-            combo->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            combo->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(combo, &QComboBox::activated, this, [this, id] { notify(id, Notify::SelChange); });
         return combo;
     }

@@ -1,5 +1,6 @@
 #include "widgets/servicelistbox.h"
 
+#include "platform/language.h"
 #include "platform/popupchooser.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
@@ -22,7 +23,10 @@ namespace tovanel::ui {
 
 CInPlaceNameEdit::CInPlaceNameEdit(CServiceListBox* list) : QLineEdit(list), m_list(list) {
     setObjectName(QStringLiteral("idc6000"));
-    setValidator(new ReceiverNameValidator(CServiceListBox::kEditChars, this));
+    // What the editor takes is what is stored; a key past the limit is
+    // refused with a beep and the limit shown.
+    setValidator(new ReceiverNameValidator(CServiceListBox::kRenameChars, this));
+    setToolTip(uiText("Tooltip", res::kTipRenameLimit).arg(CServiceListBox::kRenameChars));
     // The accelerator table leaves Ctrl+X, Ctrl+C and Ctrl+V to this edit.
     setProperty("keepsClipboardKeys", true);
 }
@@ -38,8 +42,19 @@ void CInPlaceNameEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         m_list->CancelRename();
         return;
-    default:
+    default: {
+        const QString before = text();
+        const QString typed = event->text();
+        const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         QLineEdit::keyPressEvent(event);
+        if (printable && text() == before && hasAcceptableInput() &&
+            before.size() - selectedText().size() >= CServiceListBox::kRenameChars) {
+            QApplication::beep();
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+            emit limitReached();
+        }
+    }
     }
 }
 
@@ -262,7 +277,7 @@ void CServiceListBox::OnPopupCommand(int id) {
         m_requests.clip = 3;
         break;
     case kCmdPopupRename:
-        if (sel >= 0)
+        if (sel >= 0 && selectionCount() == 1)
             StartRename(sel);
         return;
     case kCmdPopupDelete:
@@ -451,8 +466,12 @@ void CServiceListBox::mouseReleaseEvent(QMouseEvent* event) {
         m_requests.sort = 0;
         // The clipboard holds one service; the groups are those of the table shown.
         PopupAdjust adjust;
-        if (selectionCount() > 1)
-            adjust.disabled = {res::kCmdPopupCut, res::kCmdPopupCopy, res::kCmdPopupPaste};
+        if (selectionCount() > 1) {
+            adjust.disabled = {res::kCmdPopupCut, res::kCmdPopupCopy, res::kCmdPopupPaste,
+                               res::kCmdPopupRename};
+            // A name belongs to one service; the selection the user built stays.
+            adjust.tips[res::kCmdPopupRename] = uiText("Tooltip", res::kTipRenameOne);
+        }
         if (selectedRow() < 0)
             adjust.disabled.insert(res::kCmdPopupMoveTo);
         for (int id = res::kCmdPopupAddToGroup; id <= res::kCmdPopupAddToGroupLast; ++id)

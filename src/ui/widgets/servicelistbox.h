@@ -33,6 +33,10 @@ class CInPlaceNameEdit final : public QLineEdit {
   public:
     explicit CInPlaceNameEdit(CServiceListBox* list);
 
+  signals:
+    // A character was refused because the name is at its limit.
+    void limitReached();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
