@@ -545,6 +545,22 @@ Loop Through</translation>
         <source>Servis ara (Ctrl+F)</source>
         <translation>Find service (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Yatay</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Dikey</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Mhz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
 </context>
 <context>
     <name>Guide</name>
@@ -570,6 +586,74 @@ Loop Through</translation>
     <message>
         <source>Kapat</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>uydu</source>
+        <translation>satellite</translation>
+    </message>
+    <message>
+        <source>frekans</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>polarizasyon</source>
+        <translation>polarisation</translation>
+    </message>
+    <message>
+        <source>sembol oranı</source>
+        <translation>symbol rate</translation>
+    </message>
+    <message>
+        <source>servis kimliği</source>
+        <translation>service id</translation>
+    </message>
+    <message>
+        <source>görüntü PID</source>
+        <translation>video PID</translation>
+    </message>
+    <message>
+        <source>ses PID</source>
+        <translation>audio PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PMT PID</translation>
+    </message>
+    <message>
+        <source>şifreli</source>
+        <translation>scrambled</translation>
+    </message>
+    <message>
+        <source>kilitli</source>
+        <translation>locked</translation>
+    </message>
+    <message>
+        <source>atla</source>
+        <translation>skip</translation>
+    </message>
+    <message>
+        <source>yok</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1: %2 ikisinde de, %3 yalnız A&apos;da, %4 yalnız B&apos;de, %5 yer değiştirdi, %6 değişti</source>
+        <translation>%1: %2 in both, %3 only in A, %4 only in B, %5 moved, %6 changed</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1282,10 @@ Do you want to replace it?</translation>
         <source>Delete These %d Favorite Items?</source>
         <translation>Delete These %d Favorite Items?</translation>
     </message>
+    <message>
+        <source>TV: %1 eşleşti (%2 adla), %3 yeni, referanstan %4 bulunamadı.<byte value="xd"/>Radyo: %5 eşleşti (%6 adla), %7 yeni, referanstan %8 bulunamadı.</source>
+        <translation>TV: %1 matched (%2 by name), %3 new, %4 of the reference not found.<byte value="xd"/>Radio: %5 matched (%6 by name), %7 new, %8 of the reference not found.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1290,6 +1378,78 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 servis silindi.</source>
         <translation>%1 services deleted.</translation>
+    </message>
+    <message>
+        <source>Servis %1. konuma taşındı</source>
+        <translation>Service moved to position %1</translation>
+    </message>
+    <message>
+        <source>%1 servis %2. konuma taşındı</source>
+        <translation>%1 services moved to position %2</translation>
+    </message>
+    <message>
+        <source>%1 servis %2 grubuna eklendi</source>
+        <translation>%1 services added to group %2</translation>
+    </message>
+    <message>
+        <source>Seçili servisler zaten %1 grubunda</source>
+        <translation>The selected services are already in group %1</translation>
+    </message>
+    <message>
+        <source>%1 dosyasına yazıldı</source>
+        <translation>Written to %1</translation>
+    </message>
+    <message>
+        <source>Servisin yeni adı: %1</source>
+        <translation>Renamed the service to %1</translation>
+    </message>
+    <message>
+        <source>Servis kopyalandı: %1</source>
+        <translation>Copied service %1</translation>
+    </message>
+    <message>
+        <source>Servis kesildi: %1</source>
+        <translation>Cut service %1</translation>
+    </message>
+    <message>
+        <source>Servis %1. konuma yapıştırıldı</source>
+        <translation>Pasted the service at position %1</translation>
+    </message>
+    <message>
+        <source>Uydu eklendi: %1</source>
+        <translation>Added satellite %1</translation>
+    </message>
+    <message>
+        <source>Uydu silindi: %1</source>
+        <translation>Deleted satellite %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz transponderi kaydedildi</source>
+        <translation>Stored the %1 MHz transponder</translation>
+    </message>
+    <message>
+        <source>%1 MHz transponderi silindi</source>
+        <translation>Deleted the %1 MHz transponder</translation>
+    </message>
+    <message>
+        <source>Favori grup eklendi: %1</source>
+        <translation>Added favourite group %1</translation>
+    </message>
+    <message>
+        <source>Favori grup değiştirildi: %1</source>
+        <translation>Changed favourite group %1</translation>
+    </message>
+    <message>
+        <source>Favori grup silindi: %1</source>
+        <translation>Deleted favourite group %1</translation>
+    </message>
+    <message>
+        <source>%1 servis %2 grubundan çıkarıldı</source>
+        <translation>%1 services removed from group %2</translation>
+    </message>
+    <message>
+        <source>%1 servis grupta %2. sıraya taşındı</source>
+        <translation>%1 services moved to place %2 in the group</translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1617,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Değerleri düzenlemeye açar.</source>
         <translation>Unlocks the values for editing.</translation>
+    </message>
+    <message>
+        <source>Servisin yeni adı, en çok %1 karakter. Enter kaydeder, Esc vazgeçer.</source>
+        <translation>The service&apos;s new name, at most %1 characters. Enter stores it, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>Yeniden adlandırmak için tek bir servis seçin.</source>
+        <translation>Select a single service to rename it.</translation>
     </message>
 </context>
 </TS>

@@ -198,6 +198,12 @@ inline constexpr MessageText kAskTakeReferenceFavorites{
         "Favori gruplar da referans listeden alınsın mı?\r\rHayır: bu listenin kendi favori grupları kalır."),
     kCaptionQuestion, I::Question};
 inline constexpr std::string_view kCaptionReorder = TOVANEL_TR("Caption", "Referans listeden sırala");
+// What a reorder did, per table: matched (of them by name only), new, and the
+// reference's services not found.
+inline constexpr MessageText kReorderSummary{
+    TOVANEL_TR("Message", "TV: %1 eşleşti (%2 adla), %3 yeni, referanstan %4 bulunamadı.\r"
+                          "Radyo: %5 eşleşti (%6 adla), %7 yeni, referanstan %8 bulunamadı."),
+    kCaptionReorder, PromptIcon::Information};
 
 // ---- Tool tips of the dialogs ----------------------------------------------------
 inline constexpr char kTipOk[] =

@@ -71,7 +71,7 @@ class TestFavoritePage : public QObject {
         // TV details: wide transponder text; "Hotbird" is satellite 1, transponder 1.
         QCOMPARE(f.view->values().satelliteNameText, QStringLiteral("Hotbird"));
         QCOMPARE(f.view->values().transponderText,
-                 QStringLiteral("10710Mhz       27500KS/s       Horizontal"));
+                 QStringLiteral("10710Mhz       27500KS/s       Yatay"));
         QCOMPARE(f.view->values().serviceId, 101u);
         f.selectRow(1);
         QCOMPARE(f.view->values().satelliteNameText, QStringLiteral("Astra"));
@@ -80,7 +80,7 @@ class TestFavoritePage : public QObject {
         f.selectGroup(1);
         QCOMPARE(f.rows(), (QStringList{"   1. Radio One"}));
         QCOMPARE(f.label(), QStringLiteral("Radio Group"));
-        QCOMPARE(f.view->values().transponderText, QStringLiteral("10700Mhz  27500KS/s  Horizontal"));
+        QCOMPARE(f.view->values().transponderText, QStringLiteral("10700Mhz  27500KS/s  Yatay"));
         QCOMPARE(f.view->values().videoPid, 0u);
 
         f.selectGroup(2);

@@ -5,12 +5,16 @@
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
+#include "app/userguidewnd.h"
+#include "cataloguereader.h"
+#include "commands/listoutputcommands.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/serialportdlg.h"
 #include "dialogs/servicenamedlg.h"
 #include "dialogs/transponderdlg.h"
 #include "fakechoosers.h"
+#include "loadeddoc.h"
 #include "platform/appsettings.h"
 #include "platform/commandrouter.h"
 #include "platform/language.h"
@@ -23,6 +27,7 @@
 #include "tempdir.h"
 #include "uitestsupport.h"
 #include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
 #include "widgets/servicelistbox.h"
 
 #include <QAbstractButton>
@@ -31,13 +36,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace tovanel;
@@ -107,6 +115,42 @@ void collectWidgets(const QWidget* root, QStringList& out) {
             out << e->placeholderText();
     }
 }
+
+// What every window of a running editor shows, opened through its commands:
+// the menus and the two right-click menus, the form on each page with its
+// rows, the status bar, each dialog while it is open, the guide and the
+// comparison window.
+struct Walk {
+    QStringList texts;
+    QStringList dialogs;
+
+    void collect(const QWidget* root) {
+        collectWidgets(root, texts);
+        for (const QListWidget* l : root->findChildren<QListWidget*>())
+            for (int r = 0; r < l->count(); ++r)
+                texts << l->item(r)->text();
+    }
+    // Runs `open`, collects the modal dialog it shows and closes it.
+    void throughDialog(const QString& what, const std::function<void()>& open) {
+        bool seen = false;
+        // Looks for the dialog while the command's own loop runs it; stops
+        // with the command.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+                poll.stop();
+                collect(d);
+                seen = true;
+                d->reject();
+            }
+        });
+        poll.start();
+        open();
+        if (seen)
+            dialogs << what;
+    }
+};
 
 // Letters only Turkish uses; none may be left in the English interface
 // except in the name of the Turkish interface itself.
@@ -298,6 +342,146 @@ class TestLanguage : public QObject {
 
     // Every menu, form control, dialog and message in English, with nothing
     // left untranslated.
+    // Done when: a walk over every window, in either language, started in it
+    // or switched to while the windows were open, finds no word only the
+    // other interface uses (the catalogue's words on one side and not on the
+    // other), and in English no Turkish letter; the language menu's own
+    // entries name both.
+    void everyWindowSpeaksOneLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("Turkish") << false << false;
+        QTest::newRow("English") << true << false;
+        QTest::newRow("Turkish after a switch") << false << true;
+        QTest::newRow("English after a switch") << true << true;
+    }
+    void everyWindowSpeaksOneLanguage() {
+        QFETCH(bool, english);
+        QFETCH(bool, switched);
+        const Language language = english ? Language::English : Language::Turkish;
+        const Language other = english ? Language::Turkish : Language::English;
+        switchTo(switched ? other : language);
+
+        test::TempDir dir;
+        const QString list = QString::fromStdString(dir.file("x33.std"));
+        const QString second = QString::fromStdString(dir.file("y33.std"));
+        {
+            test::LoadedDocBuilder b;
+            b.satellite("Astra", 3).satellite("Hotbird", 2);
+            for (int i = 0; i < 12; ++i)
+                b.tv("TV " + std::to_string(i), 0, static_cast<std::uint16_t>(i % 3),
+                     i % 4 == 0 ? 0x4000 : 0);
+            b.radio("Radio 0", 0, 1).radio("Radio 1", 1, 0);
+            b.group("News", {{ServiceKind::Tv, 1}, {ServiceKind::Tv, 2}});
+            auto doc = b.build();
+            QVERIFY(test::writeStd(*doc, list));
+            test::layService(*doc, ServiceKind::Tv, 3, "TV 33", 0, 1);
+            QVERIFY(test::writeStd(*doc, second));
+        }
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel", list}));
+        CMainFrame* frame = app.mainFrame();
+        CTovanelView& view = frame->view();
+        CommandRouter& router = frame->router();
+        test::FakeFileChooser chooser;
+        view.setFileChooser(&chooser);
+        const auto compare = [&] {
+            chooser.openAnswers = {second};
+            QVERIFY(router.dispatch(res::kCmdCompareWithFile));
+        };
+        const auto selectThree = [&] {
+            QVERIFY(router.dispatch(res::kCmdPageTv));
+            view.serviceList().selectRows({2, 3, 4}, 2);
+            emit view.selectionChanged();
+        };
+        Walk walk;
+        // The guide, the comparison window and three selected services, as
+        // they stand, in the language shown.
+        const auto collectOpenWindows = [&] {
+            walk.texts << frame->statusBar()->currentMessage();
+            walk.collect(frame);
+            QVERIFY(app.userGuide());
+            // The guide's title and button; its prose is the guide of the language.
+            walk.texts << app.userGuide()->windowTitle();
+            walk.collect(app.userGuide()->findChild<QPushButton*>());
+            QDialog* report = view.findChild<ListOutputCommands*>()->reportWindow();
+            QVERIFY(report);
+            walk.collect(report);
+        };
+        if (switched) {
+            // The windows stay open over the switch.
+            router.dispatch(res::kCmdHelpGuide);
+            compare();
+            selectThree();
+            QVERIFY(router.dispatch(english ? res::kCmdLanguageEnglish : res::kCmdLanguageTurkish));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            collectOpenWindows();
+        }
+        QCOMPARE(LanguageSwitch::instance().current(), language);
+
+        for (QAction* a : frame->menuBar()->actions())
+            collectMenu(a->menu(), walk.texts);
+        for (QAction* a : frame->toolBar()->actions())
+            walk.texts << a->toolTip() << a->statusTip();
+        for (int submenu : {0, 1}) {
+            std::unique_ptr<QMenu> popup(router.createPopupMenu(res::kListPopupMenu, submenu, frame));
+            collectMenu(popup.get(), walk.texts);
+        }
+        for (int page :
+             {res::kCmdPageSatellite, res::kCmdPageTv, res::kCmdPageRadio, res::kCmdPageFavorite}) {
+            QVERIFY(router.dispatch(page));
+            walk.collect(frame);
+        }
+        if (!switched) {
+            router.dispatch(res::kCmdHelpGuide);
+            compare();
+            selectThree();
+            collectOpenWindows();
+        }
+        QVERIFY(router.dispatch(res::kCmdPageTv));
+
+        walk.throughDialog("move to position", [&] { router.dispatch(res::kCmdMoveToPosition); });
+        view.serviceList().SetCurSel(1);
+        walk.throughDialog("service name",
+                           [&] { emit view.serviceList().itemDoubleClicked(view.serviceList().item(1)); });
+        QVERIFY(router.dispatch(res::kCmdPageSatellite));
+        walk.throughDialog("new satellite", [&] { router.dispatch(res::kCmdAddSatellite); });
+        walk.throughDialog("new transponder", [&] { router.dispatch(res::kCmdAddTransponder); });
+        walk.throughDialog("transponder",
+                           [&] { emit view.tpList().itemDoubleClicked(view.tpList().item(0)); });
+        walk.throughDialog("serial port", [&] { router.dispatch(res::kCmdSerialSettings); });
+        walk.throughDialog("about", [&] { router.dispatch(res::kCmdAppAbout); });
+        QVERIFY(router.dispatch(res::kCmdPageFavorite));
+        walk.throughDialog("favourite group", [&] { router.dispatch(res::kCmdAddFavoriteGroup); });
+        QCOMPARE(walk.dialogs,
+                 (QStringList{"move to position", "service name", "new satellite", "new transponder",
+                              "transponder", "serial port", "about", "favourite group"}));
+
+        const test::Catalogue catalogue = test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE));
+        const std::set<QString> foreign = test::wordsOnlyIn(catalogue, !english);
+        QVERIFY(foreign.count(english ? QStringLiteral("Yatay") : QStringLiteral("Horizontal")));
+        const QStringList languageMenu{QString::fromUtf8("Türkçe"), QStringLiteral("English"),
+                                       QStringLiteral("Dil / Language")};
+        QStringList found;
+        for (const QString& t : walk.texts) {
+            if (languageMenu.contains(t))
+                continue;
+            for (const QString& w : test::wordsOf({t}))
+                if (foreign.count(w))
+                    found << w + QStringLiteral(" in \"") + t + QLatin1Char('"');
+            if (english && looksTurkish(t))
+                found << t;
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("\n"))));
+        // The walk saw the rows and panes it looks at.
+        QVERIFY(walk.texts.contains(english ? QStringLiteral("3 services selected")
+                                            : QStringLiteral("3 servis seçili")));
+        QVERIFY(walk.texts.contains(english ? QStringLiteral("Compare with file")
+                                            : QString::fromUtf8("Dosya ile karşılaştır")));
+        switchTo(Language::Turkish);
+    }
+
     void englishLeavesNothingUntranslated() {
         switchTo(Language::English);
         LanguageSwitch::instance().clearMissing();
@@ -443,6 +627,11 @@ class TestLanguage : public QObject {
                                      << "Damaged satellite data file!\n\nThe file is 12 bytes long.";
         QTest::newRow("plain") << "Delete Satellite?"
                                << "Delete the satellite?";
+        QTest::newRow("reorder summary")
+            << QString::fromUtf8("TV: 812 eşleşti (17 adla), 28 yeni, referanstan 35 bulunamadı.\r"
+                                 "Radyo: 90 eşleşti (0 adla), 2 yeni, referanstan 1 bulunamadı.")
+            << QStringLiteral("TV: 812 matched (17 by name), 28 new, 35 of the reference not found.\r"
+                              "Radio: 90 matched (0 by name), 2 new, 1 of the reference not found.");
     }
     void messagesAreTranslatedAroundTheirValues() {
         QFETCH(QString, shown);

@@ -1,12 +1,12 @@
 // Dosya › "Dışa aktar…", Dosya › "Yazdır…" and Fonksiyonlar › "Dosya ile
 // karşılaştır…" in the main window, with the file dialogs answered from
 // scripts and the print preview looked at while it shows.
-#include "commands/listoutputcommands.h"
 #include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "commands/listoutputcommands.h"
 #include "pagetestsupport.h"
 #include "platform/language.h"
 #include "resources/commandids.h"
-#include "app/splashwnd.h"
 #include "tempdir.h"
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
@@ -176,12 +177,13 @@ class TestListOutput : public QObject {
         auto* edit = report->findChild<QPlainTextEdit*>();
         QVERIFY(edit && edit->isReadOnly());
         const QString expected =
-            QStringLiteral("A: Adsız liste\nB: ") + QDir::toNativeSeparators(path("other.std")) +
-            QStringLiteral("\n\n"
-                           "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
-                           "~ tv 2 -> 2. TV Two: name \"TV Two\" -> \"TV 2\"\n"
-                           "radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
-                           "- radio 1. Radio One\n");
+            QString::fromUtf8("A: Adsız liste\nB: ") + QDir::toNativeSeparators(path("other.std")) +
+            QString::fromUtf8(
+                "\n\n"
+                "TV: 2 ikisinde de, 0 yalnız A'da, 0 yalnız B'de, 0 yer değiştirdi, 1 değişti\n"
+                "~ TV 2 -> 2. TV Two: ad \"TV Two\" -> \"TV 2\"\n"
+                "Radyo: 0 ikisinde de, 1 yalnız A'da, 0 yalnız B'de, 0 yer değiştirdi, 0 değişti\n"
+                "- Radyo 1. Radio One\n");
         QCOMPARE(edit->toPlainText(), expected);
         edit->selectAll();
         edit->copy();
@@ -189,6 +191,22 @@ class TestListOutput : public QObject {
         QVERIFY(w.prompter.shown.empty());
         // The open list stays as it is.
         QCOMPARE(w.doc->radioCount(), 1);
+
+        // A switch of the language while the window is open words it again.
+        LanguageSwitch::instance().apply(Language::English);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Compare with file"));
+        QCOMPARE(report->findChild<QPushButton*>()->text(), QStringLiteral("Close"));
+        QCOMPARE(edit->toPlainText(),
+                 QStringLiteral("A: Untitled list\nB: ") + QDir::toNativeSeparators(path("other.std")) +
+                     QStringLiteral("\n\n"
+                                    "TV: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
+                                    "~ TV 2 -> 2. TV Two: name \"TV Two\" -> \"TV 2\"\n"
+                                    "Radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
+                                    "- Radio 1. Radio One\n"));
+        LanguageSwitch::instance().apply(Language::Turkish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(report->windowTitle(), QString::fromUtf8("Dosya ile karşılaştır"));
     }
 
     void compareWithARefusedFileShowsTheReadersMessage() {

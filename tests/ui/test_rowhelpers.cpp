@@ -1,6 +1,7 @@
 // Row texts, colours, formats, receiver names and the lookups that refuse
 // indices outside the used tables.
 #include "loadeddoc.h"
+#include "platform/language.h"
 #include "widgets/rowhelpers.h"
 #include "widgets/rowpainter.h"
 
@@ -79,17 +80,34 @@ class TestRowHelpers : public QObject {
         QCOMPARE(ColorRowDelegate::textColor(kColorPlaceholder, false, true, pal), QColor(Qt::blue));
     }
 
+    // The Turkish interface keeps the original's units and says the
+    // polarisation in Turkish; the English one writes "MHz" and "kS/s".
+    void formats_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Turkish") << false
+                                 << QStringList{"   11778 Mhz         27500 KS/s              Yatay",
+                                                "   10700 Mhz         22000 KS/s              Dikey",
+                                                "11778Mhz       27500KS/s       Dikey",
+                                                " 9750Mhz   5000KS/s  Yatay"};
+        QTest::newRow("English") << true
+                                 << QStringList{"   11778 MHz         27500 kS/s         Horizontal",
+                                                "   10700 MHz         22000 kS/s           Vertical",
+                                                "11778MHz       27500kS/s       Vertical",
+                                                " 9750MHz   5000kS/s  Horizontal"};
+    }
     void formats() {
-        QCOMPARE(transponderRowText(11778, 27500, 1),
-                 QStringLiteral("   11778 Mhz         27500 KS/s         Horizontal"));
-        QCOMPARE(transponderRowText(10700, 22000, 0),
-                 QStringLiteral("   10700 Mhz         22000 KS/s           Vertical"));
-        QCOMPARE(transponderDetailText(11778, 27500, 0, DetailSpacing::Wide),
-                 QStringLiteral("11778Mhz       27500KS/s       Vertical"));
-        QCOMPARE(transponderDetailText(9750, 5000, 1, DetailSpacing::Narrow),
-                 QStringLiteral(" 9750Mhz   5000KS/s  Horizontal"));
-        QCOMPARE(QString::fromLatin1(polarisationText(1)), QStringLiteral("Horizontal"));
-        QCOMPARE(QString::fromLatin1(polarisationText(0)), QStringLiteral("Vertical"));
+        QFETCH(bool, english);
+        QFETCH(QStringList, texts);
+        LanguageSwitch::instance().apply(english ? Language::English : Language::Turkish);
+        const QStringList shown{transponderRowText(11778, 27500, 1), transponderRowText(10700, 22000, 0),
+                                transponderDetailText(11778, 27500, 0, DetailSpacing::Wide),
+                                transponderDetailText(9750, 5000, 1, DetailSpacing::Narrow)};
+        LanguageSwitch::instance().apply(Language::Turkish);
+        QCOMPARE(shown, texts);
+    }
+
+    void rowNumbers() {
         QCOMPARE(leadingRowNumber(QStringLiteral("  12. ABC")), std::optional<int>(12));
         QCOMPARE(leadingRowNumber(QString::fromLatin1(kNoServiceRow)), std::optional<int>());
     }

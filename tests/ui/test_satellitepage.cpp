@@ -90,7 +90,7 @@ class TestSatellitePage : public QObject {
         QCOMPARE(combo->currentIndex(), 0);
         CColorListBox& tps = e.view->tpList();
         QCOMPARE(tps.GetCount(), 3);
-        QCOMPARE(tps.GetText(1), QStringLiteral("   10710 Mhz         27500 KS/s         Horizontal"));
+        QCOMPARE(tps.GetText(1), QStringLiteral("   10710 Mhz         27500 KS/s              Yatay"));
         QVERIFY(tps.font().fixedPitch() || QFontInfo(tps.font()).fixedPitch());
 
         choose(combo, 1);
@@ -456,7 +456,7 @@ class TestSatellitePage : public QObject {
         QCOMPARE(int(u16At(tp + 2)), 12345);
         QCOMPARE(int(tp[1] & 1), 0);
         QCOMPARE(e.view->tpList().GetText(1),
-                 QStringLiteral("   12345 Mhz         27500 KS/s           Vertical"));
+                 QStringLiteral("   12345 Mhz         27500 KS/s              Dikey"));
         QCOMPARE(e.view->tpList().selectedRow(), 1);
     }
 

@@ -138,7 +138,7 @@ class TestServicePage : public QObject {
         p.page().OnServiceSelChange();
         QCOMPARE(p.view->values().satelliteNameText, QStringLiteral("Astra"));
         QCOMPARE(p.view->values().transponderText,
-                 QStringLiteral("10720Mhz       27500KS/s       Horizontal"));
+                 QStringLiteral("10720Mhz       27500KS/s       Yatay"));
         QCOMPARE(p.view->values().serviceId, 102u);
         QCOMPARE(p.view->values().scrambled, 1);
         QCOMPARE(p.view->values().locked, 1);
@@ -974,8 +974,8 @@ class TestServicePage : public QObject {
             QCOMPARE(p.prompter.shown.size(), std::size_t(2));
             QVERIFY(p.prompter.shown[0].question);
             QCOMPARE(p.prompter.shown[1].text,
-                     std::string("tv: 12 of 12 matched (0 by name), 0 new, 0 of the reference not found\r"
-                                 "radio: 3 of 3 matched (0 by name), 0 new, 0 of the reference not found"));
+                     std::string("TV: 12 eşleşti (0 adla), 0 yeni, referanstan 0 bulunamadı.\r"
+                                 "Radyo: 3 eşleşti (0 adla), 0 yeni, referanstan 0 bulunamadı."));
             // The page shows the new order.
             QCOMPARE(p.list().GetText(0), QStringLiteral("   1. TV 06"));
         }

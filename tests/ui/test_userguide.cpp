@@ -4,6 +4,8 @@
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
 #include "app/userguidewnd.h"
+#include "cataloguereader.h"
+#include "platform/language.h"
 #include "resources/commandids.h"
 #include "view/tovanelview.h"
 
@@ -11,12 +13,17 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+
+#include <map>
+#include <set>
 
 using namespace tovanel::ui;
 
@@ -42,6 +49,74 @@ QImage asImage(const QVariant& v) {
     return {};
 }
 
+QString fileText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString oneLine(const QString& text) {
+    return text.simplified();
+}
+
+// Each message a guide's message tables quote: the first cell of every row,
+// alternatives split at " / ".
+QStringList quotedMessages(const QString& guide) {
+    QStringList out;
+    const qsizetype from = guide.indexOf(QLatin1String("\n## Messages and what to do"));
+    if (from < 0)
+        return out;
+    const qsizetype to = guide.indexOf(QLatin1String("\n## "), from + 1);
+    for (const QString& line : guide.mid(from, to - from).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("| ")) || line.startsWith(QLatin1String("| Message |")))
+            continue;
+        const QString cell = line.mid(2, line.indexOf(QLatin1String(" |"), 2) - 2);
+        for (const QString& m : cell.split(QLatin1String(" / ")))
+            out << m.trimmed();
+    }
+    return out;
+}
+
+// True when `quote` is one of `texts` as the user sees it: line breaks read as
+// blanks, "…" standing for a value (%1, %s, %d) or for a detail added after it.
+bool quotes(const QString& quote, const QStringList& texts) {
+    QStringList parts;
+    for (const QString& part : quote.split(QString::fromUtf8("…")))
+        parts << QRegularExpression::escape(part);
+    const QString pattern = parts.join(QLatin1String(".*"));
+    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
+    static const QRegularExpression value(QStringLiteral("%[0-9sd]"));
+    for (QString t : texts) {
+        t = oneLine(t).replace(value, QString::fromUtf8("…"));
+        if (re.match(t).hasMatch() || re.match(t + QString::fromUtf8(" …")).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// The menu texts as a menu shows them: no "&", no accelerator after the tab.
+std::set<QString> menuTexts(const QStringList& texts) {
+    std::set<QString> out;
+    for (QString t : texts)
+        out.insert(t.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
+    return out;
+}
+
+// Every menu path a guide writes in bold, "**A › B › C**", as its parts.
+QList<QStringList> menuPaths(const QString& guide) {
+    QList<QStringList> out;
+    static const QRegularExpression bold(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+    for (auto it = bold.globalMatch(oneLine(guide)); it.hasNext();) {
+        const QString text = it.next().captured(1);
+        if (!text.contains(QString::fromUtf8("›")))
+            continue;
+        QStringList parts;
+        for (const QString& p : text.split(QString::fromUtf8("›")))
+            parts << p.trimmed();
+        out << parts;
+    }
+    return out;
+}
+
 } // namespace
 
 class TestUserGuide : public QObject {
@@ -57,6 +132,76 @@ class TestUserGuide : public QObject {
         QFile source(QStringLiteral(TOVANEL_USER_GUIDE));
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(compiled.readAll(), source.readAll());
+    }
+
+    void theEnglishGuideIsCompiledIn() {
+        QFile compiled(QStringLiteral(":/guide/user-guide.en.md"));
+        QVERIFY(compiled.open(QIODevice::ReadOnly));
+        QFile source(QStringLiteral(TOVANEL_USER_GUIDE_EN));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(compiled.readAll(), source.readAll());
+    }
+
+    // Each guide quotes the messages and names the menu items its interface
+    // shows: the Turkish one the tables' own texts, the English one the
+    // catalogue's translations.
+    void guidesQuoteTheirInterfacesTexts_data() {
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Turkish interface") << QStringLiteral(TOVANEL_USER_GUIDE) << false;
+        QTest::newRow("English interface") << QStringLiteral(TOVANEL_USER_GUIDE_EN) << true;
+    }
+    void guidesQuoteTheirInterfacesTexts() {
+        QFETCH(QString, guide);
+        QFETCH(bool, english);
+        const tovanel::test::Catalogue catalogue =
+            tovanel::test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE));
+        auto shown = english ? catalogue.translations : catalogue.sources;
+        QVERIFY(!shown["Message"].isEmpty());
+        const QString text = fileText(guide);
+        const QStringList messages = quotedMessages(text);
+        QVERIFY2(messages.size() > 40, qPrintable(QString::number(messages.size())));
+        QStringList wrong;
+        for (const QString& m : messages)
+            if (!quotes(m, shown["Message"]))
+                wrong << m;
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
+
+        const std::set<QString> menus = menuTexts(shown["Menu"]);
+        const QList<QStringList> paths = menuPaths(text);
+        QVERIFY(paths.size() > 10);
+        for (const QStringList& path : paths)
+            for (const QString& part : path)
+                if (!menus.count(part))
+                    wrong << path.join(QString::fromUtf8(" › "));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
+    }
+
+    // The guide window shows the guide of the interface's language, and a
+    // switch while it is open changes its title, its button and its guide.
+    void theGuideFollowsTheLanguage() {
+        CTovanelApp app;
+        QVERIFY(app.InitInstance({"tovanel"}));
+        CMainFrame* frame = app.mainFrame();
+        frame->router().dispatch(tovanel::res::kCmdLanguageEnglish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        frame->router().dispatch(tovanel::res::kCmdHelpGuide);
+        CUserGuideWnd* guide = app.userGuide();
+        QVERIFY(guide);
+        const auto button = [&] { return guide->findChild<QPushButton*>(QStringLiteral("idok"))->text(); };
+        QCOMPARE(guide->browser()->source(), QUrl(QString::fromLatin1(CUserGuideWnd::kEnglishGuideUrl)));
+        QCOMPARE(guide->windowTitle(), QStringLiteral("User guide"));
+        QCOMPARE(button(), QStringLiteral("OK"));
+        QVERIFY(
+            guide->browser()->toPlainText().contains(QStringLiteral("written for the English interface")));
+
+        frame->router().dispatch(tovanel::res::kCmdLanguageTurkish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(guide->browser()->source(), QUrl(QString::fromLatin1(CUserGuideWnd::kGuideUrl)));
+        QCOMPARE(guide->windowTitle(), QString::fromUtf8("Kullanım kılavuzu"));
+        QCOMPARE(button(), QStringLiteral("Tamam"));
+        QVERIFY(
+            guide->browser()->toPlainText().contains(QStringLiteral("written for the Turkish interface")));
     }
 
     void shiftF1ShowsTheGuideWithItsPictures() {

@@ -187,6 +187,10 @@ void CMainFrame::retranslate() {
         m_indicators[i]->setText(uiText("Command", res::loadString(ids[i])));
     showFileName(m_filePath);
     applyFormTexts(m_view);
+    // What the last command did was said in the other language.
+    m_statusBar->clearMessage();
+    m_selection->setText(m_view->servicePage().selectionStatusText());
+    m_view->retranslateRows();
     m_router.updateUI();
 }
 

@@ -42,6 +42,88 @@ constexpr std::string_view kCloseText = TOVANEL_TR("ListOutput", "Kapat");
 
 using listexport::TableChoice;
 
+// The comparison in the interface's language, from what the comparison found:
+// a line per table with its counts, then a line per service.
+constexpr const char* kFieldNames[][2] = {
+    {"name", TOVANEL_TR("ListOutput", "ad")},
+    {"satellite", TOVANEL_TR("ListOutput", "uydu")},
+    {"frequency", TOVANEL_TR("ListOutput", "frekans")},
+    {"polarisation", TOVANEL_TR("ListOutput", "polarizasyon")},
+    {"symbol_rate", TOVANEL_TR("ListOutput", "sembol oranı")},
+    {"service_id", TOVANEL_TR("ListOutput", "servis kimliği")},
+    {"video_pid", TOVANEL_TR("ListOutput", "görüntü PID")},
+    {"audio_pid", TOVANEL_TR("ListOutput", "ses PID")},
+    {"pcr_pid", TOVANEL_TR("ListOutput", "PCR PID")},
+    {"pmt_pid", TOVANEL_TR("ListOutput", "PMT PID")},
+    {"scrambled", TOVANEL_TR("ListOutput", "şifreli")},
+    {"locked", TOVANEL_TR("ListOutput", "kilitli")},
+    {"skip", TOVANEL_TR("ListOutput", "atla")},
+};
+
+QString fieldName(const std::string& field) {
+    for (const auto& f : kFieldNames)
+        if (field == f[0])
+            return uiText("ListOutput", f[1]);
+    return QString::fromStdString(field);
+}
+
+QString fieldValue(const std::string& value) {
+    // A side without a transponder.
+    if (value == "none")
+        return uiText("ListOutput", TOVANEL_TR("ListOutput", "yok"));
+    return QString::fromStdString(value);
+}
+
+QString diffReport(const listexport::ListDiff& diff) {
+    using listexport::DiffEntry;
+    QString out;
+    for (const listexport::TableDiff& t : diff.tables) {
+        const QString table = t.kind == ServiceKind::Tv
+                                  ? uiText("ListOutput", TOVANEL_TR("ListOutput", "TV"))
+                                  : uiText("ListOutput", TOVANEL_TR("ListOutput", "Radyo"));
+        out += uiText("ListOutput", TOVANEL_TR("ListOutput", "%1: %2 ikisinde de, %3 yalnız A'da, %4 yalnız "
+                                                             "B'de, %5 yer değiştirdi, %6 değişti"))
+                   .arg(table)
+                   .arg(t.inBoth)
+                   .arg(t.onlyInA)
+                   .arg(t.onlyInB)
+                   .arg(t.moved)
+                   .arg(t.changed) +
+               QLatin1Char('\n');
+        for (const DiffEntry& e : t.entries) {
+            const QString name = QString::fromStdString(e.name);
+            switch (e.kind) {
+            case DiffEntry::Kind::OnlyInA:
+                out += QStringLiteral("- %1 %2. %3\n").arg(table).arg(e.positionA).arg(name);
+                break;
+            case DiffEntry::Kind::OnlyInB:
+                out += QStringLiteral("+ %1 %2. %3\n").arg(table).arg(e.positionB).arg(name);
+                break;
+            case DiffEntry::Kind::Changed: {
+                QStringList changes;
+                for (const listexport::FieldChange& f : e.changes)
+                    changes << QStringLiteral("%1 %2 -> %3")
+                                   .arg(fieldName(f.field), fieldValue(f.before), fieldValue(f.after));
+                out += QStringLiteral("~ %1 %2 -> %3. %4: %5\n")
+                           .arg(table)
+                           .arg(e.positionA)
+                           .arg(e.positionB)
+                           .arg(name, changes.join(QLatin1String(", ")));
+                break;
+            }
+            case DiffEntry::Kind::Moved:
+                out += QStringLiteral("> %1 %2 -> %3. %4\n")
+                           .arg(table)
+                           .arg(e.positionA)
+                           .arg(e.positionB)
+                           .arg(name);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 ListOutputCommands::ListOutputCommands(CTovanelView& view) : QObject(&view), m_view(view) {}
@@ -132,33 +214,50 @@ void ListOutputCommands::OnCompareWithFile() {
     if (!other)
         return;
 
-    const listexport::ListDiff diff = listexport::compareLists(doc, *other, TableChoice::Both);
-    const QString text =
-        QStringLiteral("A: %1\nB: %2\n\n").arg(listTitle(), QDir::toNativeSeparators(*path)) +
-        QString::fromStdString(listexport::diffText(diff, true));
+    m_diff = listexport::compareLists(doc, *other, TableChoice::Both);
+    m_reportPath = *path;
 
     delete m_report;
     auto* window = new QDialog(m_view.window());
     m_report = window;
     window->setObjectName(QStringLiteral("compareReport"));
-    window->setWindowTitle(uiText("ListOutput", kCompareTitle));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The window follows a switch of the interface's language.
+    window->installEventFilter(this);
     auto* edit = new QPlainTextEdit(window);
     edit->setObjectName(QStringLiteral("compareText"));
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    edit->setPlainText(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-    buttons->button(QDialogButtonBox::Close)->setText(uiText("ListOutput", kCloseText));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("compareClose"));
     connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(edit);
     layout->addWidget(buttons);
     const QFontMetrics fm(edit->font());
     window->resize(fm.horizontalAdvance(QLatin1Char('x')) * 90, fm.lineSpacing() * 30);
+    showReport();
     window->show();
+}
+
+void ListOutputCommands::showReport() {
+    if (!m_report)
+        return;
+    m_report->setWindowTitle(uiText("ListOutput", kCompareTitle));
+    if (auto* close = m_report->findChild<QPushButton*>(QStringLiteral("compareClose")))
+        close->setText(uiText("ListOutput", kCloseText));
+    if (auto* edit = m_report->findChild<QPlainTextEdit*>(QStringLiteral("compareText")))
+        edit->setPlainText(
+            QStringLiteral("A: %1\nB: %2\n\n").arg(listTitle(), QDir::toNativeSeparators(m_reportPath)) +
+            diffReport(m_diff));
+}
+
+bool ListOutputCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_report && event->type() == QEvent::LanguageChange)
+        showReport();
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tovanel::ui

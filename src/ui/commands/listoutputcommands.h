@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/listdiff.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -44,13 +46,21 @@ class ListOutputCommands final : public QObject {
     // The title the printed list and the PDF carry: the open file's name.
     QString listTitle() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // The comparison window's title, button and report in the language shown.
+    void showReport();
     std::optional<QString> chooseExportPath(QWidget* parent) const;
     bool writeExport(const QString& path);
 
     CTovanelView& m_view;
     PathChooser m_exportChooser;
     QPointer<QDialog> m_report;
+    // What the last comparison found, worded again after a language switch.
+    listexport::ListDiff m_diff;
+    QString m_reportPath;
 };
 
 } // namespace tovanel::ui

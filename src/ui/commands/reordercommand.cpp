@@ -36,9 +36,13 @@ void ReorderLikeReference(CTovanelView& view) {
     // The rows, the details and the special lists show the new order.
     view.LayoutPage(view.viewPage());
     reportOutcome(&view, uiText("Status", res::kStatusReordered));
-    const std::string summary = reorderSummaryLine(ServiceKind::Tv, result.tv) + "\r" +
-                                reorderSummaryLine(ServiceKind::Radio, result.radio);
-    doc.prompter().message(summary, res::kCaptionReorder, PromptIcon::Information);
+    // The counts are worded by the editor: the prompter shows the summary in
+    // the interface's language.
+    QString summary = QString::fromUtf8(res::kReorderSummary.text.data(),
+                                        static_cast<qsizetype>(res::kReorderSummary.text.size()));
+    for (const ReorderCounts& c : {result.tv, result.radio})
+        summary = summary.arg(c.matched).arg(c.byName).arg(c.added()).arg(c.notFound());
+    doc.prompter().message(summary.toStdString(), res::kReorderSummary.caption, res::kReorderSummary.icon);
 }
 
 } // namespace tovanel::ui

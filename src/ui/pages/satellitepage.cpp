@@ -186,6 +186,19 @@ bool SatellitePage::toneShown() const {
     return !s || !m_view.GetDocument().satellite(*s).lnb(tuner()).dualLo();
 }
 
+void SatellitePage::retranslateRows() {
+    const auto s = selectedSatellite();
+    CColorListBox& list = m_view.tpList();
+    if (!s)
+        return;
+    const CTovanelDoc& doc = m_view.GetDocument();
+    list.SetStrings(0, list.GetCount() - 1, [&](int r) {
+        const auto tp = transponderAt(doc, *s, static_cast<std::size_t>(r));
+        return ServiceRow{
+            tp ? transponderRowText(tp->frequency(), tp->symbolRate(), tp->polarity()) : QString(), 0};
+    });
+}
+
 void SatellitePage::showLnbControls(bool loopThrough, bool userEditable) {
     using namespace res;
     m_view.GetDlgItem(kIdcLowerLnb)->setEnabled(userEditable && !loopThrough);

@@ -31,6 +31,9 @@ class SatellitePage final : public PagePlace {
     void FillSatelliteCombo();
     void FillTransponderList(int satellite);
     void ShowLnbSettings();
+    // Builds the TP list's rows again in place (their units and polarisation
+    // words follow the interface's language), keeping the selection.
+    void retranslateRows();
     // The TV and radio services of the satellite and transponder shown
     // (1091, 1092), with their table numbers.
     void FillSpecialLists();

@@ -43,6 +43,7 @@ namespace {
 constexpr std::string_view kMessageTemplates[] = {
     res::kAskReplaceTaggedFile.text,   res::kAskDeleteFavoriteGroup.text, res::kAskDeleteServices.text,
     res::kAskDeleteFavoriteItems.text, res::kAddedToFullGroup.text,       kMsgEnterIntegerBetween,
+    res::kReorderSummary.text,
 };
 
 // The English form of a filled-in template, or nothing when `text` is not

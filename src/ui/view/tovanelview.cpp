@@ -471,6 +471,24 @@ void CTovanelView::LayoutPage(int page) {
     applyPageRows(page, 0, kRows);
 }
 
+void CTovanelView::retranslateRows() {
+    if (!m_doc.m_hasData)
+        return;
+    // The transponder rows stay built while another page shows.
+    m_satellitePage->retranslateRows();
+    switch (m_viewPage) {
+    case kPageTv:
+    case kPageRadio:
+        m_servicePage->OnServiceSelChange();
+        break;
+    case kPageFavorite:
+        m_favoritePage->ShowFavoriteEntryDetails();
+        break;
+    default:
+        break;
+    }
+}
+
 CmdUI CTovanelView::OnUpdateCommand(int id) const {
     const res::CommandRule rule = res::commandRule(id);
     const bool loaded = m_doc.m_hasData;

@@ -63,6 +63,9 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     // Page commands 32780..32783 for pages 0..3.
     void OnPageCommand(int page);
     void LayoutPage(int page);
+    // After a switch of the interface's language: the rows and details that
+    // carry words or units are built again, the selection kept.
+    void retranslateRows();
     // Loads the controls from the values (false) or reads and validates them
     // (true); false when a value failed.
     bool UpdateData(bool saveAndValidate);

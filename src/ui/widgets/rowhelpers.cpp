@@ -1,5 +1,7 @@
 #include "widgets/rowhelpers.h"
 
+#include "platform/language.h"
+#include "resources/translate.h"
 #include "text/cp1254.h"
 
 #include <cstdio>
@@ -28,9 +30,20 @@ unsigned RowColor(std::uint16_t tpAndFlags) {
     return 0;
 }
 
-const char* polarisationText(unsigned polarity) {
-    return polarity == 1 ? "Horizontal" : "Vertical";
+QString polarisationText(unsigned polarity) {
+    return polarity == 1 ? uiText("Form", TOVANEL_TR("Form", "Yatay"))
+                         : uiText("Form", TOVANEL_TR("Form", "Dikey"));
 }
+
+namespace {
+// The units the rows show: the Turkish interface keeps the original's.
+QString megahertz() {
+    return uiText("Form", TOVANEL_TR("Form", "Mhz"));
+}
+QString kilosymbols() {
+    return uiText("Form", TOVANEL_TR("Form", "KS/s"));
+}
+} // namespace
 
 std::string serviceRowBytes(int position, std::string_view nameBytes) {
     char number[16];
@@ -70,19 +83,22 @@ std::optional<int> leadingRowNumber(const QString& row) {
 }
 
 QString transponderRowText(unsigned frequency, unsigned symbolRate, unsigned polarity) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%8u Mhz      %8u KS/s    %15s", frequency, symbolRate,
-                  polarisationText(polarity));
-    return QString::fromLatin1(buf);
+    return QStringLiteral("%1 %2      %3 %4    %5")
+        .arg(frequency, 8)
+        .arg(megahertz())
+        .arg(symbolRate, 8)
+        .arg(kilosymbols())
+        .arg(polarisationText(polarity), 15);
 }
 
 QString transponderDetailText(unsigned frequency, unsigned symbolRate, unsigned polarity,
                               DetailSpacing spacing) {
-    char buf[96];
-    const char* format =
-        spacing == DetailSpacing::Wide ? "%5uMhz       %5uKS/s       %s" : "%5uMhz  %5uKS/s  %s";
-    std::snprintf(buf, sizeof buf, format, frequency, symbolRate, polarisationText(polarity));
-    return QString::fromLatin1(buf);
+    const QString gap = spacing == DetailSpacing::Wide ? QStringLiteral("       ") : QStringLiteral("  ");
+    return QStringLiteral("%1%2%3%4%5%6%7")
+        .arg(frequency, 5)
+        .arg(megahertz(), gap)
+        .arg(symbolRate, 5)
+        .arg(kilosymbols(), gap, polarisationText(polarity));
 }
 
 QString fromReceiverName(std::string_view bytes) {

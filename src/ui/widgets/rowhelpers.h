@@ -36,8 +36,9 @@ std::string SanitizeRowText(std::string_view bytes);
 // tpAndFlags: skip wins over scrambled; locked and deleted do not count.
 unsigned RowColor(std::uint16_t tpAndFlags);
 
-// "Horizontal" for polarity 1, "Vertical" otherwise.
-const char* polarisationText(unsigned polarity);
+// "Yatay" (horizontal) for polarity 1, "Dikey" (vertical) otherwise, in the
+// interface's language.
+QString polarisationText(unsigned polarity);
 
 // "%4d. %s" of a 1-based position and a name, sanitised, as receiver bytes.
 std::string serviceRowBytes(int position, std::string_view nameBytes);
@@ -54,7 +55,8 @@ ServiceRow serviceRow(const CTovanelDoc& doc, ServiceKind kind, std::size_t inde
 // nothing when it starts with no number.
 std::optional<int> leadingRowNumber(const QString& row);
 
-// "%8d Mhz      %8d KS/s    %15s": a TP list row.
+// "%8d Mhz      %8d KS/s    %15s": a TP list row, its units and
+// polarisation in the interface's language.
 QString transponderRowText(unsigned frequency, unsigned symbolRate, unsigned polarity);
 
 // Transponder texts of the service details: the service pages (and TV

@@ -26,7 +26,7 @@ CInPlaceNameEdit::CInPlaceNameEdit(CServiceListBox* list) : QLineEdit(list), m_l
     // What the editor takes is what is stored; a key past the limit is
     // refused with a beep and the limit shown.
     setValidator(new ReceiverNameValidator(CServiceListBox::kRenameChars, this));
-    setToolTip(uiText("Tooltip", res::kTipRenameLimit).arg(CServiceListBox::kRenameChars));
+    showLimit();
     // The accelerator table leaves Ctrl+X, Ctrl+C and Ctrl+V to this edit.
     setProperty("keepsClipboardKeys", true);
 }
@@ -56,6 +56,16 @@ void CInPlaceNameEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     }
+}
+
+void CInPlaceNameEdit::showLimit() {
+    setToolTip(uiText("Tooltip", res::kTipRenameLimit).arg(CServiceListBox::kRenameChars));
+}
+
+void CInPlaceNameEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        showLimit();
 }
 
 void CInPlaceNameEdit::focusOutEvent(QFocusEvent* event) {

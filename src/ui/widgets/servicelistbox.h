@@ -40,8 +40,11 @@ class CInPlaceNameEdit final : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void showLimit();
+
     CServiceListBox* m_list;
 };
 

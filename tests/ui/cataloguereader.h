@@ -1,0 +1,84 @@
+#pragma once
+
+// The English catalogue as the tests read it, apart from the program's own
+// lookup: the texts of each context in both interfaces.
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <set>
+
+namespace tovanel::test {
+
+// The texts of the English catalogue by context: the Turkish interface shows
+// the sources, the English one the translations. A carriage return is stored
+// as a <byte> element.
+struct Catalogue {
+    std::map<QString, QStringList> sources, translations;
+};
+
+inline Catalogue readCatalogue(const QString& path) {
+    Catalogue c;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return c;
+    QXmlStreamReader xml(&f);
+    QString context;
+    QString* text = nullptr;
+    QString source, translation;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement()) {
+            if (name == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (name == QLatin1String("source"))
+                text = &(source = QString());
+            else if (name == QLatin1String("translation"))
+                text = &(translation = QString());
+            else if (name == QLatin1String("byte") && text)
+                *text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+        } else if (xml.isCharacters() && text) {
+            *text += xml.text();
+        } else if (xml.isEndElement()) {
+            if (name == QLatin1String("source") || name == QLatin1String("translation"))
+                text = nullptr;
+            else if (name == QLatin1String("message")) {
+                c.sources[context] << source;
+                c.translations[context] << translation;
+            }
+        }
+    }
+    return c;
+}
+
+// The words (three letters or more) of texts, as written.
+inline std::set<QString> wordsOf(const QStringList& texts) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    std::set<QString> out;
+    for (const QString& t : texts)
+        for (auto it = word.globalMatch(t); it.hasNext();)
+            out.insert(it.next().captured());
+    return out;
+}
+
+// The words only one interface's texts use: the Turkish interface's
+// (`english` false) or the English one's.
+inline std::set<QString> wordsOnlyIn(const Catalogue& c, bool english) {
+    QStringList mine, theirs;
+    for (const auto& [context, texts] : english ? c.translations : c.sources)
+        mine << texts;
+    for (const auto& [context, texts] : english ? c.sources : c.translations)
+        theirs << texts;
+    std::set<QString> out;
+    const std::set<QString> other = wordsOf(theirs);
+    for (const QString& w : wordsOf(mine))
+        if (!other.count(w))
+            out.insert(w);
+    return out;
+}
+
+} // namespace tovanel::test
