@@ -41,7 +41,9 @@ for program in tovanel tovanel-cli tovanel-emulator; do
 done
 
 # --- desktop entry ----------------------------------------------------------
-desktop=$share/applications/tovanel.desktop
+# The desktop file's name is the window class, so window lists match the two.
+desktop_id=tovanel.desktop
+desktop=$share/applications/$desktop_id
 if [ -f "$desktop" ]; then
     report=$(desktop-file-validate "$desktop" 2>&1)
     status=$?
@@ -82,8 +84,8 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 if [ -f "$metainfo" ]; then
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
-    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
-        fail "the metainfo does not launch $app_id.desktop"
+    grep -q "<launchable type=\"desktop-id\">$desktop_id</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $desktop_id"
     grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "the metainfo does not name $mime_type"
     shots=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed 's|<image>.*/\([^/<]*\)</image>|\1|')
     [ -n "$shots" ] || fail "the metainfo shows no screenshots"
@@ -126,7 +128,7 @@ if [ -f "$mimexml" ]; then
     type=$(xdg query filetype "$files/drawing.std")
     [ "$type" != "$mime_type" ] || fail "xdg-mime takes any *.std for $mime_type, whatever its content"
     handler=$(xdg query default "$mime_type")
-    [ "$handler" = "$app_id.desktop" ] || fail "xdg-mime opens $mime_type with '$handler'"
+    [ "$handler" = "$desktop_id" ] || fail "xdg-mime opens $mime_type with '$handler'"
 else
     fail "no MIME XML at ${mimexml#"$root"}"
 fi
