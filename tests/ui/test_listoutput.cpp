@@ -1,12 +1,12 @@
 // Dosya › "Dışa aktar…", Dosya › "Yazdır…" and Fonksiyonlar › "Dosya ile
 // karşılaştır…" in the main window, with the file dialogs answered from
 // scripts and the print preview looked at while it shows.
-#include "commands/listoutputcommands.h"
 #include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "commands/listoutputcommands.h"
 #include "pagetestsupport.h"
 #include "platform/language.h"
 #include "resources/commandids.h"
-#include "app/splashwnd.h"
 #include "tempdir.h"
 
 #include <QApplication>
@@ -143,7 +143,6 @@ class TestListOutput : public QObject {
         Window w(test::makeLoadedDoc(1000));
         QVERIFY(test::writeStd(*w.doc, path("mine.std")));
         w.chooser.openAnswers = {path("mine.std")};
-        w.prompter.answers = {true}; // "Delete Current information?"
         QVERIFY(w.run(res::kCmdFileOpen));
         QCOMPARE(w.commands->listTitle(), QStringLiteral("mine.std"));
 

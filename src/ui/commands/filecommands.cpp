@@ -157,15 +157,9 @@ void FileCommands::startInCurrentFolder() {
 }
 
 bool FileCommands::confirmReplace() {
-    if (!m_view.confirmDiscardChanges())
-        return false;
-    CTovanelDoc& doc = m_view.GetDocument();
-    if (!doc.m_hasData)
-        return true;
-    if (res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
-        return true;
-    // "No": keep the list in a file first; without that the open ends.
-    return saveAsDialog();
+    // One question, and only when something can be lost: "Save changes?" on
+    // a list that differs from its file. A saved list is replaced unasked.
+    return m_view.confirmDiscardChanges();
 }
 
 void FileCommands::OnFileOpen() {

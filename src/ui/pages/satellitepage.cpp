@@ -69,8 +69,11 @@ void SatellitePage::restorePlace(const EditPlace& place) {
         OnSatelliteSelChange();
     }
     CColorListBox& tps = m_view.tpList();
-    if (inside(place.tpRow, tps.count()))
+    if (inside(place.tpRow, tps.count())) {
+        // As a click on the row: the services of that transponder show.
         tps.SetCurSel(place.tpRow);
+        OnTpListSelChange();
+    }
     tps.verticalScrollBar()->setValue(place.topRow);
 }
 

@@ -61,6 +61,8 @@ EditPlace ServicePage::place() const {
     EditPlace p;
     const CServiceListBox& list = m_view.serviceList();
     p.item = list.serviceOfRow(list.GetCurSel());
+    if (list.selectionCount() > 1)
+        p.items = list.selectedServices();
     p.topRow = list.verticalScrollBar()->value();
     p.filter = m_filterEdit->text().toStdString();
     return p;
@@ -84,9 +86,21 @@ void ServicePage::restorePlace(const EditPlace& place) {
     const bool known =
         place.item >= 0 && static_cast<std::size_t>(place.item) < usedServices(m_view.GetDocument(), *kind);
     const int row = known ? list.rowOfService(place.item) : -1;
-    if (row != list.GetCurSel()) {
+    if (row != list.GetCurSel() || list.selectionCount() > 1) {
         list.SetCurSel(row);
         ShowDetails(*kind, list.serviceOfRow(row));
+    }
+    if (place.items.size() > 1) {
+        // An action on several services: they are all selected again.
+        std::vector<int> rows;
+        for (const int service : place.items)
+            if (const int r = list.rowOfService(service); r >= 0)
+                rows.push_back(r);
+        if (rows.size() > 1) {
+            list.selectRows(rows, row >= 0 ? row : rows.front());
+            ShowDetails(*kind, list.serviceOfRow(list.GetCurSel()));
+            emit m_view.selectionChanged();
+        }
     }
     list.verticalScrollBar()->setValue(place.topRow);
 }
@@ -299,8 +313,15 @@ void ServicePage::ShowDetails(ServiceKind kind, int service) {
 // ---- Commands ---------------------------------------------------------------
 
 void ServicePage::OnDeleteService(ServiceKind kind) {
-    if (shownKind() == kind)
-        dispatchDelete(kind);
+    if (shownKind() != kind)
+        return;
+    // One row goes at once, as it always did; several take the Delete key's
+    // question first.
+    CServiceListBox& list = m_view.serviceList();
+    if (list.selectionCount() > 1 &&
+        !list.askDeleteSelection(res::kAskDeleteService, res::kAskDeleteServices))
+        return;
+    dispatchDelete(kind);
 }
 
 void ServicePage::OnSort(ServiceKind kind, int sortMode) {
@@ -556,11 +577,11 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     // A click below the last row leaves no selection: such a drag records nothing.
     if (source < 0 || target < 0 || source >= n || target >= n || from == to)
         return;
-    {
-        // However many turns the drag takes, it is one step.
-        EditScope scope(m_view, ListOwner::gestureKey(list.gesture()));
-        doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
-    }
+    // However many turns the drag takes, it is one step. The rows and the
+    // selection follow the service inside the step: the selection may run a
+    // pointer movement ahead of the service, and redo must select the service.
+    EditScope scope(m_view, ListOwner::gestureKey(list.gesture()));
+    doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
     if (list.filtered()) {
         // The listed services keep their relative order; only their positions
         // between the two rows changed.

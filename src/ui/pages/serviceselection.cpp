@@ -51,14 +51,13 @@ void ServicePage::applySelectionMove(ServiceKind kind, const std::vector<int>& s
                                      const blockorder::BlockMove& move, std::uint32_t gesture) {
     CTovanelDoc& doc = m_view.GetDocument();
     const std::vector<std::size_t> positions = positionsOf(selected);
-    {
-        // However many turns a drag takes, it is one step.
-        EditScope scope(m_view, gesture ? ListOwner::gestureKey(gesture) : 0);
-        if (move.step != 0)
-            doc.MoveServicesBy(kind, positions, move.step);
-        else
-            doc.MoveServicesTo(kind, positions, move.to);
-    }
+    // However many turns a drag takes, it is one step. The selection follows
+    // the services inside the step, so that redo selects them where they went.
+    EditScope scope(m_view, gesture ? ListOwner::gestureKey(gesture) : 0);
+    if (move.step != 0)
+        doc.MoveServicesBy(kind, positions, move.step);
+    else
+        doc.MoveServicesTo(kind, positions, move.to);
     const std::vector<int> after(move.after.begin(), move.after.end());
     showMovedSelection(kind, after, std::min(selected.front(), after.front()),
                        std::max(selected.back(), after.back()));
@@ -74,10 +73,27 @@ void ServicePage::dispatchSelectionMove(ServiceKind kind, blockorder::MoveKind k
 void ServicePage::dispatchBlockDrag(ServiceKind kind, int row) {
     CServiceListBox& list = m_view.serviceList();
     const std::vector<int> selected = list.selectedServices();
-    const int target = list.serviceOfRow(row);
-    if (target < 0)
+    if (selected.empty() || row < 0)
         return;
-    if (const auto move = blockorder::planMoveTo(positionsOf(selected), static_cast<std::size_t>(target),
+    // The block's first service lands on `row` among the rows shown: right
+    // before the shown service that follows it there, or after the last one.
+    // The rows shown besides the block keep their order through every step,
+    // so the place depends on the pointer's row alone, not on how many
+    // pointer events the drag took.
+    std::vector<int> others;
+    for (int r = 0; r < list.GetCount(); ++r)
+        if (const int s = list.serviceOfRow(r);
+            s >= 0 && !std::binary_search(selected.begin(), selected.end(), s))
+            others.push_back(s);
+    if (others.empty())
+        return;
+    const auto selectedBefore = [&](int s) {
+        return static_cast<int>(std::lower_bound(selected.begin(), selected.end(), s) - selected.begin());
+    };
+    const std::size_t at = std::min(static_cast<std::size_t>(row), others.size());
+    const int to = at < others.size() ? others[at] - selectedBefore(others[at])
+                                      : others.back() - selectedBefore(others.back()) + 1;
+    if (const auto move = blockorder::planMoveTo(positionsOf(selected), static_cast<std::size_t>(to),
                                                  usedServices(m_view.GetDocument(), kind)))
         applySelectionMove(kind, selected, *move, list.gesture());
 }

@@ -185,6 +185,9 @@ void CTovanelView::showPlace(const EditPlace& place) {
     const int page = place.page >= kPageSatellite && place.page <= kPageFavorite ? place.page : m_viewPage;
     if (place.tuner == 1 && ClassifyModel(m_doc.m_modelCode).hasSecondTuner)
         m_values.tunerIndex = 1;
+    // Every page shows the document afterwards, whichever page the step was
+    // made on: the satellite drop-down is filled as a load fills it.
+    m_satellitePage->FillSatelliteCombo();
     OnPageCommand(page);
     pagePlace(page).restorePlace(place);
 }
@@ -276,6 +279,10 @@ QWidget* CTovanelView::createControl(const res::FormControl& c) {
         connect(list, &QListWidget::currentRowChanged, this, [this, id] { notify(id, Notify::SelChange); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { notify(id, Notify::DblClk); });
         connect(list, &CColorListBox::pendingRequest, this, &CTovanelView::requestDispatch);
+        connect(list, &CColorListBox::gestureStarted, this, [this](std::uint32_t gesture) {
+            if (m_owner)
+                m_owner->gestureStarts(ListOwner::gestureKey(gesture));
+        });
         if (c.kind == res::ControlKind::ListBoxColor) {
             list->setProperty("controlId", id);
             list->installEventFilter(this);

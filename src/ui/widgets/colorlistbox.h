@@ -106,8 +106,11 @@ class CColorListBox : public QListWidget {
     virtual bool hasPending() const { return m_deleteKey; }
 
   signals:
-    // A request field was set; the view runs its dispatcher soon.
+    // A request was left; the view runs its dispatcher soon.
     void pendingRequest();
+    // A press started gesture `gesture` (a drag may follow): where the user
+    // is now is where undo brings them back.
+    void gestureStarted(std::uint32_t gesture);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

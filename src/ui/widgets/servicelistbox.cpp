@@ -54,6 +54,7 @@ void CInPlaceNameEdit::focusOutEvent(QFocusEvent* event) {
 
 CServiceListBox::CServiceListBox(QWidget* parent)
     : CColorListBox(true, parent), m_blockDrag(*this, [this](int row) { dragBlockTo(row); }) {
+    connect(&m_blockDrag, &PressDrag::started, this, &CColorListBox::gestureStarted);
     setFocusPolicy(Qt::StrongFocus);
     // The right button shows menu 146 on release; no context menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -487,8 +488,11 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
     m_dragSource = index.isValid() ? selectedRow() : -1;
     m_buttonDown = true;
     m_anchor = currentRow();
-    // The gesture is counted at the press, before the selection follows the pointer.
+    // The gesture is counted, and its place taken, at the press, before the
+    // selection follows the pointer.
     m_gesture = nextGesture();
+    if (m_dragSource >= 0)
+        emit gestureStarted(m_gesture);
 }
 
 void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {
