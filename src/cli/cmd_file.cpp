@@ -66,12 +66,14 @@ int runImport(const std::string& path, const std::string& outPath, bool tag) {
 
 } // namespace
 
-void addFileCommands(CLI::App& app, CommandTable& table) {
+void addInfoCommand(CLI::App& app, CommandTable& table) {
     auto* info = app.add_subcommand("info", "Summarise a satellite data file");
     auto infoPath = std::make_shared<std::string>();
     info->add_option("FILE", *infoPath, "Satellite data file (.std)")->required();
     table.add(info, [infoPath] { return runInfo(*infoPath); });
+}
 
+void addImportCommand(CLI::App& app, CommandTable& table) {
     auto* imp = app.add_subcommand("import", "Write a satellite data file from JSON");
     auto importPath = std::make_shared<std::string>();
     auto importOut = std::make_shared<std::string>();

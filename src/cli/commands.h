@@ -50,8 +50,9 @@ class CommandTable {
 };
 
 // Each command file adds its commands.
-void addFileCommands(CLI::App& app, CommandTable& table); // info, import
+void addInfoCommand(CLI::App& app, CommandTable& table);
 void addExportCommand(CLI::App& app, CommandTable& table);
+void addImportCommand(CLI::App& app, CommandTable& table);
 void addEditCommands(CLI::App& app,
                      CommandTable& table); // sort, move, delete-service, satellites, transponders
 void addTransferCommands(CLI::App& app, CommandTable& table); // read-receiver, write-receiver
