@@ -321,6 +321,54 @@ TEST(CliPrint, OneTableAndTheLocalesPaper) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
 }
 
+// A group's entries from the table left out are counted, not hidden: the
+// group is empty only when it holds nothing. Qt's notices stay off stderr
+// where the environment lacks XDG_RUNTIME_DIR, as under cron.
+TEST(CliPrint, GroupsCountTheOtherTablesEntriesAndStderrStaysQuiet) {
+    TempDir dir;
+    const std::string list = dir.file("list.std");
+    writeStd(list, *LoadedDocBuilder()
+                        .satellite("Astra", 1)
+                        .tv("Kanal A", 0, 0)
+                        .tv("Kanal B", 0, 0)
+                        .radio("Radyo A", 0, 0)
+                        .group("Sadece TV", {{kTv, 0}, {kTv, 1}})
+                        .group("Karma", {{kTv, 1}, {kRadio, 0}})
+                        .group("Bos", {})
+                        .build());
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string restore = saved ? saved : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    struct Case {
+        const char* table;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"radio", {"2 TV servisi (bu çıktıda yok)", "1 TV servisi (bu çıktıda yok)", "Radyo A"}, {"Kanal"}},
+        {"tv", {"1 radyo servisi (bu çıktıda yok)", "Kanal B"}, {"TV servisi (bu", "Radyo A"}},
+        {"both", {"Kanal A", "Radyo A"}, {"(bu çıktıda yok)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string pdf = dir.file(std::string(c.table) + ".pdf");
+        const CliResult r = runCli({"print", list, "-o", pdf, "--table", c.table});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const std::string text = capture("pdftotext '" + pdf + "' -");
+        for (const std::string& p : c.present)
+            EXPECT_NE(text.find(p), std::string::npos) << p;
+        for (const std::string& a : c.absent)
+            EXPECT_EQ(text.find(a), std::string::npos) << a;
+        // Only the group that holds nothing is called empty.
+        std::size_t empties = 0;
+        for (std::size_t at = text.find("(boş)"); at != std::string::npos; at = text.find("(boş)", at + 1))
+            ++empties;
+        EXPECT_EQ(empties, 1u);
+    }
+    if (saved)
+        ::setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
+}
+
 #endif // TOVANEL_CLI_PRINT
 
 } // namespace
