@@ -162,7 +162,8 @@ void PosixSerialLine::restoreLatency() {
 void PosixSerialLine::close() {
     if (m_fd >= 0) {
         restoreLatency();
-        ::tcsetattr(m_fd, TCSANOW, &m_found);
+        // Once what is queued has gone out at the speed it was written at.
+        ::tcsetattr(m_fd, TCSADRAIN, &m_found);
         // The exclusive mark outlives this descriptor while anyone else holds
         // the device open; lift it so that the next open succeeds.
         ::ioctl(m_fd, TIOCNXCL);
