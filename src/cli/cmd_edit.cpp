@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "database/usedtables.h"
 #include "stderrprompter.h"
 
 #include "database/tovaneldoc.h"
@@ -451,8 +452,7 @@ void addDeleteTransponder(CLI::App& app, CommandTable& table) {
             const auto sat = position(e, "--satellite", *typedSat, e.doc.satelliteCount(), "satellite list");
             if (!sat)
                 return kExitFailed;
-            const std::size_t count =
-                std::min<std::size_t>(e.doc.satellite(*sat).tpCount(), layout::kTransponderSlots);
+            const std::size_t count = usedTransponders(e.doc.satellite(*sat));
             const auto at = position(e, "--at", *typedAt, count,
                                      "transponder list of satellite " + std::to_string(*sat + 1));
             if (!at)

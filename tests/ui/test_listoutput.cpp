@@ -180,7 +180,10 @@ class TestListOutput : public QObject {
                            "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
                            "~ tv 2 -> 2. TV Two: name \"TV Two\" -> \"TV 2\"\n"
                            "radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
-                           "- radio 1. Radio One\n");
+                           "- radio 1. Radio One\n"
+                           "favourites: 0 in both, 0 only in A, 0 only in B, 0 changed\n"
+                           "satellites: 2 in both, 0 only in A, 0 only in B, 0 changed\n"
+                           "transponders: 5 in both, 0 only in A, 0 only in B, 0 changed\n");
         QCOMPARE(edit->toPlainText(), expected);
         edit->selectAll();
         edit->copy();

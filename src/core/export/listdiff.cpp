@@ -384,7 +384,7 @@ void transpondersOf(const CTovanelDoc& doc, const std::vector<std::string>& name
     for (std::size_t s = 0; s < names.size(); ++s) {
         const ConstSatellite sat = doc.satellite(s);
         const std::size_t occurrence = seen[names[s]]++;
-        const std::size_t count = std::min<std::size_t>(sat.tpCount(), layout::kTransponderSlots);
+        const std::size_t count = usedTransponders(sat);
         for (std::size_t t = 0; t < count; ++t) {
             const ConstTransponder tp = sat.transponder(t);
             keys.push_back({names[s], occurrence, tp.frequency(), tp.polarity()});

@@ -49,7 +49,7 @@ class TuningTable {
         if (satellite >= m_names.size())
             return std::nullopt;
         const ConstSatellite sat = m_doc.satellite(satellite);
-        if (tp >= std::min<std::size_t>(sat.tpCount(), layout::kTransponderSlots))
+        if (tp >= usedTransponders(sat))
             return std::nullopt;
         const ConstTransponder t = sat.transponder(tp);
         return TuningRow{m_names[satellite], t.frequency(), t.polarity() ? 'H' : 'V', t.symbolRate()};

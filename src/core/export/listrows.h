@@ -76,6 +76,3 @@ struct ListRows {
 ListRows buildListRows(const CTovanelDoc& doc);
 
 } // namespace tovanel::listexport
-
-// The editor's list output still reaches the CSV writer through this header.
-#include "export/csvwriter.h" // IWYU pragma: export

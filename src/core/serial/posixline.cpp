@@ -249,37 +249,4 @@ void PosixSerialLine::purgeInput() {
         ::tcflush(m_fd, TCIFLUSH);
 }
 
-std::string portOpenProblem(const std::string& device) {
-    const std::string busy = device + ": busy; another program is using it.";
-    const std::string notSerial = device + ": not a serial device.";
-    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        switch (errno) {
-        case ENOENT:
-        case ENODEV:
-        case ENXIO:
-        case ENOTDIR:
-            return device + ": no such device.";
-        case EACCES:
-        case EPERM:
-            return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
-                            "(sudo usermod -aG dialout $USER) and log in again.";
-        case EBUSY:
-            return busy;
-        case EISDIR:
-            return notSerial;
-        default:
-            return device + ": " + std::strerror(errno) + ".";
-        }
-    }
-    // In the order the port's own open meets them: the lock, then the tty.
-    std::string problem;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        problem = busy;
-    else if (!::isatty(fd))
-        problem = notSerial;
-    ::close(fd);
-    return problem;
-}
-
 } // namespace tovanel

@@ -58,9 +58,4 @@ class PosixSerialLine final : public SerialLine {
     std::string m_openProblem;
 };
 
-// Why a serial device cannot be opened, found by opening it again; empty
-// when it opens. A port's own failed open says why without a second open
-// (see SerialLine::openProblem): prefer that.
-std::string portOpenProblem(const std::string& device);
-
 } // namespace tovanel

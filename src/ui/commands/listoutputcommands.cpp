@@ -3,6 +3,7 @@
 #include "commands/filecommands.h"
 #include "common/atomicfile.h"
 #include "document/documentfile.h"
+#include "export/csvwriter.h"
 #include "export/listdiff.h"
 #include "export/listrows.h"
 #include "listprint.h"

@@ -10,6 +10,7 @@
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "serial/portmessage.h"
 #include "serial/posixline.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
@@ -45,16 +46,11 @@ bool onUiThread() {
 // is shown with the system's reason when the device does not open.
 class TransferCommands::WorkerPrompter final : public Prompter {
   public:
-    WorkerPrompter(TransferCommands& owner, Prompter& target, std::string device)
-        : m_owner(owner), m_target(target), m_device(std::move(device)) {}
+    WorkerPrompter(TransferCommands& owner, Prompter& target, const CSerialPort& port)
+        : m_owner(owner), m_target(target), m_port(port) {}
 
     void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
-        std::string shown(text);
-        if (text == link::kReadFailPort || text == link::kWriteFailPort) {
-            const std::string problem = portOpenProblem(m_device);
-            if (!problem.empty())
-                shown += "\r\r" + problem;
-        }
+        const std::string shown = transferMessageText(text, m_port);
         m_owner.post([target = &m_target, shown, cap = std::string(caption),
                       icon] { target->message(shown, cap, icon); },
                      true);
@@ -71,7 +67,8 @@ class TransferCommands::WorkerPrompter final : public Prompter {
   private:
     TransferCommands& m_owner;
     Prompter& m_target;
-    std::string m_device;
+    // The worker's own port: its last open says why it failed.
+    const CSerialPort& m_port;
 };
 
 // The transfer's progress, carried to the status bar without waiting.
@@ -243,8 +240,7 @@ void TransferCommands::start(bool upload) {
 
     auto* frame = qobject_cast<CMainFrame*>(m_view.window());
     m_progress = std::make_unique<WorkerProgress>(*this, frame ? frame->progressBar() : nullptr);
-    m_prompter = std::make_unique<WorkerPrompter>(*this, doc.prompter(),
-                                                  from.serialPort().devicePath(from.m_portIndex + 1));
+    m_prompter = std::make_unique<WorkerPrompter>(*this, doc.prompter(), l.serialPort());
     l.setProgress(m_progress.get());
     m_copy->setPrompter(m_prompter.get());
 
