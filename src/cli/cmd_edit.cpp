@@ -292,7 +292,7 @@ void addMove(CLI::App& app, CommandTable& table) {
         return runEdit("move", a->target, [&](Edit& e) {
             const ServiceKind kind = kindOf(a->table);
             const std::string list = std::string(tableName(kind)) + " list";
-            const std::size_t count = e.doc.serviceCount(kind);
+            const std::size_t count = usedServices(e.doc, kind);
             const auto ranges = parsePositions(e, "--from", a->from, false);
             const auto to = positionArgument(e, "--to", a->to);
             if (!ranges || !to)
@@ -338,7 +338,7 @@ void addDeleteService(CLI::App& app, CommandTable& table) {
             const auto ranges = parsePositions(e, "--at", a->at, true);
             if (!ranges)
                 return kExitUsage;
-            const auto at = checkedPositions(e, "--at", *ranges, e.doc.serviceCount(kind),
+            const auto at = checkedPositions(e, "--at", *ranges, usedServices(e.doc, kind),
                                              std::string(tableName(kind)) + " list");
             if (!at)
                 return kExitFailed;

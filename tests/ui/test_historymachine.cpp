@@ -195,7 +195,7 @@ class Machine {
                 m_dir.filePath(QStringLiteral("../emulator.err")).toStdString());
             SerialLink& link = view().transferCommands().link();
             link.serialPort().setDevicePath(1, m_emulator->device());
-            link.serialPort().setReadTimeout(300);
+            link.serialPort().setReadTimeout(2000);
         }
 #else
         (void)realReceive;

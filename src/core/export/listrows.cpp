@@ -61,7 +61,7 @@ class TuningTable {
 };
 
 std::vector<ServiceRow> serviceRows(const CTovanelDoc& doc, const TuningTable& tuning, ServiceKind kind) {
-    std::vector<ServiceRow> rows(doc.serviceCount(kind));
+    std::vector<ServiceRow> rows(usedServices(doc, kind));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ConstService s = doc.service(kind, i);
         ServiceRow& r = rows[i];

@@ -501,7 +501,9 @@ void SatellitePage::fillSpecialList(ServiceKind kind, std::size_t satellite, int
 void SatellitePage::FillSpecialLists() {
     const int satSel = m_view.item<QComboBox>(res::kIdcSatelliteCombo)->currentIndex();
     const std::size_t satellite = satSel < 0 ? 0 : static_cast<std::size_t>(satSel);
-    const int tp = m_view.tpList().GetCurSel();
+    // The row the user just chose: a click reports it before the selection
+    // follows.
+    const int tp = m_view.tpList().currentRow();
     fillSpecialList(ServiceKind::Tv, satellite, tp);
     fillSpecialList(ServiceKind::Radio, satellite, tp);
 }
