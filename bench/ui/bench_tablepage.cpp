@@ -10,9 +10,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableView>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +73,18 @@ struct Editor {
     void clickHeader(int column) const {
         QHeaderView* h = page().table().horizontalHeader();
         const int x = h->sectionViewportPosition(column) + h->sectionSize(column) / 2;
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+        const QPointF at(x, h->height() / 2);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent ev(type, at, h->viewport()->mapToGlobal(at), Qt::LeftButton,
+                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(h->viewport(), &ev);
+        }
+    }
+    static void key(QWidget* w, int k, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &release);
     }
 };
 
@@ -112,9 +124,9 @@ void BM_FilterKeystrokeUntilRepainted(benchmark::State& state) {
     bool typed = false;
     for (auto _ : state) {
         if (typed)
-            QTest::keyClick(&filter, Qt::Key_Backspace);
+            Editor::key(&filter, Qt::Key_Backspace, QString());
         else
-            QTest::keyClick(&filter, Qt::Key_7);
+            Editor::key(&filter, Qt::Key_7, QStringLiteral("7"));
         typed = !typed;
         e.paint();
     }

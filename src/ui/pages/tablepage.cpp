@@ -852,8 +852,18 @@ void TablePage::saveColumns() const {
 void TablePage::restoreColumns() {
     const QByteArray state = QSettings().value(QString::fromUtf8(kHeaderKey)).toByteArray();
     m_filling = true;
-    if (!state.isEmpty())
-        m_table->horizontalHeader()->restoreState(state);
+    QHeaderView* header = m_table->horizontalHeader();
+    if (!state.isEmpty()) {
+        header->restoreState(state);
+    } else {
+        // Room for each title, and for a whole name in the name column.
+        const QFontMetrics fm = header->fontMetrics();
+        for (int c = 0; c < kColumnCount; ++c)
+            header->resizeSection(c, fm.horizontalAdvance(ServiceTableModel::columnTitle(c)) +
+                                         4 * fm.averageCharWidth());
+        header->resizeSection(kColName, 18 * fm.averageCharWidth());
+        header->resizeSection(kColSatellite, 12 * fm.averageCharWidth());
+    }
     // The sort is the page's, never the header's remembered one.
     m_table->horizontalHeader()->setSortIndicatorShown(false);
     m_filling = false;
