@@ -37,7 +37,7 @@ namespace {
 constexpr std::uint16_t kScrambled = 0x4000;
 
 // Names chosen so that list order, byte order and Turkish order differ.
-const std::vector<std::string> kTvNames = {"Zeta", "çay TV", "Alfa", "ılık", "Işık", "cem", "İz", "Beta"};
+const std::vector<std::string> kTvNames = {"Zeta", "çay TV", "Alfa", "ılık", "Işık", "cem", "İa", "Beta"};
 
 std::unique_ptr<CTovanelDoc> tableDoc() {
     LoadedDocBuilder b;
@@ -144,7 +144,7 @@ class TestTablePage : public QObject {
         const CTovanelDoc::Image before = t.doc->image();
         t.clickHeader(kColName);
         // Turkish alphabet: c, ç; ı before i; I folds to ı, İ to i.
-        const std::vector<std::string> up = {"Alfa", "Beta", "cem", "çay TV", "ılık", "Işık", "İz", "Zeta"};
+        const std::vector<std::string> up = {"Alfa", "Beta", "cem", "çay TV", "ılık", "Işık", "İa", "Zeta"};
         QCOMPARE(t.shownNames(), up);
         // The position column keeps each service's real place.
         QCOMPARE(t.model().index(0, kColPosition).data().toInt(), 3);
@@ -180,7 +180,7 @@ class TestTablePage : public QObject {
         // CAS: scrambled, and the satellite chooser.
         t.page().casChooser().setCurrentIndex(1);
         emit t.page().casChooser().activated(1);
-        QCOMPARE(t.shownNames(), (std::vector<std::string>{"Zeta", "ılık", "İz"}));
+        QCOMPARE(t.shownNames(), (std::vector<std::string>{"Zeta", "ılık", "İa"}));
         t.page().satelliteChooser().setCurrentIndex(2); // Hot Bird
         emit t.page().satelliteChooser().activated(2);
         QCOMPARE(t.shownNames(), (std::vector<std::string>{"ılık"}));
@@ -258,7 +258,7 @@ class TestTablePage : public QObject {
         t.click(2, kColName, Qt::ShiftModifier);
         t.key(Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(t.tvNames(),
-                 (std::vector<std::string>{"Zeta", "ılık", "çay TV", "Alfa", "Işık", "cem", "İz", "Beta"}));
+                 (std::vector<std::string>{"Zeta", "ılık", "çay TV", "Alfa", "Işık", "cem", "İa", "Beta"}));
         QCOMPARE(t.selected(), (std::vector<int>{2, 3}));
         t.clickHeader(kColName);
         const auto sorted = t.tvNames();
@@ -270,11 +270,11 @@ class TestTablePage : public QObject {
         t.page().setPositionAsker([](int maxPosition, int) { return std::optional<int>(maxPosition); });
         t.router.dispatch(res::kCmdMoveToPosition);
         QCOMPARE(t.tvNames(),
-                 (std::vector<std::string>{"Zeta", "ılık", "Işık", "cem", "İz", "Beta", "çay TV", "Alfa"}));
+                 (std::vector<std::string>{"Zeta", "ılık", "Işık", "cem", "İa", "Beta", "çay TV", "Alfa"}));
         t.prompter.answers = {true};
         t.key(Qt::Key_Delete);
         QCOMPARE(t.prompter.shown.back().text, std::string("Delete These 2 Services?"));
-        QCOMPARE(t.tvNames(), (std::vector<std::string>{"Zeta", "ılık", "Işık", "cem", "İz", "Beta"}));
+        QCOMPARE(t.tvNames(), (std::vector<std::string>{"Zeta", "ılık", "Işık", "cem", "İa", "Beta"}));
         QVERIFY(t.router.dispatch(res::kCmdEditUndo));
         QCOMPARE(t.tvNames().size(), std::size_t(8));
         QCOMPARE(t.selected(), (std::vector<int>{6, 7}));

@@ -245,6 +245,8 @@ TablePage::TablePage(CTovanelView& view)
     : QWidget(&view), m_view(view), m_actions(view),
       m_model(new ServiceTableModel(view.GetDocument(), this)) {
     setObjectName(QStringLiteral("tablePage"));
+    // The view sizes it to the whole form area; the form's resizer leaves it.
+    setProperty("keepsOwnGeometry", true);
     setAutoFillBackground(true);
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("tableTabs"));
