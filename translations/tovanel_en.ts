@@ -210,6 +210,12 @@ User guide (Shift+F1)</source>
         <translation>Show the user guide.
 User guide (Shift+F1)</translation>
     </message>
+    <message>
+        <source>Bütün servisleri tabloda gözat.
+Table (F5)</source>
+        <translation>Browse every service in a table.
+Table (F5)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -954,6 +960,10 @@ Loop Through</translation>
         <source>10</source>
         <translation>10</translation>
     </message>
+    <message>
+        <source>Tablo	F5</source>
+        <translation>Table	F5</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1283,6 +1293,197 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 servis silindi.</source>
         <translation>%1 services deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Uydu</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Frekans</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Polarite</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Sembol oranı</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Servis ID</source>
+        <translation>Service ID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video PID</translation>
+    </message>
+    <message>
+        <source>Ses PID</source>
+        <translation>Audio PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PMT PID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Kilitli</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Atla</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Favoriler</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Favori gruplar</source>
+        <translation>Favourite groups</translation>
+    </message>
+    <message>
+        <source>İşaretli gruplar seçili servisleri tutar.</source>
+        <translation>The checked groups hold the selected services.</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV servislerinin tablosu</source>
+        <translation>The table of TV services</translation>
+    </message>
+    <message>
+        <source>Radyo servislerinin tablosu</source>
+        <translation>The table of radio services</translation>
+    </message>
+    <message>
+        <source>Ada göre süz (Ctrl+F)</source>
+        <translation>Filter by name (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Adında bu metin geçen servisleri gösterir. Enter veya Aşağı ok ilk satıra geçer.</source>
+        <translation>Shows the services whose names contain this text. Enter or Down goes to the first row.</translation>
+    </message>
+    <message>
+        <source>Yalnız bu uydunun servislerini gösterir.</source>
+        <translation>Shows only the services of this satellite.</translation>
+    </message>
+    <message>
+        <source>CAS: hepsi</source>
+        <translation>CAS: all</translation>
+    </message>
+    <message>
+        <source>Şifreli</source>
+        <translation>Scrambled</translation>
+    </message>
+    <message>
+        <source>Şifresiz</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Şifreli ya da şifresiz servisleri gösterir.</source>
+        <translation>Shows scrambled or free services.</translation>
+    </message>
+    <message>
+        <source>Kilitli: hepsi</source>
+        <translation>Locked: all</translation>
+    </message>
+    <message>
+        <source>Kilitsiz</source>
+        <translation>Not locked</translation>
+    </message>
+    <message>
+        <source>Kilitli ya da kilitsiz servisleri gösterir.</source>
+        <translation>Shows locked or unlocked services.</translation>
+    </message>
+    <message>
+        <source>Atla: hepsi</source>
+        <translation>Skip: all</translation>
+    </message>
+    <message>
+        <source>Atlanan</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Atlanmayan</source>
+        <translation>Not skipped</translation>
+    </message>
+    <message>
+        <source>Atlanan ya da atlanmayan servisleri gösterir.</source>
+        <translation>Shows skipped or not skipped services.</translation>
+    </message>
+    <message>
+        <source>Bir favori grubundaki ya da hiçbir gruptaki servisleri gösterir.</source>
+        <translation>Shows the services of one favourite group, or of none.</translation>
+    </message>
+    <message>
+        <source>Sırayı listeye uygula</source>
+        <translation>Apply this order to the list</translation>
+    </message>
+    <message>
+        <source>Başlığa tıklayınca sıralar; Enter adı düzenler, Boşluk imlecin altındaki işareti değiştirir.</source>
+        <translation>A click on a header sorts; Enter edits the name, Space switches the box under the cursor.</translation>
+    </message>
+    <message>
+        <source>Tıklayınca sıralar, üçüncü tıklama liste sırasına döner; sağ tık sütunları gizler ya da gösterir.</source>
+        <translation>A click sorts, the third click returns to list order; a right click hides or shows columns.</translation>
+    </message>
+    <message>
+        <source>Tüm uydular</source>
+        <translation>All satellites</translation>
+    </message>
+    <message>
+        <source>Favori: hepsi</source>
+        <translation>Favourites: any</translation>
+    </message>
+    <message>
+        <source>Grupsuz</source>
+        <translation>In no group</translation>
+    </message>
+    <message>
+        <source>Tabloda görünen sırayı listenin sırası yapar (bir adım).</source>
+        <translation>Makes the order shown the list&apos;s order (one step).</translation>
+    </message>
+    <message>
+        <source>Tablo liste sırasında: önce bir başlığa tıklayıp sıralayın.</source>
+        <translation>The table is in list order: click a header to sort it first.</translation>
+    </message>
+    <message>
+        <source>Süzgeç bazı servisleri gizliyor: önce süzgeci temizleyin.</source>
+        <translation>A filter hides some services: clear the filters first.</translation>
+    </message>
+    <message>
+        <source>%1 / %2 servis, %3 seçili</source>
+        <translation>%1 / %2 services, %3 selected</translation>
+    </message>
+    <message>
+        <source>%1 / %2 servis</source>
+        <translation>%1 / %2 services</translation>
     </message>
 </context>
 <context>

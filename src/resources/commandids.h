@@ -76,6 +76,8 @@ enum CommandId : int {
     kCmdCompareWithFile = 32982,
     // The selected services to a position (Ctrl+G).
     kCmdMoveToPosition = 32963,
+    // The fifth page: every service in a table (F5).
+    kCmdPageTable = 32964,
 };
 
 // Resource numbers.

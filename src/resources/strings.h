@@ -41,6 +41,7 @@ inline constexpr StringEntry kStringTable[] = {
     {kCmdPageTv, TOVANEL_TR("Command", "TV servisi Bilgileri gözat.\nTV Service (F2)")},
     {kCmdPageRadio, TOVANEL_TR("Command", "Radyo servisi Bilgilerine gözat.\nRadio Service (F3)")},
     {kCmdPageFavorite, TOVANEL_TR("Command", "Favori grup Bilgilerine gözat.\nFavorite Group (F4)")},
+    {kCmdPageTable, TOVANEL_TR("Command", "Bütün servisleri tabloda gözat.\nTable (F5)")},
     {kCmdAddSatellite, TOVANEL_TR("Command", "Yeni Sat Bilgisi gir.\nAdd Satellite (Alt+S)")},
     {kCmdDeleteSatellite, TOVANEL_TR("Command", "Delete seleted satellite information.\nDelete Satellite")},
     {kCmdAddTransponder, TOVANEL_TR("Command", "Yeni Tp yerleştir.\nAdd TP (Alt+T)")},

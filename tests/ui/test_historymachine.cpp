@@ -33,6 +33,8 @@
 #include "isolatedsettings.h"
 #include "pages/favoritepage.h"
 #include "pages/servicepage.h"
+#include "pages/servicetablemodel.h"
+#include "pages/tablepage.h"
 #include "platform/language.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
@@ -47,10 +49,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,7 +215,7 @@ class Machine {
     }
 
     std::optional<std::string> step() {
-        const int kind = pick(118);
+        const int kind = pick(120);
         std::string what;
         if (!m_doc->m_hasData)
             what = openFile();
@@ -256,6 +261,8 @@ class Machine {
             what = openFile();
         else if (kind < 111)
             what = receive();
+        else if (kind < 118)
+            what = tableAction();
         else
             what = closeWindow();
         m_prompter.answers.clear();
@@ -335,6 +342,12 @@ class Machine {
 
     std::multiset<Ident> selectedIdents() {
         std::multiset<Ident> out;
+        if (view().viewPage() == kPageTable) {
+            const ServiceSelection sel = view().tablePage().selection();
+            for (const int s : sel.positions)
+                out.insert(identOf(*m_doc, sel.kind, s));
+            return out;
+        }
         const auto kind = shownKind();
         if (!kind)
             return out;
@@ -694,6 +707,76 @@ class Machine {
         return "remove entries";
     }
 
+    // The table page: a sort by a header, a click with Shift or Ctrl, Space on
+    // a flag column, Alt+arrows in list order, or "apply this order".
+    std::string tableAction() {
+        if (view().viewPage() != kPageTable)
+            QTest::keyClick(m_frame.get(), Qt::Key_F5);
+        TablePage& page = view().tablePage();
+        QTableView& table = page.table();
+        const int rows = page.model().rowCount();
+        if (rows == 0)
+            return "table: no rows";
+        const auto cell = [&](int row, int column) {
+            return table.visualRect(page.model().index(row, column)).center();
+        };
+        switch (pick(6)) {
+        case 0: {
+            const int column = pick(page.model().columnCount());
+            QHeaderView* header = table.horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+            return "table sort " + std::to_string(column);
+        }
+        case 1: {
+            const int row = pick(std::min(rows, 12));
+            table.scrollToTop();
+            static constexpr Qt::KeyboardModifier kMods[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                                             Qt::ControlModifier};
+            const Qt::KeyboardModifier mod = kMods[pick(3)];
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, mod, cell(row, 1));
+            moved();
+            return "table click " + std::to_string(row);
+        }
+        case 2: {
+            if (page.selection().empty())
+                return "table flag: nothing selected";
+            static constexpr int kFlagColumns[] = {11, 12, 13};
+            const int column = kFlagColumns[pick(3)];
+            Touched t = touchedNow();
+            table.setFocus();
+            table.selectionModel()->setCurrentIndex(
+                page.model().index(table.currentIndex().isValid() ? table.currentIndex().row() : 0, column),
+                QItemSelectionModel::NoUpdate);
+            QTest::keyClick(&table, Qt::Key_Space);
+            settle();
+            finishTouched(t);
+            edited(t);
+            return "table flag " + std::to_string(column) + " on " + std::to_string(t.before.size());
+        }
+        case 3:
+        case 4: {
+            if (page.selection().empty() || !page.inListOrder())
+                return "table move: not in list order";
+            static constexpr Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+            Touched t = touchedNow();
+            table.setFocus();
+            QTest::keyClick(&table, kKeys[pick(4)], Qt::AltModifier);
+            settle();
+            finishTouched(t);
+            edited(t);
+            return "table move";
+        }
+        default:
+            if (!page.canApplyOrder())
+                return "table apply: list order";
+            QTest::mouseClick(&page.applyOrderButton(), Qt::LeftButton);
+            settle();
+            edited();
+            return "table apply order";
+        }
+    }
+
     std::string switchLanguage() {
         const bool english = pick(2) == 0;
         LanguageSwitch::instance().apply(english ? Language::English : Language::Turkish);
@@ -716,7 +799,8 @@ class Machine {
             return undo ? "undo" : "redo";
         }
         // The services the step touched are selected again.
-        if (s.touched && view().viewPage() == s.touched->page && shownKind()) {
+        if (s.touched && view().viewPage() == s.touched->page &&
+            (shownKind() || s.touched->page == kPageTable)) {
             const std::optional<std::multiset<Ident>> expected =
                 undo ? std::optional(s.touched->before) : s.touched->after;
             if (expected && !expected->empty() && selectedIdents() != *expected) {
@@ -1045,7 +1129,8 @@ class TestHistoryMachine : public QObject {
                 }
             }
             // Each kind of action happened many times.
-            for (const char* kind : {"drag", "undo", "redo", "save", "open", "alt", "type", "delete", "flag"})
+            for (const char* kind :
+                 {"drag", "undo", "redo", "save", "open", "alt", "type", "delete", "flag", "table", "close"})
                 QVERIFY2(m.kinds().count(kind) && m.kinds().at(kind) >= 10, kind);
         }
     }

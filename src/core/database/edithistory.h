@@ -18,6 +18,25 @@ namespace tovanel {
 // on) and `filter` the name filter in force; on the favourite page it is the
 // entry. -1 means none. An action on several records keeps them all in
 // `items`, so that undo and redo select them all again.
+//
+// The table page's own part of a place: the tab, the sort, the filters, the
+// selected services by table position and the scroll.
+struct TablePlace {
+    int tab = 0;         // 0 TV, 1 radio
+    int sortColumn = -1; // -1: list order
+    bool descending = false;
+    std::string nameFilter{}; // UTF-8
+    int satellite = -1;       // -1: every satellite
+    int cas = 0;              // 0 all, 1 scrambled, 2 free
+    int locked = 0;           // 0 all, 1 set, 2 clear
+    int skip = 0;             // as locked
+    int group = -2;           // -2 any, -1 none, else the group
+    std::vector<int> selected{};
+    int current = -1; // the table position of the current row
+    int topRow = 0;
+    bool operator==(const TablePlace&) const = default;
+};
+
 struct EditPlace {
     int page = -1;
     int satellite = -1;
@@ -30,11 +49,13 @@ struct EditPlace {
     // Every selected record when several are (table positions or entries,
     // ascending); empty for one.
     std::vector<int> items{};
+    TablePlace table{}; // the table page only
     bool operator==(const EditPlace&) const = default;
     // The same record is selected on the same page: typing may go on in one step.
     bool sameRecord(const EditPlace& o) const {
         return page == o.page && satellite == o.satellite && tpRow == o.tpRow && tuner == o.tuner &&
-               item == o.item && group == o.group;
+               item == o.item && group == o.group && table.tab == o.table.tab &&
+               table.selected == o.table.selected;
     }
 };
 

@@ -1,16 +1,16 @@
 #include "app/mainframe.h"
 
-#include "commands/listoutputcommands.h"
-#include "pages/servicepage.h"
-#include "commands/transfercommands.h"
 #include "app/pictures.h"
+#include "app/progressstatusbar.h"
+#include "app/splashwnd.h"
+#include "commands/listoutputcommands.h"
+#include "commands/transfercommands.h"
+#include "pages/servicepage.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
-#include "app/progressstatusbar.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
-#include "app/splashwnd.h"
 #include "view/tovanelview.h"
 
 #include <QCloseEvent>
@@ -106,7 +106,7 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     // Export, print and compare: a command group the view owns, beside the pages.
     (new ListOutputCommands(*m_view))->registerCommands(m_router);
     connect(m_view, &CTovanelView::selectionChanged, this,
-            [this] { m_selection->setText(m_view->servicePage().selectionStatusText()); });
+            [this] { m_selection->setText(m_view->selectionStatusText()); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
         m_router.updateUI();

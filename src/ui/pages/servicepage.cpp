@@ -156,6 +156,11 @@ void ServicePage::setFilterText(const QString& text) {
 }
 
 void ServicePage::connectControls() {
+    // A move of the selection shows where the services went inside its step.
+    m_actions.setShowMoved([this](const std::vector<int>& before, const std::vector<int>& after) {
+        if (const auto kind = shownKind())
+            showSelectionMoved(*kind, before, after);
+    });
     using namespace res;
     // Qt reports a new current row before it moves the selection there; the
     // details follow the selection.
@@ -521,19 +526,7 @@ void ServicePage::OnFlagClicked(int controlId) {
                                               : controlId == res::kIdcSkip
                                                   ? CTovanelDoc::ServiceFlag::Skip
                                                   : CTovanelDoc::ServiceFlag::Scrambled;
-        CTovanelDoc& doc = m_view.GetDocument();
-        bool all = true;
-        for (const int s : selected) {
-            const auto svc = serviceAt(doc, *kind, static_cast<std::size_t>(s));
-            const bool has = svc && (flag == CTovanelDoc::ServiceFlag::Locked ? svc->locked()
-                                     : flag == CTovanelDoc::ServiceFlag::Skip ? svc->skip()
-                                                                              : svc->scrambled());
-            all = all && has;
-        }
-        {
-            EditScope scope(m_view);
-            doc.SetServiceFlag(*kind, std::vector<std::size_t>(selected.begin(), selected.end()), flag, !all);
-        }
+        m_actions.toggleFlag({*kind, selected}, flag);
         if (controlId != res::kIdcLocked)
             for (const int s : selected)
                 rebuildRow(*kind, s);
@@ -622,29 +615,13 @@ void ServicePage::dispatchDelete(ServiceKind kind) {
     const auto index = selectedService(kind);
     if (!index)
         return;
-    if (m_view.serviceList().selectionCount() > 1) {
-        // The question named the count; they all go in one purge.
-        const std::vector<int> selected = m_view.serviceList().selectedServices();
-        {
-            EditScope scope(m_view);
-            m_view.GetDocument().DeleteServices(kind,
-                                                std::vector<std::size_t>(selected.begin(), selected.end()));
-        }
-        FillList(kind, selected.front());
+    // The question named the count; they all go in one purge.
+    const bool many = m_view.serviceList().selectionCount() > 1;
+    const ServiceSelection sel = many ? selection(kind) : ServiceSelection{kind, {static_cast<int>(*index)}};
+    m_actions.remove(sel);
+    FillList(kind, sel.positions.front());
+    if (many)
         emit m_view.selectionChanged();
-        reportOutcome(&m_view, uiText("Status", res::kStatusDeletedMany).arg(selected.size()));
-        return;
-    }
-    const auto deleted = serviceAt(m_view.GetDocument(), kind, *index);
-    const QString name = deleted ? fromReceiverName(deleted->name()) : QString();
-    {
-        EditScope scope(m_view);
-        m_view.GetDocument().DeleteService(kind, *index);
-    }
-    FillList(kind, static_cast<int>(*index));
-    reportOutcome(&m_view,
-                  uiText("Status", kind == ServiceKind::Tv ? res::kStatusDeletedTv : res::kStatusDeletedRadio)
-                      .arg(name));
 }
 
 void ServicePage::dispatchSort(ServiceKind kind, int sortMode) {
