@@ -175,6 +175,8 @@ class Machine {
         view().servicePage().setPositionAsker(
             [this](int maxPosition, int) -> std::optional<int> { return 1 + pick(maxPosition); });
         view().OnInitialUpdate();
+        // The list arrives as the start-up brings one: without a file.
+        view().OnDatabaseReplaced(view().listOwner().receivedFile());
         // Three lists on disk to open: with groups, without, and a twin.
         for (int i = 0; i < 3; ++i) {
             auto list = test::makeRandomDb({.modelCode = static_cast<std::uint16_t>(1000 + i),
@@ -522,6 +524,13 @@ class Machine {
         const auto kind = shownKind();
         if (!kind || list.selectionCount() == 0)
             return "delete: nothing selected";
+        // Often on several rows: Shift+click another row first.
+        if (pick(2) == 0 && list.count() > 1) {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                              rowPoint(list, pick(list.count())));
+            settle();
+            moved();
+        }
         const bool yes = pick(5) != 0;
         m_prompter.answers = {yes};
         const std::size_t asked = m_prompter.shown.size();
@@ -576,6 +585,10 @@ class Machine {
         const int from = selected.size() > 1 && pick(2) == 0
                              ? selected[pick(static_cast<int>(selected.size()))]
                              : pick(list.count());
+        // A press on a row of a selection of several drags the whole block.
+        const bool block = !favourites && selected.size() > 1 &&
+                           std::find(selected.begin(), selected.end(), from) != selected.end();
+        const Snapshot beforeDrag = snap(*m_doc);
         QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowPoint(list, from));
         const Touched t = favourites ? Touched{} : touchedNow();
         // The moves of one drag are one step: each move that changes the
@@ -596,6 +609,16 @@ class Machine {
         settle();
         typed(id, gesture, t);
         m_model.typing.reset();
+        // The block lands with its first row at the pointer's row among the
+        // rows shown, however many pointer events the drag took.
+        if (block && snap(*m_doc) != beforeDrag) {
+            const int k = static_cast<int>(selected.size());
+            const std::vector<int> rows = view().serviceList().selectedRows();
+            const int expected = std::min(last, list.count() - k);
+            if (rows.empty() || rows.front() != expected)
+                m_mismatch = "the block landed on row " + std::to_string(rows.empty() ? -1 : rows.front()) +
+                             ", not at the pointer's row " + std::to_string(expected);
+        }
         moved();
         return "drag " + path + ">" + std::to_string(last);
     }
@@ -1043,6 +1066,33 @@ class Machine {
         for (const auto& [path, bytes] : m_disk) {
             if (readFile(path) != bytes)
                 return QFileInfo(path).fileName().toStdString() + " does not hold what was last saved there";
+        }
+        // The satellite page shows the document: every satellite, the
+        // transponders of the one chosen, and the services of the
+        // transponder selected.
+        if (m_doc->m_hasData && view().viewPage() == kPageSatellite) {
+            auto* combo = view().item<QComboBox>(res::kIdcSatelliteCombo);
+            if (combo->count() != m_doc->satelliteCount())
+                return "the satellite page lists " + std::to_string(combo->count()) + " satellites of " +
+                       std::to_string(m_doc->satelliteCount());
+            const int sat = combo->currentIndex();
+            if (sat >= 0) {
+                const ConstSatellite s = std::as_const(*m_doc).satellite(static_cast<std::size_t>(sat));
+                const int tps = std::min<int>(s.tpCount(), layout::kTransponderSlots);
+                if (view().tpList().count() != tps)
+                    return "the satellite page shows " + std::to_string(view().tpList().count()) +
+                           " transponders of " + std::to_string(tps);
+                const int tp = view().tpList().currentRow();
+                int onTp = 0;
+                for (int i = 0; i < m_doc->tvCount(); ++i) {
+                    const ConstService svc = std::as_const(*m_doc).service(ServiceKind::Tv, static_cast<std::size_t>(i));
+                    onTp += static_cast<int>(svc.satelliteIndex()) == sat &&
+                            (tp < 0 || static_cast<int>(svc.tpIndex()) == tp);
+                }
+                if (view().specialTvList().realRows() != onTp)
+                    return "the satellite page shows " + std::to_string(view().specialTvList().realRows()) +
+                           " TV services on the transponder, not " + std::to_string(onTp);
+            }
         }
         // The mark against the disk and the pane.
         const QString pane = m_frame->filePane()->toolTip();
