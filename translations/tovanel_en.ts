@@ -616,6 +616,14 @@ Loop Through</translation>
         <translation>(empty)</translation>
     </message>
     <message>
+        <source>%1 TV servisi (bu çıktıda yok)</source>
+        <translation>%1 TV services (not in this print)</translation>
+    </message>
+    <message>
+        <source>%1 radyo servisi (bu çıktıda yok)</source>
+        <translation>%1 radio services (not in this print)</translation>
+    </message>
+    <message>
         <source>TV</source>
         <translation>TV</translation>
     </message>

@@ -1,13 +1,13 @@
 // The TV page with a full table, offscreen: opening a list and showing the
 // page, a sort chosen from the popup, one row step of a drag, and the same
 // for a block of 500 selected services.
+#include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
 #include "imagebuilder.h"
-#include "pages/dispatcher.h"
-#include "pages/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
+#include "widgets/servicelistbox.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -134,7 +134,7 @@ void BM_PopupSort(benchmark::State& state) {
         e.list().SetCurSel(100);
         e.paint();
         state.ResumeTiming();
-        e.list().sortMode = static_cast<std::uint8_t>(mode);
+        e.list().post({.sort = static_cast<std::uint8_t>(mode)});
         e.view->dispatcher().DispatchPendingActions();
         e.paint();
     }

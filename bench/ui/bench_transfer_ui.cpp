@@ -15,15 +15,15 @@
 #include "datafile/satellitefile.h"
 #include "emulatorprocess.h"
 #include "fakeprompter.h"
-#include "mainframe.h"
-#include "pages/transfercommands.h"
-#include "progressstatusbar.h"
+#include "app/mainframe.h"
+#include "commands/transfercommands.h"
+#include "app/progressstatusbar.h"
 #include "randomimage.h"
 #include "resources/commandids.h"
 #include "serial/seriallink.h"
-#include "splashwnd.h"
+#include "app/splashwnd.h"
 #include "tempdir.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,13 +1,13 @@
 // A timed run of undo and redo through the editor on a full list, with the
 // page refilled as the command does it: prints the time per step beside the
 // 20 ms goal and the history's memory beside the 40 MB goal.
+#include "app/splashwnd.h"
 #include "database/edithistory.h"
-#include "pages/editcommands.h"
+#include "document/listowner.h"
 #include "platform/commandrouter.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 
@@ -57,12 +57,11 @@ int main(int argc, char** argv) {
         double sum = 0;
         for (double v : ms)
             sum += v;
-        const double mb =
-            static_cast<double>(view.editCommands().history().memoryBytes()) / (1024.0 * 1024.0);
+        const double mb = static_cast<double>(view.listOwner().history().memoryBytes()) / (1024.0 * 1024.0);
         std::printf("undo/redo of a full TV sort on the %s: mean %.2f ms, median %.2f ms, max %.2f ms "
                     "(goal 20 ms, ratio %.2f); %zu steps hold %.1f MB (goal 40 MB)\n",
                     p.name, sum / static_cast<double>(ms.size()), ms[ms.size() / 2], ms.back(),
-                    ms.back() / 20.0, view.editCommands().history().undoCount(), mb);
+                    ms.back() / 20.0, view.listOwner().history().undoCount(), mb);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
-#include "mainframe.h"
+#include "app/mainframe.h"
 #include "platform/language.h"
-#include "splashwnd.h"
-#include "tovanelapp.h"
+#include "app/splashwnd.h"
+#include "app/tovanelapp.h"
 
 #include <tovanel/version.h>
 

@@ -2,34 +2,50 @@
 
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
-#include "serial/posixline.h"
+#include "serial/portmessage.h"
 #include "serial/seriallink.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace tovanel::cli {
 
 namespace {
 
+// Ctrl+C or SIGTERM during a transfer: the handler notes the signal and
+// tells the port to give up, so that the transfer ends at its next read and
+// the port is closed as usual, which puts back what the open changed. A
+// second signal ends the program at once.
+std::atomic<int> g_signal{0};
+std::atomic<CSerialPort*> g_port{nullptr};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<CSerialPort*>::is_always_lock_free);
+
+extern "C" void onStopSignal(int signal) {
+    g_signal.store(signal);
+    if (CSerialPort* port = g_port.load())
+        port->abandon();
+    std::signal(signal, SIG_DFL);
+}
+
 // Prints each message on stderr; the carriage returns that separate the
 // lines of a receiver message become line breaks on a terminal. A port
-// failure is followed by the system's reason when the device does not open.
+// failure is followed by the reason its open failed. Once interrupted, the
+// failure that follows is no news.
 class TransferPrompter final : public Prompter {
   public:
-    std::string device;
+    const CSerialPort* port = nullptr;
 
     void message(std::string_view text, std::string_view, PromptIcon) override {
-        std::string shown(text);
-        if (text == link::kReadFailPort || text == link::kWriteFailPort) {
-            const std::string problem = portOpenProblem(device);
-            if (!problem.empty())
-                shown += "\r\r" + problem;
-        }
+        if (g_signal.load() != 0)
+            return;
+        std::string shown = port ? transferMessageText(text, *port) : std::string(text);
         for (char& c : shown)
             if (c == '\r')
                 c = '\n';
@@ -109,14 +125,40 @@ struct Session {
         if (!o.device.empty())
             link.m_serialPort.setDevicePath(1, o.device);
         link.m_serialPort.setReadTimeout(o.readTimeoutMs);
-        prompter.device = link.m_serialPort.devicePath(link.m_portIndex + 1);
+        prompter.port = &link.m_serialPort;
+        g_port.store(&link.m_serialPort);
+        std::signal(SIGINT, onStopSignal);
+        std::signal(SIGTERM, onStopSignal);
+    }
+    ~Session() {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        g_port.store(nullptr);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // After an interruption: the port closed (its settings put back), the
+    // status the shell expects of a program ended by that signal; nothing
+    // otherwise.
+    std::optional<int> interrupted() {
+        const int signal = g_signal.load();
+        if (signal == 0)
+            return std::nullopt;
+        serialLink(*doc).m_serialPort.Close();
+        std::cerr << "interrupted\n";
+        return 128 + signal;
     }
 };
 
 int runRead(const LinkOptions& o, const std::string& out, bool tag) {
     Session s(o);
     auto& doc = *s.doc;
-    if (!serialLink(doc).UploadCommand())
+    const bool read = serialLink(doc).UploadCommand();
+    // The file is left as it was unless the whole read came in.
+    if (const auto status = s.interrupted())
+        return *status;
+    if (!read)
         return kExitFailed;
     const bool saved = tag ? doc.WriteSatelliteFile(out) : datafile::writeSatelliteFileTo(doc, out);
     if (!saved)
@@ -131,7 +173,10 @@ int runWrite(const LinkOptions& o, const std::string& file) {
     Session s(o);
     auto& doc = *s.doc;
     doc.ReadSatelliteFile(file);
-    return serialLink(doc).DownloadCommand() ? kExitOk : kExitFailed;
+    const bool written = serialLink(doc).DownloadCommand();
+    if (const auto status = s.interrupted())
+        return *status;
+    return written ? kExitOk : kExitFailed;
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 #pragma once
 
 // A loaded form on the favourites page, with a scripted dialog and popup menu.
+#include "app/splashwnd.h"
+#include "commands/dispatcher.h"
 #include "dialogs/favoritegroupdlg.h"
-#include "pages/dispatcher.h"
-#include "pages/favoritelistbox.h"
 #include "pages/favoritepage.h"
-#include "pages/rowhelpers.h"
 #include "platform/popupchooser.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/rowhelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -58,8 +58,8 @@ struct FavoriteForm {
         view = std::make_unique<ui::CTovanelView>(*doc, router);
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
-        // The list arrives as a load brings it.
-        view->OnDatabaseReplaced();
+        // The list arrives as an open brings it.
+        view->OnDatabaseReplaced(namedFile(QStringLiteral("favourites.std")));
         view->setPopupChooser(&popup);
         page().setDialogRunner([this](ui::CFavoriteGroupDlg& dlg) {
             ++dialogsShown;

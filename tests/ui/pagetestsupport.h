@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fakechoosers.h"
-#include "pages/filecommands.h"
+#include "commands/filecommands.h"
 #include "pages/satellitepage.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // Start-up, the splash, the About box and the message boxes.
-#include "aboutdlg.h"
+#include "app/aboutdlg.h"
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "app/tovanelapp.h"
 #include "isolatedsettings.h"
-#include "mainframe.h"
 #include "platform/qtprompter.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
-#include "tovanelapp.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
 
 #include <tovanel/version.h>
 
@@ -130,7 +130,7 @@ class TestApp : public QObject {
         for (int i = 0; i < 4; ++i) {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
             QTest::keyClick(target, Qt::Key(keys[i]));
-            QCOMPARE(view.m_viewPage, pages[i]);
+            QCOMPARE(view.viewPage(), pages[i]);
             QVERIFY(view.GetDlgItem(shown[i])->isVisible());
         }
     }
@@ -194,10 +194,10 @@ class TestApp : public QObject {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
         QTest::keyClick(target, Qt::Key_F3);
         QVERIFY(!CSplashWnd::splashInstance);
-        QCOMPARE(frame->view().m_viewPage, 0);
+        QCOMPARE(frame->view().viewPage(), 0);
         target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
         QTest::keyClick(target, Qt::Key_F3);
-        QCOMPARE(frame->view().m_viewPage, 2);
+        QCOMPARE(frame->view().viewPage(), 2);
     }
 
     void splashSwallowsTheFirstClickAndEndsByItself() {

@@ -1,18 +1,18 @@
 // The command table: menus, accelerators, toolbar, status texts, and the
 // enable and check rules as the frame applies them.
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
 #include "dialogs/favoritegroupdlg.h"
+#include "document/listowner.h"
 #include "fakechoosers.h"
-#include "mainframe.h"
-#include "pages/editcommands.h"
 #include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "resources/commandrules.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
-#include "splashwnd.h"
 #include "tempdir.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +95,7 @@ struct Frame {
                 doc->image()[0] ^= 1;
             }
             if (res::commandRule(id).rule == res::UpdateRule::CanRedo)
-                view().editCommands().OnEditUndo();
+                view().listOwner().OnEditUndo();
             break;
         }
         default:
@@ -315,7 +315,7 @@ class TestCommands : public QObject {
         QTest::keyClick(pcr, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(pcr, Qt::Key_F3);
         QCOMPARE(f.issued, (std::vector<int>{res::kCmdEditCopy, res::kCmdPageRadio}));
-        QCOMPARE(f.view().m_viewPage, 2);
+        QCOMPARE(f.view().viewPage(), 2);
     }
 
     void pageKeyWithoutDatabaseIsRefused() {
@@ -328,8 +328,8 @@ class TestCommands : public QObject {
         f.issued.clear();
         QTest::keyClick(f.frame.get(), Qt::Key_F2);
         QVERIFY(f.issued.empty());
-        QCOMPARE(f.view().m_viewPage, 0);
-        QCOMPARE(f.view().m_pageFlags[1], 0);
+        QCOMPARE(f.view().viewPage(), 0);
+        QVERIFY(!f.view().pageShown(1));
     }
 
     void enableAndCheckRules() {

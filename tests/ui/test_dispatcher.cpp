@@ -1,21 +1,23 @@
 // The pending-action dispatcher: order of the checks, one action per turn,
 // posted on demand, held back while a transfer runs, and the view state that
 // a database replacement or drop resets.
+#include "commands/dispatcher.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
-#include "pages/dispatcher.h"
-#include "pages/favoritelistbox.h"
 #include "pages/favoritepage.h"
-#include "pages/servicelistbox.h"
+#include "pages/servicepage.h"
 #include "platform/commandrouter.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/servicelistbox.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -35,37 +37,52 @@ struct Flags {
 };
 
 Flags read(CTovanelView& v) {
-    const CServiceListBox& s = v.serviceList();
-    const CFavoriteListBox& f = v.favoriteList();
-    return {s.moved,
-            s.nameEdited,
-            s.deletePending,
-            s.sortMode,
-            s.clipCmd,
-            f.deleteItemPending,
-            f.addGroupPending,
-            f.deleteGroupPending,
-            f.editGroupPending,
-            v.specialTvList().deleteKey,
-            v.specialRadioList().deleteKey,
-            v.tpList().deleteKey};
+    const ServiceListRequests& s = v.serviceList().requests();
+    const FavoriteListRequests& f = v.favoriteList().requests();
+    return {s.dragTo.has_value(),
+            s.rename.has_value(),
+            s.remove,
+            s.sort,
+            s.clip,
+            f.removeEntry,
+            f.addGroup,
+            f.deleteGroup,
+            f.editGroup,
+            v.specialTvList().deleteKeyPending(),
+            v.specialRadioList().deleteKeyPending(),
+            v.tpList().deleteKeyPending()};
 }
 
+// Leaves exactly the requests `x` names, as the controls would.
 void write(CTovanelView& v, const Flags& x) {
     CServiceListBox& s = v.serviceList();
     CFavoriteListBox& f = v.favoriteList();
-    s.moved = x.moved;
-    s.nameEdited = x.nameEdited;
-    s.deletePending = x.deletePending;
-    s.sortMode = std::uint8_t(x.sortMode);
-    s.clipCmd = std::uint8_t(x.clipCmd);
-    f.deleteItemPending = x.deleteItem;
-    f.addGroupPending = x.addGroup;
-    f.deleteGroupPending = x.deleteGroup;
-    f.editGroupPending = x.editGroup;
-    v.specialTvList().deleteKey = std::uint8_t(x.specialTv);
-    v.specialRadioList().deleteKey = std::uint8_t(x.specialRadio);
-    v.tpList().deleteKey = std::uint8_t(x.tp);
+    // Quietly: each case decides itself when a turn runs.
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (CColorListBox* l : {static_cast<CColorListBox*>(&s), static_cast<CColorListBox*>(&f),
+                             &v.specialTvList(), &v.specialRadioList(), &v.tpList()}) {
+        l->clearPending();
+        quiet.push_back(std::make_unique<QSignalBlocker>(l));
+    }
+    ServiceListRequests r;
+    if (x.moved)
+        r.dragTo = -1;
+    if (x.nameEdited)
+        r.rename = std::string();
+    r.remove = x.deletePending;
+    r.sort = std::uint8_t(x.sortMode);
+    r.clip = std::uint8_t(x.clipCmd);
+    s.post(r);
+    f.post({.removeEntry = x.deleteItem != 0,
+            .addGroup = x.addGroup != 0,
+            .deleteGroup = x.deleteGroup != 0,
+            .editGroup = x.editGroup != 0});
+    if (x.specialTv)
+        v.specialTvList().postDeleteKey(-1);
+    if (x.specialRadio)
+        v.specialRadioList().postDeleteKey(-1);
+    if (x.tp)
+        v.tpList().postDeleteKey(-1);
 }
 
 struct Fixture {
@@ -150,12 +167,12 @@ class TestDispatcher : public QObject {
         Fixture f;
         f.view.OnPageCommand(1);
         CServiceListBox& list = f.view.serviceList();
-        list.moved = true;
-        list.dragSource = 1;
-        list.dropTarget = 4;
+        list.postDrag(1, 4);
         f.view.dispatcher().DispatchPendingActions();
-        QCOMPARE(list.dragSource, 4);
-        QVERIFY(!list.moved);
+        QVERIFY(!list.requests().dragTo);
+        // The dragged service now stands on row 4: the next step starts there.
+        list.postDrag(4, 6);
+        QCOMPARE(list.takeDragStep(), (std::optional<std::pair<int, int>>{{4, 6}}));
     }
 
     // Requests are carried out by posted calls, one turn each, until none is left.
@@ -177,14 +194,14 @@ class TestDispatcher : public QObject {
         CColorListBox& tp = f.view.tpList();
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(&tp, &del);
-        QCOMPARE(tp.deleteKey, std::uint8_t(0));
+        QVERIFY(!tp.deleteKeyPending());
         QVERIFY(!f.view.dispatcher().posted());
         tp.AddString(QStringLiteral("row"));
         tp.SetCurSel(0);
         QApplication::sendEvent(&tp, &del);
-        QCOMPARE(tp.deleteKey, std::uint8_t(1));
+        QVERIFY(tp.deleteKeyPending());
         QVERIFY(f.view.dispatcher().posted());
-        QTRY_COMPARE(tp.deleteKey, std::uint8_t(0));
+        QTRY_VERIFY(!tp.deleteKeyPending());
     }
 
     void nothingRunsWhileATransferRuns() {
@@ -201,17 +218,23 @@ class TestDispatcher : public QObject {
     void databaseReplacedOrLostForgetsTheViewState() {
         for (bool replaced : {true, false}) {
             Fixture f;
-            f.view.tunerIndex = 1;
-            write(f.view, Flags{true, true, true, 2, 1, 1, 1, 1, 1, 1, 1, 1});
+            // A copy fills the clipboard and a click leaves a release to remember.
+            f.view.show();
+            f.view.OnPageCommand(1);
             CServiceListBox& list = f.view.serviceList();
-            list.clipboardFlags.clipHoldsTv = true;
-            list.clipboardFlags.clipHoldsRadio = true;
-            list.lastUpSel = 3;
-            f.view.tpList().realRows = 2;
+            list.SetCurSel(1);
+            f.view.servicePage().dispatchClipboard(ServiceKind::Tv, 1);
+            QVERIFY(f.view.servicePage().clipboardFlags().clipHoldsTv);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(list.item(1)).center());
+            QCOMPARE(list.lastReleasedRow(), 1);
+            f.view.setTunerIndex(1);
+            write(f.view, Flags{true, true, true, 2, 1, 1, 1, 1, 1, 1, 1, 1});
+            f.view.tpList().setRealRows(2);
             f.view.tpList().AddString(QStringLiteral("old row"));
             if (replaced) {
                 f.view.OnDatabaseReplaced();
-                QCOMPARE(f.view.m_viewPage, 0);
+                QCOMPARE(f.view.viewPage(), 0);
             } else {
                 // A failed read leaves no database.
                 f.doc->m_hasData = false;
@@ -220,14 +243,15 @@ class TestDispatcher : public QObject {
                     QVERIFY(!w->isVisible());
             }
             QCOMPARE(read(f.view), Flags{});
-            QCOMPARE(f.view.tunerIndex, 0);
-            QVERIFY(!list.clipboardFlags.clipHoldsTv && !list.clipboardFlags.clipHoldsRadio);
-            QCOMPARE(list.lastUpSel, -2);
+            QCOMPARE(f.view.tunerIndex(), 0);
+            QVERIFY(!f.view.servicePage().clipboardFlags().clipHoldsTv &&
+                    !f.view.servicePage().clipboardFlags().clipHoldsRadio);
+            QCOMPARE(list.lastReleasedRow(), -2);
             // A new list shows its first satellite's transponders; the old row is gone.
             QCOMPARE(f.view.tpList().GetCount(),
                      replaced ? int(std::as_const(*f.doc).satellite(0).tpCount()) : 0);
             QVERIFY(f.view.tpList().findItems(QStringLiteral("old row"), Qt::MatchExactly).isEmpty());
-            QCOMPARE(f.view.tpList().realRows, 0);
+            QCOMPARE(f.view.tpList().realRows(), 0);
         }
     }
 

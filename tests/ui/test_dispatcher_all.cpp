@@ -2,7 +2,7 @@
 // combination, runs in the fixed order, one action per turn, with the drag
 // going first in the same turn; the favourite requests have their effects.
 #include "favoritetestsupport.h"
-#include "pages/servicelistbox.h"
+#include "widgets/servicelistbox.h"
 
 #include <QTest>
 
@@ -30,79 +30,80 @@ enum Field {
     Tp
 };
 
+// Leaves the request as its control would, quietly: the test runs the turns.
 void set(CTovanelView& v, Field f) {
     CServiceListBox& s = v.serviceList();
     CFavoriteListBox& fav = v.favoriteList();
+    const QSignalBlocker quietS(s), quietFav(fav), quietTv(v.specialTvList()),
+        quietRadio(v.specialRadioList()), quietTp(v.tpList());
     switch (f) {
     case Drag:
-        s.moved = true;
-        s.dragSource = 0;
-        s.dropTarget = 1;
+        s.postDrag(0, 1);
         break;
     case Rename:
-        s.nameEdited = true;
+        s.post({.rename = std::string()});
         break;
     case Delete:
-        s.deletePending = true;
+        s.post({.remove = true});
         break;
     case Sort:
-        s.sortMode = 7; // never set by the controls: cleared without effect
+        s.post({.sort = 7}); // never set by the controls: cleared without effect
         break;
     case Clip:
-        s.clipCmd = 2;
+        s.post({.clip = 2});
         break;
     case FavItem:
-        fav.deleteItemPending = 1;
+        fav.post({.removeEntry = true});
         break;
     case FavAdd:
-        fav.addGroupPending = 1;
+        fav.post({.addGroup = true});
         break;
     case FavDel:
-        fav.deleteGroupPending = 1;
+        fav.post({.deleteGroup = true});
         break;
     case FavEdit:
-        fav.editGroupPending = 1;
+        fav.post({.editGroup = true});
         break;
     case SpecialTv:
-        v.specialTvList().deleteKey = 1;
+        v.specialTvList().postDeleteKey(-1);
         break;
     case SpecialRadio:
-        v.specialRadioList().deleteKey = 1;
+        v.specialRadioList().postDeleteKey(-1);
         break;
     case Tp:
-        v.tpList().deleteKey = 1;
+        v.tpList().postDeleteKey(-1);
         break;
     }
 }
 
 bool isSet(const CTovanelView& v, Field f) {
-    const CServiceListBox& s = v.serviceList();
-    const CFavoriteListBox& fav = v.favoriteList();
+    const ServiceListRequests& s = v.serviceList().requests();
+    const FavoriteListRequests& fav = v.favoriteList().requests();
     switch (f) {
     case Drag:
-        return s.moved;
+        return s.dragTo.has_value();
     case Rename:
-        return s.nameEdited;
+        return s.rename.has_value();
     case Delete:
-        return s.deletePending;
+        return s.remove;
     case Sort:
-        return s.sortMode != 0;
+        return s.sort != 0;
     case Clip:
-        return s.clipCmd != 0;
+        return s.clip != 0;
     case FavItem:
-        return fav.deleteItemPending != 0;
+        return fav.removeEntry;
     case FavAdd:
-        return fav.addGroupPending != 0;
+        return fav.addGroup;
     case FavDel:
-        return fav.deleteGroupPending != 0;
+        return fav.deleteGroup;
     case FavEdit:
-        return fav.editGroupPending != 0;
+        return fav.editGroup;
     case SpecialTv:
-        return v.specialTvList().deleteKey != 0;
+        return v.specialTvList().deleteKeyPending();
     case SpecialRadio:
-        return v.specialRadioList().deleteKey != 0;
+        return v.specialRadioList().deleteKeyPending();
     case Tp:
-        return v.tpList().deleteKey != 0;
+        return v.tpList().deleteKeyPending();
     }
     return false;
 }
@@ -180,8 +181,11 @@ class TestDispatcherAll : public QObject {
             QVERIFY2(!d.anyPending(), c.what);
             QVERIFY2(d.DispatchPendingActions() == DispatchTurn{}, c.what);
             // The drag's source follows its target whatever the page.
-            if (std::find(expected.begin(), expected.end(), Drag) != expected.end())
-                QVERIFY2(v.serviceList().dragSource == 1, c.what);
+            if (std::find(expected.begin(), expected.end(), Drag) != expected.end()) {
+                v.serviceList().post({.dragTo = 3});
+                QVERIFY2((v.serviceList().takeDragStep() == std::optional<std::pair<int, int>>{{1, 3}}),
+                         c.what);
+            }
         }
     }
 

@@ -1,7 +1,7 @@
 // The favourites page: groups, their entries and details, the group commands
 // and the favourite list's keys and menu.
+#include "commands/dispatcher.h"
 #include "favoritetestsupport.h"
-#include "pages/dispatcher.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,8 +44,9 @@ class TestFavoritePage : public QObject {
         QCOMPARE(f.list().GetCount(), 0);
         QCOMPARE(f.label(), QString());
         // Written where the list arrived, as part of its load: nothing is
-        // left to save or to undo, and showing the page again writes nothing.
-        QVERIFY(!f.view->isModified());
+        // left to undo, and showing the page again writes nothing. The file
+        // has no groups yet, so the list differs from it until saved.
+        QVERIFY(f.view->isModified());
         QVERIFY(!f.list().isHidden());
         const auto shown = f.doc->image();
         const std::uint64_t edits = f.view->editCount();
@@ -68,24 +69,25 @@ class TestFavoritePage : public QObject {
         QCOMPARE(f.list().GetCurSel(), 0);
         QCOMPARE(f.label(), QStringLiteral("TV Group"));
         // TV details: wide transponder text; "Hotbird" is satellite 1, transponder 1.
-        QCOMPARE(f.view->satelliteNameText, QStringLiteral("Hotbird"));
-        QCOMPARE(f.view->transponderText, QStringLiteral("10710Mhz       27500KS/s       Horizontal"));
-        QCOMPARE(f.view->serviceId, 101u);
+        QCOMPARE(f.view->values().satelliteNameText, QStringLiteral("Hotbird"));
+        QCOMPARE(f.view->values().transponderText,
+                 QStringLiteral("10710Mhz       27500KS/s       Horizontal"));
+        QCOMPARE(f.view->values().serviceId, 101u);
         f.selectRow(1);
-        QCOMPARE(f.view->satelliteNameText, QStringLiteral("Astra"));
-        QCOMPARE(f.view->serviceId, 100u);
+        QCOMPARE(f.view->values().satelliteNameText, QStringLiteral("Astra"));
+        QCOMPARE(f.view->values().serviceId, 100u);
 
         f.selectGroup(1);
         QCOMPARE(f.rows(), (QStringList{"   1. Radio One"}));
         QCOMPARE(f.label(), QStringLiteral("Radio Group"));
-        QCOMPARE(f.view->transponderText, QStringLiteral("10700Mhz  27500KS/s  Horizontal"));
-        QCOMPARE(f.view->videoPid, 0u);
+        QCOMPARE(f.view->values().transponderText, QStringLiteral("10700Mhz  27500KS/s  Horizontal"));
+        QCOMPARE(f.view->values().videoPid, 0u);
 
         f.selectGroup(2);
         QCOMPARE(f.rows(), QStringList{});
         QCOMPARE(f.label(), QString());
-        QCOMPARE(f.view->satelliteNameText, QString());
-        QCOMPARE(f.view->serviceId, 0u);
+        QCOMPARE(f.view->values().satelliteNameText, QString());
+        QCOMPARE(f.view->values().serviceId, 0u);
     }
 
     // Files hold entries that name no service: shown as their number, no details, kept.
@@ -95,13 +97,13 @@ class TestFavoritePage : public QObject {
             doc.systemSettings().setFavoriteGroupCount(1);
         });
         QCOMPARE(f.rows(), (QStringList{"   8. ", "  -2. ", "   2. TV Two", "32768. "}));
-        QCOMPARE(f.view->satelliteNameText, QString());
-        QCOMPARE(f.view->transponderText, QString());
-        QCOMPARE(f.view->serviceId, 0u);
+        QCOMPARE(f.view->values().satelliteNameText, QString());
+        QCOMPARE(f.view->values().transponderText, QString());
+        QCOMPARE(f.view->values().serviceId, 0u);
         f.selectRow(2);
-        QCOMPARE(f.view->serviceId, 101u);
+        QCOMPARE(f.view->values().serviceId, 101u);
         f.selectRow(1);
-        QCOMPARE(f.view->pmtPid, 0u);
+        QCOMPARE(f.view->values().pmtPid, 0u);
         // Editing the group keeps them as they are.
         f.dialogs.push_back(okWith(QStringLiteral("Renamed")));
         f.run(32786);
@@ -364,7 +366,7 @@ class TestFavoritePage : public QObject {
         QTest::keyClick(&f.list(), Qt::Key_Delete);
         QCOMPARE(f.prompter.texts(), std::vector<std::string>{"Delete This Favorite Item?"});
         QCOMPARE(f.prompter.shown[0].caption, std::string("Warnning"));
-        QCOMPARE(f.list().deleteItemPending, 0);
+        QVERIFY(!f.list().requests().removeEntry);
 
         // Row 3 of fifty: 49 left in their order, row 3 selected.
         f.page().FillFavoriteList(0, 3);
@@ -372,9 +374,9 @@ class TestFavoritePage : public QObject {
         expected.erase(expected.begin() + 3);
         f.prompter.answers = {true};
         QTest::keyClick(&f.list(), Qt::Key_Delete);
-        QCOMPARE(f.list().deleteItemPending, 1);
+        QVERIFY(f.list().requests().removeEntry);
         f.settle();
-        QCOMPARE(f.list().deleteItemPending, 0);
+        QVERIFY(!f.list().requests().removeEntry);
         QCOMPARE(f.entries(0), expected);
         QCOMPARE(f.list().GetCount(), 49);
         QCOMPARE(f.list().GetCurSel(), 3);
@@ -391,14 +393,14 @@ class TestFavoritePage : public QObject {
 
         // The only entry: an empty list and cleared details; the label stays.
         f.selectGroup(1);
-        QCOMPARE(f.view->serviceId, 101u);
+        QCOMPARE(f.view->values().serviceId, 101u);
         f.prompter.answers = {true};
         QTest::keyClick(&f.list(), Qt::Key_Delete);
         f.settle();
         QCOMPARE(f.entries(1), std::vector<int>{});
         QCOMPARE(f.list().GetCount(), 0);
-        QCOMPARE(f.view->serviceId, 0u);
-        QCOMPARE(f.view->satelliteNameText, QString());
+        QCOMPARE(f.view->values().serviceId, 0u);
+        QCOMPARE(f.view->values().satelliteNameText, QString());
         QCOMPARE(f.label(), QStringLiteral("TV Group"));
     }
 
@@ -413,18 +415,18 @@ class TestFavoritePage : public QObject {
         QTest::mouseClick(f.list().viewport(), Qt::RightButton, {}, at);
         // The right click left the selection alone and only set the flag.
         QCOMPARE(f.popup.asked, (std::vector<std::pair<int, int>>{{146, 1}}));
-        QCOMPARE(f.list().addGroupPending, 1);
+        QVERIFY(f.list().requests().addGroup);
         QCOMPARE(f.list().GetCurSel(), 0);
         f.settle();
         QCOMPARE(f.names(), (std::vector<std::string>{"G0", "G1", "G2", "Added"}));
 
         QTest::mouseClick(f.list().viewport(), Qt::RightButton, {}, at);
-        QCOMPARE(f.list().editGroupPending, 1);
+        QVERIFY(f.list().requests().editGroup);
         f.settle();
         QCOMPARE(f.dialogsShown, 2);
 
         QTest::mouseClick(f.list().viewport(), Qt::RightButton, {}, at);
-        QCOMPARE(f.list().deleteGroupPending, 1);
+        QVERIFY(f.list().requests().deleteGroup);
         f.settle();
         QCOMPARE(f.names(), (std::vector<std::string>{"G0", "G1", "G2"}));
 
@@ -514,17 +516,17 @@ class TestFavoritePage : public QObject {
         f.selectRow(0);
         bool ranUnder = true;
         f.dialogs.push_back([&](CFavoriteGroupDlg& dlg) {
-            f.list().deleteItemPending = 1;
+            f.list().post({.removeEntry = true});
             f.view->requestDispatch();
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            ranUnder = f.list().deleteItemPending == 0;
+            ranUnder = !f.list().requests().removeEntry;
             return okWith(QStringLiteral("X"))(dlg);
         });
         f.run(32784);
         QVERIFY(!ranUnder);
         f.settle();
-        QCOMPARE(f.list().deleteItemPending, 0);
+        QVERIFY(!f.list().requests().removeEntry);
         QCOMPARE(f.groupCount(), 3);
         // The removal ran on the group the dialog's OK selected: the new, empty one.
         QCOMPARE(f.entries(0), std::vector<int>{0});

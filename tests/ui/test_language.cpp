@@ -1,15 +1,15 @@
 // The two interfaces: which language a run uses, the live switch in the Help
 // menu, the English catalogue over every menu, form control, dialog and
 // message, the mended hints, and what the status bar says after a command.
-#include "aboutdlg.h"
+#include "app/aboutdlg.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/serialportdlg.h"
 #include "dialogs/servicenamedlg.h"
 #include "dialogs/transponderdlg.h"
 #include "fakechoosers.h"
-#include "mainframe.h"
-#include "pages/servicelistbox.h"
+#include "app/mainframe.h"
+#include "widgets/servicelistbox.h"
 #include "platform/commandrouter.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
@@ -18,10 +18,10 @@
 #include "resources/form.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
-#include "splashwnd.h"
+#include "app/splashwnd.h"
 #include "tempdir.h"
-#include "tovanelapp.h"
-#include "tovanelview.h"
+#include "app/tovanelapp.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QAbstractButton>

@@ -2,10 +2,10 @@
 // larger than the screen, so the window opens maximised and the form is
 // scaled into it; at scale 1 it opens at the form's own size.
 // TOVANEL_TEST_SCALE chooses the factor (2 when unset).
-#include "mainframe.h"
-#include "splashwnd.h"
-#include "tovanelapp.h"
-#include "tovanelview.h"
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "app/tovanelapp.h"
+#include "view/tovanelview.h"
 #include "uitestsupport.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // Dosya › "Dışa aktar…", Dosya › "Yazdır…" and Fonksiyonlar › "Dosya ile
 // karşılaştır…" in the main window, with the file dialogs answered from
 // scripts and the print preview looked at while it shows.
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
 #include "commands/listoutputcommands.h"
-#include "mainframe.h"
 #include "pagetestsupport.h"
 #include "platform/language.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
 #include "tempdir.h"
 
 #include <QApplication>
@@ -143,7 +143,6 @@ class TestListOutput : public QObject {
         Window w(test::makeLoadedDoc(1000));
         QVERIFY(test::writeStd(*w.doc, path("mine.std")));
         w.chooser.openAnswers = {path("mine.std")};
-        w.prompter.answers = {true}; // "Delete Current information?"
         QVERIFY(w.run(res::kCmdFileOpen));
         QCOMPARE(w.commands->listTitle(), QStringLiteral("mine.std"));
 
@@ -181,7 +180,10 @@ class TestListOutput : public QObject {
                            "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
                            "~ tv 2 -> 2. TV Two: name \"TV Two\" -> \"TV 2\"\n"
                            "radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
-                           "- radio 1. Radio One\n");
+                           "- radio 1. Radio One\n"
+                           "favourites: 0 in both, 0 only in A, 0 only in B, 0 changed\n"
+                           "satellites: 2 in both, 0 only in A, 0 only in B, 0 changed\n"
+                           "transponders: 5 in both, 0 only in A, 0 only in B, 0 changed\n");
         QCOMPARE(edit->toPlainText(), expected);
         edit->selectAll();
         edit->copy();

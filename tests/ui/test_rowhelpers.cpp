@@ -1,8 +1,8 @@
 // Row texts, colours, formats, receiver names and the lookups that refuse
 // indices outside the used tables.
 #include "loadeddoc.h"
-#include "pages/rowhelpers.h"
-#include "platform/rowpainter.h"
+#include "widgets/rowhelpers.h"
+#include "widgets/rowpainter.h"
 
 #include <QPalette>
 #include <QTest>

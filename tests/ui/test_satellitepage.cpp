@@ -1,14 +1,14 @@
 // Page 0: the satellite list, the TP list, the LNB controls and the satellite
 // and transponder commands.
-#include "colorlistbox.h"
+#include "app/splashwnd.h"
+#include "commands/dispatcher.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/transponderdlg.h"
-#include "pages/dispatcher.h"
 #include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
 #include "tempdir.h"
+#include "widgets/colorlistbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +101,7 @@ class TestSatellitePage : public QObject {
         QVERIFY(!e.item<QLineEdit>(res::kIdcLowerLnb)->isEnabled());
         QVERIFY(e.item<QCheckBox>(res::kIdcLnbPower)->isChecked());
         QVERIFY(e.item<QCheckBox>(res::kIdcTone22k)->isHidden());
-        QCOMPARE(e.view->m_viewPage, kPageSatellite);
+        QCOMPARE(e.view->viewPage(), kPageSatellite);
     }
 
     // Type chosen over a previous block -> the bytes at offsets 2..5.
@@ -191,7 +191,7 @@ class TestSatellitePage : public QObject {
         QCOMPARE(int(u16At(b + 2)), 2);
         QTest::mouseClick(e.item<QCheckBox>(res::kIdcLnbPower), Qt::LeftButton);
         QCOMPARE(int(b[0]), 0x02 | (6 << 2));
-        QCOMPARE(e.view->lnbPower, 0);
+        QCOMPARE(e.view->values().lnbPower, 0);
         // Satellite 0 kept its block.
         QCOMPARE(int(lnbBytes(*e.doc, 0, 0)[0]), 0);
     }
@@ -253,7 +253,7 @@ class TestSatellitePage : public QObject {
         e.doc->image() = normal->image();
         e.doc->setModelCode(1000);
         e.view->OnDatabaseReplaced();
-        QCOMPARE(e.view->tunerIndex, 0);
+        QCOMPARE(e.view->tunerIndex(), 0);
         QCOMPARE(e.item<QComboBox>(res::kIdcTunerNumber)->currentIndex(), 0);
         choose(e.item<QComboBox>(res::kIdcDiseqc), 1);
         QCOMPARE(int(lnbBytes(*e.doc, 0, 0)[0]), 1 << 2);

@@ -1,19 +1,19 @@
 // Selecting several rows of the service list: Shift and Ctrl with clicks and
 // keys, Ctrl+A under a filter, a click on a selection, the tooltip with the
 // whole name. One-row selection is covered by the service page's tests.
+#include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
-#include "pages/dispatcher.h"
-#include "pages/favoritelistbox.h"
 #include "pages/favoritepage.h"
-#include "pages/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/servicelistbox.h"
 
 #include <QCheckBox>
 #include <QHelpEvent>
@@ -198,7 +198,7 @@ class TestSelection : public QObject {
         QCOMPARE(p.list().selectionCount(), static_cast<int>(rows.size()));
         // The details show the first selected service.
         QCOMPARE(p.list().GetCurSel(), rows.front());
-        QCOMPARE(p.view->serviceId, 100u + static_cast<unsigned>(rows.front()));
+        QCOMPARE(p.view->values().serviceId, 100u + static_cast<unsigned>(rows.front()));
         // Nothing was asked of the dispatcher and nothing changed.
         QVERIFY(!p.list().hasPending());
         QCOMPARE(p.view->editCount(), std::uint64_t(0));
@@ -221,7 +221,7 @@ class TestSelection : public QObject {
         p.click(2);
         p.key(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(p.list().selectionCount(), 40);
-        QCOMPARE(p.view->serviceId, 100u);
+        QCOMPARE(p.view->values().serviceId, 100u);
 
         // "1" is in TV 01, TV 10..TV 19, TV 21, TV 31: 13 rows.
         p.view->servicePage().setFilterText(QStringLiteral("1"));
@@ -233,7 +233,7 @@ class TestSelection : public QObject {
         QCOMPARE(services.front(), 1);
         QCOMPARE(services[1], 10);
         QCOMPARE(services.back(), 31);
-        QCOMPARE(p.view->serviceId, 101u);
+        QCOMPARE(p.view->values().serviceId, 101u);
         // Shift+click under the filter selects rows, and rows name table positions.
         p.click(0);
         p.click(2, Qt::ShiftModifier);
@@ -340,7 +340,7 @@ class TestSelection : public QObject {
         p.settle();
         QCOMPARE(p.list().selectedRows(), (Rows{9, 10, 11}));
         QVERIFY(tvNames(*p.doc) == gathered(before, {2, 3, 4}, 9));
-        QCOMPARE(p.view->serviceId, 102u);
+        QCOMPARE(p.view->values().serviceId, 102u);
 
         const int rc = QProcess::execute(
             QStringLiteral(TOVANEL_CLI_PATH),

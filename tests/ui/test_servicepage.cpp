@@ -1,18 +1,19 @@
 // The TV and radio pages with the service list: rows and colours, details
 // written as they are typed, flags, the drag, the in-place editor, the popup,
 // Delete, the page commands and the special-service lists of page 0.
+#include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
-#include "pages/dispatcher.h"
-#include "pages/rowhelpers.h"
-#include "pages/servicelistbox.h"
+#include "pages/satellitepage.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/rowhelpers.h"
+#include "widgets/servicelistbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,21 +136,22 @@ class TestServicePage : public QObject {
         p.view->OnPageCommand(kPageTv);
         list.SetCurSel(2);
         p.page().OnServiceSelChange();
-        QCOMPARE(p.view->satelliteNameText, QStringLiteral("Astra"));
-        QCOMPARE(p.view->transponderText, QStringLiteral("10720Mhz       27500KS/s       Horizontal"));
-        QCOMPARE(p.view->serviceId, 102u);
-        QCOMPARE(p.view->scrambled, 1);
-        QCOMPARE(p.view->locked, 1);
-        QCOMPARE(p.view->skip, 0);
+        QCOMPARE(p.view->values().satelliteNameText, QStringLiteral("Astra"));
+        QCOMPARE(p.view->values().transponderText,
+                 QStringLiteral("10720Mhz       27500KS/s       Horizontal"));
+        QCOMPARE(p.view->values().serviceId, 102u);
+        QCOMPARE(p.view->values().scrambled, 1);
+        QCOMPARE(p.view->values().locked, 1);
+        QCOMPARE(p.view->values().skip, 0);
         QCOMPARE(qobject_cast<QCheckBox*>(p.view->GetDlgItem(1058))->isChecked(), true);
         QCOMPARE(p.edit(1075)->text(), QStringLiteral("102"));
-        QCOMPARE(QByteArray(list.currentName.data()), QByteArray("Scrambled"));
+        QCOMPARE(QByteArray(list.currentName().data()), QByteArray("Scrambled"));
 
         // FillTvList past the end selects nothing; FillRadioList selects the last row.
         p.page().FillTvList(5);
         QCOMPARE(list.GetCurSel(), -1);
-        QVERIFY(p.view->satelliteNameText.isEmpty());
-        QCOMPARE(p.view->serviceId, 0u);
+        QVERIFY(p.view->values().satelliteNameText.isEmpty());
+        QCOMPARE(p.view->values().serviceId, 0u);
         p.view->OnPageCommand(kPageRadio);
         p.page().FillRadioList(2);
         QCOMPARE(list.GetCurSel(), 1);
@@ -170,15 +172,15 @@ class TestServicePage : public QObject {
             p.view->OnPageCommand(kPageTv);
             p.list().SetCurSel(row);
             p.page().OnServiceSelChange();
-            QCOMPARE(p.view->satelliteNameText, row == 0 ? QString() : QStringLiteral("Astra"));
-            QVERIFY(p.view->transponderText.isEmpty());
-            QCOMPARE(p.view->serviceId, 100u + row);
+            QCOMPARE(p.view->values().satelliteNameText, row == 0 ? QString() : QStringLiteral("Astra"));
+            QVERIFY(p.view->values().transponderText.isEmpty());
+            QCOMPARE(p.view->values().serviceId, 100u + row);
         }
         p.view->OnPageCommand(kPageRadio);
-        QVERIFY(p.view->satelliteNameText.isEmpty());
+        QVERIFY(p.view->values().satelliteNameText.isEmpty());
         QCOMPARE(p.list().GetText(0), QStringLiteral("   1. Far radio"));
         p.view->OnPageCommand(kPageSatellite);
-        QCOMPARE(p.view->specialTvList().realRows, 2);
+        QCOMPARE(p.view->specialTvList().realRows(), 2);
     }
 
     void detailEdits_data() {
@@ -305,7 +307,7 @@ class TestServicePage : public QObject {
         p.showOnScreen();
         p.view->OnPageCommand(kPageTv);
         QTest::mousePress(p.viewport(), Qt::LeftButton, {}, p.rowPoint(5));
-        QCOMPARE(p.list().dragSource, 5);
+        QCOMPARE(p.list().dragSourceRow(), 5);
         for (int row : {6, 7, 8})
             QTest::mouseMove(p.viewport(), p.rowPoint(row));
         QTest::mouseMove(p.viewport(), p.rowPoint(8, 1));
@@ -314,8 +316,8 @@ class TestServicePage : public QObject {
         QCOMPARE(p.list().GetCurSel(), 8);
         QCOMPARE(p.list().GetText(8), QStringLiteral("   9. TV 05"));
         QCOMPARE(p.list().GetText(5), QStringLiteral("   6. TV 06"));
-        QCOMPARE(p.view->serviceId, 105u);
-        QVERIFY(!p.list().moved);
+        QCOMPARE(p.view->values().serviceId, 105u);
+        QVERIFY(!p.list().requests().dragTo);
 
         const int rc = QProcess::execute(
             QStringLiteral(TOVANEL_CLI_PATH),
@@ -336,7 +338,7 @@ class TestServicePage : public QObject {
         QTest::mouseMove(p.viewport(), p.rowPoint(3));
         QTest::mouseMove(p.viewport(), p.rowPoint(3, 1));
         QTest::mouseRelease(p.viewport(), Qt::LeftButton, {}, p.rowPoint(3, 1));
-        QVERIFY(!p.list().moved);
+        QVERIFY(!p.list().requests().dragTo);
         // Dispatched positions outside the table move nothing either.
         const auto names = tvNames(*p.doc);
         p.page().dispatchDrag(ServiceKind::Tv, -1, 3);
@@ -347,7 +349,7 @@ class TestServicePage : public QObject {
                          p.viewport()->mapToGlobal(QPointF(p.rowPoint(6))), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(p.viewport(), &move);
-        QVERIFY(!p.list().moved);
+        QVERIFY(!p.list().requests().dragTo);
     }
 
     // A second release on the selected row opens the editor with the stored
@@ -368,46 +370,46 @@ class TestServicePage : public QObject {
         QVERIFY(!list.renaming());
         p.click(3);
         QTRY_VERIFY(list.renaming());
-        QCOMPARE(list.inPlaceEdit->text(), QString::fromUtf8("Kanal† Uzun Bir Isim 123").left(23));
-        QCOMPARE(list.inPlaceEdit->selectedText(), list.inPlaceEdit->text());
-        QCOMPARE(list.inPlaceEdit->geometry().top() - list.viewport()->geometry().top(),
+        QCOMPARE(list.nameEditor()->text(), QString::fromUtf8("Kanal† Uzun Bir Isim 123").left(23));
+        QCOMPARE(list.nameEditor()->selectedText(), list.nameEditor()->text());
+        QCOMPARE(list.nameEditor()->geometry().top() - list.viewport()->geometry().top(),
                  list.visualItemRect(list.item(3)).top());
 
         // Enter with the name unchanged stores nothing: 0x86 survives.
         const std::vector<std::uint8_t> before = snapshot(*p.doc);
-        QTest::keyClick(list.inPlaceEdit, Qt::Key_Return);
+        QTest::keyClick(list.nameEditor(), Qt::Key_Return);
         QVERIFY(!list.renaming());
-        QVERIFY(!list.nameEdited);
+        QVERIFY(!list.requests().rename);
         QVERIFY(snapshot(*p.doc) == before);
 
         list.StartRename(3);
-        QTest::keyClicks(list.inPlaceEdit, QStringLiteral("KANAL A"));
-        QTest::keyClick(list.inPlaceEdit, Qt::Key_Enter);
+        QTest::keyClicks(list.nameEditor(), QStringLiteral("KANAL A"));
+        QTest::keyClick(list.nameEditor(), Qt::Key_Enter);
         QCOMPARE(list.GetText(3), QStringLiteral("   4. KANAL A"));
         QCOMPARE(list.GetCurSel(), 3);
         // The request is carried out on the next turn.
         p.dispatch();
-        QVERIFY(!list.nameEdited);
+        QVERIFY(!list.requests().rename);
         QCOMPARE(p.name(ServiceKind::Tv, 3), std::string("KANAL A"));
 
         // Typed longer than 22 characters: the first 22 are stored.
         list.StartRename(3);
-        QTest::keyClicks(list.inPlaceEdit, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-        QCOMPARE(list.inPlaceEdit->text().size(), 23);
-        QTest::keyClick(list.inPlaceEdit, Qt::Key_Return);
+        QTest::keyClicks(list.nameEditor(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        QCOMPARE(list.nameEditor()->text().size(), 23);
+        QTest::keyClick(list.nameEditor(), Qt::Key_Return);
         p.dispatch();
         QCOMPARE(p.name(ServiceKind::Tv, 3), std::string("ABCDEFGHIJKLMNOPQRSTUV"));
 
         // Esc and losing the focus discard.
         for (bool esc : {true, false}) {
             list.StartRename(3);
-            QTest::keyClicks(list.inPlaceEdit, QStringLiteral("Gone"));
+            QTest::keyClicks(list.nameEditor(), QStringLiteral("Gone"));
             if (esc)
-                QTest::keyClick(list.inPlaceEdit, Qt::Key_Escape);
+                QTest::keyClick(list.nameEditor(), Qt::Key_Escape);
             else
                 p.edit(1075)->setFocus();
             QTRY_VERIFY(!list.renaming());
-            QVERIFY(!list.nameEdited);
+            QVERIFY(!list.requests().rename);
         }
         QCOMPARE(p.name(ServiceKind::Tv, 3), std::string("ABCDEFGHIJKLMNOPQRSTUV"));
     }
@@ -418,9 +420,9 @@ class TestServicePage : public QObject {
         p.showOnScreen();
         p.view->OnPageCommand(kPageTv);
         p.click(0);
-        QCOMPARE(p.list().lastUpSel, 0);
+        QCOMPARE(p.list().lastReleasedRow(), 0);
         p.view->OnPageCommand(kPageRadio);
-        QCOMPARE(p.list().lastUpSel, -2);
+        QCOMPARE(p.list().lastReleasedRow(), -2);
         p.click(0);
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QVERIFY(!p.list().renaming());
@@ -437,20 +439,20 @@ class TestServicePage : public QObject {
         p.list().SetCurSel(2);
         p.page().OnServiceSelChange();
         p.list().StartRename(2);
-        QTRY_VERIFY(p.list().inPlaceEdit->hasFocus());
-        QTest::keyClick(p.list().inPlaceEdit, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(p.list().inPlaceEdit->text(), QString());
-        QTest::keyClick(p.list().inPlaceEdit, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(p.list().inPlaceEdit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(p.list().inPlaceEdit->text(), QStringLiteral("TV 02TV 02"));
+        QTRY_VERIFY(p.list().nameEditor()->hasFocus());
+        QTest::keyClick(p.list().nameEditor(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(p.list().nameEditor()->text(), QString());
+        QTest::keyClick(p.list().nameEditor(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(p.list().nameEditor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.list().nameEditor()->text(), QStringLiteral("TV 02TV 02"));
         QCOMPARE(p.doc->tvCount(), 12);
-        QVERIFY(!p.list().clipboardFlags.clipHoldsTv);
+        QVERIFY(!p.page().clipboardFlags().clipHoldsTv);
         // Outside the editor Ctrl+X cuts the selected service.
         p.list().CancelRename();
         p.list().setFocus();
         QTest::keyClick(p.list().viewport(), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(p.doc->tvCount(), 11);
-        QVERIFY(p.list().clipboardFlags.clipHoldsTv);
+        QVERIFY(p.page().clipboardFlags().clipHoldsTv);
     }
 
     void doubleClickOpensTheDialogNotTheEditor() {
@@ -521,11 +523,11 @@ class TestServicePage : public QObject {
         QTest::keyClick(&list, Qt::Key_Delete);
         QCOMPARE(p.prompter.texts(), std::vector<std::string>{"Delete This Service?"});
         QCOMPARE(p.prompter.shown[0].caption, std::string("Warnning"));
-        QVERIFY(!list.deletePending);
+        QVERIFY(!list.requests().remove);
         p.prompter.answers = {true};
         QTest::keyClick(&list, Qt::Key_Delete);
-        QVERIFY(list.deletePending);
-        QTRY_VERIFY(!list.deletePending);
+        QVERIFY(list.requests().remove);
+        QTRY_VERIFY(!list.requests().remove);
         QCOMPARE(p.doc->tvCount(), 11);
         QCOMPARE(p.name(ServiceKind::Tv, 4), std::string("TV 05"));
         QCOMPARE(list.GetCurSel(), 4);
@@ -569,9 +571,9 @@ class TestServicePage : public QObject {
         QCOMPARE(p.popups.shown[0].menuId, 146);
         QCOMPARE(p.popups.shown[0].submenu, 0);
         QCOMPARE(p.list().GetCurSel(), 1);
-        QCOMPARE(int(p.list().sortMode), sortMode);
-        QCOMPARE(int(p.list().clipCmd), clipCmd);
-        QCOMPARE(p.list().deletePending, deletePending);
+        QCOMPARE(int(p.list().requests().sort), sortMode);
+        QCOMPARE(int(p.list().requests().clip), clipCmd);
+        QCOMPARE(p.list().requests().remove, deletePending);
         QCOMPARE(p.view->dispatcher().posted(), command != 0);
     }
 
@@ -587,7 +589,7 @@ class TestServicePage : public QObject {
         p.page().OnServiceSelChange();
         p.click(2, Qt::RightButton);
         QVERIFY(p.list().renaming());
-        QCOMPARE(p.list().inPlaceEdit->text(), QStringLiteral("TV 02"));
+        QCOMPARE(p.list().nameEditor()->text(), QStringLiteral("TV 02"));
     }
 
     void popupSortRefillsKeepingTheRow() {
@@ -597,7 +599,7 @@ class TestServicePage : public QObject {
         p.list().SetCurSel(3);
         p.popups.answers = {res::kCmdPopupSortSatellite};
         p.click(3, Qt::RightButton);
-        QTRY_COMPARE(int(p.list().sortMode), 0);
+        QTRY_COMPARE(int(p.list().requests().sort), 0);
         // Astra's services (even numbers) first, in their order.
         QCOMPARE(p.name(ServiceKind::Tv, 0), std::string("TV 00"));
         QCOMPARE(p.name(ServiceKind::Tv, 5), std::string("TV 10"));
@@ -646,10 +648,10 @@ class TestServicePage : public QObject {
         QCOMPARE(p.list().GetCurSel(), 0);
         // Copy through the popup's request, paste on the next row.
         p.list().SetCurSel(5);
-        p.list().clipCmd = 1;
+        p.list().OnPopupCommand(res::kCmdPopupCopy);
         p.dispatch();
         p.list().SetCurSel(6);
-        p.list().clipCmd = 3;
+        p.list().OnPopupCommand(res::kCmdPopupPaste);
         p.dispatch();
         QCOMPARE(p.name(ServiceKind::Tv, 6), std::string("TV 05"));
         QCOMPARE(p.doc->tvCount(), 13);
@@ -685,43 +687,43 @@ class TestServicePage : public QObject {
         tps.ResetContent();
         for (int t = 0; t < 3; ++t)
             tps.AddString(QStringLiteral("tp %1").arg(t));
-        p.page().FillSpecialLists();
+        p.view->satellitePage().FillSpecialLists();
         QCOMPARE(tv.GetCount(), 2);
         QCOMPARE(tv.GetText(1), QStringLiteral("   3. A2"));
         QCOMPARE(tv.GetItemData(1), kColorScrambled);
-        QCOMPARE(tv.realRows, 2);
+        QCOMPARE(tv.realRows(), 2);
         QCOMPARE(radio.GetText(0), QStringLiteral("  No Service"));
         QCOMPARE(radio.GetItemData(0), kColorPlaceholder);
-        QCOMPARE(radio.realRows, 0);
+        QCOMPARE(radio.realRows(), 0);
         tps.SetCurSel(2);
-        p.page().FillSpecialLists();
+        p.view->satellitePage().FillSpecialLists();
         QCOMPARE(tv.GetCount(), 1);
         QCOMPARE(tv.GetText(0), QStringLiteral("   3. A2"));
 
         // Focus on one special list takes the selection from the other.
         tv.SetCurSel(0);
         radio.SetCurSel(0);
-        p.page().OnSpecialListFocus(ServiceKind::Radio);
+        p.view->satellitePage().OnSpecialListFocus(ServiceKind::Radio);
         QCOMPARE(tv.GetCurSel(), -1);
         QCOMPARE(radio.GetCurSel(), 0);
 
         // The row's number names the service, whatever the row's place.
         tv.SetCurSel(0);
         p.prompter.answers = {false, true};
-        p.page().dispatchSpecialDelete(ServiceKind::Tv);
+        p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
         QCOMPARE(p.doc->tvCount(), 3);
-        p.page().dispatchSpecialDelete(ServiceKind::Tv);
+        p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
         QCOMPARE(p.prompter.texts(),
                  (std::vector<std::string>{"Delete Current TV Service?", "Delete Current TV Service?"}));
         QCOMPARE(p.doc->tvCount(), 2);
         QCOMPARE(p.name(ServiceKind::Tv, 1), std::string("B0"));
         QCOMPARE(tv.GetText(0), QStringLiteral("  No Service"));
-        QCOMPARE(tv.realRows, 0);
+        QCOMPARE(tv.realRows(), 0);
 
         // The Delete key over the placeholder asks nothing.
         p.prompter.shown.clear();
         tv.SetCurSel(0);
-        tv.deleteKey = 1;
+        tv.postDeleteKey(0);
         p.dispatch();
         QVERIFY(p.prompter.shown.empty());
 
@@ -729,20 +731,20 @@ class TestServicePage : public QObject {
         for (const char* row : {"   0. A0", "   9. A0", "No number"}) {
             tv.ResetContent();
             tv.AddString(QString::fromLatin1(row));
-            tv.realRows = 1;
+            tv.setRealRows(1);
             tv.SetCurSel(0);
             p.prompter.answers = {true};
-            p.page().dispatchSpecialDelete(ServiceKind::Tv);
+            p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
             QCOMPARE(p.doc->tvCount(), 2);
         }
         // The radio list asks its own question.
         sats->setCurrentIndex(1);
         tps.SetCurSel(-1);
-        p.page().FillSpecialLists();
+        p.view->satellitePage().FillSpecialLists();
         QCOMPARE(radio.GetText(0), QStringLiteral("   1. RB"));
         radio.SetCurSel(0);
         p.prompter.answers = {true};
-        p.page().dispatchSpecialDelete(ServiceKind::Radio);
+        p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Radio);
         QCOMPARE(p.prompter.texts().back(), std::string("Delete Current Radio Service?"));
         QCOMPARE(p.doc->radioCount(), 0);
     }
@@ -799,7 +801,7 @@ class TestServicePage : public QObject {
         p.page().OnServiceSelChange();
         p.page().setFilterText(QStringLiteral("i"));
         QCOMPARE(p.list().GetText(p.list().GetCurSel()).trimmed(), QStringLiteral("4. izmir"));
-        QCOMPARE(p.view->serviceId, 103u);
+        QCOMPARE(p.view->values().serviceId, 103u);
         // The radio page is filtered by the same text.
         p.page().setFilterText(QStringLiteral("iz"));
         p.view->OnPageCommand(kPageRadio);
@@ -852,13 +854,13 @@ class TestServicePage : public QObject {
         QCOMPARE(p.list().GetText(1), QStringLiteral("  11. TV 01"));
         QCOMPARE(p.list().GetText(2), QStringLiteral("  12. TV 11"));
         QCOMPARE(p.list().GetCurSel(), 1);
-        QCOMPARE(p.view->serviceId, 101u);
+        QCOMPARE(p.view->values().serviceId, 101u);
 
         // Delete on the last row shown deletes table position 11, TV 11.
         p.list().SetCurSel(2);
         p.prompter.answers = {true};
         QTest::keyClick(&p.list(), Qt::Key_Delete);
-        QTRY_VERIFY(!p.list().deletePending);
+        QTRY_VERIFY(!p.list().requests().remove);
         expected.erase(expected.begin() + 11);
         QVERIFY(tvNames(*p.doc) == expected);
         QCOMPARE(p.list().GetCount(), 2);
@@ -866,7 +868,7 @@ class TestServicePage : public QObject {
         // The dialog's position and a sort count table positions too.
         p.list().SetCurSel(0);
         p.page().OnServiceSelChange();
-        QCOMPARE(p.view->serviceId, 110u);
+        QCOMPARE(p.view->values().serviceId, 110u);
         p.page().dispatchSort(ServiceKind::Tv, 1);
         QCOMPARE(p.list().GetText(0), QStringLiteral("   2. TV 01"));
         QCOMPARE(p.list().GetText(1), QStringLiteral("  11. TV 10"));
@@ -906,7 +908,7 @@ class TestServicePage : public QObject {
             visited.push_back(p.list().serviceOfRow(p.list().GetCurSel()));
         }
         QCOMPARE(visited, (std::vector<int>{0, 2, 7, 4, 6, 0}));
-        QCOMPARE(p.view->serviceId, 500u);
+        QCOMPARE(p.view->values().serviceId, 500u);
         QVERIFY(p.prompter.shown.empty());
 
         // A duplicate the filter hides is shown by clearing the filter.

@@ -1,17 +1,18 @@
 // Reading and writing the receiver from the editor: the progress bar's
 // painting, the status bar, the transfer commands against tovanel-emulator on
 // a pseudo-terminal, and the serial settings dialog.
+#include "app/mainframe.h"
+#include "app/progressstatusbar.h"
+#include "commands/transfercommands.h"
 #include "dialogs/serialportdlg.h"
 #include "emulatorprocess.h"
-#include "mainframe.h"
-#include "pages/servicelistbox.h"
-#include "pages/transfercommands.h"
-#include "progressstatusbar.h"
+#include "pages/favoritepage.h"
 #include "resources/commandids.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/servicelistbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,8 +88,11 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().OnInitialUpdate();
-        if (doc->m_hasData)
-            frame->view().OnDatabaseReplaced();
+        if (doc->m_hasData) {
+            // A complete list from a file: nothing in it is unsaved.
+            addDefaultFavoriteGroups(*doc);
+            frame->view().OnDatabaseReplaced(test::namedFile(QStringLiteral("loaded.std")));
+        }
         QObject::connect(&frame->router(), &CommandRouter::commandIssued,
                          [this](int id) { issued.push_back(id); });
     }
@@ -327,7 +331,7 @@ class TestTransfer : public QObject {
         QCOMPARE(f.doc->tvCount(), demo->tvCount());
         QCOMPARE(f.doc->radioCount(), demo->radioCount());
         QCOMPARE(f.doc->m_modelCode, demo->m_modelCode);
-        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageSatellite});
+        QCOMPARE(f.frame->view().viewPage(), std::uint8_t{kPageSatellite});
         QVERIFY(!f.frame->view().transferRunning());
         QVERIFY(f.frame->router().query(res::kCmdDownloadInfo).enabled);
         // The status bar says what came; the list has no file yet.
@@ -378,7 +382,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.doc->image() == before);
         QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
         QCOMPARE(f.doc->satelliteCount(), std::uint8_t{2});
-        QCOMPARE(f.frame->view().m_viewPage, std::uint8_t{kPageTv});
+        QCOMPARE(f.frame->view().viewPage(), std::uint8_t{kPageTv});
         QCOMPARE(f.frame->view().serviceList().count(), rows);
         QVERIFY(f.link().m_crcError);
     }

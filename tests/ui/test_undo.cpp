@@ -1,18 +1,18 @@
 // Undo and redo of edits and loads, and the unsaved-changes mark with its
 // question before the window closes.
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "commands/dispatcher.h"
+#include "document/listowner.h"
 #include "fakechoosers.h"
-#include "mainframe.h"
-#include "pages/dispatcher.h"
-#include "pages/editcommands.h"
 #include "pages/favoritepage.h"
-#include "pages/servicelistbox.h"
 #include "pages/servicepage.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
+#include "widgets/servicelistbox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,8 +27,8 @@ using namespace tovanel::ui;
 
 namespace {
 
-using test::Snapshot;
 using test::snap;
+using test::Snapshot;
 
 // Copies another database into the document, as a load does.
 void loadInto(CTovanelDoc& doc, const CTovanelDoc& from) {
@@ -55,7 +55,7 @@ struct Frame {
         router().setHandler(res::kCmdFileSave, [this] {
             ++saves;
             if (saveSucceeds)
-                view().markSaved();
+                view().listOwner().savedTo(QStringLiteral("saved.std"), QStringLiteral("saved.std"));
         });
     }
     CTovanelView& view() { return frame->view(); }
@@ -65,7 +65,7 @@ struct Frame {
         return router().action(id)->isEnabled();
     }
     QString mark() const { return frame->modifiedPane()->text(); }
-    std::size_t steps() { return view().editCommands().history().undoCount(); }
+    std::size_t steps() { return view().listOwner().history().undoCount(); }
     CServiceListBox& list() { return view().serviceList(); }
     QPoint rowPoint(int row) { return list().visualItemRect(list().item(row)).center(); }
     void edit(const std::function<void(CTovanelDoc&)>& fn) {
@@ -132,12 +132,12 @@ class TestUndo : public QObject {
             QVERIFY2(before != after, c.name);
             QVERIFY2(f.enabled(res::kCmdEditUndo), c.name);
             QVERIFY2(!f.enabled(res::kCmdEditRedo), c.name);
-            QCOMPARE(f.view().editCommands().history().undoCount(), std::size_t(1));
+            QCOMPARE(f.view().listOwner().history().undoCount(), std::size_t(1));
             // Undo brings back the page the edit was made on.
             f.view().OnPageCommand(c.page == kPageFavorite ? kPageTv : kPageFavorite);
             QVERIFY(f.router().dispatch(res::kCmdEditUndo));
             QVERIFY2(snap(*f.doc) == before, c.name);
-            QCOMPARE(int(f.view().m_viewPage), c.page);
+            QCOMPARE(int(f.view().viewPage()), c.page);
             QVERIFY2(f.enabled(res::kCmdEditRedo), c.name);
             QVERIFY(f.router().dispatch(res::kCmdEditRedo));
             QVERIFY2(snap(*f.doc) == after, c.name);
@@ -153,7 +153,7 @@ class TestUndo : public QObject {
         auto other = test::makeRandomDb({.modelCode = 1002, .satellites = 2, .tv = 3, .radio = 1}, 14);
         loadInto(*f.doc, *other);
         f.doc->clipboard().tv[0] = 0x5A;
-        f.view().OnDatabaseReplaced();
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("other.std")));
         QVERIFY(!f.view().isModified());
         QCOMPARE(f.mark(), QString());
         QVERIFY(f.router().dispatch(res::kCmdEditUndo));
@@ -187,13 +187,13 @@ class TestUndo : public QObject {
         upper->show();
         lower->clear();
         upper->clear();
-        f.view().editCommands().history().closeMerge();
-        const std::size_t steps = f.view().editCommands().history().undoCount();
+        f.view().listOwner().history().closeMerge();
+        const std::size_t steps = f.view().listOwner().history().undoCount();
         const Snapshot start = snap(*f.doc);
         QTest::keyClicks(lower, QStringLiteral("1750"));
         const Snapshot lowerTyped = snap(*f.doc);
         QTest::keyClicks(upper, QStringLiteral("406"));
-        QCOMPARE(f.view().editCommands().history().undoCount(), steps + 2);
+        QCOMPARE(f.view().listOwner().history().undoCount(), steps + 2);
         QVERIFY(f.router().dispatch(res::kCmdEditUndo));
         QVERIFY(snap(*f.doc) == lowerTyped);
         QVERIFY(f.router().dispatch(res::kCmdEditUndo));
@@ -201,18 +201,21 @@ class TestUndo : public QObject {
         // Typing after an undo starts a new step.
         QTest::keyClicks(lower, QStringLiteral("1"));
         QTest::keyClicks(lower, QStringLiteral("2"));
-        QCOMPARE(f.view().editCommands().history().undoCount(), steps + 1);
+        QCOMPARE(f.view().listOwner().history().undoCount(), steps + 1);
         QVERIFY(!f.enabled(res::kCmdEditRedo));
     }
 
     void modifiedMarkFollowsSaveAndUndo() {
         Frame f;
+        // A list without a file is saved nowhere; one opened from a file is.
+        QVERIFY(f.view().isModified());
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("start.std")));
         QVERIFY(!f.view().isModified());
         QCOMPARE(f.mark(), QString());
         f.edit([](CTovanelDoc& d) { d.SortAlphabetical(ServiceKind::Tv); });
         QCOMPARE(f.mark(), QStringLiteral("*"));
         QCOMPARE(f.frame->windowTitle(), QString::fromUtf8(kFrameCaption));
-        f.view().markSaved();
+        f.view().listOwner().savedTo(QStringLiteral("saved.std"), QStringLiteral("saved.std"));
         QCOMPARE(f.mark(), QString());
         f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 5); });
         QCOMPARE(f.mark(), QStringLiteral("*"));
@@ -259,7 +262,7 @@ class TestUndo : public QObject {
         QVERIFY(f.prompter.shown[0].icon == PromptIcon::Warning);
         // Nothing is lost by answering.
         QVERIFY(snap(*f.doc) == edited);
-        QVERIFY(f.view().editCommands().history().canUndo());
+        QVERIFY(f.view().listOwner().history().canUndo());
     }
 
     // Undo goes back to the page, the row and the scroll position of the edit.
@@ -276,13 +279,13 @@ class TestUndo : public QObject {
         f.edit([](CTovanelDoc& d) { d.DeleteService(ServiceKind::Tv, 30); });
         f.view().OnPageCommand(kPageRadio);
         f.router().dispatch(res::kCmdEditUndo);
-        QCOMPARE(int(f.view().m_viewPage), int(kPageTv));
+        QCOMPARE(int(f.view().viewPage()), int(kPageTv));
         QCOMPARE(list.selectedRow(), 30);
         QCOMPARE(list.verticalScrollBar()->value(), top);
     }
 
-    // Open and a read from the receiver ask before the list's own question;
-    // Cancel ends the command with nothing asked or read, No goes on to it.
+    // Open and a read from the receiver ask "Save changes?" first; Cancel
+    // ends the command with nothing asked or read, No goes on.
     void openAndReadOnAModifiedListAskFirst_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("answer");
@@ -300,16 +303,18 @@ class TestUndo : public QObject {
         f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
         const Snapshot edited = snap(*f.doc);
         f.prompter.choices.push_back(PromptAnswer(answer));
-        // "No" to the list's own question keeps it: nothing is read.
+        // A read goes on to the receiver's own question; "No" to it keeps the
+        // list. An open asks nothing more: its dialog is cancelled here.
         f.prompter.answers.push_back(false);
-        if (command == res::kCmdFileOpen)
-            chooser.saveAnswers.push_back(std::nullopt);
         f.router().dispatch(command);
         QVERIFY(!f.prompter.shown.empty());
         QCOMPARE(f.prompter.shown[0].text, std::string("Save changes?"));
         if (answer == int(PromptAnswer::Cancel)) {
             QCOMPARE(f.prompter.shown.size(), std::size_t(1));
             QVERIFY(chooser.shown.empty());
+        } else if (command == res::kCmdFileOpen) {
+            QCOMPARE(f.prompter.shown.size(), std::size_t(1));
+            QCOMPARE(chooser.openFolders.size(), 1);
         } else {
             QVERIFY(f.prompter.shown.size() >= 2);
             QCOMPARE(f.prompter.shown[1].text, std::string("Delete Current information?"));
@@ -321,6 +326,7 @@ class TestUndo : public QObject {
 
     void unmodifiedOrEmptyListClosesWithoutAQuestion() {
         Frame f;
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("start.std")));
         f.frame->show();
         f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
         f.router().dispatch(res::kCmdEditUndo);
@@ -338,7 +344,7 @@ class TestUndo : public QObject {
         const Snapshot edited = snap(*f.doc);
         f.view().setTransferRunning(true);
         QVERIFY(!f.enabled(res::kCmdEditUndo));
-        f.view().editCommands().OnEditUndo();
+        f.view().listOwner().OnEditUndo();
         QVERIFY(snap(*f.doc) == edited);
         f.view().setTransferRunning(false);
         QVERIFY(f.enabled(res::kCmdEditUndo));
@@ -349,9 +355,10 @@ class TestUndo : public QObject {
     // undo and redo stay free.
     void defaultGroupsComeWithTheLoadNotWithTheFill() {
         Frame f(0);
-        f.view().OnDatabaseReplaced();
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("start.std")));
         QCOMPARE(int(f.doc->systemSettings().favoriteGroupCount()), 4);
-        QVERIFY(!f.view().isModified());
+        // The groups are not in the file: the list differs from it until saved.
+        QVERIFY(f.view().isModified());
         const Snapshot loaded = snap(*f.doc);
         f.view().OnPageCommand(kPageTv);
         f.edit([](CTovanelDoc& d) { d.service(ServiceKind::Tv, 2).setName("Renamed"); });
@@ -430,7 +437,7 @@ class TestUndo : public QObject {
         f.view().OnPageCommand(kPageRadio);
         QVERIFY(f.router().dispatch(res::kCmdEditUndo));
         QVERIFY(snap(*f.doc) == before);
-        QCOMPARE(int(f.view().m_viewPage), int(kPageTv));
+        QCOMPARE(int(f.view().viewPage()), int(kPageTv));
         QCOMPARE(page.filterEdit().text(), QStringLiteral("qxq"));
         QCOMPARE(f.list().GetCount(), 2);
         QCOMPARE(f.list().serviceOfRow(f.list().GetCurSel()), 25);

@@ -1,11 +1,11 @@
 // The user guide: compiled in with its pictures, shown by Yardım ›
 // "Kullanım kılavuzu" (Shift+F1) in a window of the program.
-#include "mainframe.h"
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
+#include "app/tovanelapp.h"
+#include "app/userguidewnd.h"
 #include "resources/commandids.h"
-#include "splashwnd.h"
-#include "tovanelapp.h"
-#include "tovanelview.h"
-#include "userguidewnd.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,7 +75,7 @@ class TestUserGuide : public QObject {
         QVERIFY(!guide->isModal());
         QCOMPARE(guide->windowTitle(), QString::fromUtf8("Kullanım kılavuzu"));
         // F1 to F4 stay the page keys: Shift+F1 did not switch the page.
-        QCOMPARE(frame->view().m_viewPage, 0);
+        QCOMPARE(frame->view().viewPage(), 0);
 
         // Rendered as Markdown, not shown as its source.
         const QTextDocument& doc = *guide->browser()->document();

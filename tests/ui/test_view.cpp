@@ -1,14 +1,14 @@
 // The form: its controls, the pages, data exchange, the colour list box and
 // the child resizer.
-#include "childresizer.h"
-#include "colorlistbox.h"
-#include "mainframe.h"
-#include "pages/servicelistbox.h"
-#include "platform/rowpainter.h"
+#include "app/mainframe.h"
+#include "app/splashwnd.h"
 #include "platform/windowgeometry.h"
-#include "splashwnd.h"
-#include "tovanelview.h"
 #include "uitestsupport.h"
+#include "view/childresizer.h"
+#include "view/tovanelview.h"
+#include "widgets/colorlistbox.h"
+#include "widgets/rowpainter.h"
+#include "widgets/servicelistbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,8 +69,8 @@ class TestView : public QObject {
         QCOMPARE(f.view->item<QComboBox>(1006)->count(), 8);
         QCOMPARE(f.view->item<QComboBox>(1006)->itemText(5), QStringLiteral("9750/10600"));
         QCOMPARE(f.view->item<QComboBox>(1012)->itemText(6), QStringLiteral("Mini B"));
-        QCOMPARE(f.view->tunerIndex, 0);
-        QCOMPARE(f.view->m_pageFlags[0], 1);
+        QCOMPARE(f.view->tunerIndex(), 0);
+        QVERIFY(f.view->pageShown(0));
         // Positions are dialog units through the form font's base units.
         const DialogUnits& du = f.view->dialogUnits();
         QCOMPARE(windowRect(f.ctl(1042)), QRect(du.x(146), du.y(263), du.x(35), du.y(15)));
@@ -95,8 +95,8 @@ class TestView : public QObject {
             QVERIFY(w->isHidden());
         // A page change only records the page.
         f.view->OnPageCommand(2);
-        QCOMPARE(f.view->m_viewPage, 2);
-        QCOMPARE(f.view->m_pageFlags[2], 1);
+        QCOMPARE(f.view->viewPage(), 2);
+        QVERIFY(f.view->pageShown(2));
         for (QWidget* w : f.view->controls())
             QVERIFY(w->isHidden());
     }
@@ -122,9 +122,9 @@ class TestView : public QObject {
         QFETCH(bool, tunerShown);
         QFETCH(bool, sw12vShown);
         Form f(static_cast<std::uint16_t>(model));
-        f.view->tunerIndex = tuner;
+        f.view->setTunerIndex(tuner);
         f.view->OnPageCommand(0);
-        QCOMPARE(f.view->modelText, text);
+        QCOMPARE(f.view->values().modelText, text);
         QCOMPARE(qobject_cast<QLabel*>(f.ctl(1065))->text(), text);
         for (int id : {1010, 1003, 1076})
             QCOMPARE(f.shown(id), tunerShown);
@@ -179,15 +179,17 @@ class TestView : public QObject {
 
     void servicePagesClearTheDetails() {
         Form f;
-        f.view->pcrPid = 33;
-        f.view->satelliteNameText = "Astra";
-        f.view->scrambled = 1;
+        FormValues shown = f.view->values();
+        shown.pcrPid = 33;
+        shown.satelliteNameText = "Astra";
+        shown.scrambled = 1;
+        f.view->showValues(shown);
         // An empty radio table: nothing is selected whose details would show.
         QVERIFY(f.doc->setRadioCount(0));
         f.view->OnPageCommand(2);
-        QCOMPARE(f.view->pcrPid, 0u);
-        QVERIFY(f.view->satelliteNameText.isEmpty());
-        QCOMPARE(f.view->scrambled, 0);
+        QCOMPARE(f.view->values().pcrPid, 0u);
+        QVERIFY(f.view->values().satelliteNameText.isEmpty());
+        QCOMPARE(f.view->values().scrambled, 0);
         QCOMPARE(f.edit(1043)->text(), QStringLiteral("0"));
     }
 
@@ -235,7 +237,9 @@ class TestView : public QObject {
         f.view->serviceList().SetCurSel(-1);
         f.view->show();
         QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
-        f.view->audioPid = 77; // 1049 is read after 1043, 1042 and 1050
+        FormValues before = f.view->values();
+        before.audioPid = 77; // 1049 is read after 1043, 1042 and 1050
+        f.view->showValues(before);
         f.edit(1049)->setText("12");
         f.edit(id)->setText(typed);
         QVERIFY(!f.view->UpdateData(true));
@@ -248,7 +252,7 @@ class TestView : public QObject {
         QCOMPARE(f.edit(id)->selectedText(), typed);
         // The exchange stopped at the failure: later values kept theirs.
         if (id != 1075)
-            QCOMPARE(f.view->audioPid, 77u);
+            QCOMPARE(f.view->values().audioPid, 77u);
         // The form is left as it is.
         QCOMPARE(f.edit(id)->text(), typed);
     }
@@ -260,8 +264,8 @@ class TestView : public QObject {
         f.edit(1043)->setText("9000");
         f.edit(1042)->setText("99999"); // would fail too, but is never read
         QVERIFY(!f.view->UpdateData(true));
-        QCOMPARE(f.view->pcrPid, 9000u);
-        QCOMPARE(f.view->pmtPid, 0u);
+        QCOMPARE(f.view->values().pcrPid, 9000u);
+        QCOMPARE(f.view->values().pmtPid, 0u);
         QCOMPARE(f.prompter.shown.size(), std::size_t(1));
 
         f.prompter.shown.clear();
@@ -270,9 +274,9 @@ class TestView : public QObject {
         f.edit(1014)->setText("-5150");
         QVERIFY(f.view->UpdateData(true));
         QVERIFY(f.prompter.shown.empty());
-        QCOMPARE(f.view->pcrPid, 17u);
-        QCOMPARE(f.view->pmtPid, 8191u);
-        QCOMPARE(f.view->lowerLnb, -5150);
+        QCOMPARE(f.view->values().pcrPid, 17u);
+        QCOMPARE(f.view->values().pmtPid, 8191u);
+        QCOMPARE(f.view->values().lowerLnb, -5150);
     }
 
     void loadingNeverRunsChangeHandlers() {
@@ -283,11 +287,12 @@ class TestView : public QObject {
             f.view->onNotify(id, Notify::Change, [&] { ++changes; });
         f.view->onNotify(1003, Notify::SelChange, [&] { ++changes; });
         f.view->onNotify(1017, Notify::Clicked, [&] { ++changes; });
-        f.view->lowerLnb = 9750;
-        f.view->pcrPid = 100;
-        f.view->tunerIndex = 1;
-        f.view->lnbPower = 1;
-        f.view->UpdateData(false);
+        FormValues values = f.view->values();
+        values.lowerLnb = 9750;
+        values.pcrPid = 100;
+        values.tunerIndex = 1;
+        values.lnbPower = 1;
+        f.view->showValues(values);
         f.view->ClearDetails();
         QCOMPARE(f.edit(1014)->text(), QStringLiteral("9750"));
         QCOMPARE(changes, 0);
@@ -309,12 +314,12 @@ class TestView : public QObject {
         tp->addItems({"a", "b", "c"});
         tp->setFocus();
         QTest::keyClick(tp, Qt::Key_Delete);
-        QCOMPARE(tp->deleteKey, 0);
-        QCOMPARE(tp->selAtDelete, -1);
+        QVERIFY(!tp->deleteKeyPending());
+        QCOMPARE(tp->rowAtDelete(), -1);
         tp->setCurrentRow(1);
         QTest::keyClick(tp, Qt::Key_Delete);
-        QCOMPARE(tp->deleteKey, 1);
-        QCOMPARE(tp->selAtDelete, 1);
+        QVERIFY(tp->deleteKeyPending());
+        QCOMPARE(tp->rowAtDelete(), 1);
     }
 
     void colorListBoxPaintsRowsInTheirColours() {

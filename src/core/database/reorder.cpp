@@ -57,7 +57,7 @@ std::optional<ServiceKey> keyOf(const CTovanelDoc& doc, const std::array<std::ui
     if (satNumbers[sat] == 0)
         return std::nullopt;
     const ConstSatellite satellite = doc.satellite(sat);
-    const std::size_t tps = std::min<std::size_t>(satellite.tpCount(), layout::kTransponderSlots);
+    const std::size_t tps = usedTransponders(satellite);
     if (s.tpIndex() >= tps)
         return std::nullopt;
     const ConstTransponder tp = satellite.transponder(s.tpIndex());
@@ -266,8 +266,8 @@ void takeFavorites(CTovanelDoc& current, const ReferenceFavorites& ref,
 
 ServiceMatching matchServices(const CTovanelDoc& current, const CTovanelDoc& reference, ServiceKind kind) {
     ServiceMatching m;
-    m.currentCount = usedCount(current, kind);
-    m.currentOf.assign(usedCount(reference, kind), kNoMatch);
+    m.currentCount = usedServices(current, kind);
+    m.currentOf.assign(usedServices(reference, kind), kNoMatch);
     std::vector<bool> taken(m.currentCount, false);
     matchByKey(current, reference, kind, m, taken);
     matchByName(current, reference, kind, m, taken);

@@ -32,13 +32,9 @@ constexpr unsigned kMergeDistanceMhz = 3;
 
 constexpr ServiceKind kKinds[] = {ServiceKind::Tv, ServiceKind::Radio};
 
-template <typename Byte> std::size_t usedTransponders(const SatelliteView<Byte>& sat) {
-    return std::min<std::size_t>(sat.tpCount(), layout::kTransponderSlots);
-}
-
 template <typename Pred> bool anyService(CTovanelDoc& doc, Pred pred) {
     for (ServiceKind kind : kKinds)
-        for (std::size_t i = 0; i < usedCount(doc, kind); ++i)
+        for (std::size_t i = 0; i < usedServices(doc, kind); ++i)
             if (pred(std::as_const(doc).service(kind, i)))
                 return true;
     return false;
@@ -46,7 +42,7 @@ template <typename Pred> bool anyService(CTovanelDoc& doc, Pred pred) {
 
 template <typename Pred> void removeServices(CTovanelDoc& doc, Pred pred) {
     for (ServiceKind kind : kKinds)
-        for (std::size_t i = 0; i < usedCount(doc, kind); ++i)
+        for (std::size_t i = 0; i < usedServices(doc, kind); ++i)
             if (pred(std::as_const(doc).service(kind, i)))
                 doc.MarkDeleted(kind, i);
     doc.PurgeDeletedServices();
@@ -125,7 +121,7 @@ bool CTovanelDoc::DeleteSatellite(std::optional<std::size_t> selected) {
         sat.setSatelliteNumber(static_cast<std::uint8_t>(sat.satelliteNumber() - 1));
     }
     for (ServiceKind kind : kKinds)
-        for (std::size_t i = 0; i < usedCount(*this, kind); ++i) {
+        for (std::size_t i = 0; i < usedServices(*this, kind); ++i) {
             Service svc = service(kind, i);
             if (svc.satelliteIndex() > s)
                 svc.setSatelliteIndex(static_cast<std::uint8_t>(svc.satelliteIndex() - 1));
@@ -206,7 +202,7 @@ bool CTovanelDoc::DeleteTransponder(std::optional<std::size_t> selected, std::op
                  (layout::kTransponderSlots - 1 - t) * size);
     sat.setTpCount(static_cast<std::uint16_t>(count - 1));
     for (ServiceKind kind : kKinds)
-        for (std::size_t i = 0; i < usedCount(*this, kind); ++i) {
+        for (std::size_t i = 0; i < usedServices(*this, kind); ++i) {
             Service svc = service(kind, i);
             if (svc.satelliteIndex() == s && svc.tpIndex() > t)
                 svc.setTpIndex(svc.tpIndex() - 1);

@@ -13,7 +13,7 @@ namespace tovanel {
 using namespace serviceops;
 
 bool CTovanelDoc::MoveServicesTo(ServiceKind kind, std::span<const std::size_t> positions, std::size_t to) {
-    const auto order = blockorder::gatherOrder(usedCount(*this, kind), positions, to);
+    const auto order = blockorder::gatherOrder(usedServices(*this, kind), positions, to);
     if (!order)
         return false;
     applyServiceOrder(*this, kind, *order);
@@ -21,7 +21,7 @@ bool CTovanelDoc::MoveServicesTo(ServiceKind kind, std::span<const std::size_t> 
 }
 
 bool CTovanelDoc::MoveServiceBlock(ServiceKind kind, std::size_t first, std::size_t last, std::size_t to) {
-    if (first > last || last >= usedCount(*this, kind))
+    if (first > last || last >= usedServices(*this, kind))
         return false;
     std::vector<std::size_t> positions(last - first + 1);
     for (std::size_t k = 0; k < positions.size(); ++k)
@@ -30,7 +30,7 @@ bool CTovanelDoc::MoveServiceBlock(ServiceKind kind, std::size_t first, std::siz
 }
 
 bool CTovanelDoc::MoveServicesBy(ServiceKind kind, std::span<const std::size_t> positions, int step) {
-    const auto order = blockorder::stepOrder(usedCount(*this, kind), positions, step);
+    const auto order = blockorder::stepOrder(usedServices(*this, kind), positions, step);
     if (!order)
         return false;
     applyServiceOrder(*this, kind, *order);
@@ -38,7 +38,7 @@ bool CTovanelDoc::MoveServicesBy(ServiceKind kind, std::span<const std::size_t> 
 }
 
 bool CTovanelDoc::DeleteServices(ServiceKind kind, std::span<const std::size_t> positions) {
-    if (positions.empty() || !blockorder::validPositions(positions, usedCount(*this, kind)))
+    if (positions.empty() || !blockorder::validPositions(positions, usedServices(*this, kind)))
         return false;
     for (const std::size_t p : positions)
         MarkDeleted(kind, p);
@@ -48,7 +48,7 @@ bool CTovanelDoc::DeleteServices(ServiceKind kind, std::span<const std::size_t> 
 
 bool CTovanelDoc::SetServiceFlag(ServiceKind kind, std::span<const std::size_t> positions, ServiceFlag flag,
                                  bool on) {
-    if (positions.empty() || !blockorder::validPositions(positions, usedCount(*this, kind)))
+    if (positions.empty() || !blockorder::validPositions(positions, usedServices(*this, kind)))
         return false;
     for (const std::size_t p : positions) {
         const Service s = service(kind, p);
@@ -78,14 +78,14 @@ std::optional<ServiceKind> CTovanelDoc::favoriteGroupKind(std::size_t group) con
 
 std::optional<std::size_t> CTovanelDoc::AddToFavoriteGroup(std::size_t group, ServiceKind kind,
                                                            std::span<const std::size_t> positions) {
-    if (group >= usedGroups(*this) || !blockorder::validPositions(positions, usedCount(*this, kind)))
+    if (group >= usedGroups(*this) || !blockorder::validPositions(positions, usedServices(*this, kind)))
         return std::nullopt;
     if (const auto groupKind = favoriteGroupKind(group); groupKind && *groupKind != kind)
         return std::nullopt;
     const FavoriteGroup g = favoriteGroup(group);
     std::size_t count = usedEntries(g);
     const auto k = static_cast<std::uint8_t>(kind);
-    std::vector<bool> present(usedCount(*this, kind), false);
+    std::vector<bool> present(usedServices(*this, kind), false);
     for (std::size_t e = 0; e < count; ++e) {
         const std::int16_t v = g.entry(e);
         if (g.kind(e) == k && v >= 0 && static_cast<std::size_t>(v) < present.size())

@@ -45,7 +45,7 @@ void swapRecords(std::span<std::uint8_t> table, std::size_t size, std::size_t a,
 } // namespace
 
 bool CTovanelDoc::MoveService(ServiceKind kind, std::size_t from, std::size_t to) {
-    const std::size_t n = usedCount(*this, kind);
+    const std::size_t n = usedServices(*this, kind);
     if (from >= n || to >= n)
         return false;
     if (from == to)
@@ -77,7 +77,7 @@ void CTovanelDoc::SwapFavoriteRefs(ServiceKind kind, std::size_t a, std::size_t 
 }
 
 bool CTovanelDoc::SwapServices(ServiceKind kind, std::size_t a, std::size_t b) {
-    const std::size_t n = usedCount(*this, kind);
+    const std::size_t n = usedServices(*this, kind);
     if (a >= n || b >= n)
         return false;
     if (a == b)
@@ -103,7 +103,7 @@ bool CTovanelDoc::SwapServices(ServiceKind kind, std::size_t a, std::size_t b) {
 }
 
 bool CTovanelDoc::InsertFromClipboard(ServiceKind kind, std::size_t at) {
-    const std::size_t n = usedCount(*this, kind);
+    const std::size_t n = usedServices(*this, kind);
     if (n >= serviceCapacity(kind) || at > n)
         return false;
     const std::size_t size = recordSize(kind);
@@ -140,7 +140,7 @@ bool CTovanelDoc::InsertFromClipboard(ServiceKind kind, std::size_t at) {
 }
 
 bool CTovanelDoc::MarkDeleted(ServiceKind kind, std::size_t i) {
-    if (i >= usedCount(*this, kind))
+    if (i >= usedServices(*this, kind))
         return false;
     Service s = service(kind, i);
     s.setSatelliteIndex(255);
@@ -154,7 +154,7 @@ namespace {
 // the marked services out one at a time from the top of the table down,
 // including what is left in the vacated slots above the new count.
 void purgeKind(CTovanelDoc& doc, ServiceKind kind) {
-    const std::size_t n = usedCount(doc, kind);
+    const std::size_t n = usedServices(doc, kind);
     std::vector<std::size_t> marked; // descending
     for (std::size_t i = n; i-- > 0;)
         if (doc.service(kind, i).deleted())
@@ -251,7 +251,7 @@ bool CTovanelDoc::DeleteService(ServiceKind kind, std::optional<std::size_t> sel
 }
 
 bool CTovanelDoc::CopyService(ServiceKind kind, std::optional<std::size_t> selected, ClipboardFlags& flags) {
-    if (!selected || *selected >= usedCount(*this, kind))
+    if (!selected || *selected >= usedServices(*this, kind))
         return false;
     const auto record = service(kind, *selected).bytes();
     const auto entry = nvod(kind, *selected).bytes();
@@ -267,7 +267,7 @@ bool CTovanelDoc::CutService(ServiceKind kind, std::optional<std::size_t> select
 
 bool CTovanelDoc::PasteService(ServiceKind kind, std::optional<std::size_t> selected,
                                const ClipboardFlags& flags) {
-    if (!selected || *selected >= usedCount(*this, kind) || !flags.holds(kind))
+    if (!selected || *selected >= usedServices(*this, kind) || !flags.holds(kind))
         return false;
     return InsertFromClipboard(kind, *selected);
 }

@@ -106,7 +106,7 @@ bool ServiceNameFilter::matches(std::string_view name) const {
 std::vector<std::size_t> filterServices(const CTovanelDoc& doc, ServiceKind kind,
                                         const ServiceNameFilter& filter) {
     std::vector<std::size_t> rows;
-    const std::size_t count = serviceops::usedCount(doc, kind);
+    const std::size_t count = usedServices(doc, kind);
     for (std::size_t i = 0; i < count; ++i)
         if (filter.matches(doc.service(kind, i).name()))
             rows.push_back(i);
@@ -117,7 +117,7 @@ std::vector<std::vector<std::size_t>> findDuplicateServices(const CTovanelDoc& d
     // Key: satellite index (8 bits), transponder index (12 bits), service id (16 bits).
     std::unordered_map<std::uint64_t, std::size_t> groupOf;
     std::vector<std::vector<std::size_t>> groups;
-    const std::size_t count = serviceops::usedCount(doc, kind);
+    const std::size_t count = usedServices(doc, kind);
     groupOf.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const ConstService s = doc.service(kind, i);

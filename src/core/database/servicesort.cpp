@@ -203,7 +203,7 @@ int compareEntries(const HeapEntry& x, const HeapEntry& y) {
 } // namespace
 
 void CTovanelDoc::SortAlphabetical(ServiceKind kind) {
-    const std::size_t n = usedCount(*this, kind);
+    const std::size_t n = usedServices(*this, kind);
     if (n < 2)
         return;
     std::vector<HeapEntry> heap(n);
@@ -239,7 +239,7 @@ void CTovanelDoc::SortAlphabetical(ServiceKind kind) {
 // position is always the first of the smallest key left, and the services
 // pushed down keep the relative order of equal keys.
 void CTovanelDoc::SortScrambledFirst(ServiceKind kind) {
-    const std::size_t n = usedCount(*this, kind);
+    const std::size_t n = usedServices(*this, kind);
     std::vector<std::uint16_t> order = identityOrder(n);
     std::stable_partition(order.begin(), order.end(),
                           [&](std::uint16_t i) { return service(kind, i).scrambled(); });
@@ -247,7 +247,7 @@ void CTovanelDoc::SortScrambledFirst(ServiceKind kind) {
 }
 
 void CTovanelDoc::SortFavoritesFirst(ServiceKind kind) {
-    const std::size_t n = usedCount(*this, kind);
+    const std::size_t n = usedServices(*this, kind);
     std::vector<bool> favourite(n, false);
     const auto k = static_cast<std::uint8_t>(kind);
     for (std::size_t g = 0; g < usedGroups(*this); ++g) {
@@ -264,7 +264,7 @@ void CTovanelDoc::SortFavoritesFirst(ServiceKind kind) {
 }
 
 void CTovanelDoc::SortBySatellite(ServiceKind kind) {
-    const std::size_t n = usedCount(*this, kind);
+    const std::size_t n = usedServices(*this, kind);
     // Rank the 256 possible satellite indices by name (equal names share a
     // rank), then place the services by rank, keeping the table order within
     // a rank: a stable sort in one counting pass.

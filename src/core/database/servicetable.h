@@ -26,11 +26,6 @@ inline std::span<std::uint8_t> nvodTable(CTovanelDoc& doc, ServiceKind kind) {
                                    : doc.region(layout::kRadioNvodOffset, layout::kRadioNvodSize);
 }
 
-// The kind's count; its setter keeps it within the table.
-inline std::size_t usedCount(const CTovanelDoc& doc, ServiceKind kind) {
-    return doc.serviceCount(kind);
-}
-
 // Calls fn(group, e, value) for every used favourite entry of the kind; fn
 // returns the new value.
 template <typename Fn> void remapFavoriteEntries(CTovanelDoc& doc, ServiceKind kind, Fn fn) {

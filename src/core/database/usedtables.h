@@ -6,8 +6,8 @@
 #include <cstddef>
 
 // How much of each table is in use. The document's setters keep the
-// satellite and service counts within their tables; the favourite counts are
-// plain image bytes, so a file or a receiver may claim more than a table
+// satellite and service counts within their tables; the favourite and
+// transponder counts are plain image bytes, so a file or a receiver may claim more than a table
 // holds and they are cut to the table here.
 namespace tovanel {
 
@@ -21,6 +21,11 @@ inline std::size_t usedServices(const CTovanelDoc& doc, ServiceKind kind) {
 
 inline std::size_t usedGroups(const CTovanelDoc& doc) {
     return std::min<std::size_t>(doc.systemSettings().favoriteGroupCount(), layout::kFavoriteGroupSlots);
+}
+
+// A satellite's transponder count is an image byte: cut to its table.
+template <typename Byte> std::size_t usedTransponders(const SatelliteView<Byte>& sat) {
+    return std::min<std::size_t>(sat.tpCount(), layout::kTransponderSlots);
 }
 
 template <typename Byte> std::size_t usedEntries(const FavoriteGroupView<Byte>& group) {

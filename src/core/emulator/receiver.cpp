@@ -239,12 +239,15 @@ void ReceiverEmulator::sendFrame(std::vector<Action>& out) {
         return;
     }
     // A repeated block: the one before goes again, index, data and all, and
-    // this one is never sent. Swapped blocks each carry their own index.
+    // this one is never sent. Swapped blocks each carry their own index; the
+    // final block swaps with the one before it.
     std::uint32_t block = atBlock(f.repeatBlock) && m_block > 0 ? m_block - 1 : m_block;
-    if (f.swapBlock >= 0 && static_cast<std::uint32_t>(f.swapBlock) + 2 < m_blocks) {
-        if (atBlock(f.swapBlock))
+    const std::int64_t swapFirst =
+        f.swapBlock == kFinalBlock ? std::int64_t{m_blocks} - 2 : std::int64_t{f.swapBlock};
+    if (swapFirst >= 0 && swapFirst + 1 < std::int64_t{m_blocks}) {
+        if (m_block == swapFirst)
             block = m_block + 1;
-        else if (atBlock(f.swapBlock + 1))
+        else if (m_block == swapFirst + 1)
             block = m_block - 1;
     }
     BlockFrame frame;

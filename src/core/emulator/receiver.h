@@ -33,7 +33,7 @@ struct Faults {
     bool badHeader = false;      // upload: the two length fields disagree
     int badIndexBlock = -1;      // upload: this block carries another index (default: outside the stream)
     int repeatBlock = -1;        // upload: the block before this one is sent again in its place
-    int swapBlock = -1;          // upload: this full block and the next go out in each other's turn
+    int swapBlock = -1;          // upload: this block and the next go out in each other's turn
     std::string verdict = "000"; // download: the final answer
     int hangUpAtBlock = -1;      // both directions: the line goes dead at this block
     int shortStream = 0;         // upload: the stream loses this many bytes at its end

@@ -1,11 +1,12 @@
 #include "commands/listoutputcommands.h"
 
+#include "commands/filecommands.h"
 #include "common/atomicfile.h"
+#include "document/documentfile.h"
+#include "export/csvwriter.h"
 #include "export/listdiff.h"
 #include "export/listrows.h"
 #include "listprint.h"
-#include "documentfile.h"
-#include "pages/filecommands.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
@@ -13,7 +14,7 @@
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "resources/translate.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
 
 #include <QDate>
 #include <QDialog>
@@ -126,12 +127,8 @@ void ListOutputCommands::OnCompareWithFile() {
     const std::optional<QString> path = m_view.fileChooser().openFile(m_view.window());
     if (!path)
         return;
-    // Read as an open reads a file: the reader says why it refuses one, and
-    // the open list stays as it is.
-    auto other = std::make_unique<CTovanelDoc>();
-    other->setPrompter(&doc.prompter());
-    other->ReadSatelliteFile(toNativePath(*path));
-    if (!other->m_hasData)
+    const std::unique_ptr<CTovanelDoc> other = readListFile(*path, doc.prompter());
+    if (!other)
         return;
 
     const listexport::ListDiff diff = listexport::compareLists(doc, *other, TableChoice::Both);

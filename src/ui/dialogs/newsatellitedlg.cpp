@@ -1,9 +1,9 @@
 #include "dialogs/newsatellitedlg.h"
 
-#include "pages/rowhelpers.h"
 #include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"
+#include "widgets/rowhelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,13 @@
 #include "pages/favoritepage.h"
 
 #include "dialogs/favoritegroupdlg.h"
-#include "pages/dispatcher.h"
-#include "pages/editcommands.h"
-#include "pages/favoritelistbox.h"
-#include "pages/rowhelpers.h"
+#include "document/listowner.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/rowhelpers.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -67,6 +66,8 @@ EditPlace FavoritePage::place() const {
     EditPlace p;
     p.group = m_view.item<QComboBox>(res::kIdcFavoriteCombo)->currentIndex();
     p.item = m_view.favoriteList().selectedRow();
+    if (m_view.favoriteList().selectionCount() > 1)
+        p.items = m_view.favoriteList().selectedRows();
     p.topRow = m_view.favoriteList().verticalScrollBar()->value();
     return p;
 }
@@ -81,6 +82,17 @@ void FavoritePage::restorePlace(const EditPlace& place) {
         FillFavoriteList(group, place.item);
         ShowFavoriteEntryDetails();
     }
+    if (group >= 0 && place.items.size() > 1) {
+        // An action on several entries: they are all selected again.
+        std::vector<int> rows;
+        for (const int r : place.items)
+            if (inside(r, m_view.favoriteList().count()))
+                rows.push_back(r);
+        if (!rows.empty()) {
+            m_view.favoriteList().selectRows(rows, rows.front());
+            ShowFavoriteEntryDetails();
+        }
+    }
     m_view.favoriteList().verticalScrollBar()->setValue(place.topRow);
 }
 
@@ -94,7 +106,7 @@ void FavoritePage::connectControls() {
     m_view.onNotify(res::kIdcFavoriteCombo, Notify::SelChange, [this] { OnGroupSelChange(); });
     m_view.onNotify(res::kIdcFavoriteList, Notify::SelChange, [this] { OnEntrySelChange(); });
     m_view.favoriteList().setAsker([this](const res::MessageText& question) {
-        const DispatchHold hold(m_view.dispatcher());
+        const RequestHold hold(m_view);
         return res::ask(m_view.GetDocument().prompter(), question);
     });
 }
@@ -126,7 +138,8 @@ void FavoritePage::FillFavoritePage(int group) {
 }
 
 void FavoritePage::showKindLabel(std::optional<std::size_t> group) {
-    QString& text = m_view.favoriteText;
+    FormValues f = m_view.values();
+    QString& text = f.favoriteText;
     text.clear();
     if (group) {
         const ConstFavoriteGroup g = std::as_const(m_view.GetDocument()).favoriteGroup(*group);
@@ -134,7 +147,7 @@ void FavoritePage::showKindLabel(std::optional<std::size_t> group) {
             text =
                 QString::fromUtf8(groupKind(g) == ServiceKind::Tv ? res::kTvGroupText : res::kRadioGroupText);
     }
-    m_view.UpdateData(false);
+    m_view.showValues(f);
 }
 
 void FavoritePage::FillFavoriteList(int group, int row) {
@@ -159,9 +172,10 @@ void FavoritePage::FillFavoriteList(int group, int row) {
 void FavoritePage::ShowFavoriteEntryDetails() {
     CTovanelView& v = m_view;
     const CTovanelDoc& doc = v.GetDocument();
-    v.satelliteNameText.clear();
-    v.transponderText.clear();
-    v.pcrPid = v.pmtPid = v.videoPid = v.audioPid = v.serviceId = 0;
+    FormValues f = v.values();
+    f.satelliteNameText.clear();
+    f.transponderText.clear();
+    f.pcrPid = f.pmtPid = f.videoPid = f.audioPid = f.serviceId = 0;
     const auto group = selectedGroup();
     const int r = v.favoriteList().GetCurSel();
     if (group && r >= 0) {
@@ -170,19 +184,19 @@ void FavoritePage::ShowFavoriteEntryDetails() {
         const int n = r < entriesOf(g) ? g.entry(static_cast<std::size_t>(r)) : -1;
         if (const auto s = n >= 0 ? serviceAt(doc, kind, static_cast<std::size_t>(n)) : std::nullopt) {
             if (const auto sat = satelliteOf(doc, *s))
-                v.satelliteNameText = fromReceiverName(sat->name());
+                f.satelliteNameText = fromReceiverName(sat->name());
             if (const auto tp = transponderOf(doc, *s))
-                v.transponderText = transponderDetailText(tp->frequency(), tp->symbolRate(), tp->polarity(),
+                f.transponderText = transponderDetailText(tp->frequency(), tp->symbolRate(), tp->polarity(),
                                                           kind == ServiceKind::Tv ? DetailSpacing::Wide
                                                                                   : DetailSpacing::Narrow);
-            v.pcrPid = s->pcrPid();
-            v.pmtPid = s->pmtPid();
-            v.videoPid = kind == ServiceKind::Tv ? s->videoPid() : 0;
-            v.audioPid = s->audioPid();
-            v.serviceId = s->serviceId();
+            f.pcrPid = s->pcrPid();
+            f.pmtPid = s->pmtPid();
+            f.videoPid = kind == ServiceKind::Tv ? s->videoPid() : 0;
+            f.audioPid = s->audioPid();
+            f.serviceId = s->serviceId();
         }
     }
-    v.UpdateData(false);
+    v.showValues(f);
 }
 
 std::optional<std::size_t> FavoritePage::findGroupNamed(std::string_view name,
@@ -203,7 +217,7 @@ bool FavoritePage::runGroupDialog(CFavoriteGroupDlg& dlg) {
     dlg.tvTable.assign(tv.begin(), tv.end());
     dlg.radioTable.assign(radio.begin(), radio.end());
     // Nothing may shift the tables under the dialog's copies while it is open.
-    const DispatchHold hold(m_view.dispatcher());
+    const RequestHold hold(m_view);
     return m_runDialog(dlg);
 }
 
@@ -289,7 +303,7 @@ void FavoritePage::DeleteFavoriteGroup() {
         std::string text(format.substr(0, at));
         text += name;
         text += format.substr(at + 2);
-        const DispatchHold hold(m_view.dispatcher());
+        const RequestHold hold(m_view);
         if (!prompter.askYesNo(text, res::kAskDeleteFavoriteGroup.caption, res::kAskDeleteFavoriteGroup.icon))
             return;
     }
@@ -356,47 +370,41 @@ void FavoritePage::showMovedEntries(std::size_t group, const std::vector<int>& r
     ShowFavoriteEntryDetails();
 }
 
-void FavoritePage::dispatchEntriesMove(int code) {
+void FavoritePage::dispatchEntriesMove(blockorder::MoveKind kind) {
     const auto g = selectedGroup();
     const std::vector<int> rows = m_view.favoriteList().selectedRows();
-    if (!g || rows.empty())
+    if (!g)
         return;
-    const int step = code == 1 ? -1 : 1;
-    const int n = usedEntries(std::as_const(m_view.GetDocument()).favoriteGroup(*g));
-    // Entries that touch that end of the group stay.
-    if (rows.back() >= n || (step < 0 && rows.front() == 0) || (step > 0 && rows.back() + 1 == n))
-        return;
-    {
-        const EditScope edit(m_view);
-        m_view.GetDocument().MoveFavoriteEntriesBy(*g, std::vector<std::size_t>(rows.begin(), rows.end()),
-                                                   step);
-    }
-    std::vector<int> after;
-    for (const int r : rows)
-        after.push_back(r + step);
-    showMovedEntries(*g, after);
+    const std::vector<std::size_t> positions(rows.begin(), rows.end());
+    const auto move = blockorder::planMove(
+        kind, positions, usedEntries(std::as_const(m_view.GetDocument()).favoriteGroup(*g)));
+    if (move)
+        applyEntriesMove(*g, positions, *move, 0);
 }
 
 void FavoritePage::dispatchEntriesDrag(int row) {
     const auto g = selectedGroup();
     const std::vector<int> rows = m_view.favoriteList().selectedRows();
-    if (!g || rows.empty() || row < 0)
+    if (!g || row < 0)
         return;
-    const int n = usedEntries(std::as_const(m_view.GetDocument()).favoriteGroup(*g));
-    const int k = static_cast<int>(rows.size());
-    const int to = std::min(row, n - k);
-    if (rows.back() >= n || to < 0 || (rows.front() == to && rows.back() == to + k - 1))
-        return;
-    {
-        // However many turns the drag takes, it is one step.
-        const EditScope edit(m_view, EditCommands::gestureKey(m_view.favoriteList().dragSerial));
-        m_view.GetDocument().MoveFavoriteEntriesTo(*g, std::vector<std::size_t>(rows.begin(), rows.end()),
-                                                   static_cast<std::size_t>(to));
-    }
-    std::vector<int> after;
-    for (int i = 0; i < k; ++i)
-        after.push_back(to + i);
-    showMovedEntries(*g, after);
+    const std::vector<std::size_t> positions(rows.begin(), rows.end());
+    const auto move =
+        blockorder::planMoveTo(positions, static_cast<std::size_t>(row),
+                               usedEntries(std::as_const(m_view.GetDocument()).favoriteGroup(*g)));
+    if (move)
+        applyEntriesMove(*g, positions, *move, m_view.favoriteList().gesture());
+}
+
+void FavoritePage::applyEntriesMove(std::size_t group, const std::vector<std::size_t>& positions,
+                                    const blockorder::BlockMove& move, std::uint32_t gesture) {
+    // However many turns a drag takes, it is one step. The selection follows
+    // the entries inside the step, so that redo selects them where they went.
+    const EditScope edit(m_view, gesture ? ListOwner::gestureKey(gesture) : 0);
+    if (move.step != 0)
+        m_view.GetDocument().MoveFavoriteEntriesBy(group, positions, move.step);
+    else
+        m_view.GetDocument().MoveFavoriteEntriesTo(group, positions, move.to);
+    showMovedEntries(group, std::vector<int>(move.after.begin(), move.after.end()));
 }
 
 void FavoritePage::OnGroupSelChange() {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "pages/pageplace.h"
+#include "database/blockmove.h"
+#include "document/pageplace.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -56,7 +58,7 @@ class FavoritePage final : public PagePlace {
     void dispatchDeleteGroup() { DeleteFavoriteGroup(); }
     void dispatchEditGroup() { EditFavoriteGroup(); }
     // Alt+Up 1, Alt+Down 2, and a drag to `row`, of the selected entries.
-    void dispatchEntriesMove(int code);
+    void dispatchEntriesMove(blockorder::MoveKind kind);
     void dispatchEntriesDrag(int row);
 
     // The groups in use (records 0..n-1), never more than the table holds.
@@ -69,6 +71,10 @@ class FavoritePage final : public PagePlace {
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
   private:
+    // Carries out a planned move of the selected entries as one edit
+    // (`gesture` non-zero: a step of that drag) and selects them where they landed.
+    void applyEntriesMove(std::size_t group, const std::vector<std::size_t>& positions,
+                          const blockorder::BlockMove& move, std::uint32_t gesture);
     // The group's selected entries are now at rows `rows`.
     void showMovedEntries(std::size_t group, const std::vector<int>& rows);
     // Fills the dialog's snapshots and shows it.

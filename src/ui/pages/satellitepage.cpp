@@ -2,12 +2,13 @@
 
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/transponderdlg.h"
-#include "pages/rowhelpers.h"
-#include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
 #include "resources/commandids.h"
-#include "tovanelview.h"
+#include "resources/messages.h"
+#include "view/tovanelview.h"
+#include "widgets/colorlistbox.h"
+#include "widgets/rowhelpers.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -68,8 +69,11 @@ void SatellitePage::restorePlace(const EditPlace& place) {
         OnSatelliteSelChange();
     }
     CColorListBox& tps = m_view.tpList();
-    if (inside(place.tpRow, tps.count()))
+    if (inside(place.tpRow, tps.count())) {
+        // As a click on the row: the services of that transponder show.
         tps.SetCurSel(place.tpRow);
+        OnTpListSelChange();
+    }
     tps.verticalScrollBar()->setValue(place.topRow);
 }
 
@@ -82,6 +86,9 @@ void SatellitePage::registerCommands(CommandRouter& router) {
 
 void SatellitePage::connectControls() {
     using namespace res;
+    m_view.onNotify(kIdcSpecialTvList, Notify::SetFocus, [this] { OnSpecialListFocus(ServiceKind::Tv); });
+    m_view.onNotify(kIdcSpecialRadioList, Notify::SetFocus,
+                    [this] { OnSpecialListFocus(ServiceKind::Radio); });
     m_view.onNotify(kIdcSatelliteCombo, Notify::SelChange, [this] { OnSatelliteSelChange(); });
     m_view.onNotify(kIdcLnbType, Notify::SelChange, [this] { OnLnbTypeSelChange(); });
     m_view.onNotify(kIdcDiseqc, Notify::SelChange, [this] { OnDiseqcSelChange(); });
@@ -130,7 +137,7 @@ std::optional<std::size_t> SatellitePage::selectedTransponder() const {
 
 std::size_t SatellitePage::tuner() const {
     const CTovanelDoc& doc = m_view.GetDocument();
-    return ClassifyModel(doc.m_modelCode).hasSecondTuner && m_view.tunerIndex == 1 ? 1 : 0;
+    return ClassifyModel(doc.m_modelCode).hasSecondTuner && m_view.tunerIndex() == 1 ? 1 : 0;
 }
 
 // ---- Fills ----------------------------------------------------------------------
@@ -161,14 +168,14 @@ void SatellitePage::FillTransponderList(int s) {
     m_view.ClearDetails();
     if (s >= 0)
         if (const auto sat = satelliteAt(m_view.GetDocument(), static_cast<std::size_t>(s))) {
-            const std::size_t n = std::min<std::size_t>(sat->tpCount(), layout::kTransponderSlots);
+            const std::size_t n = usedTransponders(*sat);
             for (std::size_t i = 0; i < n; ++i) {
                 const ConstTransponder tp = sat->transponder(i);
                 list.AddString(transponderRowText(tp.frequency(), tp.symbolRate(), tp.polarity()));
             }
         }
     list.scrollToTop();
-    m_view.servicePage().FillSpecialLists();
+    FillSpecialLists();
 }
 
 void SatellitePage::showLnbControls(bool loopThrough, bool userEditable, bool toneShown) {
@@ -182,16 +189,17 @@ void SatellitePage::showLnbControls(bool loopThrough, bool userEditable, bool to
 void SatellitePage::ShowLnbSettings() {
     using namespace res;
     CTovanelView& v = m_view;
+    FormValues f = v.values();
     auto* typeList = v.item<QComboBox>(kIdcLnbType);
     auto* diseqcList = v.item<QComboBox>(kIdcDiseqc);
     const auto s = selectedSatellite();
     if (!s) {
-        v.lnbPower = v.sw12V = v.tone22k = v.lowerLnb = 0;
-        v.upperLnbText.clear();
+        f.lnbPower = f.sw12V = f.tone22k = f.lowerLnb = 0;
+        f.upperLnbText.clear();
         selectQuietly(typeList, -1);
         selectQuietly(diseqcList, -1);
         showLnbControls(false, false, true);
-        v.UpdateData(false);
+        v.showValues(f);
         return;
     }
     const CTovanelDoc& doc = v.GetDocument();
@@ -199,35 +207,35 @@ void SatellitePage::ShowLnbSettings() {
     const ConstLnb b = sat.lnb(tuner());
     const bool twin = doc.m_isTwinTuner;
     if (twin)
-        v.loopMode = signed2(b.tunerLink());
-    v.lnbPower = b.lnbPower();
-    v.sw12V = b.switch12V();
-    v.tone22k = b.tone22k();
+        f.loopMode = signed2(b.tunerLink());
+    f.lnbPower = b.lnbPower();
+    f.sw12V = b.switch12V();
+    f.tone22k = b.tone22k();
     selectQuietly(diseqcList, static_cast<int>(b.diseqc()));
-    v.lowerLnb = static_cast<int>(b.loLow());
+    f.lowerLnb = static_cast<int>(b.loLow());
     const int type = recogniseLnbType(b.dualLo(), b.loLow(), b.loHigh());
-    v.upperLnbText = b.dualLo() ? QString::number(b.loHigh()) : QStringLiteral("0");
+    f.upperLnbText = b.dualLo() ? QString::number(b.loHigh()) : QStringLiteral("0");
     selectQuietly(typeList, type);
     bool loopThrough = false;
     if (twin) {
-        if (v.tunerIndex == 0)
-            v.loopMode = 0;
-        v.GetDlgItem(kIdcLoopMode)->setEnabled(v.tunerIndex != 0);
-        if (v.loopMode == 1 && tuner() == 1) {
+        if (f.tunerIndex == 0)
+            f.loopMode = 0;
+        v.GetDlgItem(kIdcLoopMode)->setEnabled(f.tunerIndex != 0);
+        if (f.loopMode == 1 && tuner() == 1) {
             // The second tuner loops through the first: show the first's block.
             loopThrough = true;
             const ConstLnb first = sat.lnb(0);
-            v.lnbPower = first.lnbPower();
-            v.sw12V = first.switch12V();
-            v.tone22k = first.tone22k();
-            v.lowerLnb = static_cast<int>(first.loLow());
+            f.lnbPower = first.lnbPower();
+            f.sw12V = first.switch12V();
+            f.tone22k = first.tone22k();
+            f.lowerLnb = static_cast<int>(first.loLow());
             selectQuietly(diseqcList, static_cast<int>(first.diseqc()));
-            v.upperLnbText = QString::number(first.loHigh());
+            f.upperLnbText = QString::number(first.loHigh());
             selectQuietly(typeList, recogniseLnbType(first.dualLo(), first.loLow(), first.loHigh()));
         }
     }
     showLnbControls(loopThrough, type == kLnbTypeUser, !b.dualLo());
-    v.UpdateData(false);
+    v.showValues(f);
 }
 
 // ---- Control notifications -----------------------------------------------------
@@ -247,28 +255,29 @@ void SatellitePage::OnLnbTypeSelChange() {
     m_view.GetDlgItem(kIdcTone22k)->setVisible(t != 5 && t != 6);
     auto* lower = m_view.GetDlgItem(kIdcLowerLnb);
     lower->setEnabled(false);
+    FormValues f = m_view.values();
     {
         EditScope edit(m_view);
         const Lnb b = m_view.GetDocument().satellite(*s).lnb(tuner());
         const LnbTypeChoice& c = kLnbTypeChoices[t];
         if (t == kLnbTypeUser) {
             b.setDualLo(false);
-            m_view.lowerLnb = static_cast<int>(b.loLow());
-            m_view.upperLnbText = QStringLiteral("0");
+            f.lowerLnb = static_cast<int>(b.loLow());
+            f.upperLnbText = QStringLiteral("0");
         } else {
             b.setLoLow(c.loLow);
             b.setDualLo(c.dualLo);
             if (c.dualLo)
                 b.setLoHigh(static_cast<std::uint16_t>(c.loHigh));
-            m_view.lowerLnb = static_cast<int>(c.loLow);
-            m_view.upperLnbText = c.dualLo ? QString::number(c.loHigh) : QStringLiteral("0");
+            f.lowerLnb = static_cast<int>(c.loLow);
+            f.upperLnbText = c.dualLo ? QString::number(c.loHigh) : QStringLiteral("0");
         }
     }
     if (t == kLnbTypeUser) {
         lower->setEnabled(true);
         lower->setFocus(Qt::OtherFocusReason);
     }
-    m_view.UpdateData(false);
+    m_view.showValues(f);
 }
 
 void SatellitePage::OnLowerLnbChange() {
@@ -280,13 +289,14 @@ void SatellitePage::OnLowerLnbChange() {
         return;
     // The field holds 14 bits: a larger value would reach the receiver cut.
     DataExchange dx(true, m_view.GetDocument().prompter());
-    dx.range(edit, static_cast<unsigned>(m_view.lowerLnb), 0, kLowerLnbHigh);
+    const unsigned lowerLnb = static_cast<unsigned>(m_view.values().lowerLnb);
+    dx.range(edit, lowerLnb, 0, kLowerLnbHigh);
     if (dx.failed())
         return;
     EditScope scope(m_view);
     const Lnb b = m_view.GetDocument().satellite(*s).lnb(tuner());
     b.setDualLo(false);
-    b.setLoLow(static_cast<unsigned>(m_view.lowerLnb));
+    b.setLoLow(lowerLnb);
 }
 
 void SatellitePage::OnDiseqcSelChange() {
@@ -300,53 +310,57 @@ void SatellitePage::OnDiseqcSelChange() {
 
 namespace {
 template <typename Set>
-void writeCheck(CTovanelView& view, SatellitePage& page, int id, int& value, Set set) {
+void writeCheck(CTovanelView& view, SatellitePage& page, int id, int FormValues::*value, Set set) {
     const auto s = page.selectedSatellite();
-    value = view.item<QCheckBox>(id)->isChecked() ? 1 : 0;
+    FormValues f = view.values();
+    f.*value = view.item<QCheckBox>(id)->isChecked() ? 1 : 0;
     if (s) {
         EditScope scope(view);
-        set(view.GetDocument().satellite(*s).lnb(page.tuner()), value != 0);
+        set(view.GetDocument().satellite(*s).lnb(page.tuner()), f.*value != 0);
     }
-    view.UpdateData(false);
+    view.showValues(f);
 }
 } // namespace
 
 void SatellitePage::OnLnbPowerClicked() {
-    writeCheck(m_view, *this, res::kIdcLnbPower, m_view.lnbPower,
+    writeCheck(m_view, *this, res::kIdcLnbPower, &FormValues::lnbPower,
                [](const Lnb& b, bool v) { b.setLnbPower(v); });
 }
 
 void SatellitePage::OnSw12VClicked() {
-    writeCheck(m_view, *this, res::kIdcSw12V, m_view.sw12V, [](const Lnb& b, bool v) { b.setSwitch12V(v); });
+    writeCheck(m_view, *this, res::kIdcSw12V, &FormValues::sw12V,
+               [](const Lnb& b, bool v) { b.setSwitch12V(v); });
 }
 
 void SatellitePage::OnTone22kClicked() {
-    writeCheck(m_view, *this, res::kIdcTone22k, m_view.tone22k,
+    writeCheck(m_view, *this, res::kIdcTone22k, &FormValues::tone22k,
                [](const Lnb& b, bool v) { b.setTone22k(v); });
 }
 
 void SatellitePage::OnTunerSelChange() {
     // Only the tuner is read: a bad value in another edit must not keep the
     // list and the block it names apart.
-    m_view.tunerIndex = m_view.item<QComboBox>(res::kIdcTunerNumber)->currentIndex();
-    const bool second = m_view.GetDocument().m_isTwinTuner && m_view.tunerIndex == 1;
+    m_view.setTunerIndex(m_view.item<QComboBox>(res::kIdcTunerNumber)->currentIndex());
+    const bool second = m_view.GetDocument().m_isTwinTuner && m_view.tunerIndex() == 1;
     m_view.GetDlgItem(res::kIdcSw12V)->setVisible(!second);
     ShowLnbSettings();
 }
 
 void SatellitePage::OnLoopModeSelChange() {
-    if (!m_view.GetDocument().m_isTwinTuner || m_view.tunerIndex != 1)
+    if (!m_view.GetDocument().m_isTwinTuner || m_view.tunerIndex() != 1)
         return;
-    m_view.loopMode = m_view.item<QComboBox>(res::kIdcLoopMode)->currentIndex();
-    if (const auto s = selectedSatellite(); s && tuner() == 1 && m_view.loopMode >= 0) {
+    FormValues f = m_view.values();
+    f.loopMode = m_view.item<QComboBox>(res::kIdcLoopMode)->currentIndex();
+    m_view.showValues(f);
+    if (const auto s = selectedSatellite(); s && tuner() == 1 && f.loopMode >= 0) {
         EditScope scope(m_view);
-        m_view.GetDocument().satellite(*s).lnb(1).setTunerLink(static_cast<unsigned>(m_view.loopMode) & 3u);
+        m_view.GetDocument().satellite(*s).lnb(1).setTunerLink(static_cast<unsigned>(f.loopMode) & 3u);
     }
     ShowLnbSettings();
 }
 
 void SatellitePage::OnTpListSelChange() {
-    m_view.servicePage().FillSpecialLists();
+    FillSpecialLists();
 }
 
 // ---- Commands ------------------------------------------------------------------
@@ -407,7 +421,7 @@ void SatellitePage::OnAddTransponder() {
         return;
     FillTransponderList(static_cast<int>(*s));
     m_view.tpList().SetCurSel(static_cast<int>(*row));
-    m_view.servicePage().FillSpecialLists();
+    FillSpecialLists();
 }
 
 void SatellitePage::OnEditTransponder() {
@@ -436,7 +450,7 @@ void SatellitePage::OnEditTransponder() {
     m_view.tpList().SetString(
         row, transponderRowText(edited.frequency(), edited.symbolRate(), edited.polarity()), 0);
     m_view.tpList().SetCurSel(row);
-    m_view.servicePage().FillSpecialLists();
+    FillSpecialLists();
 }
 
 void SatellitePage::OnDeleteTransponder() {
@@ -455,11 +469,67 @@ void SatellitePage::OnDeleteTransponder() {
     FillTransponderList(static_cast<int>(*s));
     CColorListBox& list = m_view.tpList();
     list.SetCurSel(std::min(static_cast<int>(*t), list.GetCount() - 1));
-    m_view.servicePage().FillSpecialLists();
+    FillSpecialLists();
 }
 
 void SatellitePage::dispatchTpDelete() {
     OnDeleteTransponder();
+}
+
+// ---- The services of the transponder shown (1091, 1092) ----------------------
+
+void SatellitePage::fillSpecialList(ServiceKind kind, std::size_t satellite, int tp) {
+    const CTovanelDoc& doc = m_view.GetDocument();
+    CColorListBox& list = kind == ServiceKind::Tv ? m_view.specialTvList() : m_view.specialRadioList();
+    list.setUpdatesEnabled(false);
+    list.ResetContent();
+    int rows = 0;
+    const std::size_t n = usedServices(doc, kind);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ConstService s = *serviceAt(doc, kind, i);
+        if (s.satelliteIndex() != satellite || (tp != -1 && s.tpIndex() != static_cast<unsigned>(tp)))
+            continue;
+        list.AddString(serviceRowText(static_cast<int>(i) + 1, s.name()), RowColor(s.tpAndFlags()));
+        ++rows;
+    }
+    if (rows == 0)
+        list.AddString(QString::fromLatin1(kNoServiceRow), kColorPlaceholder);
+    list.setRealRows(rows);
+    list.setUpdatesEnabled(true);
+}
+
+void SatellitePage::FillSpecialLists() {
+    const int satSel = m_view.item<QComboBox>(res::kIdcSatelliteCombo)->currentIndex();
+    const std::size_t satellite = satSel < 0 ? 0 : static_cast<std::size_t>(satSel);
+    const int tp = m_view.tpList().GetCurSel();
+    fillSpecialList(ServiceKind::Tv, satellite, tp);
+    fillSpecialList(ServiceKind::Radio, satellite, tp);
+}
+
+void SatellitePage::OnSpecialListFocus(ServiceKind kind) {
+    CColorListBox& other = kind == ServiceKind::Tv ? m_view.specialRadioList() : m_view.specialTvList();
+    other.SetCurSel(-1);
+}
+
+void SatellitePage::dispatchSpecialDelete(ServiceKind kind) {
+    CColorListBox& list = kind == ServiceKind::Tv ? m_view.specialTvList() : m_view.specialRadioList();
+    CTovanelDoc& doc = m_view.GetDocument();
+    if (!res::ask(doc.prompter(),
+                  kind == ServiceKind::Tv ? res::kAskDeleteSpecialTv : res::kAskDeleteSpecialRadio))
+        return;
+    const int sel = list.GetCurSel();
+    if (sel < 0)
+        return;
+    // The row's number is the service's 1-based place in its whole table.
+    const std::optional<int> n = leadingRowNumber(list.GetText(sel));
+    if (!n || *n <= 0 || static_cast<std::size_t>(*n) > usedServices(doc, kind))
+        return;
+    {
+        EditScope scope(m_view);
+        doc.MarkDeleted(kind, static_cast<std::size_t>(*n - 1));
+        doc.PurgeDeletedServices();
+    }
+    FillSpecialLists();
 }
 
 } // namespace tovanel::ui

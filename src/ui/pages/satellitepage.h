@@ -1,6 +1,7 @@
 #pragma once
 
-#include "pages/pageplace.h"
+#include "database/records.h"
+#include "document/pageplace.h"
 
 #include <cstddef>
 #include <optional>
@@ -30,6 +31,12 @@ class SatellitePage final : public PagePlace {
     void FillSatelliteCombo();
     void FillTransponderList(int satellite);
     void ShowLnbSettings();
+    // The TV and radio services of the satellite and transponder shown
+    // (1091, 1092), with their table numbers.
+    void FillSpecialLists();
+    void OnSpecialListFocus(ServiceKind kind);
+    // Delete in special list 1091 (TV) or 1092 (radio) showing real rows.
+    void dispatchSpecialDelete(ServiceKind kind);
 
     // The LNB block the controls edit: the selected tuner's, always the
     // first on a model without a second tuner.
@@ -64,6 +71,7 @@ class SatellitePage final : public PagePlace {
     void dispatchTpDelete();
 
   private:
+    void fillSpecialList(ServiceKind kind, std::size_t satellite, int tp);
     void selectSatelliteRow(int row);
     void showLnbControls(bool loopThrough, bool userEditable, bool toneShown);
 

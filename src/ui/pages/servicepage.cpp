@@ -1,18 +1,16 @@
 #include "pages/servicepage.h"
 
 #include "dialogs/servicenamedlg.h"
-#include "pages/dispatcher.h"
-#include "pages/editcommands.h"
-#include "pages/reordercommand.h"
-#include "pages/rowhelpers.h"
-#include "pages/servicelistbox.h"
+#include "document/listowner.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
+#include "widgets/rowhelpers.h"
+#include "widgets/servicelistbox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -63,6 +61,8 @@ EditPlace ServicePage::place() const {
     EditPlace p;
     const CServiceListBox& list = m_view.serviceList();
     p.item = list.serviceOfRow(list.GetCurSel());
+    if (list.selectionCount() > 1)
+        p.items = list.selectedServices();
     p.topRow = list.verticalScrollBar()->value();
     p.filter = m_filterEdit->text().toStdString();
     return p;
@@ -86,9 +86,21 @@ void ServicePage::restorePlace(const EditPlace& place) {
     const bool known =
         place.item >= 0 && static_cast<std::size_t>(place.item) < usedServices(m_view.GetDocument(), *kind);
     const int row = known ? list.rowOfService(place.item) : -1;
-    if (row != list.GetCurSel()) {
+    if (row != list.GetCurSel() || list.selectionCount() > 1) {
         list.SetCurSel(row);
         ShowDetails(*kind, list.serviceOfRow(row));
+    }
+    if (place.items.size() > 1) {
+        // An action on several services: they are all selected again.
+        std::vector<int> rows;
+        for (const int service : place.items)
+            if (const int r = list.rowOfService(service); r >= 0)
+                rows.push_back(r);
+        if (rows.size() > 1) {
+            list.selectRows(rows, row >= 0 ? row : rows.front());
+            ShowDetails(*kind, list.serviceOfRow(list.GetCurSel()));
+            emit m_view.selectionChanged();
+        }
     }
     list.verticalScrollBar()->setValue(place.topRow);
 }
@@ -111,7 +123,6 @@ void ServicePage::registerCommands(CommandRouter& router) {
     router.setHandler(kCmdFindService, [this] { OnFindService(); });
     router.setHandler(kCmdNextDuplicate, [this] { OnNextDuplicate(); });
     router.setHandler(kCmdMoveToPosition, [this] { OnMoveToPosition(); });
-    router.setHandler(kCmdReorderLikeReference, [this] { ReorderLikeReference(m_view); });
 }
 
 void ServicePage::createFilterEdit() {
@@ -172,6 +183,9 @@ void ServicePage::connectControls() {
         m_filter = ServiceNameFilter();
         m_view.serviceList().setRowServices(false, {});
         m_detailsDeferred = false;
+        // The clipboard records these flags describe are emptied whenever
+        // the database changes.
+        m_clipboard = {};
     });
     createFilterEdit();
     m_view.onNotify(kIdcServiceList, Notify::DblClk, [this] { OnServiceDblClk(); });
@@ -180,7 +194,7 @@ void ServicePage::connectControls() {
     for (int id : {kIdcScrambled, kIdcLocked, kIdcSkip})
         m_view.onNotify(id, Notify::Clicked, [this, id] { OnFlagClicked(id); });
     list.setAsker([this](const res::MessageText& question) {
-        const DispatchHold hold(m_view.dispatcher());
+        const RequestHold hold(m_view);
         return res::ask(m_view.GetDocument().prompter(), question);
     });
     list.setGroupSource([this] { return groupsForShownKind(); });
@@ -192,13 +206,10 @@ void ServicePage::connectControls() {
                            : std::nullopt;
         return s ? fromReceiverName(s->name()) : QString();
     });
-    m_view.onNotify(kIdcSpecialTvList, Notify::SetFocus, [this] { OnSpecialListFocus(ServiceKind::Tv); });
-    m_view.onNotify(kIdcSpecialRadioList, Notify::SetFocus,
-                    [this] { OnSpecialListFocus(ServiceKind::Radio); });
 }
 
 std::optional<ServiceKind> ServicePage::shownKind() const {
-    switch (m_view.m_viewPage) {
+    switch (m_view.viewPage()) {
     case kPageTv:
         return ServiceKind::Tv;
     case kPageRadio:
@@ -273,65 +284,44 @@ void ServicePage::ShowDetails(ServiceKind kind, int service) {
     m_detailsDeferred = false;
     const auto s = service < 0 ? std::nullopt : serviceAt(doc, kind, static_cast<std::size_t>(service));
     if (!s) {
-        list.currentName.fill(0);
+        list.setCurrentName({});
         m_view.ClearDetails();
         return;
     }
     // A satellite or transponder index outside the used tables shows nothing.
+    FormValues f = m_view.values();
     const auto sat = satelliteOf(doc, *s);
-    m_view.satelliteNameText = sat ? fromReceiverName(sat->name()) : QString();
+    f.satelliteNameText = sat ? fromReceiverName(sat->name()) : QString();
     const auto tp = transponderOf(doc, *s);
-    m_view.transponderText =
+    f.transponderText =
         tp ? transponderDetailText(tp->frequency(), tp->symbolRate(), tp->polarity(), DetailSpacing::Wide)
            : QString();
-    m_view.pcrPid = s->pcrPid();
-    m_view.pmtPid = s->pmtPid();
-    m_view.videoPid = kind == ServiceKind::Tv ? s->videoPid() : 0;
-    m_view.serviceId = s->serviceId();
-    m_view.audioPid = s->audioPid();
-    m_view.skip = s->skip() ? 1 : 0;
-    m_view.locked = s->locked() ? 1 : 0;
-    m_view.scrambled = s->scrambled() ? 1 : 0;
+    f.pcrPid = s->pcrPid();
+    f.pmtPid = s->pmtPid();
+    f.videoPid = kind == ServiceKind::Tv ? s->videoPid() : 0;
+    f.serviceId = s->serviceId();
+    f.audioPid = s->audioPid();
+    f.skip = s->skip() ? 1 : 0;
+    f.locked = s->locked() ? 1 : 0;
+    f.scrambled = s->scrambled() ? 1 : 0;
     const std::string_view name = s->name();
-    list.currentName.fill(0);
-    std::copy_n(name.begin(), std::min(name.size(), list.currentName.size() - 1), list.currentName.begin());
-    showSelectionFlags(kind);
-    m_view.UpdateData(false);
-}
-
-void ServicePage::fillSpecialList(ServiceKind kind, std::size_t satellite, int tp) {
-    const CTovanelDoc& doc = m_view.GetDocument();
-    CColorListBox& list = kind == ServiceKind::Tv ? m_view.specialTvList() : m_view.specialRadioList();
-    list.setUpdatesEnabled(false);
-    list.ResetContent();
-    int rows = 0;
-    const std::size_t n = usedServices(doc, kind);
-    for (std::size_t i = 0; i < n; ++i) {
-        const ConstService s = *serviceAt(doc, kind, i);
-        if (s.satelliteIndex() != satellite || (tp != -1 && s.tpIndex() != static_cast<unsigned>(tp)))
-            continue;
-        list.AddString(serviceRowText(static_cast<int>(i) + 1, s.name()), RowColor(s.tpAndFlags()));
-        ++rows;
-    }
-    if (rows == 0)
-        list.AddString(QString::fromLatin1(kNoServiceRow), kColorPlaceholder);
-    list.realRows = rows;
-    list.setUpdatesEnabled(true);
-}
-
-void ServicePage::FillSpecialLists() {
-    const int satSel = m_view.item<QComboBox>(res::kIdcSatelliteCombo)->currentIndex();
-    const std::size_t satellite = satSel < 0 ? 0 : static_cast<std::size_t>(satSel);
-    const int tp = m_view.tpList().GetCurSel();
-    fillSpecialList(ServiceKind::Tv, satellite, tp);
-    fillSpecialList(ServiceKind::Radio, satellite, tp);
+    list.setCurrentName(name);
+    showSelectionFlags(kind, f);
+    m_view.showValues(f);
 }
 
 // ---- Commands ---------------------------------------------------------------
 
 void ServicePage::OnDeleteService(ServiceKind kind) {
-    if (shownKind() == kind)
-        dispatchDelete(kind);
+    if (shownKind() != kind)
+        return;
+    // One row goes at once, as it always did; several take the Delete key's
+    // question first.
+    CServiceListBox& list = m_view.serviceList();
+    if (list.selectionCount() > 1 &&
+        !list.askDeleteSelection(res::kAskDeleteService, res::kAskDeleteServices))
+        return;
+    dispatchDelete(kind);
 }
 
 void ServicePage::OnSort(ServiceKind kind, int sortMode) {
@@ -439,18 +429,18 @@ void ServicePage::OnServiceDblClk() {
 }
 
 namespace {
-unsigned& detailValue(CTovanelView& view, int id) {
+unsigned FormValues::*detailValue(int id) {
     switch (id) {
     case res::kIdcServiceId:
-        return view.serviceId;
+        return &FormValues::serviceId;
     case res::kIdcPmtPid:
-        return view.pmtPid;
+        return &FormValues::pmtPid;
     case res::kIdcPcrPid:
-        return view.pcrPid;
+        return &FormValues::pcrPid;
     case res::kIdcAudioPid:
-        return view.audioPid;
+        return &FormValues::audioPid;
     default:
-        return view.videoPid;
+        return &FormValues::videoPid;
     }
 }
 } // namespace
@@ -509,8 +499,9 @@ void ServicePage::OnDetailEdited(int controlId) {
             break;
         }
     }
-    detailValue(m_view, controlId) = stored();
-    m_view.UpdateData(false);
+    FormValues f = m_view.values();
+    f.*detailValue(controlId) = stored();
+    m_view.showValues(f);
     if (edit->text() == typed)
         edit->setCursorPosition(cursor);
 }
@@ -574,11 +565,6 @@ void ServicePage::OnFlagClicked(int controlId) {
     ShowDetails(*kind, service);
 }
 
-void ServicePage::OnSpecialListFocus(ServiceKind kind) {
-    CColorListBox& other = kind == ServiceKind::Tv ? m_view.specialRadioList() : m_view.specialTvList();
-    other.SetCurSel(-1);
-}
-
 // ---- Pending actions --------------------------------------------------------
 
 void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
@@ -591,11 +577,11 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     // A click below the last row leaves no selection: such a drag records nothing.
     if (source < 0 || target < 0 || source >= n || target >= n || from == to)
         return;
-    {
-        // However many turns the drag takes, it is one step.
-        EditScope scope(m_view, EditCommands::gestureKey(list.dragSerial));
-        doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
-    }
+    // However many turns the drag takes, it is one step. The rows and the
+    // selection follow the service inside the step: the selection may run a
+    // pointer movement ahead of the service, and redo must select the service.
+    EditScope scope(m_view, ListOwner::gestureKey(list.gesture()));
+    doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
     if (list.filtered()) {
         // The listed services keep their relative order; only their positions
         // between the two rows changed.
@@ -617,14 +603,11 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     ShowDetails(kind, target);
 }
 
-void ServicePage::dispatchRename(ServiceKind kind) {
+void ServicePage::dispatchRename(ServiceKind kind, std::string_view typed) {
     const auto index = selectedService(kind);
     if (!index)
         return;
     CServiceListBox& list = m_view.serviceList();
-    const std::string_view typed(list.renameText.data(),
-                                 std::find(list.renameText.begin(), list.renameText.end(), '\0') -
-                                     list.renameText.begin());
     const Service s = *editableServiceAt(m_view.GetDocument(), kind, *index);
     if (s.name() == typed)
         return;
@@ -632,8 +615,7 @@ void ServicePage::dispatchRename(ServiceKind kind) {
         EditScope scope(m_view);
         s.setName(typed);
     }
-    list.currentName.fill(0);
-    std::copy(typed.begin(), typed.end(), list.currentName.begin());
+    list.setCurrentName(typed);
 }
 
 void ServicePage::dispatchDelete(ServiceKind kind) {
@@ -697,7 +679,7 @@ void ServicePage::dispatchSort(ServiceKind kind, int sortMode) {
 
 void ServicePage::dispatchClipboard(ServiceKind kind, int clipCmd) {
     CTovanelDoc& doc = m_view.GetDocument();
-    ClipboardFlags& flags = m_view.serviceList().clipboardFlags;
+    ClipboardFlags& flags = m_clipboard;
     const auto index = selectedService(kind);
     if (!index)
         return;
@@ -722,27 +704,6 @@ void ServicePage::dispatchClipboard(ServiceKind kind, int clipCmd) {
         return;
     }
     FillList(kind, row);
-}
-
-void ServicePage::dispatchSpecialDelete(ServiceKind kind) {
-    CColorListBox& list = kind == ServiceKind::Tv ? m_view.specialTvList() : m_view.specialRadioList();
-    CTovanelDoc& doc = m_view.GetDocument();
-    if (!res::ask(doc.prompter(),
-                  kind == ServiceKind::Tv ? res::kAskDeleteSpecialTv : res::kAskDeleteSpecialRadio))
-        return;
-    const int sel = list.GetCurSel();
-    if (sel < 0)
-        return;
-    // The row's number is the service's 1-based place in its whole table.
-    const std::optional<int> n = leadingRowNumber(list.GetText(sel));
-    if (!n || *n <= 0 || static_cast<std::size_t>(*n) > usedServices(doc, kind))
-        return;
-    {
-        EditScope scope(m_view);
-        doc.MarkDeleted(kind, static_cast<std::size_t>(*n - 1));
-        doc.PurgeDeletedServices();
-    }
-    FillSpecialLists();
 }
 
 } // namespace tovanel::ui

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "database/blockmove.h"
+#include "database/clipboardflags.h"
 #include "database/records.h"
 #include "database/servicesearch.h"
-#include "pages/pageplace.h"
+#include "document/pageplace.h"
+#include "view/formvalues.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,7 +24,7 @@ class CTovanelView;
 class CommandRouter;
 
 // Pages 1 (TV) and 2 (radio): the service list 1040 with the selected
-// service's details, and the special-service lists 1091 and 1092 of page 0.
+// service's details.
 class ServicePage final : public PagePlace {
   public:
     explicit ServicePage(CTovanelView& view) : m_view(view) {}
@@ -50,7 +54,6 @@ class ServicePage final : public PagePlace {
     void ShowTvDetails(int service);
     void ShowRadioDetails(int service);
     void ShowDetails(ServiceKind kind, int service);
-    void FillSpecialLists();
     // Rebuilds the row listing table position `service` in place (text and
     // colour), keeping the selection.
     void rebuildRow(ServiceKind kind, int service);
@@ -75,22 +78,19 @@ class ServicePage final : public PagePlace {
     void OnServiceDblClk();
     void OnDetailEdited(int controlId); // 1075, 1042, 1043, 1049, 1050
     void OnFlagClicked(int controlId);  // 1058, 1059, 1061
-    void OnSpecialListFocus(ServiceKind kind);
 
     // ---- Pending actions (checks 1-5, 10, 11) ------------------------------
     // The dispatcher has cleared the request and checked the page; `kind` is
     // the shown table.
     void dispatchDrag(ServiceKind kind, int from, int to);
-    void dispatchRename(ServiceKind kind);
+    void dispatchRename(ServiceKind kind, std::string_view typed);
     void dispatchDelete(ServiceKind kind);
     void dispatchSort(ServiceKind kind, int sortMode);
     void dispatchClipboard(ServiceKind kind, int clipCmd);
-    // Delete in special list 1091 (TV) or 1092 (radio) showing real rows.
-    void dispatchSpecialDelete(ServiceKind kind);
 
     // ---- Several selected services (pages/serviceselection.cpp) --------------
-    // Alt+Up 1, Alt+Down 2, Alt+Home 3, Alt+End 4 on the selected services.
-    void dispatchSelectionMove(ServiceKind kind, int code);
+    // Alt+Up, Alt+Down, Alt+Home, Alt+End on the selected services.
+    void dispatchSelectionMove(ServiceKind kind, blockorder::MoveKind move);
     // A drag of the selection: its first service to the table position of `row`.
     void dispatchBlockDrag(ServiceKind kind, int row);
     // "Favori gruba ekle": the selected services into group `group`.
@@ -103,13 +103,18 @@ class ServicePage final : public PagePlace {
     void setPositionAsker(PositionAsker asker) { m_askPosition = std::move(asker); }
     // The groups "Favori gruba ekle" offers on the shown page: (group, name).
     std::vector<std::pair<int, QString>> groupsForShownKind() const;
+    // Which clipboard records a copy or cut filled (clipHoldsTv, clipHoldsRadio).
+    const ClipboardFlags& clipboardFlags() const { return m_clipboard; }
     // The status bar's text for the selection: the count when more than one.
     QString selectionStatusText() const;
 
   private:
+    // Carries out a planned move of the selected services as one edit
+    // (`gesture` non-zero: a step of that drag) and shows them where they landed.
+    void applySelectionMove(ServiceKind kind, const std::vector<int>& selected,
+                            const blockorder::BlockMove& move, std::uint32_t gesture = 0);
     // The service at the list's selected row, when it names a used record.
     std::optional<std::size_t> selectedService(ServiceKind kind) const;
-    void fillSpecialList(ServiceKind kind, std::size_t satellite, int tp);
     void createFilterEdit();
 
     CTovanelView& m_view;
@@ -119,11 +124,13 @@ class ServicePage final : public PagePlace {
     // dispatcher or the release.
     bool m_detailsDeferred = false;
     PositionAsker m_askPosition;
+    // Which clipboard records a copy or cut filled.
+    ClipboardFlags m_clipboard;
     // The selected services are now at `services` (ascending table
     // positions); rows lo..hi of an unfiltered list changed.
     void showMovedSelection(ServiceKind kind, const std::vector<int>& services, int lo, int hi);
     // The flags shown: 2 where the selected services differ.
-    void showSelectionFlags(ServiceKind kind);
+    void showSelectionFlags(ServiceKind kind, FormValues& values) const;
 };
 
 } // namespace tovanel::ui

@@ -1,15 +1,15 @@
 // The service page's actions on a selection of several services: moves by
 // keys, by a drag and to a position, deletion, flags and favourite groups.
 // Each one is one edit, so one undo step.
-#include "pages/editcommands.h"
-#include "pages/rowhelpers.h"
-#include "pages/servicelistbox.h"
+#include "document/listowner.h"
 #include "pages/servicepage.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"
 #include "resources/messages.h"
 #include "resources/translate.h"
-#include "tovanelview.h"
+#include "view/tovanelview.h"
+#include "widgets/rowhelpers.h"
+#include "widgets/servicelistbox.h"
 
 #include <QInputDialog>
 
@@ -47,63 +47,55 @@ void ServicePage::showMovedSelection(ServiceKind kind, const std::vector<int>& s
     emit m_view.selectionChanged();
 }
 
-void ServicePage::dispatchSelectionMove(ServiceKind kind, int code) {
+void ServicePage::applySelectionMove(ServiceKind kind, const std::vector<int>& selected,
+                                     const blockorder::BlockMove& move, std::uint32_t gesture) {
     CTovanelDoc& doc = m_view.GetDocument();
-    const std::vector<int> selected = m_view.serviceList().selectedServices();
-    const std::size_t n = usedServices(doc, kind);
-    if (selected.empty() || selected.back() >= static_cast<int>(n))
-        return;
     const std::vector<std::size_t> positions = positionsOf(selected);
-    const int k = static_cast<int>(selected.size());
-    std::vector<int> after;
-    if (code == 1 || code == 2) {
-        const int step = code == 1 ? -1 : 1;
-        // A selection that touches that end of the table stays.
-        if ((step < 0 && selected.front() == 0) || (step > 0 && selected.back() + 1 == static_cast<int>(n)))
-            return;
-        for (const int s : selected)
-            after.push_back(s + step);
-    } else {
-        const int to = code == 3 ? 0 : static_cast<int>(n) - k;
-        for (int i = 0; i < k; ++i)
-            after.push_back(to + i);
-    }
-    if (after == selected)
-        return;
-    {
-        EditScope scope(m_view);
-        if (code == 1 || code == 2)
-            doc.MoveServicesBy(kind, positions, code == 1 ? -1 : 1);
-        else
-            doc.MoveServicesTo(kind, positions, static_cast<std::size_t>(after.front()));
-    }
-    const int lo = std::min(selected.front(), after.front());
-    const int hi = std::max(selected.back(), after.back());
-    showMovedSelection(kind, after, lo, hi);
+    // However many turns a drag takes, it is one step. The selection follows
+    // the services inside the step, so that redo selects them where they went.
+    EditScope scope(m_view, gesture ? ListOwner::gestureKey(gesture) : 0);
+    if (move.step != 0)
+        doc.MoveServicesBy(kind, positions, move.step);
+    else
+        doc.MoveServicesTo(kind, positions, move.to);
+    const std::vector<int> after(move.after.begin(), move.after.end());
+    showMovedSelection(kind, after, std::min(selected.front(), after.front()),
+                       std::max(selected.back(), after.back()));
+}
+
+void ServicePage::dispatchSelectionMove(ServiceKind kind, blockorder::MoveKind kindOfMove) {
+    const std::vector<int> selected = m_view.serviceList().selectedServices();
+    if (const auto move =
+            blockorder::planMove(kindOfMove, positionsOf(selected), usedServices(m_view.GetDocument(), kind)))
+        applySelectionMove(kind, selected, *move);
 }
 
 void ServicePage::dispatchBlockDrag(ServiceKind kind, int row) {
-    CTovanelDoc& doc = m_view.GetDocument();
     CServiceListBox& list = m_view.serviceList();
     const std::vector<int> selected = list.selectedServices();
-    const int n = static_cast<int>(usedServices(doc, kind));
-    const int target = list.serviceOfRow(row);
-    if (selected.empty() || target < 0 || selected.back() >= n)
+    if (selected.empty() || row < 0)
         return;
-    const int k = static_cast<int>(selected.size());
-    const int to = std::min(target, n - k);
-    // Already there: a contiguous block whose first stands at `to`.
-    if (selected.front() == to && selected.back() == to + k - 1)
+    // The block's first service lands on `row` among the rows shown: right
+    // before the shown service that follows it there, or after the last one.
+    // The rows shown besides the block keep their order through every step,
+    // so the place depends on the pointer's row alone, not on how many
+    // pointer events the drag took.
+    std::vector<int> others;
+    for (int r = 0; r < list.GetCount(); ++r)
+        if (const int s = list.serviceOfRow(r);
+            s >= 0 && !std::binary_search(selected.begin(), selected.end(), s))
+            others.push_back(s);
+    if (others.empty())
         return;
-    {
-        // However many turns the drag takes, it is one step.
-        EditScope scope(m_view, EditCommands::gestureKey(list.dragSerial));
-        doc.MoveServicesTo(kind, positionsOf(selected), static_cast<std::size_t>(to));
-    }
-    std::vector<int> after(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i)
-        after[static_cast<std::size_t>(i)] = to + i;
-    showMovedSelection(kind, after, std::min(selected.front(), to), std::max(selected.back(), to + k - 1));
+    const auto selectedBefore = [&](int s) {
+        return static_cast<int>(std::lower_bound(selected.begin(), selected.end(), s) - selected.begin());
+    };
+    const std::size_t at = std::min(static_cast<std::size_t>(row), others.size());
+    const int to = at < others.size() ? others[at] - selectedBefore(others[at])
+                                      : others.back() - selectedBefore(others.back()) + 1;
+    if (const auto move = blockorder::planMoveTo(positionsOf(selected), static_cast<std::size_t>(to),
+                                                 usedServices(m_view.GetDocument(), kind)))
+        applySelectionMove(kind, selected, *move, list.gesture());
 }
 
 void ServicePage::OnMoveToPosition() {
@@ -138,17 +130,9 @@ void ServicePage::OnMoveToPosition() {
     }
     if (!position || *position < 1 || *position > maxPosition)
         return;
-    const int to = *position - 1;
-    if (selected.front() == to && selected.back() == to + k - 1)
-        return;
-    {
-        EditScope scope(m_view);
-        doc.MoveServicesTo(*kind, positionsOf(selected), static_cast<std::size_t>(to));
-    }
-    std::vector<int> after(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i)
-        after[static_cast<std::size_t>(i)] = to + i;
-    showMovedSelection(*kind, after, std::min(selected.front(), to), std::max(selected.back(), to + k - 1));
+    if (const auto move = blockorder::planMoveTo(
+            positionsOf(selected), static_cast<std::size_t>(*position - 1), static_cast<std::size_t>(n)))
+        applySelectionMove(*kind, selected, *move);
 }
 
 std::vector<std::pair<int, QString>> ServicePage::groupsForShownKind() const {
@@ -198,7 +182,7 @@ void ServicePage::dispatchAddToGroup(ServiceKind kind, int group) {
                                res::kAddedToFullGroup.icon);
 }
 
-void ServicePage::showSelectionFlags(ServiceKind kind) {
+void ServicePage::showSelectionFlags(ServiceKind kind, FormValues& values) const {
     const CServiceListBox& list = m_view.serviceList();
     if (list.selectionCount() <= 1)
         return;
@@ -215,9 +199,9 @@ void ServicePage::showSelectionFlags(ServiceKind kind) {
         counts[2] += svc->skip() ? 1 : 0;
     }
     auto state = [total](int c) { return c == 0 ? 0 : c == total ? 1 : 2; };
-    m_view.scrambled = state(counts[0]);
-    m_view.locked = state(counts[1]);
-    m_view.skip = state(counts[2]);
+    values.scrambled = state(counts[0]);
+    values.locked = state(counts[1]);
+    values.skip = state(counts[2]);
 }
 
 QString ServicePage::selectionStatusText() const {

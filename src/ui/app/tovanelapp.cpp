@@ -1,0 +1,104 @@
+#include "app/tovanelapp.h"
+
+#include "app/aboutdlg.h"
+#include "app/mainframe.h"
+#include "commands/filecommands.h"
+#include "platform/language.h"
+#include "resources/strings.h"
+#include "app/screenfit.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
+#include "app/userguidewnd.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+
+namespace tovanel::ui {
+
+CTovanelApp::CTovanelApp() : m_doc(std::make_unique<CTovanelDoc>()) {}
+
+CTovanelApp::~CTovanelApp() {
+    qApp->removeEventFilter(this);
+    m_frame.reset();
+}
+
+CTovanelApp::CommandLine CTovanelApp::ParseCommandLine(const QStringList& arguments) {
+    CommandLine cl;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        // "/Embedding" and "/Automation" are switches; any other "/..." is a path.
+        const QString flag = a.mid(1).toLower();
+        const bool hosted = flag == QLatin1String("embedding") || flag == QLatin1String("automation");
+        if (hosted && (a.startsWith(QLatin1Char('-')) || a.startsWith(QLatin1Char('/')))) {
+            cl.showSplash = false;
+            continue;
+        }
+        if (a.startsWith(QLatin1Char('-')))
+            continue;
+        if (cl.fileName.isEmpty())
+            cl.fileName = a;
+    }
+    return cl;
+}
+
+namespace {
+// The settings key of the platform's own state.
+void useSettingsKey() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
+}
+} // namespace
+
+void CTovanelApp::ApplyStartupLanguage(const std::optional<QString>& commandLine) {
+    useSettingsKey();
+    const QVariant remembered = QSettings().value(QString::fromUtf8(kLanguageSettingsKey));
+    LanguageSwitch::instance().apply(chooseLanguage(commandLine, remembered, QLocale::system()));
+}
+
+bool CTovanelApp::InitInstance(const QStringList& arguments) {
+    const CommandLine cl = ParseCommandLine(arguments);
+    CSplashWnd::splashEnabled = cl.showSplash && CSplashWnd::splashEnabled;
+
+    useSettingsKey();
+
+    m_doc->setPrompter(&m_prompter);
+    m_frame = std::make_unique<CMainFrame>(*m_doc);
+    m_prompter.setParent(m_frame.get());
+    m_frame->router().setHandler(res::kCmdAppAbout, [this] { OnAppAbout(); });
+    m_frame->router().setHandler(res::kCmdHelpGuide, [this] { OnHelpGuide(); });
+    // The splash sees every input first.
+    qApp->installEventFilter(this);
+
+    m_frame->view().OnInitialUpdate();
+    // The fixed drop-down items arrived with the initial update.
+    m_frame->retranslate();
+    // Ends as a successful Open does: page 0 filled, Save writes without asking.
+    if (!cl.fileName.isEmpty())
+        m_frame->view().fileCommands().OpenAtStartup(cl.fileName);
+    m_frame->fitToView();
+    showOnScreen(*m_frame);
+    m_frame->repaint();
+    return true;
+}
+
+void CTovanelApp::OnAppAbout() {
+    CAboutDlg dlg(m_frame.get());
+    dlg.exec();
+}
+
+void CTovanelApp::OnHelpGuide() {
+    // One guide window; asking again brings it to the front where it was left.
+    if (!m_guide)
+        m_guide = new CUserGuideWnd(m_frame.get());
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
+}
+
+bool CTovanelApp::eventFilter(QObject*, QEvent* event) {
+    return CSplashWnd::FilterSplashInput(event);
+}
+
+} // namespace tovanel::ui

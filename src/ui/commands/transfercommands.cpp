@@ -1,0 +1,313 @@
+#include "commands/transfercommands.h"
+#include "commands/filecommands.h"
+
+#include "app/mainframe.h"
+#include "app/progressstatusbar.h"
+#include "dialogs/serialportdlg.h"
+#include "platform/commandrouter.h"
+#include "platform/language.h"
+#include "platform/qtprompter.h"
+#include "platform/statusreport.h"
+#include "resources/commandids.h"
+#include "resources/messages.h"
+#include "serial/portmessage.h"
+#include "serial/posixline.h"
+#include "serial/protocol.h"
+#include "serial/seriallink.h"
+#include "view/tovanelview.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QSettings>
+#include <QThread>
+#include <QToolBar>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+
+namespace tovanel::ui {
+
+namespace {
+
+QString settingsKey(int port) {
+    return QStringLiteral("SerialPort/COM%1").arg(port);
+}
+
+bool onUiThread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+// The document's prompter as the worker sees it: each call waits for the
+// user-interface thread, so that messages keep their order. A port failure
+// is shown with the system's reason when the device does not open.
+class TransferCommands::WorkerPrompter final : public Prompter {
+  public:
+    WorkerPrompter(TransferCommands& owner, Prompter& target, const CSerialPort& port)
+        : m_owner(owner), m_target(target), m_port(port) {}
+
+    void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        const std::string shown = transferMessageText(text, m_port);
+        m_owner.post([target = &m_target, shown, cap = std::string(caption),
+                      icon] { target->message(shown, cap, icon); },
+                     true);
+    }
+    bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        // Shared: a worker released early must not read an answer still being given.
+        auto yes = std::make_shared<std::atomic<bool>>(false);
+        m_owner.post([target = &m_target, yes, t = std::string(text), cap = std::string(caption),
+                      icon] { *yes = target->askYesNo(t, cap, icon); },
+                     true);
+        return *yes;
+    }
+
+  private:
+    TransferCommands& m_owner;
+    Prompter& m_target;
+    // The worker's own port: its last open says why it failed.
+    const CSerialPort& m_port;
+};
+
+// The transfer's progress, carried to the status bar without waiting.
+class TransferCommands::WorkerProgress final : public Progress {
+  public:
+    WorkerProgress(TransferCommands& owner, Progress* target) : m_owner(owner), m_target(target) {}
+
+    void StartProgress(std::string_view caption, int lower, int upper, int position) override {
+        if (m_target)
+            m_owner.post([t = m_target, c = std::string(caption), lower, upper,
+                          position] { t->StartProgress(c, lower, upper, position); },
+                         false);
+    }
+    void SetProgressPos(int position) override {
+        if (m_target)
+            m_owner.post([t = m_target, position] { t->SetProgressPos(position); }, false);
+    }
+    void StopProgress() override {
+        if (m_target)
+            m_owner.post([t = m_target] { t->StopProgress(); }, false);
+    }
+
+  private:
+    TransferCommands& m_owner;
+    Progress* m_target;
+};
+
+// What the worker and the calls it posted share: whether the commands are
+// gone, and the wake-up of a worker that waits for its call.
+struct TransferCommands::Gate {
+    std::mutex lock;
+    std::condition_variable released;
+    bool abandoned = false;
+    int waiting = 0;
+};
+
+TransferCommands::TransferCommands(CTovanelView& view) : m_view(view), m_gate(std::make_shared<Gate>()) {}
+
+TransferCommands::~TransferCommands() {
+    {
+        std::lock_guard lock(m_gate->lock);
+        m_gate->abandoned = true;
+    }
+    // A worker waiting for a message goes on at once; one on the line ends
+    // its transfer at the next read instead of running it to the end.
+    m_gate->released.notify_all();
+    if (m_worker.joinable()) {
+        if (SerialLink* l = m_copy ? m_copy->existingSerialLink() : nullptr)
+            l->serialPort().abandon();
+        m_worker.join();
+    }
+}
+
+bool TransferCommands::workerWaiting() const {
+    std::lock_guard lock(m_gate->lock);
+    return m_gate->waiting > 0;
+}
+
+void TransferCommands::registerCommands(CommandRouter& router) {
+    router.setHandler(res::kCmdUploadInfo, [this] { OnUploadInfo(); });
+    router.setHandler(res::kCmdDownloadInfo, [this] { OnDownloadInfo(); });
+    router.setHandler(res::kCmdSerialSettings, [this] { OnSerialSettings(); });
+}
+
+SerialLink& TransferCommands::link() {
+    SerialLink& l = serialLink(m_view.GetDocument());
+    if (!m_devicesApplied) {
+        m_devicesApplied = true;
+        QSettings settings;
+        for (int port : {1, 2}) {
+            const char* env = std::getenv(port == 1 ? "TOVANEL_COM1" : "TOVANEL_COM2");
+            const QString saved = settings.value(settingsKey(port)).toString();
+            if ((!env || !*env) && !saved.isEmpty())
+                l.serialPort().setDevicePath(port, saved.toStdString());
+        }
+    }
+    return l;
+}
+
+void TransferCommands::post(std::function<void()> call, bool blocking) {
+    if (onUiThread()) {
+        call();
+        return;
+    }
+    auto done = std::make_shared<bool>(false);
+    std::unique_lock lock(m_gate->lock);
+    if (m_gate->abandoned)
+        return;
+    // Posted to the application, which outlives the commands; a call that
+    // finds them gone does nothing.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [gate = m_gate, done, call = std::move(call)] {
+            {
+                std::lock_guard held(gate->lock);
+                if (gate->abandoned)
+                    return;
+            }
+            // Not under the lock: a message box runs an event loop, in which
+            // the commands may be destroyed, and their destructor takes it.
+            call();
+            {
+                std::lock_guard held(gate->lock);
+                *done = true;
+            }
+            gate->released.notify_all();
+        },
+        Qt::QueuedConnection);
+    if (!blocking)
+        return;
+    ++m_gate->waiting;
+    m_gate->released.wait(lock, [&] { return *done || m_gate->abandoned; });
+    --m_gate->waiting;
+}
+
+void TransferCommands::refuseWhileRunning() {
+    m_view.GetDocument().prompter().message(kTransferRunningText, kAppTitle, PromptIcon::Information);
+}
+
+void TransferCommands::setWindowEnabled(bool enabled) {
+    m_view.setEnabled(enabled);
+    if (auto* frame = qobject_cast<QMainWindow*>(m_view.window())) {
+        if (QWidget* menu = frame->menuWidget())
+            menu->setEnabled(enabled);
+        for (QToolBar* bar : frame->findChildren<QToolBar*>())
+            bar->setEnabled(enabled);
+    }
+}
+
+void TransferCommands::OnUploadInfo() {
+    if (running()) {
+        refuseWhileRunning();
+        return;
+    }
+    if (!m_view.confirmDiscardChanges())
+        return;
+    CTovanelDoc& doc = m_view.GetDocument();
+    // The open list is replaced only when the read succeeds.
+    if (doc.m_hasData && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
+        return;
+    start(true);
+}
+
+void TransferCommands::OnDownloadInfo() {
+    if (running()) {
+        refuseWhileRunning();
+        return;
+    }
+    // Nothing to send: the command says so and touches no port.
+    if (!m_view.GetDocument().m_hasData) {
+        link().DownloadCommand();
+        return;
+    }
+    start(false);
+}
+
+void TransferCommands::start(bool upload) {
+    CTovanelDoc& doc = m_view.GetDocument();
+    SerialLink& from = link();
+    m_upload = upload;
+    m_copy = std::make_unique<CTovanelDoc>();
+    m_copy->CopyDatabaseFrom(doc);
+    SerialLink& l = attachSerialLink(*m_copy, std::make_unique<PosixSerialLine>());
+    l.m_portIndex = from.m_portIndex;
+    l.m_speedMode = from.m_speedMode;
+    for (int port : {1, 2})
+        l.serialPort().setDevicePath(port, from.serialPort().devicePath(port));
+    l.serialPort().setReadTimeout(from.serialPort().readTimeout());
+
+    auto* frame = qobject_cast<CMainFrame*>(m_view.window());
+    m_progress = std::make_unique<WorkerProgress>(*this, frame ? frame->progressBar() : nullptr);
+    m_prompter = std::make_unique<WorkerPrompter>(*this, doc.prompter(), l.serialPort());
+    l.setProgress(m_progress.get());
+    m_copy->setPrompter(m_prompter.get());
+
+    m_view.setTransferRunning(true);
+    setWindowEnabled(false);
+    if (frame)
+        frame->router().updateUI();
+    m_worker = std::thread([this, &l, upload] {
+        const bool ok = upload ? l.UploadCommand() : l.DownloadCommand();
+        post([this, ok] { finish(ok); }, false);
+    });
+}
+
+void TransferCommands::finish(bool ok) {
+    m_worker.join();
+    CTovanelDoc& doc = m_view.GetDocument();
+    SerialLink& from = link();
+    const SerialLink& l = *m_copy->existingSerialLink();
+    from.m_timedOut = l.m_timedOut;
+    from.m_crcError = l.m_crcError;
+    from.m_outOfMemory = l.m_outOfMemory;
+    from.m_receiverAccepted = l.m_receiverAccepted;
+    if (m_upload && ok) {
+        doc.CopyDatabaseFrom(*m_copy);
+        doc.ClearClipboard();
+    }
+    m_copy.reset();
+    m_prompter.reset();
+    m_progress.reset();
+    setWindowEnabled(true);
+    if (ok)
+        reportOutcome(&m_view,
+                      m_upload ? uiText("Status", res::kStatusRead).arg(doc.tvCount()).arg(doc.radioCount())
+                               : uiText("Status", res::kStatusWritten));
+    if (m_upload && ok) {
+        // Ctrl+S must ask for a name rather than overwrite the file last opened.
+        m_view.OnDatabaseReplaced(m_view.listOwner().receivedFile());
+    }
+    m_view.setTransferRunning(false);
+    if (auto* frame = qobject_cast<CMainFrame*>(m_view.window()))
+        frame->router().updateUI();
+    emit transferFinished(ok);
+}
+
+void TransferCommands::OnSerialSettings() {
+    if (running()) {
+        refuseWhileRunning();
+        return;
+    }
+    SerialLink& l = link();
+    CSerialPortDlg dlg(m_view.GetDocument().prompter(), m_view.window());
+    dlg.m_portIndex = l.m_portIndex;
+    dlg.m_speedIndex = l.m_speedMode;
+    for (int port : {1, 2})
+        dlg.m_devices[static_cast<std::size_t>(port - 1)] = toQString(l.serialPort().devicePath(port));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    l.m_portIndex = static_cast<std::uint8_t>(dlg.m_portIndex);
+    l.m_speedMode = static_cast<std::uint8_t>(dlg.m_speedIndex);
+    QSettings settings;
+    for (int port : {1, 2}) {
+        const QString chosen = dlg.m_devices[static_cast<std::size_t>(port - 1)].trimmed();
+        if (chosen.isEmpty() || chosen.toStdString() == l.serialPort().devicePath(port))
+            continue;
+        l.serialPort().setDevicePath(port, chosen.toStdString());
+        settings.setValue(settingsKey(port), chosen);
+    }
+}
+
+} // namespace tovanel::ui

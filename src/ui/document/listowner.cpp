@@ -1,0 +1,210 @@
+#include "document/listowner.h"
+
+#include "platform/commandrouter.h"
+#include "resources/commandids.h"
+#include "resources/messages.h"
+
+namespace tovanel::ui {
+
+ListOwner::ListOwner(CTovanelDoc& doc, PlaceKeeper& places) : m_doc(doc), m_places(places) {
+    m_history.reset(doc);
+    // The list the editor starts with is a list of its own too.
+    m_file.list = ++m_lastList;
+    m_fileOf[m_file.list] = m_file;
+}
+
+void ListOwner::registerCommands(CommandRouter& router) {
+    m_router = &router;
+    router.setHandler(res::kCmdEditUndo, [this] { OnEditUndo(); });
+    router.setHandler(res::kCmdEditRedo, [this] { OnEditRedo(); });
+}
+
+DocumentFile ListOwner::receivedFile() const {
+    DocumentFile received = m_file;
+    received.named = false;
+    // A list of its own, whatever the last one was saved as.
+    received.list = 0;
+    return received;
+}
+
+void ListOwner::rememberOnDisk(const QString& key) {
+    OnDisk& disk = m_onDisk[key];
+    if (!disk.image)
+        disk.image = std::make_unique<CTovanelDoc::Image>();
+    *disk.image = m_doc.image();
+    disk.counts = DocCounts::of(m_doc);
+}
+
+bool ListOwner::isModified() const {
+    if (!m_doc.m_hasData)
+        return false;
+    // A list without a file of its own (read from the receiver) is saved
+    // nowhere the user can open it again.
+    if (!m_file.named)
+        return true;
+    const auto it = m_onDisk.find(m_file.lastFile);
+    if (it == m_onDisk.end())
+        return true;
+    // Bytes, not steps: an edit undone by hand leaves nothing to save.
+    const OnDisk& disk = it->second;
+    return !(disk.counts == DocCounts::of(m_doc) && *disk.image == m_doc.image());
+}
+
+void ListOwner::setFile(DocumentFile file, const QString& shown) {
+    m_file = std::move(file);
+    emit fileChanged(shown);
+}
+
+void ListOwner::listArrived(DocumentFile arrived, const std::function<void()>& refill) {
+    const EditPlace before = currentPlace();
+    const DocumentFile filesBefore = m_file;
+    if (arrived.list == 0)
+        arrived.list = ++m_lastList;
+    m_fileOf[arrived.list] = arrived;
+    const QString shown = arrived.shownPath();
+    setFile(std::move(arrived), shown);
+    // The file holds the list as read, before anything the editor adds to
+    // it on arrival (the default favourite groups).
+    if (m_file.named)
+        rememberOnDisk(m_file.lastFile);
+    beginRefill();
+    refill();
+    endRefill();
+    m_lastPlace = currentPlace();
+    m_lastKey = EditHistory::kNoKey;
+    if (!m_history.recordLoad(m_doc, before, m_lastPlace, filesBefore.identity(), m_file.identity())) {
+        // The list that arrived equals the one shown: no step, so it is the
+        // same list, which belongs to the file just read from now.
+        m_fileOf.erase(m_file.list);
+        m_file.list = filesBefore.list;
+        m_fileOf[m_file.list] = m_file;
+    }
+    // A list just read from a file or the receiver is stored there.
+    m_history.markSaved();
+    emit historyChanged();
+}
+
+void ListOwner::savedTo(const QString& path, const QString& written) {
+    // The list shown takes the new name in every step that shows it.
+    DocumentFile file{path, true, written, m_file.list};
+    m_fileOf[file.list] = file;
+    setFile(std::move(file), written);
+    recordStray();
+    m_history.markSaved();
+    rememberOnDisk(written);
+    emit historyChanged();
+}
+
+void ListOwner::gestureStarts(EditHistory::Key key) {
+    if (m_refilling > 0)
+        return;
+    m_gesture = key;
+    m_gesturePlace = currentPlace();
+}
+
+void ListOwner::editBegins(EditHistory::Key key) {
+    if (m_refilling > 0)
+        return;
+    // A drag's step starts where the press found the user, not on the row
+    // the selection has followed the pointer to since.
+    m_placeBefore = isGesture(key) && key == m_gesture ? m_gesturePlace : currentPlace();
+    // Typing on another record than the last edit's is a new step; a
+    // gesture's edits stay together while its selection moves.
+    if (!isGesture(key) && !m_placeBefore.sameRecord(m_lastPlace))
+        m_history.closeMerge();
+}
+
+void ListOwner::editEnded(EditHistory::Key key) {
+    if (m_refilling > 0)
+        return;
+    const EditPlace after = currentPlace();
+    if (!m_history.record(m_doc, key, m_placeBefore, after))
+        return;
+    // An edit that changed nothing leaves the typing it interrupted open.
+    m_lastPlace = after;
+    m_lastKey = key;
+    emit historyChanged();
+}
+
+void ListOwner::selectionMoved() {
+    if (m_refilling > 0 || m_places.editing() || isGesture(m_lastKey))
+        return;
+    if (!m_history.mergeOpen(m_lastKey))
+        return;
+    if (!currentPlace().sameRecord(m_lastPlace))
+        m_history.closeMerge();
+}
+
+bool ListOwner::canUndo() const {
+    return m_history.canUndo() && !m_places.transferRunning();
+}
+
+bool ListOwner::canRedo() const {
+    return m_history.canRedo() && !m_places.transferRunning();
+}
+
+void ListOwner::OnEditUndo() {
+    step(true);
+}
+
+void ListOwner::OnEditRedo() {
+    step(false);
+}
+
+void ListOwner::recordStray() {
+    if (m_history.record(m_doc, EditHistory::kNoKey, currentPlace(), currentPlace()))
+        emit historyChanged();
+}
+
+void ListOwner::step(bool undo) {
+    // Not from inside an edit, nor under a running transfer's feet.
+    if (m_places.editing() || m_places.transferRunning())
+        return;
+    recordStray();
+    std::optional<FileIdentity> files;
+    const std::optional<EditPlace> place =
+        undo ? m_history.undo(m_doc, &files) : m_history.redo(m_doc, &files);
+    if (!place)
+        return;
+    // A step that loaded a list takes the list's file with it.
+    if (files) {
+        DocumentFile file = DocumentFile::from(*files);
+        // The list may have been saved under another name since the step.
+        if (const auto it = m_fileOf.find(file.list); file.list != 0 && it != m_fileOf.end())
+            file = it->second;
+        const QString shown = file.shownPath();
+        setFile(std::move(file), shown);
+    }
+    showPlace(*place);
+    emit historyChanged();
+}
+
+void ListOwner::showPlace(const EditPlace& place) {
+    beginRefill();
+    m_places.showPlace(place);
+    endRefill();
+    m_lastPlace = currentPlace();
+    m_lastKey = EditHistory::kNoKey;
+}
+
+bool ListOwner::confirmDiscardChanges() {
+    recordStray();
+    if (!isModified())
+        return true;
+    const res::MessageText& q = res::kAskSaveChanges;
+    switch (m_doc.prompter().askYesNoCancel(q.text, q.caption, q.icon)) {
+    case PromptAnswer::Yes:
+        // The file commands' Save marks the list saved when it wrote it; a
+        // cancelled dialog or a failed write leaves it modified.
+        if (m_router)
+            m_router->dispatch(res::kCmdFileSave);
+        return !isModified();
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace tovanel::ui

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "database/edithistory.h"
+#include "document/documentfile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace tovanel::ui {
+
+class CommandRouter;
+
+// What the list's owner needs of the form: where the user is, and bringing
+// the form to such a place after the document changed under it. The view
+// answers; the owner knows no widget.
+class PlaceKeeper {
+  public:
+    virtual ~PlaceKeeper() = default;
+    // The page shown and what it has selected.
+    virtual EditPlace currentPlace() const = 0;
+    // Refills the form from the document and selects as `place` says.
+    virtual void showPlace(const EditPlace& place) = 0;
+    // An edit scope is open.
+    virtual bool editing() const = 0;
+    // A transfer runs on its worker.
+    virtual bool transferRunning() const = 0;
+};
+
+// The list's owner: the file the list belongs to, its history and whether it
+// is saved. It is the one writer of the file identity: a load, a save and an
+// undo or redo of a load change it here and nowhere else, and every change
+// is announced through fileChanged().
+//
+// Two rules, both judged against what the files hold:
+// - The file a list is saved to follows that list through the history: Save
+//   As renames the file of the list shown, so every step that shows that
+//   list shows the new name, and Save writes there.
+// - Each file remembers the state last read from or written to it; the list
+//   counts as saved exactly when it equals that state of the file it shows.
+//
+// Undo (57643) and redo (57644) of every change to the list live here too.
+// The view reports the end of each outermost edit scope and each load; a
+// step is recorded whenever the document changed.
+class ListOwner final : public QObject {
+    Q_OBJECT
+  public:
+    // Keys of one gesture (a drag): every edit with the key joins one step,
+    // whatever the selection does meanwhile. A fresh key per gesture.
+    static constexpr EditHistory::Key kGestureKeys = 0x80000000u;
+    static EditHistory::Key gestureKey(std::uint32_t serial) { return kGestureKeys | (serial & 0x7FFFFFFFu); }
+    static bool isGesture(EditHistory::Key key) { return (key & kGestureKeys) != 0; }
+
+    ListOwner(CTovanelDoc& doc, PlaceKeeper& places);
+
+    void registerCommands(CommandRouter& router);
+
+    EditHistory& history() { return m_history; }
+    const EditHistory& history() const { return m_history; }
+
+    // ---- The list's file ----------------------------------------------------
+    const DocumentFile& file() const { return m_file; }
+    // The file of a database read from the receiver: none, so that the next
+    // save asks for a name; the dialogs still start in the last folder.
+    DocumentFile receivedFile() const;
+    // A list arrived (open, receive, start-up): `arrived` is the file it now
+    // belongs to. `refill` shows it (edits the refill makes belong to the
+    // load's step); the load is recorded as one step carrying the file before
+    // and after it, and the list counts as saved.
+    void listArrived(DocumentFile arrived, const std::function<void()>& refill);
+    // The list was written to `path`; `written` is the name the model tag
+    // gave it. The list now belongs to that file and counts as saved.
+    void savedTo(const QString& path, const QString& written);
+
+    // ---- From the view -----------------------------------------------------
+    void editBegins(EditHistory::Key key);
+    void editEnded(EditHistory::Key key);
+    // A press started a gesture: its edits will carry `key`, and undo brings
+    // the user back to where they were at the press.
+    void gestureStarts(EditHistory::Key key);
+    // The user selected another record or page: typing that follows starts a
+    // step of its own.
+    void selectionMoved();
+    // A command came between keystrokes (a save, even one cancelled): what is
+    // typed next starts a step of its own, on every page alike.
+    void endTyping() { m_history.closeMerge(); }
+
+    // ---- Commands ----------------------------------------------------------
+    void OnEditUndo();
+    void OnEditRedo();
+    bool canUndo() const;
+    bool canRedo() const;
+
+    // ---- Unsaved changes ---------------------------------------------------
+    // The list differs from what its file last held; a list without a file
+    // of its own (read from the receiver) counts as unsaved.
+    bool isModified() const;
+    // Asks "Save changes?" on a modified list: Yes saves (true when the save
+    // succeeded), No goes on, Cancel stops. True when the caller may go on.
+    bool confirmDiscardChanges();
+
+    // Brings the form to a place after the document changed under it.
+    void showPlace(const EditPlace& place);
+    EditPlace currentPlace() const { return m_places.currentPlace(); }
+
+  signals:
+    // The file pane shows `shownPath` (empty: the list has no file).
+    void fileChanged(const QString& shownPath);
+    // A step was recorded, undone or redone, or the list was saved.
+    void historyChanged();
+
+  private:
+    // Records any change made outside a scope, so that the history and the
+    // document agree before a step is undone or the state is saved.
+    void recordStray();
+    void step(bool undo);
+    void setFile(DocumentFile file, const QString& shown);
+    void beginRefill() { ++m_refilling; }
+    void endRefill() { --m_refilling; }
+    // What the file named `key` holds now: the list as it is.
+    void rememberOnDisk(const QString& key);
+
+    // The state of the list a file was last read from or written to.
+    struct OnDisk {
+        DocCounts counts;
+        std::unique_ptr<CTovanelDoc::Image> image;
+    };
+
+    CTovanelDoc& m_doc;
+    PlaceKeeper& m_places;
+    DocumentFile m_file;
+    // The file each list loaded in this session belongs to now.
+    std::map<std::uint64_t, DocumentFile> m_fileOf;
+    std::uint64_t m_lastList = 0;
+    std::map<QString, OnDisk> m_onDisk;
+    CommandRouter* m_router = nullptr;
+    EditHistory m_history;
+    EditPlace m_placeBefore;
+    // Where the last edit left the form, and its key: a keystroke merges
+    // into that step only while the same record stays selected.
+    EditPlace m_lastPlace;
+    EditHistory::Key m_lastKey = EditHistory::kNoKey;
+    // The gesture under way and where the press found the user.
+    EditHistory::Key m_gesture = EditHistory::kNoKey;
+    EditPlace m_gesturePlace;
+    // While a load or an undo refills the form, edits made by the fills
+    // belong to that step.
+    int m_refilling = 0;
+};
+
+} // namespace tovanel::ui

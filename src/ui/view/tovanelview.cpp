@@ -1,0 +1,508 @@
+#include "view/tovanelview.h"
+
+#include "commands/dispatcher.h"
+#include "commands/filecommands.h"
+#include "commands/reordercommand.h"
+#include "commands/transfercommands.h"
+#include "document/listowner.h"
+#include "document/pageplace.h"
+#include "pages/favoritepage.h"
+#include "pages/satellitepage.h"
+#include "pages/servicepage.h"
+#include "platform/dataexchange.h"
+#include "platform/filechooser.h"
+#include "platform/qtprompter.h"
+#include "platform/statusreport.h"
+#include "platform/windowgeometry.h"
+#include "resources/commandrules.h"
+#include "widgets/favoritelistbox.h"
+#include "widgets/servicelistbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+
+namespace tovanel::ui {
+
+namespace {
+std::array<const char*, 1> formFontFamilies() {
+    return {res::kFormFont};
+}
+} // namespace
+
+CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_router(router),
+      m_units(pickFont(formFontFamilies(), res::kFormFontPoints)) {
+    setFont(pickFont(formFontFamilies(), res::kFormFontPoints));
+    setObjectName(QStringLiteral("tovanelView"));
+    for (const res::FormControl& c : res::kForm101) {
+        QWidget* w = createControl(c);
+        w->setObjectName(QStringLiteral("idc%1").arg(c.id));
+        w->setProperty("controlId", c.id);
+        moveWindow(w, m_units.rect(c.x, c.y, c.w, c.h));
+        m_controls.push_back(w);
+        m_byId.emplace(c.id, w);
+    }
+    m_formSize = layoutFormSize();
+    resize(formSize());
+    for (int page = 0; page < 4; ++page)
+        m_router.setHandler(res::kCmdPageSatellite + page, [this, page] { OnPageCommand(page); });
+
+    m_dispatcher = new PendingDispatcher(*this);
+    m_satellitePage = std::make_unique<SatellitePage>(*this);
+    m_servicePage = std::make_unique<ServicePage>(*this);
+    m_favoritePage = std::make_unique<FavoritePage>(*this);
+    m_owner = std::make_unique<ListOwner>(doc, static_cast<PlaceKeeper&>(*this));
+    connect(m_owner.get(), &ListOwner::fileChanged, this,
+            [this](const QString& shown) { reportFileName(this, shown); });
+    connect(m_owner.get(), &ListOwner::historyChanged, this, &CTovanelView::historyChanged);
+    m_fileCommands = std::make_unique<FileCommands>(*this);
+    m_transferCommands = std::make_unique<TransferCommands>(*this);
+    m_satellitePage->registerCommands(m_router);
+    m_satellitePage->connectControls();
+    m_servicePage->registerCommands(m_router);
+    m_servicePage->connectControls();
+    m_favoritePage->registerCommands(m_router);
+    m_favoritePage->connectControls();
+    m_fileCommands->registerCommands(m_router);
+    m_router.setHandler(res::kCmdReorderLikeReference, [this] { ReorderLikeReference(*this); });
+    m_transferCommands->registerCommands(m_router);
+    m_owner->registerCommands(m_router);
+}
+
+CTovanelView::~CTovanelView() = default;
+
+CServiceListBox& CTovanelView::serviceList() const {
+    return *item<CServiceListBox>(res::kIdcServiceList);
+}
+CFavoriteListBox& CTovanelView::favoriteList() const {
+    return *item<CFavoriteListBox>(res::kIdcFavoriteList);
+}
+CColorListBox& CTovanelView::tpList() const {
+    return *item<CColorListBox>(res::kIdcTpList);
+}
+CColorListBox& CTovanelView::specialTvList() const {
+    return *item<CColorListBox>(res::kIdcSpecialTvList);
+}
+CColorListBox& CTovanelView::specialRadioList() const {
+    return *item<CColorListBox>(res::kIdcSpecialRadioList);
+}
+
+void CTovanelView::requestDispatch() {
+    m_dispatcher->requestDispatch();
+}
+
+void CTovanelView::holdRequests() {
+    m_dispatcher->hold();
+}
+
+void CTovanelView::releaseRequests() {
+    m_dispatcher->release();
+}
+
+void CTovanelView::setTransferRunning(bool running) {
+    m_transferRunning = running;
+    // Requests left while the transfer ran wait for this.
+    if (!running && m_dispatcher->anyPending())
+        requestDispatch();
+}
+
+void CTovanelView::beginEdit(std::uint32_t key) {
+    if (m_editDepth++ == 0) {
+        m_editKey = key ? key : m_changeKey;
+        m_owner->editBegins(m_editKey);
+    }
+}
+
+void CTovanelView::endEdit() {
+    if (m_editDepth > 0 && --m_editDepth == 0) {
+        m_owner->editEnded(m_editKey);
+        ++m_editCount;
+        emit documentEdited();
+    }
+}
+
+FileChooser& CTovanelView::fileChooser() const {
+    return m_fileChooser ? *m_fileChooser : QtFileChooser::instance();
+}
+
+void CTovanelView::setPopupChooser(PopupChooser* chooser) {
+    for (QWidget* w : m_controls)
+        if (auto* list = qobject_cast<CColorListBox*>(w))
+            list->setPopupChooser(chooser);
+}
+
+void CTovanelView::forgetDatabaseState() {
+    m_dispatcher->clearAll();
+    serviceList().forgetSelectionState();
+    for (CColorListBox* l :
+         {static_cast<CColorListBox*>(&serviceList()), static_cast<CColorListBox*>(&favoriteList()),
+          &tpList(), &specialTvList(), &specialRadioList()}) {
+        l->ResetContent();
+        l->setRealRows(0);
+    }
+    for (int id : {res::kIdcSatelliteCombo, res::kIdcFavoriteCombo}) {
+        const QSignalBlocker quiet(GetDlgItem(id));
+        item<QComboBox>(id)->clear();
+    }
+    // The tuner list shows the first tuner again; the new database may not
+    // have a second one.
+    m_values.tunerIndex = 0;
+    m_values.loopMode = -1;
+}
+
+void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
+    m_owner->listArrived(std::move(arrived), [this] {
+        // What a list needs before any page shows it is written here, inside
+        // the load's step: a fill only shows.
+        if (m_doc.m_hasData)
+            addDefaultFavoriteGroups(m_doc);
+        forgetDatabaseState();
+        OnPageCommand(kPageSatellite);
+        if (m_doc.m_hasData)
+            m_satellitePage->FillSatelliteCombo();
+    });
+}
+
+EditPlace CTovanelView::currentPlace() const {
+    const int page = m_viewPage;
+    EditPlace p = pagePlace(page).place();
+    p.page = page;
+    p.tuner = m_values.tunerIndex;
+    return p;
+}
+
+void CTovanelView::showPlace(const EditPlace& place) {
+    forgetDatabaseState();
+    if (!m_doc.m_hasData) {
+        LayoutPage(m_viewPage);
+        return;
+    }
+    const int page = place.page >= kPageSatellite && place.page <= kPageFavorite ? place.page : m_viewPage;
+    if (place.tuner == 1 && ClassifyModel(m_doc.m_modelCode).hasSecondTuner)
+        m_values.tunerIndex = 1;
+    // Every page shows the document afterwards, whichever page the step was
+    // made on: the satellite drop-down is filled as a load fills it.
+    m_satellitePage->FillSatelliteCombo();
+    OnPageCommand(page);
+    pagePlace(page).restorePlace(place);
+}
+
+PagePlace& CTovanelView::pagePlace(int page) const {
+    switch (page) {
+    case kPageSatellite:
+        return *m_satellitePage;
+    case kPageFavorite:
+        return *m_favoritePage;
+    default:
+        return *m_servicePage;
+    }
+}
+
+bool CTovanelView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant id = watched->property("controlId");
+        if (id.isValid())
+            notify(id.toInt(), Notify::SetFocus);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QSize CTovanelView::formSize() const {
+    return m_formSize;
+}
+
+QSize CTovanelView::layoutFormSize() const {
+    // The template's size in dialog units puts the right-hand group boxes on
+    // its very edge; with the font's real metrics controls can also reach
+    // past it. Keep the form's own 5-unit margin around every control.
+    QRect used;
+    for (const QWidget* w : m_controls)
+        used |= w->geometry();
+    const QSize margin(m_units.x(5), m_units.y(5));
+    return QSize(m_units.x(res::kFormWidth), m_units.y(res::kFormHeight))
+        .expandedTo(QSize(used.right() + 1 + margin.width(), used.bottom() + 1 + margin.height()));
+}
+
+QWidget* CTovanelView::createControl(const res::FormControl& c) {
+    const QString text = QString::fromUtf8(c.text);
+    const int id = c.id;
+    switch (c.kind) {
+    case res::ControlKind::DropDown:
+    case res::ControlKind::DropDownHScroll: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(false);
+        if (c.items)
+            combo->addItems(QString::fromUtf8(c.items).split(QLatin1Char('\n')));
+        combo->setCurrentIndex(-1);
+        if (c.kind == res::ControlKind::DropDownHScroll)
+            combo->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        connect(combo, &QComboBox::activated, this, [this, id] { notify(id, Notify::SelChange); });
+        return combo;
+    }
+    case res::ControlKind::GroupBox: {
+        auto* box = new QGroupBox(text, this);
+        // A frame drawn around other controls; clicks go to what lies under it.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
+    case res::ControlKind::Label: {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return label;
+    }
+    case res::ControlKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { notify(id, Notify::Change); });
+        return edit;
+    }
+    case res::ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, this);
+        connect(box, &QCheckBox::clicked, this, [this, id] { notify(id, Notify::Clicked); });
+        return box;
+    }
+    case res::ControlKind::ListBoxService:
+    case res::ControlKind::ListBoxColor:
+    case res::ControlKind::ListBoxPlain: {
+        CColorListBox* list = nullptr;
+        if (id == res::kIdcServiceList)
+            list = new CServiceListBox(this);
+        else if (id == res::kIdcFavoriteList)
+            list = new CFavoriteListBox(this);
+        else
+            list = new CColorListBox(c.kind != res::ControlKind::ListBoxPlain, this);
+        connect(list, &QListWidget::currentRowChanged, this, [this, id] { notify(id, Notify::SelChange); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { notify(id, Notify::DblClk); });
+        connect(list, &CColorListBox::pendingRequest, this, &CTovanelView::requestDispatch);
+        connect(list, &CColorListBox::gestureStarted, this, [this](std::uint32_t gesture) {
+            if (m_owner)
+                m_owner->gestureStarts(ListOwner::gestureKey(gesture));
+        });
+        if (c.kind == res::ControlKind::ListBoxColor) {
+            list->setProperty("controlId", id);
+            list->installEventFilter(this);
+        }
+        return list;
+    }
+    }
+    return new QWidget(this);
+}
+
+QWidget* CTovanelView::GetDlgItem(int id) const {
+    auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+void CTovanelView::onNotify(int id, Notify code, std::function<void()> handler) {
+    m_handlers[{id, code}] = std::move(handler);
+}
+
+void CTovanelView::notify(int id, Notify code) {
+    if (m_exchangeDepth > 0)
+        return;
+    auto it = m_handlers.find({id, code});
+    if (it != m_handlers.end() && it->second) {
+        // Typing in one field is one undo step, however many keys it takes.
+        const std::uint32_t outer = m_changeKey;
+        if (code == Notify::Change)
+            m_changeKey = static_cast<std::uint32_t>(id);
+        it->second();
+        m_changeKey = outer;
+    }
+    // Another record selected: the typing on the last one is finished.
+    if (code == Notify::SelChange && m_owner)
+        m_owner->selectionMoved();
+}
+
+bool CTovanelView::UpdateData(bool save) {
+    ++m_exchangeDepth;
+    DataExchange dx(save, m_doc.prompter());
+    using namespace res;
+    dx.check(item<QCheckBox>(kIdcLnbPower), m_values.lnbPower);
+    dx.check(item<QCheckBox>(kIdcSw12V), m_values.sw12V);
+    dx.check(item<QCheckBox>(kIdcTone22k), m_values.tone22k);
+    dx.signedInt(item<QLineEdit>(kIdcLowerLnb), m_values.lowerLnb);
+    dx.text(GetDlgItem(kIdcUpperLnbText), m_values.upperLnbText);
+    dx.text(GetDlgItem(kIdcDetailSatellite), m_values.satelliteNameText);
+    dx.text(GetDlgItem(kIdcDetailTransponder), m_values.transponderText);
+    dx.text(GetDlgItem(kIdcFavoriteText), m_values.favoriteText);
+    dx.check(item<QCheckBox>(kIdcScrambled), m_values.scrambled);
+    dx.check(item<QCheckBox>(kIdcLocked), m_values.locked);
+    dx.check(item<QCheckBox>(kIdcSkip), m_values.skip);
+    dx.text(GetDlgItem(kIdcModelText), m_values.modelText);
+    const auto pid = [&](int id, unsigned& value, unsigned high) {
+        dx.unsignedInt(item<QLineEdit>(id), value);
+        dx.range(item<QLineEdit>(id), value, 0, high);
+    };
+    pid(kIdcPcrPid, m_values.pcrPid, 8191);
+    pid(kIdcPmtPid, m_values.pmtPid, 8191);
+    pid(kIdcVideoPid, m_values.videoPid, 8191);
+    pid(kIdcAudioPid, m_values.audioPid, 8191);
+    pid(kIdcServiceId, m_values.serviceId, 65535);
+    dx.comboIndex(item<QComboBox>(kIdcLoopMode), m_values.loopMode);
+    dx.comboIndex(item<QComboBox>(kIdcTunerNumber), m_values.tunerIndex);
+    --m_exchangeDepth;
+    return !dx.failed();
+}
+
+void CTovanelView::showValues(const FormValues& values) {
+    m_values = values;
+    UpdateData(false);
+}
+
+void CTovanelView::ClearDetails() {
+    m_values.satelliteNameText.clear();
+    m_values.transponderText.clear();
+    m_values.serviceId = m_values.pmtPid = m_values.pcrPid = m_values.audioPid = m_values.videoPid = 0;
+    m_values.scrambled = m_values.locked = m_values.skip = 0;
+    UpdateData(false);
+}
+
+void CTovanelView::OnInitialUpdate() {
+    m_minTrack = size();
+    setMinimumSize(m_minTrack);
+    m_resizer.Capture(this);
+    m_resizer.SetClassFlags(QStringLiteral("Edit"), 0, CChildResizer::kKeepExtent);
+    UpdateData(false);
+    LayoutPage(m_viewPage);
+    auto* lnb = item<QComboBox>(res::kIdcLnbType);
+    for (const char* t : res::kLnbTypes)
+        lnb->addItem(QString::fromUtf8(t));
+    auto* diseqc = item<QComboBox>(res::kIdcDiseqc);
+    for (const char* t : res::kDiseqcChoices)
+        diseqc->addItem(QString::fromUtf8(t));
+    lnb->setCurrentIndex(-1);
+    diseqc->setCurrentIndex(-1);
+    m_values.tunerIndex = 0;
+    m_pageFlags[kPageSatellite] = 1;
+    serviceList().EnableInPlaceEdit(true);
+    m_router.updateUI();
+}
+
+void CTovanelView::OnPageCommand(int page) {
+    if (page < 0 || page > 3)
+        return;
+    m_viewPage = static_cast<std::uint8_t>(page);
+    for (int p = 0; p < 4; ++p)
+        m_pageFlags[p] = p == page ? 1 : 0;
+    if (QWidget* editor = serviceList().nameEditor())
+        editor->hide();
+    LayoutPage(page);
+    static constexpr int kFocus[] = {res::kIdcTpList, res::kIdcServiceList, res::kIdcServiceList,
+                                     res::kIdcFavoriteList};
+    if (QWidget* w = GetDlgItem(kFocus[page]))
+        w->setFocus(Qt::OtherFocusReason);
+    if (m_owner)
+        m_owner->selectionMoved();
+    emit selectionChanged();
+}
+
+void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) {
+    for (std::size_t r = first; r < last; ++r) {
+        const res::PageRow& row = res::kPageTable[r];
+        QWidget* w = GetDlgItem(row.id);
+        if (!w)
+            continue;
+        switch (row.show[page]) {
+        case 'S':
+            w->setVisible(true);
+            break;
+        case 'H':
+            w->setVisible(false);
+            break;
+        case 'E':
+            w->setVisible(true);
+            w->setEnabled(true);
+            break;
+        case 'D':
+            w->setVisible(true);
+            w->setEnabled(false);
+            break;
+        case 'T':
+            w->setVisible(ClassifyModel(m_doc.m_modelCode).hasSecondTuner);
+            break;
+        case 'W':
+            w->setVisible(!(m_doc.m_isTwinTuner && m_values.tunerIndex == 1));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CTovanelView::LayoutPage(int page) {
+    if (!m_doc.m_hasData) {
+        ClearDetails();
+        for (QWidget* w : m_controls)
+            w->setVisible(false);
+        return;
+    }
+    if (page < 0 || page > 3)
+        return;
+    constexpr std::size_t kRows = std::size(res::kPageTable);
+    switch (page) {
+    case kPageSatellite:
+        applyPageRows(page, 0, res::kModelDependentRows);
+        m_values.modelText = toQString(ClassifyModel(m_doc.m_modelCode).text);
+        UpdateData(false);
+        applyPageRows(page, res::kModelDependentRows, kRows);
+        m_satellitePage->FillSpecialLists();
+        return;
+    case kPageTv:
+        ClearDetails();
+        m_servicePage->FillTvList(0);
+        break;
+    case kPageRadio:
+        ClearDetails();
+        m_servicePage->FillRadioList(0);
+        break;
+    case kPageFavorite:
+        ClearDetails();
+        m_favoritePage->FillFavoritePage(0);
+        break;
+    }
+    applyPageRows(page, 0, kRows);
+}
+
+CmdUI CTovanelView::OnUpdateCommand(int id) const {
+    const res::CommandRule rule = res::commandRule(id);
+    const bool loaded = m_doc.m_hasData;
+    switch (rule.rule) {
+    case res::UpdateRule::Always:
+        return {true, false};
+    case res::UpdateRule::Loaded:
+        return {loaded, false};
+    case res::UpdateRule::SatellitePage:
+        return {loaded && m_pageFlags[kPageSatellite] == 1, false};
+    case res::UpdateRule::TvPage:
+        return {loaded && m_pageFlags[kPageTv] == 1, false};
+    case res::UpdateRule::RadioPage:
+        return {loaded && m_pageFlags[kPageRadio] == 1, false};
+    case res::UpdateRule::FavoritePage:
+        return {loaded && m_pageFlags[kPageFavorite] == 1, false};
+    case res::UpdateRule::PageSwitch:
+        return {loaded, m_pageFlags[static_cast<std::size_t>(rule.page)] == 1};
+    case res::UpdateRule::CanUndo:
+        return {m_owner->canUndo(), false};
+    case res::UpdateRule::CanRedo:
+        return {m_owner->canRedo(), false};
+    case res::UpdateRule::ServicePage:
+        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1), false};
+    case res::UpdateRule::SingleService:
+        return {!((m_viewPage == kPageTv || m_viewPage == kPageRadio) && serviceList().selectionCount() > 1),
+                false};
+    }
+    return {};
+}
+
+void CTovanelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_resizer.OnSize();
+}
+
+} // namespace tovanel::ui
