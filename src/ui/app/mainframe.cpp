@@ -1,16 +1,17 @@
 #include "app/mainframe.h"
 
-#include "commands/listoutputcommands.h"
-#include "pages/servicepage.h"
-#include "commands/transfercommands.h"
 #include "app/pictures.h"
+#include "app/progressstatusbar.h"
+#include "app/splashwnd.h"
+#include "commands/backupcommands.h"
+#include "commands/listoutputcommands.h"
+#include "commands/transfercommands.h"
+#include "pages/servicepage.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
-#include "app/progressstatusbar.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
-#include "app/splashwnd.h"
 #include "view/tovanelview.h"
 
 #include <QCloseEvent>
@@ -105,6 +106,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     }
     // Export, print and compare: a command group the view owns, beside the pages.
     (new ListOutputCommands(*m_view))->registerCommands(m_router);
+    // The backups window, beside them.
+    (new BackupCommands(*m_view))->registerCommands(m_router);
     connect(m_view, &CTovanelView::selectionChanged, this,
             [this] { m_selection->setText(m_view->servicePage().selectionStatusText()); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {

@@ -41,12 +41,8 @@ namespace {
 
 // Texts that reach the prompter with values filled in.
 constexpr std::string_view kMessageTemplates[] = {
-    res::kAskReplaceTaggedFile.text,
-    res::kAskDeleteFavoriteGroup.text,
-    res::kAskDeleteServices.text,
-    res::kAskDeleteFavoriteItems.text,
-    res::kAddedToFullGroup.text,
-    kMsgEnterIntegerBetween,
+    res::kAskReplaceTaggedFile.text,   res::kAskDeleteFavoriteGroup.text, res::kAskDeleteServices.text,
+    res::kAskDeleteFavoriteItems.text, res::kAddedToFullGroup.text,       kMsgEnterIntegerBetween,
 };
 
 // The English form of a filled-in template, or nothing when `text` is not
@@ -151,6 +147,21 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
     QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool CQtPrompter::askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) {
+    if (offUiThread()) {
+        bool yes = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { yes = askYesNoDefaultNo(text, caption, icon); },
+            Qt::BlockingQueuedConnection);
+        return yes;
+    }
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
