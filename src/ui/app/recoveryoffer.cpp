@@ -23,9 +23,9 @@ QString messageText(const res::MessageText& m) {
     return QString::fromUtf8(m.text.data(), static_cast<qsizetype>(m.text.size()));
 }
 
-// A path kept as the file system's bytes, shown and used as the editor's paths are.
+// A path as the file identity keeps it (UTF-8, as DocumentFile::identity writes it).
 QString fromNative(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QString::fromStdString(path);
 }
 
 bool restore(CTovanelView& view, Prompter& prompter, const safety::RecoveryData& data) {

@@ -5,6 +5,7 @@
 #include "document/listowner.h"
 #include "safety/recoverystore.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -82,8 +83,13 @@ void RecoveryKeeper::onTimer() {
         return;
     }
     if (m_scheduler.due(now)) {
-        FileIdentity identity = m_owner.file().identity();
-        // The list's number is this session's own; it means nothing after a restart.
+        DocumentFile file = m_owner.file();
+        // A restart may run in another folder: paths are kept whole. The
+        // list's number is this session's own and means nothing then.
+        for (QString* path : {&file.path, &file.lastFile})
+            if (!path->isEmpty())
+                *path = QFileInfo(*path).absoluteFilePath();
+        FileIdentity identity = file.identity();
         identity.list = 0;
         enqueue(Job{false, datafile::encodeSatelliteFile(m_doc), std::move(identity),
                     m_owner.currentPlace().page});

@@ -4,6 +4,7 @@
 #include "platform/language.h"
 #include "resources/coretexts.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -41,8 +42,19 @@ namespace {
 
 // Texts that reach the prompter with values filled in.
 constexpr std::string_view kMessageTemplates[] = {
-    res::kAskReplaceTaggedFile.text,   res::kAskDeleteFavoriteGroup.text, res::kAskDeleteServices.text,
-    res::kAskDeleteFavoriteItems.text, res::kAddedToFullGroup.text,       kMsgEnterIntegerBetween,
+    res::kAskReplaceTaggedFile.text,
+    res::kAskDeleteFavoriteGroup.text,
+    res::kAskDeleteServices.text,
+    res::kAskDeleteFavoriteItems.text,
+    res::kAddedToFullGroup.text,
+    kMsgEnterIntegerBetween,
+    // The safety net's, with a reason, a date or a difference filled in.
+    res::kAskSaveWithoutBackup.text,
+    res::kAskRestoreRecovery.text,
+    res::kVerifyDifferent.text,
+    res::kReceiverBackupFailed.text,
+    res::kRecoveryNotMoved.text,
+    res::kBackupFileUnreadable.text,
 };
 
 // The English form of a filled-in template, or nothing when `text` is not
