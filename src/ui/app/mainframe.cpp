@@ -1,17 +1,17 @@
 #include "app/mainframe.h"
 
-#include "app/pictures.h"
-#include "app/progressstatusbar.h"
-#include "app/splashwnd.h"
 #include "commands/backupcommands.h"
 #include "commands/listoutputcommands.h"
-#include "commands/transfercommands.h"
 #include "pages/servicepage.h"
+#include "commands/transfercommands.h"
+#include "app/pictures.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
+#include "app/progressstatusbar.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
+#include "app/splashwnd.h"
 #include "view/tovanelview.h"
 
 #include <QCloseEvent>

@@ -3,23 +3,23 @@
 #include "app/aboutdlg.h"
 #include "app/mainframe.h"
 #include "app/recoveryoffer.h"
-#include "app/screenfit.h"
-#include "app/splashwnd.h"
-#include "app/userguidewnd.h"
 #include "commands/filecommands.h"
 #include "document/recoverykeeper.h"
 #include "platform/language.h"
 #include "resources/strings.h"
+#include "app/screenfit.h"
+#include "app/splashwnd.h"
+#include "view/tovanelview.h"
+#include "app/userguidewnd.h"
 #include "safety/folders.h"
 #include "safety/recoverystore.h"
-#include "view/tovanelview.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-
 #include <QLocale>
 #include <QSettings>
+
 #include <cstdio>
 
 namespace tovanel::ui {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/userguidewnd.h"
 #include "database/tovaneldoc.h"
 #include "platform/qtprompter.h"
+#include "app/userguidewnd.h"
 
 #include <QObject>
 #include <QPointer>
