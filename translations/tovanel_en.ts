@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Yedekler</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>alıcı</source>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>yazılan</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Karşılaştır</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Klasörü aç</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Klasör: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Henüz yedek yok.</source>
+        <translation>No backups yet.</translation>
+    </message>
+</context>
+<context>
     <name>Caption</name>
     <message>
         <source>Cihaz Güncelleniyor</source>
@@ -346,6 +409,10 @@ Table (F5)</translation>
     <message>
         <source>Satellite Data Files(*.std);;All files (*)</source>
         <translation>Satellite data files (*.std);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Yazdıktan sonra doğrula</source>
+        <translation>Verify after writing</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1031,10 @@ Loop Through</translation>
         <source>Tablo	F5</source>
         <translation>Table	F5</translation>
     </message>
+    <message>
+        <source>Yedekler…</source>
+        <translation>Backups…</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1201,6 +1272,38 @@ Do you want to replace it?</translation>
         <source>Delete These %d Favorite Items?</source>
         <translation>Delete These %d Favorite Items?</translation>
     </message>
+    <message>
+        <source>Yedek alınamadı: %1 Yine de kaydedilsin mi?</source>
+        <translation>The backup could not be written: %1 Save anyway?</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş değişiklikler bulundu (%1). Geri yüklensin mi?</source>
+        <translation>Unsaved changes from %1 were found. Restore them?</translation>
+    </message>
+    <message>
+        <source>Alıcıdaki liste yazılan listeden farklı: %1.
+
+Alıcıdan okunan liste yedek olarak saklandı: %2</source>
+        <translation>The receiver&apos;s list differs from the list written: %1.
+
+The list read back from the receiver was kept as a backup: %2</translation>
+    </message>
+    <message>
+        <source>Liste yazıldı, ancak doğrulamak için alıcıdan geri okunamadı.</source>
+        <translation>The list was written, but it could not be read back from the receiver to verify it.</translation>
+    </message>
+    <message>
+        <source>Alıcının listesi yedeklenemedi: %1</source>
+        <translation>The receiver&apos;s list could not be backed up: %1</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş değişiklikler yedeklere taşınamadı: %1</source>
+        <translation>The unsaved changes could not be moved into the backups: %1</translation>
+    </message>
+    <message>
+        <source>Yedek okunamadı: %1</source>
+        <translation>The backup could not be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1293,6 +1396,10 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 servis silindi.</source>
         <translation>%1 services deleted.</translation>
+    </message>
+    <message>
+        <source>Alıcıdaki liste doğrulandı</source>
+        <translation>The receiver&apos;s list was verified</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1758,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Değerleri düzenlemeye açar.</source>
         <translation>Unlocks the values for editing.</translation>
+    </message>
+    <message>
+        <source>Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.</source>
+        <translation>After a write the list is read back from the receiver and compared with what was written.</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+#include "backups.h"
 #include "commands.h"
 #include "database/usedtables.h"
 #include "stderrprompter.h"
@@ -33,6 +34,7 @@ struct Target {
     std::string file;
     std::string output;
     bool inPlace = false;
+    bool noBackup = false;
     bool yes = false;
     bool asks = false; // the command has --yes
 };
@@ -42,6 +44,7 @@ void addTargetOptions(CLI::App* sub, Target& t, bool asks) {
     auto* out = sub->add_option("-o,--output", t.output, "Write the result to exactly this path");
     auto* inPlace = sub->add_flag("--in-place", t.inPlace, "Replace FILE with the result");
     out->excludes(inPlace);
+    addNoBackupFlag(sub, t.noBackup);
     t.asks = asks;
     if (asks)
         sub->add_flag("--yes", t.yes, "Answer Yes to the questions the operation asks");
@@ -74,7 +77,10 @@ template <typename Fn> int runEdit(const std::string& command, const Target& t, 
             std::cerr << command << ": stopped at the question; run it again with --yes to answer Yes\n";
         return status;
     }
-    return datafile::writeSatelliteFileTo(*doc, t.inPlace ? t.file : t.output) ? kExitOk : kExitFailed;
+    const std::string& target = t.inPlace ? t.file : t.output;
+    if (!backupBeforeReplacing(command, target, t.noBackup))
+        return kExitFailed;
+    return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
 }
 
 ServiceKind kindOf(const std::string& table) {

@@ -1,3 +1,4 @@
+#include "backups.h"
 #include "commands.h"
 #include "stderrprompter.h"
 
@@ -34,7 +35,7 @@ int runInfo(const std::string& path) {
 // A JSON text far beyond any database's size is refused rather than read.
 constexpr std::size_t kMaxJsonSize = 256u << 20;
 
-int runImport(const std::string& path, const std::string& outPath, bool tag) {
+int runImport(const std::string& path, const std::string& outPath, bool tag, bool noBackup) {
     std::vector<std::uint8_t> bytes;
     if (Status s = readFileBytes(path, kMaxJsonSize + 1, bytes); !s) {
         std::cerr << s.message() << '\n';
@@ -61,6 +62,8 @@ int runImport(const std::string& path, const std::string& outPath, bool tag) {
         std::cerr << path << ": warning: " << warnings.size() - kShown
                   << " more values outside the usual ranges\n";
     const std::string target = tag ? doc->ApplyModelTag(outPath) : outPath;
+    if (!backupBeforeReplacing("import", target, noBackup))
+        return kExitFailed;
     return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
 }
 
@@ -78,11 +81,14 @@ void addImportCommand(CLI::App& app, CommandTable& table) {
     auto importPath = std::make_shared<std::string>();
     auto importOut = std::make_shared<std::string>();
     auto importTag = std::make_shared<bool>(false);
+    auto noBackup = std::make_shared<bool>(false);
     imp->add_option("FILE", *importPath, "JSON file")->required();
     imp->add_option("-o,--output", *importOut, "Satellite data file to write")->required();
     imp->add_flag("--tag", *importTag, "Put the model tag into the file name as a save does");
-    table.add(imp,
-              [importPath, importOut, importTag] { return runImport(*importPath, *importOut, *importTag); });
+    addNoBackupFlag(imp, *noBackup);
+    table.add(imp, [importPath, importOut, importTag, noBackup] {
+        return runImport(*importPath, *importOut, *importTag, *noBackup);
+    });
 }
 
 } // namespace tovanel::cli

@@ -1,7 +1,9 @@
+#include "backups.h"
 #include "commands.h"
 
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
+#include "safety/verify.h"
 #include "serial/portmessage.h"
 #include "serial/seriallink.h"
 
@@ -151,7 +153,11 @@ struct Session {
     }
 };
 
-int runRead(const LinkOptions& o, const std::string& out, bool tag) {
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int runRead(const LinkOptions& o, const std::string& out, bool tag, bool noBackup) {
     Session s(o);
     auto& doc = *s.doc;
     const bool read = serialLink(doc).UploadCommand();
@@ -160,23 +166,74 @@ int runRead(const LinkOptions& o, const std::string& out, bool tag) {
         return *status;
     if (!read)
         return kExitFailed;
-    const bool saved = tag ? doc.WriteSatelliteFile(out) : datafile::writeSatelliteFileTo(doc, out);
-    if (!saved)
+    const std::string target = tag ? doc.ApplyModelTag(out) : out;
+    if (!backupBeforeReplacing("read-receiver", target, noBackup))
+        return kExitFailed;
+    if (!datafile::writeSatelliteFileTo(doc, target))
         return kExitFailed;
     std::cout << "read " << modelClassText(doc.modelClass()) << " " << doc.m_modelCode << ": "
               << static_cast<unsigned>(doc.satelliteCount()) << " satellites, " << doc.tvCount() << " TV and "
-              << doc.radioCount() << " radio services into " << (tag ? doc.ApplyModelTag(out) : out) << '\n';
+              << doc.radioCount() << " radio services into " << target << '\n';
+    // The file holds the list already; a read that could not be kept as a
+    // backup as well is still reported as a failure.
+    if (!noBackup && !keepReceiverList("read-receiver", doc, false))
+        return kExitFailed;
     return kExitOk;
 }
 
-int runWrite(const LinkOptions& o, const std::string& file) {
+// Reads the receiver's list back over the same port and compares it with
+// what was written: 0 equal, 1 different or not read back.
+int verifyWritten(const LinkOptions& o, const CTovanelDoc& written, double writeSeconds, bool noBackup) {
     Session s(o);
-    auto& doc = *s.doc;
-    doc.ReadSatelliteFile(file);
-    const bool written = serialLink(doc).DownloadCommand();
+    auto& readBack = *s.doc;
+    const auto start = std::chrono::steady_clock::now();
+    const bool read = serialLink(readBack).UploadCommand();
     if (const auto status = s.interrupted())
         return *status;
-    return written ? kExitOk : kExitFailed;
+    const double verifySeconds = secondsSince(start);
+    if (!read) {
+        std::cerr << "write-receiver: the list was written but could not be read back to verify it\n";
+        return kExitFailed;
+    }
+    const safety::VerifyResult result = safety::verifyStoredList(written, readBack);
+    char times[96];
+    std::snprintf(times, sizeof times, "write %.1f s, verify %.1f s", writeSeconds, verifySeconds);
+    if (!result.status) {
+        std::cerr << "write-receiver: cannot verify: " << result.status.message() << " (" << times << ")\n";
+        return kExitFailed;
+    }
+    if (result.equal()) {
+        std::cout << "verified: the receiver holds the list written (" << times << ")\n";
+        return kExitOk;
+    }
+    std::cerr << "write-receiver: the receiver's list differs from the list written, first at "
+              << result.difference->text() << " (" << times << ")\n";
+    if (!noBackup)
+        keepReceiverList("write-receiver", readBack, false);
+    return kExitFailed;
+}
+
+int runWrite(const LinkOptions& o, const std::string& file, bool verify, bool noBackup) {
+    std::unique_ptr<CTovanelDoc> written;
+    double writeSeconds = 0;
+    {
+        Session s(o);
+        auto& doc = *s.doc;
+        doc.ReadSatelliteFile(file);
+        if (!doc.m_hasData)
+            return kExitFailed;
+        if (!noBackup && !keepReceiverList("write-receiver", doc, true))
+            return kExitFailed;
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = serialLink(doc).DownloadCommand();
+        writeSeconds = secondsSince(start);
+        if (const auto status = s.interrupted())
+            return *status;
+        if (!ok)
+            return kExitFailed;
+        written = std::move(s.doc);
+    }
+    return verify ? verifyWritten(o, *written, writeSeconds, noBackup) : kExitOk;
 }
 
 } // namespace
@@ -187,18 +244,27 @@ void addTransferCommands(CLI::App& app, CommandTable& table) {
     auto readOpts = std::make_shared<LinkOptions>();
     auto readOut = std::make_shared<std::string>();
     auto readTag = std::make_shared<bool>(false);
+    auto readNoBackup = std::make_shared<bool>(false);
     addLinkOptions(read, *readOpts);
     read->add_option("-o,--output", *readOut, "Satellite data file to write")->required();
     read->add_flag("--tag", *readTag, "Add the model tag to the file name, as the editor saves");
-    table.add(read, [=] { return runRead(*readOpts, *readOut, *readTag); });
+    read->add_flag("--no-backup", *readNoBackup,
+                   "Keep no copy of the list read, nor of the file -o replaces, in the backups folder");
+    table.add(read, [=] { return runRead(*readOpts, *readOut, *readTag, *readNoBackup); });
 
     auto* write =
         app.add_subcommand("write-receiver", "Write a satellite data file's database into the receiver");
     auto writeOpts = std::make_shared<LinkOptions>();
     auto writeFile = std::make_shared<std::string>();
+    auto writeVerify = std::make_shared<bool>(false);
+    auto writeNoBackup = std::make_shared<bool>(false);
     addLinkOptions(write, *writeOpts);
     write->add_option("FILE", *writeFile, "Satellite data file (.std)")->required();
-    table.add(write, [=] { return runWrite(*writeOpts, *writeFile); });
+    write->add_flag("--verify", *writeVerify,
+                    "Read the list back after the write and compare it with the list written");
+    write->add_flag("--no-backup", *writeNoBackup,
+                    "Keep no copy of the list written, nor of a differing read-back, in the backups folder");
+    table.add(write, [=] { return runWrite(*writeOpts, *writeFile, *writeVerify, *writeNoBackup); });
 }
 
 } // namespace tovanel::cli

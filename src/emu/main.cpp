@@ -69,6 +69,28 @@ CLI::Option* addBlockOption(CLI::App& app, const std::string& name, int& target,
         ->type_name("BLOCK");
 }
 
+// A byte offset into the stream, read and refused in the manner of the block
+// options: digits only, leading zeros dropped in the message.
+constexpr std::int64_t kLastByte = static_cast<std::int64_t>(link::kMaxStreamLength) - 1;
+
+CLI::Option* addByteOption(CLI::App& app, const std::string& name, std::int64_t& target,
+                           const std::string& help) {
+    const std::string range = "0 to " + std::to_string(kLastByte);
+    return app.add_option(name, target, help + " (byte " + range + ")")
+        ->transform(CLI::Validator(
+            [range](std::string& v) -> std::string {
+                const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+                const std::size_t first = v.find_first_not_of('0');
+                const std::string shown = !digits ? v : first == std::string::npos ? "0" : v.substr(first);
+                if (!digits || shown.size() > 12 || std::stoll(shown) > kLastByte)
+                    return shown + ": give a byte from " + range;
+                v = shown;
+                return {};
+            },
+            "", ""))
+        ->type_name("BYTE");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +185,9 @@ int main(int argc, char** argv) {
                    "Upload: raise this count one beyond its table, entries included: satellites, "
                    "transponders, tv, radio")
         ->check(CLI::IsMember({"none", "satellites", "transponders", "tv", "radio"}));
+    addByteOption(app, "--store-fault", faults.storeFault,
+                  "Download: accept the stream but store it with the byte at this offset flipped, so that "
+                  "the next upload sends the damaged list; an offset beyond the stream changes nothing");
 
     try {
         app.parse(argc, argv);

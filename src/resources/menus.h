@@ -28,6 +28,8 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdExportList, TOVANEL_TR("Menu", "Dışa aktar…")},
     {MenuKind::Item, kCmdPrintList, TOVANEL_TR("Menu", "Yazdır…")},
     {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdFileBackups, TOVANEL_TR("Menu", "Yedekler…")},
+    {MenuKind::Separator, 0, nullptr},
     {MenuKind::Item, kCmdAppExit, TOVANEL_TR("Menu", "Çı&kış")},
     {MenuKind::End, 0, nullptr},
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +38,28 @@ inline void writeBytes(const std::filesystem::path& p, const void* data, std::si
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// Sets an environment variable for the life of a test; the old value returns.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = ::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
 inline CliResult runCli(const std::vector<std::string>& args) {
     TempDir io;
     const std::string outPath = io.path() / "stdout";
@@ -49,6 +72,10 @@ inline CliResult runCli(const std::vector<std::string>& args) {
             ::_exit(127);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        // Backups go to a folder of the run unless the test chose one, never
+        // into the home folder of whoever runs the tests.
+        if (::getenv("XDG_DATA_HOME") == nullptr)
+            ::setenv("XDG_DATA_HOME", io.path().c_str(), 1);
         std::vector<char*> argv;
         std::string program = TOVANEL_CLI_PATH;
         argv.push_back(program.data());

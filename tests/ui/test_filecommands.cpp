@@ -332,8 +332,9 @@ class TestFileCommands : public QObject {
         QStringList texts;
         for (QAction* a : files.fileMenu()->actions())
             texts << a->text();
-        // After Aç, Kaydet, Farklı/Kaydet, a separator, Dışa aktar…, Yazdır… and a separator.
-        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 7);
+        // After Aç, Kaydet, Farklı/Kaydet, a separator, Dışa aktar…, Yazdır…, a separator,
+        // Yedekler… and a separator.
+        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 9);
         QVERIFY(texts.last().startsWith(QStringLiteral("Çı")));
         test::FakeFileChooser chooser;
         frame.view().setFileChooser(&chooser);

@@ -61,6 +61,11 @@ struct Faults {
     int babbleBlock = 0;
     // Upload: this count one beyond its table, with every entry it announces.
     Overflow overflow = Overflow::None;
+    // Download: the receiver accepts the stream and answers as usual, but the
+    // stream it stores has the byte at this offset flipped (all eight bits),
+    // so that the next upload sends the damaged list. An offset beyond the
+    // stream changes nothing.
+    std::int64_t storeFault = -1;
 };
 
 struct Options {
@@ -130,6 +135,9 @@ class ReceiverEmulator {
     std::string m_text;     // recent bytes, for spotting commands
     bool m_after55 = false; // the last byte was the first of a sync pair
     std::vector<std::uint8_t> m_stream;
+    // What a download with the store fault left: uploads send it as stored,
+    // even when the damage makes it a stream the receiver could not read.
+    std::optional<std::vector<std::uint8_t>> m_storedStream;
     std::vector<std::uint8_t> m_collect;
     std::uint32_t m_length = 0;
     std::uint32_t m_block = 0;  // the block being exchanged

@@ -1,5 +1,6 @@
 #include "app/mainframe.h"
 
+#include "commands/backupcommands.h"
 #include "app/pictures.h"
 #include "app/progressstatusbar.h"
 #include "app/splashwnd.h"
@@ -105,6 +106,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     }
     // Export, print and compare: a command group the view owns, beside the pages.
     (new ListOutputCommands(*m_view))->registerCommands(m_router);
+    // The backups window, beside them.
+    (new BackupCommands(*m_view))->registerCommands(m_router);
     connect(m_view, &CTovanelView::selectionChanged, this,
             [this] { m_selection->setText(m_view->selectionStatusText()); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {

@@ -3,12 +3,14 @@
 #include "database/tovaneldoc.h"
 #include "document/documentfile.h"
 #include "document/listowner.h"
+#include "document/safetynet.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
 #include "view/tovanelview.h"
 
 #include <QAction>
@@ -250,6 +252,16 @@ bool FileCommands::saveTo(const QString& path, const QString& confirmed) {
                                  .arg(QDir::toNativeSeparators(tagged));
         if (!doc.prompter().askYesNo(text.toStdString(), res::kAskReplaceTaggedFile.caption,
                                      res::kAskReplaceTaggedFile.icon))
+            return false;
+    }
+    // The file about to be replaced goes to the backups first. When that
+    // fails the user decides; No (the default) leaves the file as it is.
+    if (const Status kept = backupBeforeSave(tagged); !kept) {
+        const QString text = QString::fromUtf8(res::kAskSaveWithoutBackup.text.data(),
+                                               static_cast<qsizetype>(res::kAskSaveWithoutBackup.text.size()))
+                                 .arg(reasonText(kept));
+        if (!doc.prompter().askYesNoDefaultNo(text.toStdString(), res::kAskSaveWithoutBackup.caption,
+                                              res::kAskSaveWithoutBackup.icon))
             return false;
     }
     // The list takes the new name only once it is written there.

@@ -127,14 +127,20 @@ void ListOutputCommands::OnCompareWithFile() {
     const std::optional<QString> path = m_view.fileChooser().openFile(m_view.window());
     if (!path)
         return;
-    const std::unique_ptr<CTovanelDoc> other = readListFile(*path, doc.prompter());
+    compareWithFile(*path);
+}
+
+void ListOutputCommands::compareWithFile(const QString& path) {
+    CTovanelDoc& doc = m_view.GetDocument();
+    if (!doc.m_hasData)
+        return;
+    const std::unique_ptr<CTovanelDoc> other = readListFile(path, doc.prompter());
     if (!other)
         return;
 
     const listexport::ListDiff diff = listexport::compareLists(doc, *other, TableChoice::Both);
-    const QString text =
-        QStringLiteral("A: %1\nB: %2\n\n").arg(listTitle(), QDir::toNativeSeparators(*path)) +
-        QString::fromStdString(listexport::diffText(diff, true));
+    const QString text = QStringLiteral("A: %1\nB: %2\n\n").arg(listTitle(), QDir::toNativeSeparators(path)) +
+                         QString::fromStdString(listexport::diffText(diff, true));
 
     delete m_report;
     auto* window = new QDialog(m_view.window());

@@ -56,6 +56,14 @@ void ListOwner::setFile(DocumentFile file, const QString& shown) {
 }
 
 void ListOwner::listArrived(DocumentFile arrived, const std::function<void()>& refill) {
+    arrive(std::move(arrived), refill, true);
+}
+
+void ListOwner::listRecovered(DocumentFile file, const std::function<void()>& refill) {
+    arrive(std::move(file), refill, false);
+}
+
+void ListOwner::arrive(DocumentFile arrived, const std::function<void()>& refill, bool stored) {
     const EditPlace before = currentPlace();
     const DocumentFile filesBefore = m_file;
     if (arrived.list == 0)
@@ -65,8 +73,11 @@ void ListOwner::listArrived(DocumentFile arrived, const std::function<void()>& r
     setFile(std::move(arrived), shown);
     // The file holds the list as read, before anything the editor adds to
     // it on arrival (the default favourite groups).
-    if (m_file.named)
+    if (m_file.named && stored)
         rememberOnDisk(m_file.lastFile);
+    else if (m_file.named)
+        // What the file held in this session says nothing of the list restored.
+        m_onDisk.erase(m_file.lastFile);
     beginRefill();
     refill();
     endRefill();
@@ -80,7 +91,8 @@ void ListOwner::listArrived(DocumentFile arrived, const std::function<void()>& r
         m_fileOf[m_file.list] = m_file;
     }
     // A list just read from a file or the receiver is stored there.
-    m_history.markSaved();
+    if (stored)
+        m_history.markSaved();
     emit historyChanged();
 }
 

@@ -71,6 +71,9 @@ class ListOwner final : public QObject {
     // load's step); the load is recorded as one step carrying the file before
     // and after it, and the list counts as saved.
     void listArrived(DocumentFile arrived, const std::function<void()>& refill);
+    // A list restored after a crash: it belongs to `file` again but is not
+    // what that file holds, so it counts as unsaved until a save.
+    void listRecovered(DocumentFile file, const std::function<void()>& refill);
     // The list was written to `path`; `written` is the name the model tag
     // gave it. The list now belongs to that file and counts as saved.
     void savedTo(const QString& path, const QString& written);
@@ -118,6 +121,8 @@ class ListOwner final : public QObject {
     void recordStray();
     void step(bool undo);
     void setFile(DocumentFile file, const QString& shown);
+    // A list arrives; `stored` says whether its file holds it as it is.
+    void arrive(DocumentFile arrived, const std::function<void()>& refill, bool stored);
     void beginRefill() { ++m_refilling; }
     void endRefill() { --m_refilling; }
     // What the file named `key` holds now: the list as it is.

@@ -194,6 +194,19 @@ void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
     });
 }
 
+void CTovanelView::OnDatabaseRecovered(DocumentFile file, int page) {
+    m_owner->listRecovered(std::move(file), [this, page] {
+        if (m_doc.m_hasData)
+            addDefaultFavoriteGroups(m_doc);
+        forgetDatabaseState();
+        OnPageCommand(kPageSatellite);
+        if (m_doc.m_hasData)
+            m_satellitePage->FillSatelliteCombo();
+        if (page > kPageSatellite && page <= kPageFavorite)
+            OnPageCommand(page);
+    });
+}
+
 EditPlace CTovanelView::currentPlace() const {
     const int page = m_viewPage;
     EditPlace p = pagePlace(page).place();

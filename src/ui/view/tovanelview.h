@@ -127,6 +127,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     void OnDatabaseReplaced(DocumentFile arrived);
     // The same, the file staying as it is.
     void OnDatabaseReplaced() { OnDatabaseReplaced(documentFile()); }
+    // A list restored after a crash, shown on `page`; it stays unsaved.
+    void OnDatabaseRecovered(DocumentFile file, int page);
 
     // The file the list belongs to; the list's owner is its one writer.
     const DocumentFile& documentFile() const { return m_owner->file(); }
