@@ -1085,7 +1085,8 @@ class Machine {
                 const int tp = view().tpList().currentRow();
                 int onTp = 0;
                 for (int i = 0; i < m_doc->tvCount(); ++i) {
-                    const ConstService svc = std::as_const(*m_doc).service(ServiceKind::Tv, static_cast<std::size_t>(i));
+                    const ConstService svc =
+                        std::as_const(*m_doc).service(ServiceKind::Tv, static_cast<std::size_t>(i));
                     onTp += static_cast<int>(svc.satelliteIndex()) == sat &&
                             (tp < 0 || static_cast<int>(svc.tpIndex()) == tp);
                 }
@@ -1178,10 +1179,11 @@ class TestHistoryMachine : public QObject {
                     QFAIL(text.c_str());
                 }
             }
-            // Each kind of action happened many times.
+            // Each kind of action happened many times (for the walk's length).
+            const int least = std::max(3, steps / 120);
             for (const char* kind :
                  {"drag", "undo", "redo", "save", "open", "alt", "type", "delete", "flag", "table", "close"})
-                QVERIFY2(m.kinds().count(kind) && m.kinds().at(kind) >= 10, kind);
+                QVERIFY2(m.kinds().count(kind) && m.kinds().at(kind) >= least, kind);
         }
     }
 };
