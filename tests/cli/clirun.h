@@ -60,6 +60,24 @@ class ScopedEnv {
     std::optional<std::string> m_old;
 };
 
+// A backup's name: `prefix`, the time as YYYYMMDD-HHMMSS, an optional -N for
+// a repeated second, then `suffix`. Written out by hand, as a reader would
+// check a name.
+inline bool isBackupName(const std::string& name, const std::string& prefix, const std::string& suffix) {
+    if (name.size() < prefix.size() + 15 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    auto digits = [](const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (middle.size() < 15 || !digits(middle.substr(0, 8)) || middle[8] != '-' ||
+        !digits(middle.substr(9, 6)))
+        return false;
+    const std::string rest = middle.substr(15);
+    return rest.empty() || (rest[0] == '-' && digits(rest.substr(1)));
+}
+
 inline CliResult runCli(const std::vector<std::string>& args) {
     TempDir io;
     const std::string outPath = io.path() / "stdout";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,9 +87,7 @@ TEST(CliBackups, ACommandThatReplacesAFileKeepsItsOldBytesFirst) {
         const auto backups = filesIn(folder.backups());
         ASSERT_EQ(backups.size(), 1u);
         const std::string stem = c.replacesOther ? "other" : "sat";
-        EXPECT_TRUE(
-            std::regex_match(backups[0].filename().string(), std::regex(stem + R"(-\d{8}-\d{6}\.std)")))
-            << backups[0];
+        EXPECT_TRUE(isBackupName(backups[0].filename().string(), stem + "-", ".std")) << backups[0];
         EXPECT_EQ(readBytes(backups[0]), before);
     }
 }

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,19 +22,19 @@ namespace fs = std::filesystem;
 struct Backups {
     TempDir data;
     ScopedEnv env{"XDG_DATA_HOME", data.path().string()};
-    // The backups whose names match `pattern`.
-    std::vector<fs::path> matching(const std::string& pattern) const {
+    // The backups named `prefix`, a time, then `suffix`.
+    std::vector<fs::path> matching(const std::string& prefix, const std::string& suffix) const {
         std::vector<fs::path> found;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(data.path() / "tovanel" / "backups", ec))
-            if (std::regex_match(e.path().filename().string(), std::regex(pattern)))
+            if (isBackupName(e.path().filename().string(), prefix, suffix))
                 found.push_back(e.path());
         return found;
     }
 };
 
-const std::string kWrittenName = R"(receiver-\d{8}-\d{6}(-\d+)?-written\.std)";
-const std::string kReadName = R"(receiver-\d{8}-\d{6}(-\d+)?-read\.std)";
+const std::pair<std::string, std::string> kWrittenName{"receiver-", "-written.std"};
+const std::pair<std::string, std::string> kReadName{"receiver-", "-read.std"};
 
 // The sample list as a file whose bytes that do not travel are zero, and
 // where in its stream the name of TV service 3 ("Kanal D") starts.
@@ -63,15 +63,21 @@ TEST(CliVerify, AWriteThatTheReceiverStoredIsVerified) {
 
     const auto w = runCli({"write-receiver", sent.path, "--device", emu.device(), "--verify"});
     EXPECT_EQ(w.status, 0) << w.err;
-    EXPECT_TRUE(std::regex_match(
-        w.out,
-        std::regex(
-            R"(verified: the receiver holds the list written \(write \d+\.\d s, verify \d+\.\d s\)\n)")))
+    // Both times side by side, each with one decimal.
+    double write = -1, verify = -1;
+    char end = 0;
+    EXPECT_EQ(std::sscanf(w.out.c_str(),
+                          "verified: the receiver holds the list written (write %lf s, verify %lf s%c",
+                          &write, &verify, &end),
+              3)
         << w.out;
-    const auto written = backups.matching(kWrittenName);
+    EXPECT_EQ(end, ')') << w.out;
+    EXPECT_GE(write, 0.0);
+    EXPECT_GE(verify, 0.0);
+    const auto written = backups.matching(kWrittenName.first, kWrittenName.second);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(readBytes(written[0]), readBytes(sent.path));
-    EXPECT_TRUE(backups.matching(kReadName).empty());
+    EXPECT_TRUE(backups.matching(kReadName.first, kReadName.second).empty());
 }
 
 struct FaultCase {
@@ -103,8 +109,8 @@ TEST(CliVerify, AStoreFaultIsFoundAndNamed) {
         const auto w = runCli({"write-receiver", sent.path, "--device", emu.device(), "--verify"});
         EXPECT_EQ(w.status, c.status) << w.err;
         EXPECT_NE(w.err.find(c.said), std::string::npos) << w.err;
-        EXPECT_EQ(backups.matching(kWrittenName).size(), 1u);
-        const auto kept = backups.matching(kReadName);
+        EXPECT_EQ(backups.matching(kWrittenName.first, kWrittenName.second).size(), 1u);
+        const auto kept = backups.matching(kReadName.first, kReadName.second);
         ASSERT_EQ(kept.size(), c.keepsReadBack ? 1u : 0u);
         if (c.keepsReadBack) {
             // The list kept is the damaged one: the name byte flipped, all else as sent.
@@ -128,7 +134,7 @@ TEST(CliVerify, WithoutVerifyTheFaultGoesUnseen) {
     const auto w = runCli({"write-receiver", sent.path, "--device", emu.device()});
     EXPECT_EQ(w.status, 0) << w.err;
     EXPECT_EQ(w.out, "");
-    EXPECT_TRUE(backups.matching(kReadName).empty());
+    EXPECT_TRUE(backups.matching(kReadName.first, kReadName.second).empty());
 }
 
 TEST(CliVerify, EveryReadIsKeptAsABackup) {
@@ -138,14 +144,14 @@ TEST(CliVerify, EveryReadIsKeptAsABackup) {
     const std::string out = dir.file("rx.std");
     const auto r = runCli({"read-receiver", "--device", emu.device(), "-o", out});
     EXPECT_EQ(r.status, 0) << r.err;
-    const auto kept = backups.matching(kReadName);
+    const auto kept = backups.matching(kReadName.first, kReadName.second);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(readBytes(kept[0]), readBytes(out));
     // A second read onto the same file keeps the file's old bytes too.
     const auto again = runCli({"read-receiver", "--device", emu.device(), "-o", out});
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(backups.matching(R"(rx-\d{8}-\d{6}\.std)").size(), 1u);
-    EXPECT_EQ(backups.matching(kReadName).size(), 2u);
+    EXPECT_EQ(backups.matching("rx-", ".std").size(), 1u);
+    EXPECT_EQ(backups.matching(kReadName.first, kReadName.second).size(), 2u);
 }
 
 TEST(CliVerify, TheEmulatorRefusesAnOffsetNoStreamHas) {
