@@ -26,8 +26,12 @@ bool startsFormula(std::string_view value) {
 }
 
 std::string textCell(std::string_view value, CsvCells cells) {
-    if (cells == CsvCells::Guarded && startsFormula(value))
-        return csvField("'" + std::string(value));
+    if (cells == CsvCells::Guarded && startsFormula(value)) {
+        // Appended, not "'" + value: GCC 12 at -O3 misreads that as an overlap.
+        std::string guarded(1, '\'');
+        guarded.append(value);
+        return csvField(guarded);
+    }
     return csvField(value);
 }
 

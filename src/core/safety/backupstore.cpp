@@ -273,8 +273,11 @@ Status BackupStore::keep(const std::string& namePrefix, const std::string& nameS
         created->clear();
     const std::string stamp = stampOf(m_clock());
     auto nameFor = [&](int sequence) {
-        return namePrefix + stamp + (sequence > 1 ? "-" + std::to_string(sequence) : "") + nameSuffix +
-               std::string(kExtension);
+        // Appended piece by piece: GCC 12 at -O3 misreads "-" + string as an overlap.
+        std::string name = namePrefix + stamp;
+        if (sequence > 1)
+            name.append("-").append(std::to_string(sequence));
+        return name.append(nameSuffix).append(kExtension);
     };
     const std::string firstPath = m_folder + "/" + nameFor(1);
     if (Status made = makeFolders(m_folder); !made)

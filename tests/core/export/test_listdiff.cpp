@@ -223,10 +223,12 @@ TEST(ListDiff, MovesAgainstEveryOrderedSubset) {
         for (std::size_t k = 1; k <= n; ++k)
             changed[k] = rng() % 4 == 0;
         std::vector<Svc> svcA, svcB;
+        // Appended, not "S" + string: GCC 12 at -O3 misreads that as an overlap.
+        const auto name = [](int id) { return std::string("S").append(std::to_string(id)); };
         for (int id : ids)
-            svcA.push_back({"S" + std::to_string(id), static_cast<std::uint16_t>(id)});
+            svcA.push_back({name(id), static_cast<std::uint16_t>(id)});
         for (int id : b)
-            svcB.push_back({"S" + std::to_string(id), static_cast<std::uint16_t>(id), 0,
+            svcB.push_back({name(id), static_cast<std::uint16_t>(id), 0,
                             static_cast<std::uint16_t>(changed[static_cast<std::size_t>(id)] ? 0x1000 : 0)});
         // Unchanged ids with their positions in A (id - 1) and in B.
         std::vector<std::pair<std::size_t, std::size_t>> pairs;
