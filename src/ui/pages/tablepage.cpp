@@ -786,10 +786,12 @@ void TablePage::editFavourites() {
     const auto groups = m_actions.groupsFor(kind());
     // A group counts as checked when it holds every selected service.
     std::vector<int> checked;
-    for (const auto& [g, name] : groups)
+    for (const auto& group : groups) {
+        const int g = group.first;
         if (std::all_of(sel.positions.begin(), sel.positions.end(),
                         [&](int p) { return m_model->inGroup(p, g); }))
             checked.push_back(g);
+    }
     std::optional<std::vector<int>> chosen;
     if (m_checklist) {
         chosen = m_checklist(groups, checked);
@@ -803,7 +805,8 @@ void TablePage::editFavourites() {
     const int current = m_model->positionOfRow(m_table->currentIndex().row());
     {
         EditScope scope(m_view);
-        for (const auto& [g, name] : groups) {
+        for (const auto& entry : groups) {
+            const int g = entry.first;
             const bool want = std::find(chosen->begin(), chosen->end(), g) != chosen->end();
             const bool had = std::find(checked.begin(), checked.end(), g) != checked.end();
             if (want && !had) {
