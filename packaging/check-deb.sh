@@ -17,11 +17,15 @@ arch=$(dpkg-deb -f "$deb" Architecture)
     fail "$(basename "$deb") is not named tovanel_${version}_${arch}.deb"
 [ "$arch" = "$(dpkg --print-architecture)" ] || fail "built for $arch"
 depends=$(dpkg-deb -f "$deb" Depends)
-# Found by dpkg-shlibdeps in the binaries, plus the platform plugins.
-for dependency in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-qpa-plugins; do
-    tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$dependency" ||
-        fail "Depends lacks $dependency: $depends"
+# Found by dpkg-shlibdeps in the binaries (libqt6gui6 carries the xcb and
+# offscreen platform plugins), plus the font the printed list is set in.
+fields() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
+    fields "$depends" | grep -qxF "$dependency" || fail "Depends lacks $dependency: $depends"
 done
+fields "$depends" | grep -qxF qt6-qpa-plugins && fail "Depends names qt6-qpa-plugins, which no program needs: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+fields "$recommends" | grep -qxF qt6-wayland || fail "Recommends lacks qt6-wayland: $recommends"
 grep -q "dialout" <<<"$(dpkg-deb -f "$deb" Description)" || fail "the description does not mention the dialout group"
 
 root=$(mktemp -d)

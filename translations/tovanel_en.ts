@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Yedekler</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>alıcı</source>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>yazılan</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Karşılaştır</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Klasörü aç</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Klasör: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Henüz yedek yok.</source>
+        <translation>No backups yet.</translation>
+    </message>
+</context>
+<context>
     <name>Caption</name>
     <message>
         <source>Cihaz Güncelleniyor</source>
@@ -225,6 +288,12 @@ Kullanım Kılavuzu (Shift+F1)</source>
         <translation>Show the user guide.
 User guide (Shift+F1)</translation>
     </message>
+    <message>
+        <source>Bütün servisleri tabloda gözat.
+Tablo (F5)</source>
+        <translation>Browse every service in a table.
+Table (F5)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -355,6 +424,10 @@ User guide (Shift+F1)</translation>
     <message>
         <source>Satellite Data Files(*.std);;All files (*)</source>
         <translation>Satellite data files (*.std);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Yazdıktan sonra doğrula</source>
+        <translation>Verify after writing</translation>
     </message>
 </context>
 <context>
@@ -655,6 +728,34 @@ Loop Through</translation>
         <source>%1: %2 ikisinde de, %3 yalnız A&apos;da, %4 yalnız B&apos;de, %5 yer değiştirdi, %6 değişti</source>
         <translation>%1: %2 in both, %3 only in A, %4 only in B, %5 moved, %6 changed</translation>
     </message>
+    <message>
+        <source>eklendi: %1</source>
+        <translation>added: %1</translation>
+    </message>
+    <message>
+        <source>çıkarıldı: %1</source>
+        <translation>removed: %1</translation>
+    </message>
+    <message>
+        <source>sırası değişti: %1</source>
+        <translation>reordered: %1</translation>
+    </message>
+    <message>
+        <source>Favori grupları</source>
+        <translation>Favourite groups</translation>
+    </message>
+    <message>
+        <source>Uydular</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>Transponderler</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>%1: %2 ikisinde de, %3 yalnız A&apos;da, %4 yalnız B&apos;de, %5 değişti</source>
+        <translation>%1: %2 in both, %3 only in A, %4 only in B, %5 changed</translation>
+    </message>
 </context>
 <context>
     <name>ListPrint</name>
@@ -713,6 +814,14 @@ Loop Through</translation>
     <message>
         <source>(boş)</source>
         <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 TV servisi (bu çıktıda yok)</source>
+        <translation>%1 TV services (not in this print)</translation>
+    </message>
+    <message>
+        <source>%1 radyo servisi (bu çıktıda yok)</source>
+        <translation>%1 radio services (not in this print)</translation>
     </message>
     <message>
         <source>TV</source>
@@ -1045,6 +1154,14 @@ Loop Through</translation>
         <source>10</source>
         <translation>10</translation>
     </message>
+    <message>
+        <source>Tablo	F5</source>
+        <translation>Table	F5</translation>
+    </message>
+    <message>
+        <source>Yedekler…</source>
+        <translation>Backups…</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1286,6 +1403,38 @@ Do you want to replace it?</translation>
         <source>TV: %1 eşleşti (%2 adla), %3 yeni, referanstan %4 bulunamadı.<byte value="xd"/>Radyo: %5 eşleşti (%6 adla), %7 yeni, referanstan %8 bulunamadı.</source>
         <translation>TV: %1 matched (%2 by name), %3 new, %4 of the reference not found.<byte value="xd"/>Radio: %5 matched (%6 by name), %7 new, %8 of the reference not found.</translation>
     </message>
+    <message>
+        <source>Yedek alınamadı: %1 Yine de kaydedilsin mi?</source>
+        <translation>The backup could not be written: %1 Save anyway?</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş değişiklikler bulundu (%1). Geri yüklensin mi?</source>
+        <translation>Unsaved changes from %1 were found. Restore them?</translation>
+    </message>
+    <message>
+        <source>Alıcıdaki liste yazılan listeden farklı: %1.
+
+Alıcıdan okunan liste yedek olarak saklandı: %2</source>
+        <translation>The receiver&apos;s list differs from the list written: %1.
+
+The list read back from the receiver was kept as a backup: %2</translation>
+    </message>
+    <message>
+        <source>Liste yazıldı, ancak doğrulamak için alıcıdan geri okunamadı.</source>
+        <translation>The list was written, but it could not be read back from the receiver to verify it.</translation>
+    </message>
+    <message>
+        <source>Alıcının listesi yedeklenemedi: %1</source>
+        <translation>The receiver&apos;s list could not be backed up: %1</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş değişiklikler yedeklere taşınamadı: %1</source>
+        <translation>The unsaved changes could not be moved into the backups: %1</translation>
+    </message>
+    <message>
+        <source>Yedek okunamadı: %1</source>
+        <translation>The backup could not be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1309,12 +1458,12 @@ Do you want to replace it?</translation>
         <translation>New position for the first of %1 services (1-%2):</translation>
     </message>
     <message>
-        <source>Seçili servisin yeni konumu (1-%1):</source>
-        <translation>New position of the selected service (1-%1):</translation>
-    </message>
-    <message>
         <source>%1 servis seçili</source>
         <translation>%1 services selected</translation>
+    </message>
+    <message>
+        <source>Yeni konum (1-%1):</source>
+        <translation>New position (1-%1):</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1599,201 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 servis grupta %2. sıraya taşındı</source>
         <translation>%1 services moved to place %2 in the group</translation>
+    </message>
+    <message>
+        <source>Alıcıdaki liste doğrulandı</source>
+        <translation>The receiver&apos;s list was verified</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Uydu</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Frekans</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Polarite</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Sembol oranı</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Servis ID</source>
+        <translation>Service ID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video PID</translation>
+    </message>
+    <message>
+        <source>Ses PID</source>
+        <translation>Audio PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PMT PID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Kilitli</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Atla</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Favoriler</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Favori gruplar</source>
+        <translation>Favourite groups</translation>
+    </message>
+    <message>
+        <source>İşaretli gruplar seçili servisleri tutar.</source>
+        <translation>The checked groups hold the selected services.</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV servislerinin tablosu</source>
+        <translation>The table of TV services</translation>
+    </message>
+    <message>
+        <source>Radyo servislerinin tablosu</source>
+        <translation>The table of radio services</translation>
+    </message>
+    <message>
+        <source>Ada göre süz (Ctrl+F)</source>
+        <translation>Filter by name (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Adında bu metin geçen servisleri gösterir. Enter veya Aşağı ok ilk satıra geçer.</source>
+        <translation>Shows the services whose names contain this text. Enter or Down goes to the first row.</translation>
+    </message>
+    <message>
+        <source>Yalnız bu uydunun servislerini gösterir.</source>
+        <translation>Shows only the services of this satellite.</translation>
+    </message>
+    <message>
+        <source>CAS: hepsi</source>
+        <translation>CAS: all</translation>
+    </message>
+    <message>
+        <source>Şifreli</source>
+        <translation>Scrambled</translation>
+    </message>
+    <message>
+        <source>Şifresiz</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Şifreli ya da şifresiz servisleri gösterir.</source>
+        <translation>Shows scrambled or free services.</translation>
+    </message>
+    <message>
+        <source>Kilitli: hepsi</source>
+        <translation>Locked: all</translation>
+    </message>
+    <message>
+        <source>Kilitsiz</source>
+        <translation>Not locked</translation>
+    </message>
+    <message>
+        <source>Kilitli ya da kilitsiz servisleri gösterir.</source>
+        <translation>Shows locked or unlocked services.</translation>
+    </message>
+    <message>
+        <source>Atla: hepsi</source>
+        <translation>Skip: all</translation>
+    </message>
+    <message>
+        <source>Atlanan</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Atlanmayan</source>
+        <translation>Not skipped</translation>
+    </message>
+    <message>
+        <source>Atlanan ya da atlanmayan servisleri gösterir.</source>
+        <translation>Shows skipped or not skipped services.</translation>
+    </message>
+    <message>
+        <source>Bir favori grubundaki ya da hiçbir gruptaki servisleri gösterir.</source>
+        <translation>Shows the services of one favourite group, or of none.</translation>
+    </message>
+    <message>
+        <source>Sırayı listeye uygula</source>
+        <translation>Apply this order to the list</translation>
+    </message>
+    <message>
+        <source>Başlığa tıklayınca sıralar; Enter adı düzenler, Boşluk imlecin altındaki işareti değiştirir.</source>
+        <translation>A click on a header sorts; Enter edits the name, Space switches the box under the cursor.</translation>
+    </message>
+    <message>
+        <source>Tıklayınca sıralar, üçüncü tıklama liste sırasına döner; sağ tık sütunları gizler ya da gösterir.</source>
+        <translation>A click sorts, the third click returns to list order; a right click hides or shows columns.</translation>
+    </message>
+    <message>
+        <source>Tüm uydular</source>
+        <translation>All satellites</translation>
+    </message>
+    <message>
+        <source>Favori: hepsi</source>
+        <translation>Favourites: any</translation>
+    </message>
+    <message>
+        <source>Grupsuz</source>
+        <translation>In no group</translation>
+    </message>
+    <message>
+        <source>Tabloda görünen sırayı listenin sırası yapar (bir adım).</source>
+        <translation>Makes the order shown the list&apos;s order (one step).</translation>
+    </message>
+    <message>
+        <source>Tablo liste sırasında: önce bir başlığa tıklayıp sıralayın.</source>
+        <translation>The table is in list order: click a header to sort it first.</translation>
+    </message>
+    <message>
+        <source>Süzgeç bazı servisleri gizliyor: önce süzgeci temizleyin.</source>
+        <translation>A filter hides some services: clear the filters first.</translation>
+    </message>
+    <message>
+        <source>%1 / %2 servis, %3 seçili</source>
+        <translation>%1 / %2 services, %3 selected</translation>
+    </message>
+    <message>
+        <source>%1 / %2 servis</source>
+        <translation>%1 / %2 services</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1969,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Yeniden adlandırmak için tek bir servis seçin.</source>
         <translation>Select a single service to rename it.</translation>
+    </message>
+    <message>
+        <source>Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.</source>
+        <translation>After a write the list is read back from the receiver and compared with what was written.</translation>
     </message>
 </context>
 </TS>

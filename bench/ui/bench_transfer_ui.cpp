@@ -15,6 +15,7 @@
 #include "datafile/satellitefile.h"
 #include "emulatorprocess.h"
 #include "fakeprompter.h"
+#include "platform/appsettings.h"
 #include "app/mainframe.h"
 #include "commands/transfercommands.h"
 #include "app/progressstatusbar.h"
@@ -171,6 +172,6 @@ int main(int argc, char** argv) {
                 "(goal 5%%, ratio %.2f); worker and Qt threads %.2f%%\n",
                 100.0 * procCpu / wall, 100.0 * uiCpu / wall, uiCpu / wall / 0.05,
                 100.0 * (procCpu - uiCpu) / wall);
-    QSettings().clear();
+    AppSettings().clear();
     return 0;
 }

@@ -1,4 +1,6 @@
+#include "backups.h"
 #include "commands.h"
+#include "database/usedtables.h"
 #include "stderrprompter.h"
 
 #include "database/tovaneldoc.h"
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +34,7 @@ struct Target {
     std::string file;
     std::string output;
     bool inPlace = false;
+    bool noBackup = false;
     bool yes = false;
     bool asks = false; // the command has --yes
 };
@@ -40,6 +44,7 @@ void addTargetOptions(CLI::App* sub, Target& t, bool asks) {
     auto* out = sub->add_option("-o,--output", t.output, "Write the result to exactly this path");
     auto* inPlace = sub->add_flag("--in-place", t.inPlace, "Replace FILE with the result");
     out->excludes(inPlace);
+    addNoBackupFlag(sub, t.noBackup);
     t.asks = asks;
     if (asks)
         sub->add_flag("--yes", t.yes, "Answer Yes to the questions the operation asks");
@@ -72,7 +77,10 @@ template <typename Fn> int runEdit(const std::string& command, const Target& t, 
             std::cerr << command << ": stopped at the question; run it again with --yes to answer Yes\n";
         return status;
     }
-    return datafile::writeSatelliteFileTo(*doc, t.inPlace ? t.file : t.output) ? kExitOk : kExitFailed;
+    const std::string& target = t.inPlace ? t.file : t.output;
+    if (!backupBeforeReplacing(command, target, t.noBackup))
+        return kExitFailed;
+    return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
 }
 
 ServiceKind kindOf(const std::string& table) {
@@ -82,20 +90,50 @@ const char* tableName(ServiceKind kind) {
     return kind == ServiceKind::Tv ? "TV" : "radio";
 }
 
+// A position as typed: any string of digits, however long. A value beyond
+// what the machine counts saturates, which puts it outside every list, and
+// messages show the digits without leading zeros.
+struct Number {
+    std::size_t value = 0;
+    std::string text;
+};
+
+std::optional<Number> digitsOf(std::string_view s) {
+    if (s.empty() || !std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    Number n;
+    const std::size_t first = std::min(s.find_first_not_of('0'), s.size() - 1);
+    n.text = std::string(s.substr(first));
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+    for (char c : n.text) {
+        const auto digit = static_cast<std::size_t>(c - '0');
+        n.value = n.value > (kMax - digit) / 10 ? kMax : n.value * 10 + digit;
+    }
+    return n;
+}
+
+// One position option; none after printing why when it is not digits.
+std::optional<Number> positionArgument(const Edit& e, const std::string& option, const std::string& text) {
+    auto n = digitsOf(text);
+    if (!n)
+        std::cerr << e.command << ": " << option << " \"" << text << "\" is not a position\n";
+    return n;
+}
+
 // A 1-based position checked against a list of `count` entries; the 0-based
 // index, or nothing after printing why not.
-std::optional<std::size_t> position(const Edit& e, const std::string& option, long value, std::size_t count,
-                                    const std::string& list) {
+std::optional<std::size_t> position(const Edit& e, const std::string& option, const Number& value,
+                                    std::size_t count, const std::string& list) {
     if (count == 0) {
-        e.fail(option + " " + std::to_string(value) + ": the " + list + " is empty");
+        e.fail(option + " " + value.text + ": the " + list + " is empty");
         return std::nullopt;
     }
-    if (value < 1 || static_cast<std::size_t>(value) > count) {
-        e.fail(option + " " + std::to_string(value) + " is outside the " + list + " (1 to " +
-               std::to_string(count) + ")");
+    if (value.value < 1 || value.value > count) {
+        e.fail(option + " " + value.text + " is outside the " + list + " (1 to " + std::to_string(count) +
+               ")");
         return std::nullopt;
     }
-    return static_cast<std::size_t>(value - 1);
+    return value.value - 1;
 }
 
 bool inRange(const Edit& e, const std::string& option, long value, long lo, long hi, const char* unit) {
@@ -181,8 +219,8 @@ void addSort(CLI::App& app, CommandTable& table) {
 
 // One item of a position list: "N" or "N-M" (1-based, as typed).
 struct PositionRange {
-    long first = 0;
-    long last = 0;
+    Number first;
+    Number last;
     std::string text;
 };
 
@@ -191,30 +229,22 @@ struct PositionRange {
 std::optional<std::vector<PositionRange>> parsePositions(const Edit& e, const std::string& option,
                                                          const std::string& text, bool list) {
     std::vector<PositionRange> out;
-    auto number = [](const std::string& s, long& value) {
-        if (s.empty() || s.size() > 9 || !std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
-        value = std::stol(s);
-        return true;
-    };
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = list ? text.find(',', start) : std::string::npos;
         const std::string item =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        PositionRange r;
-        r.text = item;
         const std::size_t dash = item.find('-');
-        const bool ok = dash == std::string::npos
-                            ? number(item, r.first) && number(item, r.last)
-                            : number(item.substr(0, dash), r.first) && number(item.substr(dash + 1), r.last);
-        if (!ok) {
+        const auto first = digitsOf(std::string_view(item).substr(0, dash));
+        const auto last =
+            dash == std::string::npos ? first : digitsOf(std::string_view(item).substr(dash + 1));
+        if (!first || !last) {
             std::cerr << e.command << ": " << option << " \"" << text << "\": \"" << item << "\" is not "
                       << (list ? "a position or a range like 10-12" : "a position or a range like 3-7")
                       << '\n';
             return std::nullopt;
         }
-        out.push_back(r);
+        out.push_back({*first, *last, item});
         if (comma == std::string::npos)
             break;
         start = comma + 1;
@@ -230,16 +260,15 @@ std::optional<std::vector<std::size_t>> checkedPositions(const Edit& e, const st
                                                          std::size_t count, const std::string& list) {
     std::vector<bool> picked(count, false);
     for (const PositionRange& r : ranges) {
-        if (r.first > r.last) {
-            e.fail(option + " " + r.text + " runs backwards; write it " + std::to_string(r.last) + "-" +
-                   std::to_string(r.first));
+        if (r.first.value > r.last.value) {
+            e.fail(option + " " + r.text + " runs backwards; write it " + r.last.text + "-" + r.first.text);
             return std::nullopt;
         }
-        for (const long v : {r.first, r.last})
+        for (const Number& v : {r.first, r.last})
             if (!position(e, option, v, count, list))
                 return std::nullopt;
-        for (long v = r.first; v <= r.last; ++v)
-            picked[static_cast<std::size_t>(v - 1)] = true;
+        for (std::size_t v = r.first.value; v <= r.last.value; ++v)
+            picked[v - 1] = true;
     }
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < count; ++i)
@@ -253,7 +282,7 @@ void addMove(CLI::App& app, CommandTable& table) {
         Target target;
         std::string table;
         std::string from;
-        long to = 0;
+        std::string to;
     };
     auto a = std::make_shared<Args>();
     auto* sub =
@@ -269,31 +298,30 @@ void addMove(CLI::App& app, CommandTable& table) {
         return runEdit("move", a->target, [&](Edit& e) {
             const ServiceKind kind = kindOf(a->table);
             const std::string list = std::string(tableName(kind)) + " list";
-            const std::size_t count = e.doc.serviceCount(kind);
+            const std::size_t count = usedServices(e.doc, kind);
             const auto ranges = parsePositions(e, "--from", a->from, false);
-            if (!ranges)
+            const auto to = positionArgument(e, "--to", a->to);
+            if (!ranges || !to)
                 return kExitUsage;
             const auto block = checkedPositions(e, "--from", *ranges, count, list);
             if (!block)
                 return kExitFailed;
             const std::size_t size = block->size();
             if (size == 1) {
-                const auto to = position(e, "--to", a->to, count, list);
-                if (!to)
+                const auto at = position(e, "--to", *to, count, list);
+                if (!at)
                     return kExitFailed;
-                return e.doc.MoveService(kind, block->front(), *to) ? kExitOk : kExitFailed;
+                return e.doc.MoveService(kind, block->front(), *at) ? kExitOk : kExitFailed;
             }
             // The block's first service lands at P of the result, so the block
             // must still fit below it.
-            const long last = static_cast<long>(count - size + 1);
-            if (a->to < 1 || a->to > last)
-                return e.fail("--to " + std::to_string(a->to) + " is outside 1 to " + std::to_string(last) +
+            const std::size_t last = count - size + 1;
+            if (to->value < 1 || to->value > last)
+                return e.fail("--to " + to->text + " is outside 1 to " + std::to_string(last) +
                               ", where a block of " + std::to_string(size) + " can start in the " + list +
                               " (" + std::to_string(count) + " services)");
-            return e.doc.MoveServiceBlock(kind, block->front(), block->back(),
-                                          static_cast<std::size_t>(a->to - 1))
-                       ? kExitOk
-                       : kExitFailed;
+            return e.doc.MoveServiceBlock(kind, block->front(), block->back(), to->value - 1) ? kExitOk
+                                                                                              : kExitFailed;
         });
     });
 }
@@ -316,7 +344,7 @@ void addDeleteService(CLI::App& app, CommandTable& table) {
             const auto ranges = parsePositions(e, "--at", a->at, true);
             if (!ranges)
                 return kExitUsage;
-            const auto at = checkedPositions(e, "--at", *ranges, e.doc.serviceCount(kind),
+            const auto at = checkedPositions(e, "--at", *ranges, usedServices(e.doc, kind),
                                              std::string(tableName(kind)) + " list");
             if (!at)
                 return kExitFailed;
@@ -365,7 +393,7 @@ void addAddSatellite(CLI::App& app, CommandTable& table) {
 void addDeleteSatellite(CLI::App& app, CommandTable& table) {
     struct Args {
         Target target;
-        long at = 0;
+        std::string at;
     };
     auto a = std::make_shared<Args>();
     auto* sub = app.add_subcommand("delete-satellite", "Delete a satellite with the services that use it");
@@ -373,7 +401,10 @@ void addDeleteSatellite(CLI::App& app, CommandTable& table) {
     sub->add_option("--at", a->at, "Position of the satellite (1-based)")->required();
     table.add(sub, [a] {
         return runEdit("delete-satellite", a->target, [&](Edit& e) {
-            const auto at = position(e, "--at", a->at, e.doc.satelliteCount(), "satellite list");
+            const auto typed = positionArgument(e, "--at", a->at);
+            if (!typed)
+                return kExitUsage;
+            const auto at = position(e, "--at", *typed, e.doc.satelliteCount(), "satellite list");
             if (!at)
                 return kExitFailed;
             return e.doc.DeleteSatellite(*at) ? kExitOk : kExitFailed;
@@ -384,7 +415,7 @@ void addDeleteSatellite(CLI::App& app, CommandTable& table) {
 void addAddTransponder(CLI::App& app, CommandTable& table) {
     struct Args {
         Target target;
-        long satellite = 0;
+        std::string satellite;
         TransponderValues values;
     };
     auto a = std::make_shared<Args>();
@@ -395,8 +426,10 @@ void addAddTransponder(CLI::App& app, CommandTable& table) {
     addTransponderOptions(sub, a->values, true);
     table.add(sub, [a] {
         return runEdit("add-transponder", a->target, [&](Edit& e) {
-            const auto sat =
-                position(e, "--satellite", a->satellite, e.doc.satelliteCount(), "satellite list");
+            const auto typed = positionArgument(e, "--satellite", a->satellite);
+            if (!typed)
+                return kExitUsage;
+            const auto sat = position(e, "--satellite", *typed, e.doc.satelliteCount(), "satellite list");
             if (!sat || !checkTransponder(e, a->values))
                 return kExitFailed;
             return addTransponder(e, *sat, a->values);
@@ -407,8 +440,8 @@ void addAddTransponder(CLI::App& app, CommandTable& table) {
 void addDeleteTransponder(CLI::App& app, CommandTable& table) {
     struct Args {
         Target target;
-        long satellite = 0;
-        long at = 0;
+        std::string satellite;
+        std::string at;
     };
     auto a = std::make_shared<Args>();
     auto* sub =
@@ -418,13 +451,15 @@ void addDeleteTransponder(CLI::App& app, CommandTable& table) {
     sub->add_option("--at", a->at, "Position of the transponder (1-based)")->required();
     table.add(sub, [a] {
         return runEdit("delete-transponder", a->target, [&](Edit& e) {
-            const auto sat =
-                position(e, "--satellite", a->satellite, e.doc.satelliteCount(), "satellite list");
+            const auto typedSat = positionArgument(e, "--satellite", a->satellite);
+            const auto typedAt = positionArgument(e, "--at", a->at);
+            if (!typedSat || !typedAt)
+                return kExitUsage;
+            const auto sat = position(e, "--satellite", *typedSat, e.doc.satelliteCount(), "satellite list");
             if (!sat)
                 return kExitFailed;
-            const std::size_t count =
-                std::min<std::size_t>(e.doc.satellite(*sat).tpCount(), layout::kTransponderSlots);
-            const auto at = position(e, "--at", a->at, count,
+            const std::size_t count = usedTransponders(e.doc.satellite(*sat));
+            const auto at = position(e, "--at", *typedAt, count,
                                      "transponder list of satellite " + std::to_string(*sat + 1));
             if (!at)
                 return kExitFailed;

@@ -1,3 +1,4 @@
+#include "backups.h"
 #include "commands.h"
 #include "stderrprompter.h"
 
@@ -8,7 +9,6 @@
 
 #include <iostream>
 #include <memory>
-#include <optional>
 
 namespace tovanel::cli {
 
@@ -32,32 +32,10 @@ int runInfo(const std::string& path) {
     return kExitOk;
 }
 
-int runExport(const std::string& path, const std::optional<std::string>& outPath) {
-    StderrPrompter prompter;
-    auto doc = readDocument(path, prompter);
-    if (!doc)
-        return kExitFailed;
-    std::string json;
-    if (Status s = jsonio::exportDatabase(*doc, json); !s) {
-        std::cerr << path << ": " << s.message() << '\n';
-        return kExitFailed;
-    }
-    if (!outPath) {
-        std::cout << json << std::flush;
-        return std::cout ? kExitOk : kExitFailed;
-    }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(json.data());
-    if (Status s = replaceFileAtomically(*outPath, std::span(bytes, json.size())); !s) {
-        std::cerr << s.message() << '\n';
-        return kExitFailed;
-    }
-    return kExitOk;
-}
-
 // A JSON text far beyond any database's size is refused rather than read.
 constexpr std::size_t kMaxJsonSize = 256u << 20;
 
-int runImport(const std::string& path, const std::string& outPath, bool tag) {
+int runImport(const std::string& path, const std::string& outPath, bool tag, bool noBackup) {
     std::vector<std::uint8_t> bytes;
     if (Status s = readFileBytes(path, kMaxJsonSize + 1, bytes); !s) {
         std::cerr << s.message() << '\n';
@@ -84,48 +62,33 @@ int runImport(const std::string& path, const std::string& outPath, bool tag) {
         std::cerr << path << ": warning: " << warnings.size() - kShown
                   << " more values outside the usual ranges\n";
     const std::string target = tag ? doc->ApplyModelTag(outPath) : outPath;
+    if (!backupBeforeReplacing("import", target, noBackup))
+        return kExitFailed;
     return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
 }
 
 } // namespace
 
-void addFileCommands(CLI::App& app, CommandTable& table) {
+void addInfoCommand(CLI::App& app, CommandTable& table) {
     auto* info = app.add_subcommand("info", "Summarise a satellite data file");
     auto infoPath = std::make_shared<std::string>();
     info->add_option("FILE", *infoPath, "Satellite data file (.std)")->required();
     table.add(info, [infoPath] { return runInfo(*infoPath); });
+}
 
-    auto* exp = app.add_subcommand(
-        "export", "Write a satellite data file's whole database as JSON, or its service tables as CSV");
-    auto exportPath = std::make_shared<std::string>();
-    auto exportOut = std::make_shared<std::optional<std::string>>();
-    auto exportFormat = std::make_shared<std::string>("json");
-    auto exportTable = std::make_shared<std::optional<std::string>>();
-    exp->add_option("FILE", *exportPath, "Satellite data file (.std)")->required();
-    exp->add_option("-o,--output", *exportOut, "File to write (standard output when left out)");
-    exp->add_option("--format", *exportFormat, "json (the default) or csv")
-        ->check(CLI::IsMember({"json", "csv"}));
-    exp->add_option("--table", *exportTable, "With csv: tv, radio or both (the default)")
-        ->check(CLI::IsMember({"tv", "radio", "both"}));
-    table.add(exp, [exportPath, exportOut, exportFormat, exportTable] {
-        if (*exportFormat == "csv")
-            return runCsvExport(*exportPath, exportTable->value_or("both"), *exportOut);
-        if (*exportTable) {
-            std::cerr << "export: --table goes with --format csv; JSON holds the whole database\n";
-            return kExitUsage;
-        }
-        return runExport(*exportPath, *exportOut);
-    });
-
+void addImportCommand(CLI::App& app, CommandTable& table) {
     auto* imp = app.add_subcommand("import", "Write a satellite data file from JSON");
     auto importPath = std::make_shared<std::string>();
     auto importOut = std::make_shared<std::string>();
     auto importTag = std::make_shared<bool>(false);
+    auto noBackup = std::make_shared<bool>(false);
     imp->add_option("FILE", *importPath, "JSON file")->required();
     imp->add_option("-o,--output", *importOut, "Satellite data file to write")->required();
     imp->add_flag("--tag", *importTag, "Put the model tag into the file name as a save does");
-    table.add(imp,
-              [importPath, importOut, importTag] { return runImport(*importPath, *importOut, *importTag); });
+    addNoBackupFlag(imp, *noBackup);
+    table.add(imp, [importPath, importOut, importTag, noBackup] {
+        return runImport(*importPath, *importOut, *importTag, *noBackup);
+    });
 }
 
 } // namespace tovanel::cli

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 // print: the channel list as a PDF. The only command that needs Qt: its
 // fonts and PDF writer want a QGuiApplication, which runs on the offscreen
@@ -19,6 +20,29 @@
 namespace tovanel::cli {
 
 namespace {
+
+// Qt's own notices (a missing XDG_RUNTIME_DIR, font fallbacks) say nothing
+// about the user's list: they are held back and shown only when the print
+// fails, where they may tell why.
+std::vector<std::string>& heldQtMessages() {
+    static std::vector<std::string> held;
+    return held;
+}
+
+void holdQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::cerr << text.toStdString() << std::endl;
+        return;
+    }
+    heldQtMessages().push_back(text.toStdString());
+}
+
+int failWithQtMessages(const std::string& message) {
+    for (const std::string& held : heldQtMessages())
+        std::cerr << held << '\n';
+    std::cerr << message << '\n';
+    return kExitFailed;
+}
 
 struct PrintArgs {
     std::string file;
@@ -33,6 +57,7 @@ int runPrint(const PrintArgs& args) {
         return kExitFailed;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(holdQtMessage);
     static int argc = 1;
     static char name[] = "tovanel-cli";
     static char* argv[] = {name, nullptr};
@@ -43,16 +68,12 @@ int runPrint(const PrintArgs& args) {
     header.date = QDate::currentDate();
     const auto tables = listexport::parseTableChoice(args.table).value_or(listexport::TableChoice::Both);
     const QByteArray pdf = print::listPdf(*doc, tables, header);
-    if (pdf.isEmpty()) {
-        std::cerr << "print: the PDF could not be made\n";
-        return kExitFailed;
-    }
+    if (pdf.isEmpty())
+        return failWithQtMessages("print: the PDF could not be made");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(pdf.constData());
     if (Status s = replaceFileAtomically(args.output, std::span(bytes, static_cast<std::size_t>(pdf.size())));
-        !s) {
-        std::cerr << s.message() << '\n';
-        return kExitFailed;
-    }
+        !s)
+        return failWithQtMessages(s.message());
     return kExitOk;
 }
 

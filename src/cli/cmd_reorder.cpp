@@ -1,3 +1,4 @@
+#include "backups.h"
 #include "commands.h"
 #include "stderrprompter.h"
 
@@ -20,6 +21,7 @@ struct ReorderArgs {
     bool keepFavorites = false;
     std::string output;
     bool inPlace = false;
+    bool noBackup = false;
 };
 
 int runReorder(const ReorderArgs& a) {
@@ -40,7 +42,10 @@ int runReorder(const ReorderArgs& a) {
     options.radio = a.table != "tv";
     options.keepFavorites = a.keepFavorites;
     const ReorderResult result = reorderLike(*current, *reference, options);
-    if (!datafile::writeSatelliteFileTo(*current, a.inPlace ? a.file : a.output))
+    const std::string& target = a.inPlace ? a.file : a.output;
+    if (!backupBeforeReplacing("reorder", target, a.noBackup))
+        return kExitFailed;
+    if (!datafile::writeSatelliteFileTo(*current, target))
         return kExitFailed;
     if (options.tv)
         std::cerr << reorderSummaryLine(ServiceKind::Tv, result.tv) << '\n';
@@ -64,6 +69,7 @@ void addReorderCommands(CLI::App& app, CommandTable& table) {
     auto* out = sub->add_option("-o,--output", a->output, "Write the result to exactly this path");
     auto* inPlace = sub->add_flag("--in-place", a->inPlace, "Replace FILE with the result");
     out->excludes(inPlace);
+    addNoBackupFlag(sub, a->noBackup);
     table.add(sub, [a] { return runReorder(*a); });
 }
 

@@ -1,35 +1,53 @@
+#include "backups.h"
 #include "commands.h"
 
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
-#include "serial/posixline.h"
+#include "safety/verify.h"
+#include "serial/portmessage.h"
 #include "serial/seriallink.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace tovanel::cli {
 
 namespace {
 
+// Ctrl+C or SIGTERM during a transfer: the handler notes the signal and
+// tells the port to give up, so that the transfer ends at its next read and
+// the port is closed as usual, which puts back what the open changed. A
+// second signal ends the program at once.
+std::atomic<int> g_signal{0};
+std::atomic<CSerialPort*> g_port{nullptr};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<CSerialPort*>::is_always_lock_free);
+
+extern "C" void onStopSignal(int signal) {
+    g_signal.store(signal);
+    if (CSerialPort* port = g_port.load())
+        port->abandon();
+    std::signal(signal, SIG_DFL);
+}
+
 // Prints each message on stderr; the carriage returns that separate the
 // lines of a receiver message become line breaks on a terminal. A port
-// failure is followed by the system's reason when the device does not open.
+// failure is followed by the reason its open failed. Once interrupted, the
+// failure that follows is no news.
 class TransferPrompter final : public Prompter {
   public:
-    std::string device;
+    const CSerialPort* port = nullptr;
 
     void message(std::string_view text, std::string_view, PromptIcon) override {
-        std::string shown(text);
-        if (text == link::kReadFailPort || text == link::kWriteFailPort) {
-            const std::string problem = portOpenProblem(device);
-            if (!problem.empty())
-                shown += "\r\r" + problem;
-        }
+        if (g_signal.load() != 0)
+            return;
+        std::string shown = port ? transferMessageText(text, *port) : std::string(text);
         for (char& c : shown)
             if (c == '\r')
                 c = '\n';
@@ -109,29 +127,113 @@ struct Session {
         if (!o.device.empty())
             link.m_serialPort.setDevicePath(1, o.device);
         link.m_serialPort.setReadTimeout(o.readTimeoutMs);
-        prompter.device = link.m_serialPort.devicePath(link.m_portIndex + 1);
+        prompter.port = &link.m_serialPort;
+        g_port.store(&link.m_serialPort);
+        std::signal(SIGINT, onStopSignal);
+        std::signal(SIGTERM, onStopSignal);
+    }
+    ~Session() {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        g_port.store(nullptr);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // After an interruption: the port closed (its settings put back), the
+    // status the shell expects of a program ended by that signal; nothing
+    // otherwise.
+    std::optional<int> interrupted() {
+        const int signal = g_signal.load();
+        if (signal == 0)
+            return std::nullopt;
+        serialLink(*doc).m_serialPort.Close();
+        std::cerr << "interrupted\n";
+        return 128 + signal;
     }
 };
 
-int runRead(const LinkOptions& o, const std::string& out, bool tag) {
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int runRead(const LinkOptions& o, const std::string& out, bool tag, bool noBackup) {
     Session s(o);
     auto& doc = *s.doc;
-    if (!serialLink(doc).UploadCommand())
+    const bool read = serialLink(doc).UploadCommand();
+    // The file is left as it was unless the whole read came in.
+    if (const auto status = s.interrupted())
+        return *status;
+    if (!read)
         return kExitFailed;
-    const bool saved = tag ? doc.WriteSatelliteFile(out) : datafile::writeSatelliteFileTo(doc, out);
-    if (!saved)
+    const std::string target = tag ? doc.ApplyModelTag(out) : out;
+    if (!backupBeforeReplacing("read-receiver", target, noBackup))
+        return kExitFailed;
+    if (!datafile::writeSatelliteFileTo(doc, target))
         return kExitFailed;
     std::cout << "read " << modelClassText(doc.modelClass()) << " " << doc.m_modelCode << ": "
               << static_cast<unsigned>(doc.satelliteCount()) << " satellites, " << doc.tvCount() << " TV and "
-              << doc.radioCount() << " radio services into " << (tag ? doc.ApplyModelTag(out) : out) << '\n';
+              << doc.radioCount() << " radio services into " << target << '\n';
+    // The file holds the list already; a read that could not be kept as a
+    // backup as well is still reported as a failure.
+    if (!noBackup && !keepReceiverList("read-receiver", doc, false))
+        return kExitFailed;
     return kExitOk;
 }
 
-int runWrite(const LinkOptions& o, const std::string& file) {
+// Reads the receiver's list back over the same port and compares it with
+// what was written: 0 equal, 1 different or not read back.
+int verifyWritten(const LinkOptions& o, const CTovanelDoc& written, double writeSeconds, bool noBackup) {
     Session s(o);
-    auto& doc = *s.doc;
-    doc.ReadSatelliteFile(file);
-    return serialLink(doc).DownloadCommand() ? kExitOk : kExitFailed;
+    auto& readBack = *s.doc;
+    const auto start = std::chrono::steady_clock::now();
+    const bool read = serialLink(readBack).UploadCommand();
+    if (const auto status = s.interrupted())
+        return *status;
+    const double verifySeconds = secondsSince(start);
+    if (!read) {
+        std::cerr << "write-receiver: the list was written but could not be read back to verify it\n";
+        return kExitFailed;
+    }
+    const safety::VerifyResult result = safety::verifyStoredList(written, readBack);
+    char times[96];
+    std::snprintf(times, sizeof times, "write %.1f s, verify %.1f s", writeSeconds, verifySeconds);
+    if (!result.status) {
+        std::cerr << "write-receiver: cannot verify: " << result.status.message() << " (" << times << ")\n";
+        return kExitFailed;
+    }
+    if (result.equal()) {
+        std::cout << "verified: the receiver holds the list written (" << times << ")\n";
+        return kExitOk;
+    }
+    std::cerr << "write-receiver: the receiver's list differs from the list written, first at "
+              << result.difference->text() << " (" << times << ")\n";
+    if (!noBackup)
+        keepReceiverList("write-receiver", readBack, false);
+    return kExitFailed;
+}
+
+int runWrite(const LinkOptions& o, const std::string& file, bool verify, bool noBackup) {
+    std::unique_ptr<CTovanelDoc> written;
+    double writeSeconds = 0;
+    {
+        Session s(o);
+        auto& doc = *s.doc;
+        doc.ReadSatelliteFile(file);
+        if (!doc.m_hasData)
+            return kExitFailed;
+        if (!noBackup && !keepReceiverList("write-receiver", doc, true))
+            return kExitFailed;
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = serialLink(doc).DownloadCommand();
+        writeSeconds = secondsSince(start);
+        if (const auto status = s.interrupted())
+            return *status;
+        if (!ok)
+            return kExitFailed;
+        written = std::move(s.doc);
+    }
+    return verify ? verifyWritten(o, *written, writeSeconds, noBackup) : kExitOk;
 }
 
 } // namespace
@@ -142,18 +244,27 @@ void addTransferCommands(CLI::App& app, CommandTable& table) {
     auto readOpts = std::make_shared<LinkOptions>();
     auto readOut = std::make_shared<std::string>();
     auto readTag = std::make_shared<bool>(false);
+    auto readNoBackup = std::make_shared<bool>(false);
     addLinkOptions(read, *readOpts);
     read->add_option("-o,--output", *readOut, "Satellite data file to write")->required();
     read->add_flag("--tag", *readTag, "Add the model tag to the file name, as the editor saves");
-    table.add(read, [=] { return runRead(*readOpts, *readOut, *readTag); });
+    read->add_flag("--no-backup", *readNoBackup,
+                   "Keep no copy of the list read, nor of the file -o replaces, in the backups folder");
+    table.add(read, [=] { return runRead(*readOpts, *readOut, *readTag, *readNoBackup); });
 
     auto* write =
         app.add_subcommand("write-receiver", "Write a satellite data file's database into the receiver");
     auto writeOpts = std::make_shared<LinkOptions>();
     auto writeFile = std::make_shared<std::string>();
+    auto writeVerify = std::make_shared<bool>(false);
+    auto writeNoBackup = std::make_shared<bool>(false);
     addLinkOptions(write, *writeOpts);
     write->add_option("FILE", *writeFile, "Satellite data file (.std)")->required();
-    table.add(write, [=] { return runWrite(*writeOpts, *writeFile); });
+    write->add_flag("--verify", *writeVerify,
+                    "Read the list back after the write and compare it with the list written");
+    write->add_flag("--no-backup", *writeNoBackup,
+                    "Keep no copy of the list written, nor of a differing read-back, in the backups folder");
+    table.add(write, [=] { return runWrite(*writeOpts, *writeFile, *writeVerify, *writeNoBackup); });
 }
 
 } // namespace tovanel::cli

@@ -49,21 +49,28 @@ class CommandTable {
     std::vector<Entry> m_entries;
 };
 
-void addFileCommands(CLI::App& app, CommandTable& table); // info, export, import
+// Each command file adds its commands.
+void addInfoCommand(CLI::App& app, CommandTable& table);
+void addExportCommand(CLI::App& app, CommandTable& table);
+void addImportCommand(CLI::App& app, CommandTable& table);
 void addEditCommands(CLI::App& app,
                      CommandTable& table); // sort, move, delete-service, satellites, transponders
 void addTransferCommands(CLI::App& app, CommandTable& table); // read-receiver, write-receiver
-void addSearchCommands(CLI::App& app, CommandTable& table);   // list, duplicates
-void addReorderCommands(CLI::App& app, CommandTable& table);  // reorder
-void addDiffCommands(CLI::App& app, CommandTable& table);     // diff
+void addListCommand(CLI::App& app, CommandTable& table);
+void addDuplicatesCommand(CLI::App& app, CommandTable& table);
+void addReorderCommands(CLI::App& app, CommandTable& table); // reorder
+void addDiffCommand(CLI::App& app, CommandTable& table);
 #ifdef TOVANEL_CLI_PRINT
 void addPrintCommands(CLI::App& app, CommandTable& table); // print
 #endif
 
-// export --format csv: the service tables of `path` ("tv", "radio" or
-// "both") as CSV, to `outPath` or standard output.
-int runCsvExport(const std::string& path, const std::string& tables,
-                 const std::optional<std::string>& outPath);
-// Further command families register themselves here (edit, transfer).
+// "tv" or "radio" as a table; radio for "radio" only.
+inline ServiceKind kindOfTable(const std::string& table) {
+    return table == "radio" ? ServiceKind::Radio : ServiceKind::Tv;
+}
+
+// One service as list and duplicates print it: "position. name", the
+// 1-based table position, so that it can be fed to move or delete-service.
+void printServiceRow(const CTovanelDoc& doc, ServiceKind kind, std::size_t position);
 
 } // namespace tovanel::cli

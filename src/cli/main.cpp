@@ -11,12 +11,15 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("tovanel-cli ") + tovanel::kVersion);
     CommandTable table;
-    addFileCommands(app, table);
+    addInfoCommand(app, table);
+    addExportCommand(app, table);
+    addImportCommand(app, table);
     addEditCommands(app, table);
     addTransferCommands(app, table);
-    addSearchCommands(app, table);
+    addListCommand(app, table);
+    addDuplicatesCommand(app, table);
     addReorderCommands(app, table);
-    addDiffCommands(app, table);
+    addDiffCommand(app, table);
 #ifdef TOVANEL_CLI_PRINT
     addPrintCommands(app, table);
 #endif

@@ -4,6 +4,7 @@
 #include "datafile/satellitefile.h"
 #include "emulator/ptyreceiver.h"
 #include "emulator/receiver.h"
+#include "serial/protocol.h"
 
 #include <CLI/CLI.hpp>
 #include <tovanel/version.h>
@@ -39,15 +40,55 @@ class PrintingPrompter final : public Prompter {
     bool askYesNo(std::string_view, std::string_view, PromptIcon) override { return false; }
 };
 
-// A block number, or "final" for the last block of the transfer.
-CLI::Option* addBlockOption(CLI::App& app, const std::string& name, int& target, const std::string& help) {
-    return app.add_option(name, target, help + " (from 0, or final)")
-        ->transform([](std::string v) { return v == "final" ? std::to_string(emulator::kFinalBlock) : v; })
-        ->check([](const std::string& v) {
-            const bool ok = !v.empty() && (v == std::to_string(emulator::kFinalBlock) ||
-                                           v.find_first_not_of("0123456789") == std::string::npos);
-            return ok ? std::string() : "must be a block number or final";
-        });
+// The highest block number of any stream: a full database of the largest
+// layout. A number beyond it names no block of any transfer.
+constexpr int kLastBlock = static_cast<int>(link::kMaxStreamLength / link::kBlockSize);
+
+// A block number from `lowest` to `highest`, or "final" for the final block
+// of the transfer. Every block option reads and refuses alike, and its help
+// says the range once.
+CLI::Option* addBlockOption(CLI::App& app, const std::string& name, int& target, const std::string& help,
+                            int lowest = 0, int highest = kLastBlock) {
+    const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
+    return app.add_option(name, target, help + " (block " + range + ", or final)")
+        ->transform(CLI::Validator(
+            [lowest, highest, range](std::string& v) -> std::string {
+                if (v == "final") {
+                    v = std::to_string(emulator::kFinalBlock);
+                    return {};
+                }
+                const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+                const std::size_t first = v.find_first_not_of('0');
+                const std::string shown = !digits ? v : first == std::string::npos ? "0" : v.substr(first);
+                if (!digits || shown.size() > 9 || std::stoi(shown) < lowest || std::stoi(shown) > highest)
+                    return shown + ": give a block from " + range + ", or final";
+                v = shown;
+                return {};
+            },
+            "", ""))
+        ->type_name("BLOCK");
+}
+
+// A byte offset into the stream, read and refused in the manner of the block
+// options: digits only, leading zeros dropped in the message.
+constexpr std::int64_t kLastByte = static_cast<std::int64_t>(link::kMaxStreamLength) - 1;
+
+CLI::Option* addByteOption(CLI::App& app, const std::string& name, std::int64_t& target,
+                           const std::string& help) {
+    const std::string range = "0 to " + std::to_string(kLastByte);
+    return app.add_option(name, target, help + " (byte " + range + ")")
+        ->transform(CLI::Validator(
+            [range](std::string& v) -> std::string {
+                const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+                const std::size_t first = v.find_first_not_of('0');
+                const std::string shown = !digits ? v : first == std::string::npos ? "0" : v.substr(first);
+                if (!digits || shown.size() > 12 || std::stoll(shown) > kLastByte)
+                    return shown + ": give a byte from " + range;
+                v = shown;
+                return {};
+            },
+            "", ""))
+        ->type_name("BYTE");
 }
 
 } // namespace
@@ -95,10 +136,11 @@ int main(int argc, char** argv) {
     addBlockOption(app, "--bad-index-block", faults.badIndexBlock,
                    "Upload: give this block another index (--bad-index; default: outside the stream)");
     addBlockOption(app, "--repeat-block", faults.repeatBlock,
-                   "Upload: send the block before this one again in its place (from 1)");
-    app.add_option("--swap-block", faults.swapBlock,
-                   "Upload: send this full block and the next in each other's turn, each with its own index")
-        ->check(CLI::NonNegativeNumber);
+                   "Upload: send the block before this one again in its place", 1);
+    addBlockOption(app, "--swap-block", faults.swapBlock,
+                   "Upload: send this block and the next in each other's turn, each with its own index; "
+                   "final swaps the final block with the one before it",
+                   0, kLastBlock - 1);
     app.add_option("--short-stream", faults.shortStream,
                    "Upload: drop this many bytes from the end of the stream")
         ->check(CLI::NonNegativeNumber);
@@ -143,6 +185,9 @@ int main(int argc, char** argv) {
                    "Upload: raise this count one beyond its table, entries included: satellites, "
                    "transponders, tv, radio")
         ->check(CLI::IsMember({"none", "satellites", "transponders", "tv", "radio"}));
+    addByteOption(app, "--store-fault", faults.storeFault,
+                  "Download: accept the stream but store it with the byte at this offset flipped, so that "
+                  "the next upload sends the damaged list; an offset beyond the stream changes nothing");
 
     try {
         app.parse(argc, argv);

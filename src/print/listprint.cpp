@@ -56,6 +56,7 @@ struct TableBlock {
     std::vector<std::vector<QString>> cells;
     QString heading;
     QString emptyText;
+    QString note; // a line below the rows, shown instead of emptyText when set
     bool subHeading = false;
 };
 
@@ -105,14 +106,24 @@ TableBlock groupTable(const ListRows& rows, const GroupRow& group, std::size_t n
     t.rightAligned = {true, false, true, false};
     t.emptyText = QCoreApplication::translate("ListPrint", "(boş)");
     std::size_t n = 0;
+    std::size_t elsewhere = 0; // entries of the table this print leaves out
     for (const GroupRow::Entry& e : group.entries) {
-        if (tables != TableChoice::Both && (e.kind == ServiceKind::Tv) != (tables == TableChoice::Tv))
+        if (tables != TableChoice::Both && (e.kind == ServiceKind::Tv) != (tables == TableChoice::Tv)) {
+            ++elsewhere;
             continue;
+        }
         t.cells.push_back({QString::number(++n),
                            e.kind == ServiceKind::Tv ? QCoreApplication::translate("ListPrint", "TV")
                                                      : QCoreApplication::translate("ListPrint", "Radyo"),
                            QString::number(e.position), qs(rows.row(e.kind, e.position).name)});
     }
+    // A group is empty only when it holds nothing at all: the entries of the
+    // other table are counted below the rows, or in place of them.
+    if (elsewhere > 0)
+        t.note = (tables == TableChoice::Radio
+                      ? QCoreApplication::translate("ListPrint", "%1 TV servisi (bu çıktıda yok)")
+                      : QCoreApplication::translate("ListPrint", "%1 radyo servisi (bu çıktıda yok)"))
+                     .arg(elsewhere);
     return t;
 }
 
@@ -162,13 +173,6 @@ class Pager {
         }
         m_y += headingHeight;
         columnTitles(t, widths);
-        if (t.cells.empty()) {
-            if (m_painter) {
-                m_painter->setFont(m_body);
-                m_painter->drawText(QPointF(0, baseline()), t.emptyText);
-            }
-            m_y += m_rowHeight;
-        }
         for (const auto& row : t.cells) {
             if (m_y + m_rowHeight > m_bodyHeight) {
                 newPage();
@@ -178,6 +182,18 @@ class Pager {
             if (m_painter) {
                 m_painter->setFont(m_body);
                 cells(t, row, widths, m_bodyMetrics);
+            }
+            m_y += m_rowHeight;
+        }
+        if (t.cells.empty() || !t.note.isEmpty()) {
+            if (m_y + m_rowHeight > m_bodyHeight) {
+                newPage();
+                continued(t);
+                columnTitles(t, widths);
+            }
+            if (m_painter) {
+                m_painter->setFont(m_body);
+                m_painter->drawText(QPointF(0, baseline()), t.note.isEmpty() ? t.emptyText : t.note);
             }
             m_y += m_rowHeight;
         }

@@ -74,8 +74,12 @@ enum CommandId : int {
     kCmdExportList = 32980,
     kCmdPrintList = 32981,
     kCmdCompareWithFile = 32982,
+    // The backups window in the Dosya menu.
+    kCmdFileBackups = 32983,
     // The selected services to a position (Ctrl+G).
     kCmdMoveToPosition = 32963,
+    // The fifth page: every service in a table (F5).
+    kCmdPageTable = 32964,
 };
 
 // Resource numbers.

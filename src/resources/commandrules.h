@@ -18,6 +18,7 @@ enum class UpdateRule {
     CanRedo,       // a step to redo
     ServicePage,   // loaded and the TV or radio page shown
     SingleService, // unless a service page shows more than one selected row
+    MoveSelection, // loaded and a service page shown, or the table page in list order
 };
 
 struct CommandRule {
@@ -31,6 +32,7 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdPageTv, UpdateRule::PageSwitch, 1},
     {kCmdPageRadio, UpdateRule::PageSwitch, 2},
     {kCmdPageFavorite, UpdateRule::PageSwitch, 3},
+    {kCmdPageTable, UpdateRule::PageSwitch, 4},
     {kCmdAddSatellite, UpdateRule::SatellitePage, 0},
     {kCmdDeleteSatellite, UpdateRule::SatellitePage, 0},
     {kCmdAddTransponder, UpdateRule::SatellitePage, 0},
@@ -60,7 +62,7 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdExportList, UpdateRule::Loaded, 0},
     {kCmdPrintList, UpdateRule::Loaded, 0},
     {kCmdCompareWithFile, UpdateRule::Loaded, 0},
-    {kCmdMoveToPosition, UpdateRule::ServicePage, 0},
+    {kCmdMoveToPosition, UpdateRule::MoveSelection, 0},
     // The clipboard holds one service: cut, copy and paste act on one row.
     {kCmdEditCopy, UpdateRule::SingleService, 0},
     {kCmdEditCut, UpdateRule::SingleService, 0},

@@ -133,25 +133,25 @@ static_assert(sizeof(kForm101) / sizeof(kForm101[0]) == 51);
 // L "22 KHz", shown as the LNB block shown asks (not for two oscillators).
 struct PageRow {
     int id;
-    char show[5]; // pages 0..3
+    char show[6]; // pages 0..4; the table page (4) shows none of the form
 };
 
 // The first rows are the model-dependent ones; page 0 applies them before it
 // loads the controls.
 inline constexpr int kModelDependentRows = 4;
 inline constexpr PageRow kPageTable[] = {
-    {1010, "THHH"}, {1003, "THHH"}, {1076, "THHH"}, {1016, "WHHH"},
+    {1010, "THHHH"}, {1003, "THHHH"}, {1076, "THHHH"}, {1016, "WHHHH"},
 
-    {1090, "SHHH"}, {1091, "SHHH"}, {1092, "SHHH"}, {1093, "SHHH"}, {1094, "SHHH"}, {1009, "SHHH"},
-    {1005, "SHHH"}, {1000, "SHHH"}, {1001, "SHHH"}, {1002, "SHHH"}, {1004, "SHHH"}, {1006, "SHHH"},
-    {1007, "SHHH"}, {1015, "SHHH"}, {1013, "SHHH"}, {1014, "SHHH"}, {1017, "SHHH"}, {1018, "LHHH"},
-    {1011, "SHHH"}, {1012, "SHHH"}, {1065, "SHHH"},
+    {1090, "SHHHH"}, {1091, "SHHHH"}, {1092, "SHHHH"}, {1093, "SHHHH"}, {1094, "SHHHH"}, {1009, "SHHHH"},
+    {1005, "SHHHH"}, {1000, "SHHHH"}, {1001, "SHHHH"}, {1002, "SHHHH"}, {1004, "SHHHH"}, {1006, "SHHHH"},
+    {1007, "SHHHH"}, {1015, "SHHHH"}, {1013, "SHHHH"}, {1014, "SHHHH"}, {1017, "SHHHH"}, {1018, "LHHHH"},
+    {1011, "SHHHH"}, {1012, "SHHHH"}, {1065, "SHHHH"},
 
-    {1020, "HSHH"}, {1038, "HHSH"}, {1040, "HSSH"}, {1058, "HSSH"}, {1059, "HSSH"}, {1061, "HSSH"},
-    {1021, "HSSS"}, {1023, "HSSS"}, {1024, "HSSS"}, {1025, "HSSS"}, {1026, "HSSS"}, {1027, "HSSS"},
-    {1028, "HSSS"}, {1030, "HSSS"}, {1031, "HSSS"}, {1029, "HSHS"}, {1075, "HEED"}, {1042, "HEED"},
-    {1043, "HEED"}, {1049, "HEED"}, {1050, "HEHD"}, {1047, "HHHS"}, {1044, "HHHS"}, {1046, "HHHS"},
-    {1045, "HHHS"}, {1048, "HHHS"},
+    {1020, "HSHHH"}, {1038, "HHSHH"}, {1040, "HSSHH"}, {1058, "HSSHH"}, {1059, "HSSHH"}, {1061, "HSSHH"},
+    {1021, "HSSSH"}, {1023, "HSSSH"}, {1024, "HSSSH"}, {1025, "HSSSH"}, {1026, "HSSSH"}, {1027, "HSSSH"},
+    {1028, "HSSSH"}, {1030, "HSSSH"}, {1031, "HSSSH"}, {1029, "HSHSH"}, {1075, "HEEDH"}, {1042, "HEEDH"},
+    {1043, "HEEDH"}, {1049, "HEEDH"}, {1050, "HEHDH"}, {1047, "HHHSH"}, {1044, "HHHSH"}, {1046, "HHHSH"},
+    {1045, "HHHSH"}, {1048, "HHHSH"},
 };
 static_assert(sizeof(kPageTable) / sizeof(kPageTable[0]) == 51);
 

@@ -28,6 +28,8 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdExportList, TOVANEL_TR("Menu", "Dışa aktar…")},
     {MenuKind::Item, kCmdPrintList, TOVANEL_TR("Menu", "Yazdır…")},
     {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdFileBackups, TOVANEL_TR("Menu", "Yedekler…")},
+    {MenuKind::Separator, 0, nullptr},
     {MenuKind::Item, kCmdAppExit, TOVANEL_TR("Menu", "Çı&kış")},
     {MenuKind::End, 0, nullptr},
 
@@ -43,6 +45,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdPageTv, TOVANEL_TR("Menu", "TV Servisi\tF2")},
     {MenuKind::Item, kCmdPageRadio, TOVANEL_TR("Menu", "Radyo Servisi\tF3")},
     {MenuKind::Item, kCmdPageFavorite, TOVANEL_TR("Menu", "Favori Grup\tF4")},
+    {MenuKind::Item, kCmdPageTable, TOVANEL_TR("Menu", "Tablo\tF5")},
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "F&onksiyonlar")},
@@ -168,6 +171,7 @@ inline constexpr Accelerator kAccelerators128[] = {
     {"F2", kCmdPageTv},
     {"F3", kCmdPageRadio},
     {"F4", kCmdPageFavorite},
+    {"F5", kCmdPageTable},
     {"Alt+S", kCmdAddSatellite},
     {"Alt+T", kCmdAddTransponder},
     {"Alt+A", kCmdAddFavoriteGroup},
@@ -194,6 +198,7 @@ inline constexpr int kToolbar128[] = {
     kCmdPageTv,
     kCmdPageRadio,
     kCmdPageFavorite,
+    kCmdPageTable,
     0,
     kCmdAppAbout,
 };

@@ -41,6 +41,7 @@ inline constexpr StringEntry kStringTable[] = {
     {kCmdPageTv, TOVANEL_TR("Command", "TV servisi Bilgileri gözat.\nTV Servisleri (F2)")},
     {kCmdPageRadio, TOVANEL_TR("Command", "Radyo servisi Bilgilerine gözat.\nRadyo Servisleri (F3)")},
     {kCmdPageFavorite, TOVANEL_TR("Command", "Favori grup Bilgilerine gözat.\nFavori Grupları (F4)")},
+    {kCmdPageTable, TOVANEL_TR("Command", "Bütün servisleri tabloda gözat.\nTablo (F5)")},
     {kCmdAddSatellite, TOVANEL_TR("Command", "Yeni Sat Bilgisi gir.\nYeni Uydu (Alt+S)")},
     {kCmdDeleteSatellite, TOVANEL_TR("Command", "Seçili uydunun bilgilerini sil.\nUydu Sil")},
     {kCmdAddTransponder, TOVANEL_TR("Command", "Yeni Tp yerleştir.\nYeni TP (Alt+T)")},

@@ -26,14 +26,15 @@ void writeStd(const std::string& path, const CTovanelDoc& doc) {
 }
 
 // Two satellites; "Çay, \"Ocak\"" carries a comma, quotes and code-page letters.
-std::unique_ptr<CTovanelDoc> small() {
+// `haberFlags` and `radioFlags` are the flags of the second TV and the radio service.
+std::unique_ptr<CTovanelDoc> small(std::uint16_t haberFlags = 0, std::uint16_t radioFlags = 0x1000) {
     return LoadedDocBuilder()
         .satellite("T\xFCrksat", 2)
         .tv("\xC7"
             "ay, \"Ocak\"",
             0, 1, 0x4000)
-        .tv("Haber", 0, 0)
-        .radio("Radyo \xDE", 0, 0, 0x1000)
+        .tv("Haber", 0, 0, haberFlags)
+        .radio("Radyo \xDE", 0, 0, radioFlags)
         .group("Sabah", {{kRadio, 0}, {kTv, 1}})
         .build();
 }
@@ -60,6 +61,17 @@ TEST(CliCsv, WritesTheTablesToAFileOrStandardOutput) {
     EXPECT_EQ(radio.out,
               std::string(kCsvHeader) + "radio,1,Radyo Ş,Türksat,10700,H,27500,100,,0,0,0,0,0,1,Sabah\r\n");
 
+    // A name a spreadsheet would run gets a leading ', unless --raw.
+    auto formula = LoadedDocBuilder().satellite("Sat", 1).tv("=1+1", 0, 0).build();
+    writeStd(list, *formula);
+    const std::string row = ",Sat,10700,H,27500,100,0,0,0,0,0,0,0,\r\n";
+    const CliResult guarded = runCli({"export", list, "--format", "csv"});
+    ASSERT_EQ(guarded.status, 0) << guarded.err;
+    EXPECT_EQ(guarded.out, std::string(kCsvHeader) + "tv,1,'=1+1" + row);
+    const CliResult raw = runCli({"export", list, "--format", "csv", "--raw"});
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_EQ(raw.out, std::string(kCsvHeader) + "tv,1,=1+1" + row);
+
     // JSON stays the default.
     const CliResult json = runCli({"export", list});
     ASSERT_EQ(json.status, 0) << json.err;
@@ -77,6 +89,7 @@ TEST(CliCsv, RefusalsAndWrongUsage) {
     };
     const Case cases[] = {
         {{"export", list, "--table", "tv"}, 2}, // --table is for CSV
+        {{"export", list, "--raw"}, 2},         // and so is --raw
         {{"export", list, "--format", "xml"}, 2},
         {{"export", list, "--format", "csv", "--table", "all"}, 2},
         {{"export", dir.file("bad.std"), "--format", "csv"}, 1},
@@ -94,9 +107,13 @@ struct DiffFiles {
     std::string same = dir.file("same.std");
     std::string b = dir.file("b.std");
     std::string bad = dir.file("bad.std");
+    std::string tvLocked = dir.file("tv.std");
+    std::string radioLocked = dir.file("radio.std");
     DiffFiles() {
         writeStd(a, *small());
         writeStd(same, *small());
+        writeStd(tvLocked, *small(0x2000));
+        writeStd(radioLocked, *small(0, 0x3000));
         // Haber moved first and renamed, the radio service gone, a new one last.
         auto other = LoadedDocBuilder()
                          .satellite("T\xFCrksat", 2)
@@ -123,32 +140,60 @@ TEST(CliDiff, ReportsAndExitStatuses) {
         int status;
         std::string out;
     };
+    const std::string sabah = "favourites: 1 in both, 0 only in A, 0 only in B, 0 changed\n";
+    const std::string sameTuning = "satellites: 1 in both, 0 only in A, 0 only in B, 0 changed\n"
+                                   "transponders: 2 in both, 0 only in A, 0 only in B, 0 changed\n";
     const Case cases[] = {
         {"identical",
          {"diff", f.a, f.same},
          0,
          "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"
-         "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"},
+         "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n" +
+             sabah + sameTuning},
+        // Haber moved first and was renamed: it is changed, and no other
+        // service moved.
         {"different",
          {"diff", f.a, f.b, "--moves"},
          1,
-         "tv: 2 in both, 0 only in A, 1 only in B, 1 moved, 1 changed\n"
+         "tv: 2 in both, 0 only in A, 1 only in B, 0 moved, 1 changed\n"
          "+ tv 3. Yeni\n"
-         "> tv 1 -> 2. Çay, \"Ocak\"\n"
          "~ tv 2 -> 1. Haber: name \"Haber\" -> \"Haber TV\"\n"
          "radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
-         "- radio 1. Radyo Ş\n"},
+         "- radio 1. Radyo Ş\n"
+         "favourites: 0 in both, 1 only in A, 0 only in B, 0 changed\n"
+         "- favourites 1. Sabah\n" +
+             sameTuning},
         {"only the radio table",
          {"diff", f.b, f.a, "--table", "radio"},
          1,
          "radio: 0 in both, 0 only in A, 1 only in B, 0 moved, 0 changed\n"
-         "+ radio 1. Radyo Ş\n"},
+         "+ radio 1. Radyo Ş\n"
+         "favourites: 0 in both, 0 only in A, 1 only in B, 0 changed\n"
+         "+ favourites 1. Sabah\n" +
+             sameTuning},
         {"moves left out",
          {"diff", f.a, f.b, "--table", "tv"},
          1,
-         "tv: 2 in both, 0 only in A, 1 only in B, 1 moved, 1 changed\n"
+         "tv: 2 in both, 0 only in A, 1 only in B, 0 moved, 1 changed\n"
          "+ tv 3. Yeni\n"
-         "~ tv 2 -> 1. Haber: name \"Haber\" -> \"Haber TV\"\n"},
+         "~ tv 2 -> 1. Haber: name \"Haber\" -> \"Haber TV\"\n"
+         "favourites: 0 in both, 1 only in A, 0 only in B, 0 changed\n"
+         "- favourites 1. Sabah\n" +
+             sameTuning},
+        {"only a TV service differs",
+         {"diff", f.a, f.tvLocked},
+         1,
+         "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
+         "~ tv 2 -> 2. Haber: locked 0 -> 1\n"
+         "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n" +
+             sabah + sameTuning},
+        {"only a radio service differs",
+         {"diff", f.a, f.radioLocked},
+         1,
+         "tv: 2 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"
+         "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
+         "~ radio 1 -> 1. Radyo Ş: locked 0 -> 1\n" +
+             sabah + sameTuning},
         {"a rejected file", {"diff", f.a, f.bad}, 2, ""},
         {"a missing file", {"diff", f.dir.file("none.std"), f.a}, 2, ""},
         {"one list only", {"diff", f.a}, 2, ""},
@@ -274,6 +319,54 @@ TEST(CliPrint, OneTableAndTheLocalesPaper) {
     EXPECT_EQ(runCli({"print", list}).status, 2); // no -o
     EXPECT_EQ(runCli({"print", dir.file("none.std"), "-o", dir.file("x.pdf")}).status, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
+}
+
+// A group's entries from the table left out are counted, not hidden: the
+// group is empty only when it holds nothing. Qt's notices stay off stderr
+// where the environment lacks XDG_RUNTIME_DIR, as under cron.
+TEST(CliPrint, GroupsCountTheOtherTablesEntriesAndStderrStaysQuiet) {
+    TempDir dir;
+    const std::string list = dir.file("list.std");
+    writeStd(list, *LoadedDocBuilder()
+                        .satellite("Astra", 1)
+                        .tv("Kanal A", 0, 0)
+                        .tv("Kanal B", 0, 0)
+                        .radio("Radyo A", 0, 0)
+                        .group("Sadece TV", {{kTv, 0}, {kTv, 1}})
+                        .group("Karma", {{kTv, 1}, {kRadio, 0}})
+                        .group("Bos", {})
+                        .build());
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string restore = saved ? saved : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    struct Case {
+        const char* table;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"radio", {"2 TV servisi (bu çıktıda yok)", "1 TV servisi (bu çıktıda yok)", "Radyo A"}, {"Kanal"}},
+        {"tv", {"1 radyo servisi (bu çıktıda yok)", "Kanal B"}, {"TV servisi (bu", "Radyo A"}},
+        {"both", {"Kanal A", "Radyo A"}, {"(bu çıktıda yok)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string pdf = dir.file(std::string(c.table) + ".pdf");
+        const CliResult r = runCli({"print", list, "-o", pdf, "--table", c.table});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const std::string text = capture("pdftotext '" + pdf + "' -");
+        for (const std::string& p : c.present)
+            EXPECT_NE(text.find(p), std::string::npos) << p;
+        for (const std::string& a : c.absent)
+            EXPECT_EQ(text.find(a), std::string::npos) << a;
+        // Only the group that holds nothing is called empty.
+        std::size_t empties = 0;
+        for (std::size_t at = text.find("(boş)"); at != std::string::npos; at = text.find("(boş)", at + 1))
+            ++empties;
+        EXPECT_EQ(empties, 1u);
+    }
+    if (saved)
+        ::setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
 }
 
 #endif // TOVANEL_CLI_PRINT

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 namespace tovanel::test {
@@ -85,6 +86,31 @@ TEST(CliTransferPort, FailedOpenShowsTheReason) {
         if (master >= 0)
             ::close(master);
     }
+}
+
+// The reason comes from the port's own open: the device is opened once, as
+// a second open would toggle the modem lines of a real port.
+TEST(CliTransferPort, TheReasonNeedsNoSecondOpen) {
+    TempDir dir;
+    const std::string device = dir.file("ttyUSB7");
+    writeBytes(device, "", 0); // opens, but is no tty
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    // Closes are watched too: inotify merges an event with an identical one
+    // still unread, so two opens in a row would count as one.
+    ASSERT_GE(::inotify_add_watch(watch, device.c_str(), IN_OPEN | IN_CLOSE), 0);
+    const auto r =
+        runCli({"read-receiver", "--device", device, "--speed", "57600", "-o", dir.file("out.std")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string(kReadFail) + "\n" + device + ": not a serial device.\n");
+    int opens = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;
+             p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            opens += (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) != 0;
+    ::close(watch);
+    EXPECT_EQ(opens, 1);
 }
 
 // Without --device the reason names COM 1's device from the environment.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace tovanel::test {
@@ -53,6 +54,75 @@ TEST(CliTransfer, ReadWithTagAndTheDemoList) {
     const auto r = runCli({"read-receiver", "--device", emu.device(), "-o", dir.file("rx.std"), "--tag"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.file("rx[TwinTuner].std")));
+}
+
+// Ctrl+C or SIGTERM in the middle of a read: the port gets back the line
+// settings it had, the program says so and ends as the shell expects of
+// that signal, and the -o file is left as it was.
+TEST(CliTransfer, AnInterruptedReadLeavesThePortAndTheFileAsFound) {
+    for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        EmulatorProcess emu({"--speed", "57600", "--silent-at", "block", "--silent-block", "3"},
+                            dir.file("emu.err"));
+        ASSERT_FALSE(emu.device().empty());
+        // The test holds the device too, to see its settings throughout.
+        const int slave = ::open(emu.device().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(slave, 0);
+        termios before{};
+        ASSERT_EQ(::tcgetattr(slave, &before), 0);
+        before.c_lflag |= ICANON | ECHO;
+        ::cfsetispeed(&before, B9600);
+        ::cfsetospeed(&before, B9600);
+        ASSERT_EQ(::tcsetattr(slave, TCSANOW, &before), 0);
+        ASSERT_EQ(::tcgetattr(slave, &before), 0);
+        const std::string out = dir.file("out.std");
+        writeBytes(out, "old", 3);
+
+        const std::string errPath = dir.file("cli.err");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(err, 2);
+            std::string program = TOVANEL_CLI_PATH;
+            std::vector<std::string> args = {program, "read-receiver",  "--device", emu.device(), "--speed",
+                                             "57600", "--read-timeout", "60000",    "-o",         out};
+            std::vector<char*> argv;
+            for (auto& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        // Wait until the program has set the line up; it then waits for a
+        // block that never comes.
+        termios during{};
+        for (int i = 0; i < 6000; ++i) {
+            ASSERT_EQ(::tcgetattr(slave, &during), 0);
+            if (::cfgetospeed(&during) == B57600)
+                break;
+            ::usleep(10000);
+        }
+        ASSERT_EQ(::cfgetospeed(&during), static_cast<speed_t>(B57600));
+        ::usleep(100000);
+        ASSERT_EQ(::kill(pid, signal), 0);
+        int wstatus = 0;
+        ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
+        ASSERT_TRUE(WIFEXITED(wstatus)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(wstatus), status);
+        EXPECT_EQ(readText(errPath), "interrupted\n");
+        EXPECT_EQ(readText(out), "old");
+
+        termios after{};
+        ASSERT_EQ(::tcgetattr(slave, &after), 0);
+        EXPECT_EQ(::cfgetospeed(&after), static_cast<speed_t>(B9600));
+        EXPECT_EQ(after.c_iflag, before.c_iflag);
+        EXPECT_EQ(after.c_oflag, before.c_oflag);
+        EXPECT_EQ(after.c_cflag, before.c_cflag);
+        EXPECT_EQ(after.c_lflag, before.c_lflag);
+        ::close(slave);
+    }
 }
 
 TEST(CliTransfer, FailuresGiveTheirMessageAndStatus) {

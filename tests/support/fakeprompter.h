@@ -17,6 +17,7 @@ class FakePrompter final : public Prompter {
         std::string caption;
         PromptIcon icon;
         bool question;
+        bool defaultNo = false; // a question whose default button is No
     };
 
     void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
@@ -28,6 +29,12 @@ class FakePrompter final : public Prompter {
             return false;
         const bool a = answers.front();
         answers.pop_front();
+        return a;
+    }
+
+    bool askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
+        const bool a = askYesNo(text, caption, icon);
+        shown.back().defaultNo = true;
         return a;
     }
 

@@ -58,8 +58,8 @@ struct FavoriteForm {
         view = std::make_unique<ui::CTovanelView>(*doc, router);
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
-        // The list arrives as a load brings it.
-        view->OnDatabaseReplaced();
+        // The list arrives as an open brings it.
+        view->OnDatabaseReplaced(namedFile(QStringLiteral("favourites.std")));
         view->setPopupChooser(&popup);
         page().setDialogRunner([this](ui::CFavoriteGroupDlg& dlg) {
             ++dialogsShown;

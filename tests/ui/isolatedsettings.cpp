@@ -1,6 +1,7 @@
 // Linked into every editor test: before anything reads a setting, the
-// settings (recent files, window place, serial ports) move to a temporary
-// folder, so a test run never touches the user's own.
+// settings (recent files, window place, serial ports), the backups and the
+// recovery move to a temporary folder, so a test run never touches the
+// user's own.
 #include "isolatedsettings.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@ struct IsolatedSettings {
     IsolatedSettings() {
         // Programs the test starts inherit it too.
         qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        // Backups and recoveries too stay out of the user's own folders.
+        qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_STATE_HOME", (dir.path() + QStringLiteral("/state")).toLocal8Bit());
         for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, dir.path());
     }

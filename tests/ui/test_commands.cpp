@@ -79,6 +79,7 @@ struct Frame {
         switch (res::commandRule(id).rule) {
         case res::UpdateRule::TvPage:
         case res::UpdateRule::ServicePage:
+        case res::UpdateRule::MoveSelection:
             view().OnPageCommand(1);
             break;
         case res::UpdateRule::RadioPage:

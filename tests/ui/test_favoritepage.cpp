@@ -45,8 +45,9 @@ class TestFavoritePage : public QObject {
         QCOMPARE(f.list().GetCount(), 0);
         QCOMPARE(f.label(), QString());
         // Written where the list arrived, as part of its load: nothing is
-        // left to save or to undo, and showing the page again writes nothing.
-        QVERIFY(!f.view->isModified());
+        // left to undo, and showing the page again writes nothing. The file
+        // has no groups yet, so the list differs from it until saved.
+        QVERIFY(f.view->isModified());
         QVERIFY(!f.list().isHidden());
         const auto shown = f.doc->image();
         const std::uint64_t edits = f.view->editCount();

@@ -2,11 +2,13 @@
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
+#include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "platform/appsettings.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
@@ -22,6 +24,8 @@ namespace {
 std::unique_ptr<CTovanelDoc> namedList(const char* firstSatellite, std::uint16_t model = 1000) {
     auto doc = test::makeLoadedDoc(model);
     test::laySatellite(*doc, 0, firstSatellite, 3);
+    // A complete list: opening it adds nothing, so it equals its file.
+    addDefaultFavoriteGroups(*doc);
     return doc;
 }
 
@@ -39,6 +43,11 @@ std::string satelliteIn(const QString& path) {
     datafile::loadSatelliteFile(*doc, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                 static_cast<std::size_t>(bytes.size())));
     return doc->m_hasData ? std::string(doc->satellite(0).name()) : std::string();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 qint64 sizeOf(const QString& path) {
@@ -92,38 +101,21 @@ class TestFileCommands : public QObject {
         QCOMPARE(e.chooser.openFolders.last(), dir());
     }
 
-    // Open with a list loaded: the question, and what each way out leaves.
+    // Open over a list without unsaved changes asks nothing: nothing can be
+    // lost. What each way out of the dialog leaves.
     void openKeepsTheListUnlessAFileWasRead_data() {
-        QTest::addColumn<bool>("yes");
-        QTest::addColumn<QString>("saveAs"); // empty: the save-as dialog is cancelled
-        QTest::addColumn<QString>("open");   // empty: the open dialog is cancelled
-        QTest::addColumn<QString>("shown");  // first satellite afterwards
-        QTest::addColumn<int>("openDialogs");
-        QTest::newRow("No, save as cancelled: the open ends") << false << ""
-                                                              << "b"
-                                                              << "Alpha" << 0;
-        QTest::newRow("No, saved, open cancelled") << false << "kept"
-                                                   << ""
-                                                   << "Alpha" << 1;
-        QTest::newRow("No, saved, opened") << false << "kept"
-                                           << "b"
-                                           << "Beta" << 1;
-        QTest::newRow("Yes, open cancelled") << true << ""
-                                             << ""
-                                             << "Alpha" << 1;
-        QTest::newRow("Yes, not a data file") << true << ""
-                                              << "junk"
-                                              << "Alpha" << 1;
-        QTest::newRow("Yes, opened") << true << ""
-                                     << "b"
-                                     << "Beta" << 1;
+        QTest::addColumn<QString>("open");  // empty: the open dialog is cancelled
+        QTest::addColumn<QString>("shown"); // first satellite afterwards
+        QTest::newRow("open cancelled") << ""
+                                        << "Alpha";
+        QTest::newRow("not a data file") << "junk"
+                                         << "Alpha";
+        QTest::newRow("opened") << "b"
+                                << "Beta";
     }
     void openKeepsTheListUnlessAFileWasRead() {
-        QFETCH(bool, yes);
-        QFETCH(QString, saveAs);
         QFETCH(QString, open);
         QFETCH(QString, shown);
-        QFETCH(int, openDialogs);
         QFile junk(dir() + "/junk");
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("KorSatFilx and more");
@@ -132,26 +124,52 @@ class TestFileCommands : public QObject {
         Editor e(std::move(empty));
         e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
-        e.prompter.answers = {yes};
-        if (!saveAs.isEmpty())
-            e.chooser.saveAnswers = {dir() + "/" + saveAs};
         if (!open.isEmpty())
             e.chooser.openAnswers = {dir() + "/" + open + (open == "junk" ? "" : ".std")};
         e.router.dispatch(res::kCmdFileOpen);
-        QCOMPARE(e.prompter.shown.front().text, std::string("Delete Current information?"));
-        QCOMPARE(e.prompter.shown.front().caption, std::string("Warnning"));
-        QCOMPARE(e.chooser.openFolders.size(), 1 + openDialogs);
+        QCOMPARE(e.chooser.openFolders.size(), 2);
+        QVERIFY(e.chooser.saveFolders.isEmpty());
+        if (open == "junk") {
+            QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+            QCOMPARE(e.prompter.shown.back().text, std::string("Not Satellite Data File!"));
+        } else {
+            QVERIFY(e.prompter.shown.empty());
+        }
         QVERIFY(e.doc->m_hasData);
         QCOMPARE(firstSatellite(e), shown);
         QCOMPARE(e.view->tpList().GetCount(), 3);
-        QCOMPARE(e.view->documentFile().path, shown == "Beta"    ? m_b
-                                              : saveAs.isEmpty() ? m_a
-                                                                 : dir() + "/kept.std");
-        if (!saveAs.isEmpty())
-            QCOMPARE(sizeOf(dir() + "/kept[Normal].std"), 357835);
-        if (open == "junk")
-            QCOMPARE(e.prompter.shown.back().text, std::string("Not Satellite Data File!"));
+        QCOMPARE(e.view->documentFile().path, shown == "Beta" ? m_b : m_a);
         QVERIFY(e.router.query(res::kCmdFileSave).enabled);
+    }
+
+    // With unsaved changes, Open asks "Save changes?" and nothing more: Yes
+    // saves and opens, No opens, Cancel ends with nothing read or written.
+    void openOverUnsavedChangesAsksOnce_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("yes") << int(PromptAnswer::Yes) << "Beta";
+        QTest::newRow("no") << int(PromptAnswer::No) << "Beta";
+        QTest::newRow("cancel") << int(PromptAnswer::Cancel) << "Alpha";
+    }
+    void openOverUnsavedChangesAsksOnce() {
+        QFETCH(int, answer);
+        QFETCH(QString, shown);
+        Editor e(test::makeDoc());
+        e.chooser.openAnswers = {m_a};
+        e.router.dispatch(res::kCmdFileOpen);
+        const QByteArray before = readAll(m_a);
+        QVERIFY(!e.view->isModified());
+        e.item<QCheckBox>(res::kIdcLnbPower)->click();
+        QVERIFY(e.view->isModified());
+        e.prompter.choices = {PromptAnswer(answer)};
+        e.chooser.openAnswers = {m_b};
+        e.router.dispatch(res::kCmdFileOpen);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(e.prompter.shown[0].text, std::string("Save changes?"));
+        QCOMPARE(firstSatellite(e), shown);
+        // Only Yes wrote the changed list, into the file it came from.
+        QCOMPARE(readAll(dir() + "/a[Normal].std") != QByteArray(), answer == int(PromptAnswer::Yes));
+        QCOMPARE(readAll(m_a), before);
     }
 
     void aFailedOpenOnAnEmptyEditorLeavesItEmpty() {
@@ -230,7 +248,6 @@ class TestFileCommands : public QObject {
         Editor e(test::makeDoc());
         e.chooser.openAnswers = {m_a, m_b};
         e.router.dispatch(res::kCmdFileOpen);
-        e.prompter.answers = {true}; // "Delete Current information?"
         e.router.dispatch(res::kCmdFileOpen);
         QCOMPARE(firstSatellite(e), QStringLiteral("Beta"));
         QVERIFY(e.router.dispatch(res::kCmdEditUndo));
@@ -316,8 +333,9 @@ class TestFileCommands : public QObject {
         QStringList texts;
         for (QAction* a : files.fileMenu()->actions())
             texts << a->text();
-        // After Aç, Kaydet, Farklı/Kaydet, a separator, Dışa aktar…, Yazdır… and a separator.
-        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 7);
+        // After Aç, Kaydet, Farklı/Kaydet, a separator, Dışa aktar…, Yazdır…, a separator,
+        // Yedekler… and a separator.
+        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 9);
         QVERIFY(texts.last().startsWith(QStringLiteral("Çı")));
         test::FakeFileChooser chooser;
         frame.view().setFileChooser(&chooser);

@@ -144,7 +144,6 @@ class TestListOutput : public QObject {
         Window w(test::makeLoadedDoc(1000));
         QVERIFY(test::writeStd(*w.doc, path("mine.std")));
         w.chooser.openAnswers = {path("mine.std")};
-        w.prompter.answers = {true}; // "Delete Current information?"
         QVERIFY(w.run(res::kCmdFileOpen));
         QCOMPARE(w.commands->listTitle(), QStringLiteral("mine.std"));
 
@@ -183,7 +182,10 @@ class TestListOutput : public QObject {
                 "TV: 2 ikisinde de, 0 yalnız A'da, 0 yalnız B'de, 0 yer değiştirdi, 1 değişti\n"
                 "~ TV 2 -> 2. TV Two: ad \"TV Two\" -> \"TV 2\"\n"
                 "Radyo: 0 ikisinde de, 1 yalnız A'da, 0 yalnız B'de, 0 yer değiştirdi, 0 değişti\n"
-                "- Radyo 1. Radio One\n");
+                "- Radyo 1. Radio One\n"
+                "Favori grupları: 0 ikisinde de, 0 yalnız A'da, 0 yalnız B'de, 0 değişti\n"
+                "Uydular: 2 ikisinde de, 0 yalnız A'da, 0 yalnız B'de, 0 değişti\n"
+                "Transponderler: 5 ikisinde de, 0 yalnız A'da, 0 yalnız B'de, 0 değişti\n");
         QCOMPARE(edit->toPlainText(), expected);
         edit->selectAll();
         edit->copy();

@@ -6,6 +6,7 @@
 #include "commands/transfercommands.h"
 #include "dialogs/serialportdlg.h"
 #include "emulatorprocess.h"
+#include "pages/favoritepage.h"
 #include "platform/appsettings.h"
 #include "resources/commandids.h"
 #include "serial/protocol.h"
@@ -107,8 +108,11 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().OnInitialUpdate();
-        if (doc->m_hasData)
-            frame->view().OnDatabaseReplaced();
+        if (doc->m_hasData) {
+            // A complete list from a file: nothing in it is unsaved.
+            addDefaultFavoriteGroups(*doc);
+            frame->view().OnDatabaseReplaced(test::namedFile(QStringLiteral("loaded.std")));
+        }
         QObject::connect(&frame->router(), &CommandRouter::commandIssued,
                          [this](int id) { issued.push_back(id); });
     }

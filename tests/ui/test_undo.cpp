@@ -153,7 +153,7 @@ class TestUndo : public QObject {
         auto other = test::makeRandomDb({.modelCode = 1002, .satellites = 2, .tv = 3, .radio = 1}, 14);
         loadInto(*f.doc, *other);
         f.doc->clipboard().tv[0] = 0x5A;
-        f.view().OnDatabaseReplaced();
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("other.std")));
         QVERIFY(!f.view().isModified());
         QCOMPARE(f.mark(), QString());
         QVERIFY(f.router().dispatch(res::kCmdEditUndo));
@@ -207,6 +207,9 @@ class TestUndo : public QObject {
 
     void modifiedMarkFollowsSaveAndUndo() {
         Frame f;
+        // A list without a file is saved nowhere; one opened from a file is.
+        QVERIFY(f.view().isModified());
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("start.std")));
         QVERIFY(!f.view().isModified());
         QCOMPARE(f.mark(), QString());
         f.edit([](CTovanelDoc& d) { d.SortAlphabetical(ServiceKind::Tv); });
@@ -281,8 +284,8 @@ class TestUndo : public QObject {
         QCOMPARE(list.verticalScrollBar()->value(), top);
     }
 
-    // Open and a read from the receiver ask before the list's own question;
-    // Cancel ends the command with nothing asked or read, No goes on to it.
+    // Open and a read from the receiver ask "Save changes?" first; Cancel
+    // ends the command with nothing asked or read, No goes on.
     void openAndReadOnAModifiedListAskFirst_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("answer");
@@ -300,16 +303,18 @@ class TestUndo : public QObject {
         f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
         const Snapshot edited = snap(*f.doc);
         f.prompter.choices.push_back(PromptAnswer(answer));
-        // "No" to the list's own question keeps it: nothing is read.
+        // A read goes on to the receiver's own question; "No" to it keeps the
+        // list. An open asks nothing more: its dialog is cancelled here.
         f.prompter.answers.push_back(false);
-        if (command == res::kCmdFileOpen)
-            chooser.saveAnswers.push_back(std::nullopt);
         f.router().dispatch(command);
         QVERIFY(!f.prompter.shown.empty());
         QCOMPARE(f.prompter.shown[0].text, std::string("Save changes?"));
         if (answer == int(PromptAnswer::Cancel)) {
             QCOMPARE(f.prompter.shown.size(), std::size_t(1));
             QVERIFY(chooser.shown.empty());
+        } else if (command == res::kCmdFileOpen) {
+            QCOMPARE(f.prompter.shown.size(), std::size_t(1));
+            QCOMPARE(chooser.openFolders.size(), 1);
         } else {
             QVERIFY(f.prompter.shown.size() >= 2);
             QCOMPARE(f.prompter.shown[1].text, std::string("Delete Current information?"));
@@ -321,6 +326,7 @@ class TestUndo : public QObject {
 
     void unmodifiedOrEmptyListClosesWithoutAQuestion() {
         Frame f;
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("start.std")));
         f.frame->show();
         f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
         f.router().dispatch(res::kCmdEditUndo);
@@ -349,9 +355,10 @@ class TestUndo : public QObject {
     // undo and redo stay free.
     void defaultGroupsComeWithTheLoadNotWithTheFill() {
         Frame f(0);
-        f.view().OnDatabaseReplaced();
+        f.view().OnDatabaseReplaced(test::namedFile(QStringLiteral("start.std")));
         QCOMPARE(int(f.doc->systemSettings().favoriteGroupCount()), 4);
-        QVERIFY(!f.view().isModified());
+        // The groups are not in the file: the list differs from it until saved.
+        QVERIFY(f.view().isModified());
         const Snapshot loaded = snap(*f.doc);
         f.view().OnPageCommand(kPageTv);
         f.edit([](CTovanelDoc& d) { d.service(ServiceKind::Tv, 2).setName("Renamed"); });

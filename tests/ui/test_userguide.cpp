@@ -227,7 +227,7 @@ class TestUserGuide : public QObject {
         QCOMPARE(doc.firstBlock().text(), QStringLiteral("Tovanel user guide"));
         QCOMPARE(doc.firstBlock().blockFormat().headingLevel(), 1);
         const QString text = doc.toPlainText();
-        for (const char* heading : {"The four pages", "Reading from and writing to the receiver", "Editing",
+        for (const char* heading : {"The pages", "Reading from and writing to the receiver", "Editing",
                                     "Undo", "Finding services", "Keys", "Messages and what to do"})
             QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
         QVERIFY(!text.contains(QStringLiteral("](")));

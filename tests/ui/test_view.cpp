@@ -2,6 +2,7 @@
 // the child resizer.
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
+#include "pages/tablepage.h"
 #include "platform/windowgeometry.h"
 #include "uitestsupport.h"
 #include "view/childresizer.h"
@@ -51,11 +52,15 @@ class TestView : public QObject {
         Form f;
         const auto& controls = f.view->controls();
         QCOMPARE(controls.size(), std::size_t(51));
-        // Creation order is the widget order the resizer walks.
-        int i = 0;
+        // Creation order is the widget order the resizer walks; the table
+        // page lies over the form and is none of its controls.
+        std::size_t i = 0;
         for (QObject* o : f.view->children())
-            if (auto* w = qobject_cast<QWidget*>(o))
+            if (auto* w = qobject_cast<QWidget*>(o); w && w != &f.view->tablePage()) {
+                QVERIFY(i < controls.size());
                 QCOMPARE(w, controls[i++]);
+            }
+        QCOMPARE(i, controls.size());
         for (int k = 0; k < 6; ++k)
             QVERIFY(qobject_cast<QComboBox*>(controls[k]));
         QCOMPARE(qobject_cast<QGroupBox*>(f.ctl(1090))->title(), QString::fromUtf8("Özel Servisler"));
@@ -168,11 +173,11 @@ class TestView : public QObject {
         for (int id : {1075, 1042, 1043, 1049, 1050})
             QVERIFY(f.ctl(id)->isEnabled());
 
-        // A page number above 3 changes nothing.
+        // A page number above 4 changes nothing.
         std::vector<bool> before;
         for (QWidget* w : f.view->controls())
             before.push_back(w->isHidden());
-        f.view->LayoutPage(4);
+        f.view->LayoutPage(5);
         for (std::size_t i = 0; i < before.size(); ++i)
             QCOMPARE(f.view->controls()[i]->isHidden(), bool(before[i]));
     }

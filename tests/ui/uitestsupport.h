@@ -3,6 +3,7 @@
 #include "database/edithistory.h"
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
+#include "document/documentfile.h"
 #include "fakeprompter.h"
 #include "imagebuilder.h"
 
@@ -13,6 +14,12 @@
 #include <vector>
 
 namespace tovanel::test {
+
+// A list that came from a file: the list's owner remembers what the file
+// held when it arrived, so the list counts as saved.
+inline ui::DocumentFile namedFile(const QString& path) {
+    return ui::DocumentFile{path, true, path};
+}
 
 // A loaded document of the given model with two satellites and a few services.
 inline std::unique_ptr<CTovanelDoc> makeLoadedDoc(std::uint16_t modelCode) {

@@ -23,6 +23,11 @@ class Prompter {
     virtual PromptAnswer askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) {
         return askYesNo(text, caption, icon) ? PromptAnswer::Yes : PromptAnswer::No;
     }
+    // A Yes/No question whose safe answer is No: No is the default button,
+    // so that Enter does not take the risk. Elsewhere a Yes/No question.
+    virtual bool askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) {
+        return askYesNo(text, caption, icon);
+    }
 };
 
 // Shows nothing and answers No; the document's default until a real one is set.

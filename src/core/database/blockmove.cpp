@@ -24,11 +24,12 @@ std::optional<BlockMove> planMove(MoveKind kind, std::span<const std::size_t> po
     switch (kind) {
     case MoveKind::Up:
     case MoveKind::Down: {
-        const int step = kind == MoveKind::Up ? -1 : 1;
         // A selection that touches that end of the list stays.
-        if ((step < 0 && positions.front() == 0) || (step > 0 && positions.back() + 1 == n))
+        const int step = kind == MoveKind::Up ? -1 : 1;
+        std::optional<std::vector<std::size_t>> after = steppedPositions(n, positions, step);
+        if (!after)
             return std::nullopt;
-        return BlockMove{step, 0, steppedPositions(positions, step)};
+        return BlockMove{step, 0, std::move(*after)};
     }
     case MoveKind::Top:
         return planMoveTo(positions, 0, n);

@@ -57,7 +57,12 @@ std::optional<std::vector<std::uint16_t>> stepOrder(std::size_t n, std::span<con
     return order;
 }
 
-std::vector<std::size_t> steppedPositions(std::span<const std::size_t> positions, int step) {
+std::optional<std::vector<std::size_t>> steppedPositions(std::size_t n,
+                                                         std::span<const std::size_t> positions, int step) {
+    if (positions.empty() || !validPositions(positions, n) || (step != -1 && step != 1))
+        return std::nullopt;
+    if ((step < 0 && positions.front() == 0) || (step > 0 && positions.back() + 1 == n))
+        return std::nullopt;
     std::vector<std::size_t> out;
     out.reserve(positions.size());
     for (const std::size_t p : positions)

@@ -25,7 +25,11 @@ std::optional<std::vector<std::uint16_t>> gatherOrder(std::size_t n, std::span<c
 std::optional<std::vector<std::uint16_t>> stepOrder(std::size_t n, std::span<const std::size_t> positions,
                                                     int step);
 
-// Where the rows at `positions` stand after a step: each one place further.
-std::vector<std::size_t> steppedPositions(std::span<const std::size_t> positions, int step);
+// Where the rows at `positions` stand after stepOrder(n, positions, step):
+// each one place up (step -1) or down (+1). Nothing exactly when stepOrder
+// refuses: a row would leave the list, the positions are not valid or the
+// step is neither -1 nor +1.
+std::optional<std::vector<std::size_t>> steppedPositions(std::size_t n,
+                                                         std::span<const std::size_t> positions, int step);
 
 } // namespace tovanel::blockorder

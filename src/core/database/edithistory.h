@@ -16,7 +16,27 @@ namespace tovanel {
 // to it: the page and what it had selected. On the service pages `item` is
 // the table position of the selected service (not the row a filter put it
 // on) and `filter` the name filter in force; on the favourite page it is the
-// entry. -1 means none.
+// entry. -1 means none. An action on several records keeps them all in
+// `items`, so that undo and redo select them all again.
+//
+// The table page's own part of a place: the tab, the sort, the filters, the
+// selected services by table position and the scroll.
+struct TablePlace {
+    int tab = 0;         // 0 TV, 1 radio
+    int sortColumn = -1; // -1: list order
+    bool descending = false;
+    std::string nameFilter{}; // UTF-8
+    int satellite = -1;       // -1: every satellite
+    int cas = 0;              // 0 all, 1 scrambled, 2 free
+    int locked = 0;           // 0 all, 1 set, 2 clear
+    int skip = 0;             // as locked
+    int group = -2;           // -2 any, -1 none, else the group
+    std::vector<int> selected{};
+    int current = -1; // the table position of the current row
+    int topRow = 0;
+    bool operator==(const TablePlace&) const = default;
+};
+
 struct EditPlace {
     int page = -1;
     int satellite = -1;
@@ -26,21 +46,29 @@ struct EditPlace {
     int topRow = 0;
     int group = -1;
     std::string filter{}; // UTF-8
+    // Every selected record when several are (table positions or entries,
+    // ascending); empty for one.
+    std::vector<int> items{};
+    TablePlace table{}; // the table page only
     bool operator==(const EditPlace&) const = default;
     // The same record is selected on the same page: typing may go on in one step.
     bool sameRecord(const EditPlace& o) const {
         return page == o.page && satellite == o.satellite && tpRow == o.tpRow && tuner == o.tuner &&
-               item == o.item && group == o.group;
+               item == o.item && group == o.group && table.tab == o.table.tab &&
+               table.selected == o.table.selected;
     }
 };
 
 // What a load replaces beyond the image: the file the list belongs to. A
 // step that loads a list carries the one before and the one after, so that
-// undoing the load gives the old list its own file back.
+// undoing the load gives the old list its own file back. `list` names the
+// load that brought the list (0: none), so that the editor can follow a
+// list that was saved under another name since.
 struct FileIdentity {
     std::string path;     // UTF-8; where Save writes
     std::string lastFile; // the file last read or written, which Save may replace unasked
     bool named = false;   // false: Save asks for a name
+    std::uint64_t list = 0;
     bool operator==(const FileIdentity&) const = default;
 };
 

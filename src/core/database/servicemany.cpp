@@ -37,6 +37,22 @@ bool CTovanelDoc::MoveServicesBy(ServiceKind kind, std::span<const std::size_t> 
     return true;
 }
 
+bool CTovanelDoc::ApplyServiceOrder(ServiceKind kind, std::span<const std::size_t> order) {
+    const std::size_t n = usedServices(*this, kind);
+    if (order.size() != n)
+        return false;
+    std::vector<bool> seen(n, false);
+    std::vector<std::uint16_t> narrow(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (order[k] >= n || seen[order[k]])
+            return false;
+        seen[order[k]] = true;
+        narrow[k] = static_cast<std::uint16_t>(order[k]);
+    }
+    applyServiceOrder(*this, kind, narrow);
+    return true;
+}
+
 bool CTovanelDoc::DeleteServices(ServiceKind kind, std::span<const std::size_t> positions) {
     if (positions.empty() || !blockorder::validPositions(positions, usedServices(*this, kind)))
         return false;

@@ -151,6 +151,9 @@ class CTovanelDoc final {
     // Every service at `positions` one place up (step -1) or down (+1),
     // keeping their order; false when one of them is at that end already.
     bool MoveServicesBy(ServiceKind kind, std::span<const std::size_t> positions, int step);
+    // Rearranges the whole used table so that position k holds the service
+    // that stood at order[k]; `order` must name every position once.
+    bool ApplyServiceOrder(ServiceKind kind, std::span<const std::size_t> order);
     // Deletes them all with their favourite entries, in one purge.
     bool DeleteServices(ServiceKind kind, std::span<const std::size_t> positions);
     enum class ServiceFlag { Scrambled, Locked, Skip };

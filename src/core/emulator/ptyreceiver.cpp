@@ -119,7 +119,13 @@ bool PtyReceiver::speedMatches() const {
     termios t{};
     if (::tcgetattr(m_fd, &t) != 0) // the master reports the slave's settings
         return true;
-    return ::cfgetospeed(&t) == PosixSerialLine::speedConstant(m_receiver.speed());
+    // Only a port at the other line speed garbles. A program that closed its
+    // port meanwhile has put back the settings the device had before, while
+    // its last bytes went out at the speed it used: those still count.
+    const speed_t speed = ::cfgetospeed(&t);
+    return speed == PosixSerialLine::speedConstant(m_receiver.speed()) ||
+           (speed != PosixSerialLine::speedConstant(57600) &&
+            speed != PosixSerialLine::speedConstant(115200));
 }
 
 bool PtyReceiver::writeAll(const std::vector<std::uint8_t>& bytes) {

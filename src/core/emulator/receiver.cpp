@@ -213,7 +213,10 @@ bool ReceiverEmulator::command(std::vector<Action>& out) {
         // says nothing
     } else if (upload) {
         m_stream.clear();
-        BuildDatabaseStream(*m_db, m_stream);
+        if (m_storedStream)
+            m_stream = *m_storedStream;
+        else
+            BuildDatabaseStream(*m_db, m_stream);
         m_stream.resize(m_stream.size() -
                         std::min(m_stream.size(), static_cast<std::size_t>(std::max(0, f.shortStream))));
         if (f.overflow != Overflow::None && m_stream.size() >= 3)
@@ -239,12 +242,15 @@ void ReceiverEmulator::sendFrame(std::vector<Action>& out) {
         return;
     }
     // A repeated block: the one before goes again, index, data and all, and
-    // this one is never sent. Swapped blocks each carry their own index.
+    // this one is never sent. Swapped blocks each carry their own index; the
+    // final block swaps with the one before it.
     std::uint32_t block = atBlock(f.repeatBlock) && m_block > 0 ? m_block - 1 : m_block;
-    if (f.swapBlock >= 0 && static_cast<std::uint32_t>(f.swapBlock) + 2 < m_blocks) {
-        if (atBlock(f.swapBlock))
+    const std::int64_t swapFirst =
+        f.swapBlock == kFinalBlock ? std::int64_t{m_blocks} - 2 : std::int64_t{f.swapBlock};
+    if (swapFirst >= 0 && swapFirst + 1 < std::int64_t{m_blocks}) {
+        if (m_block == swapFirst)
             block = m_block + 1;
-        else if (atBlock(f.swapBlock + 1))
+        else if (m_block == swapFirst + 1)
             block = m_block - 1;
     }
     BlockFrame frame;
@@ -298,6 +304,19 @@ void ReceiverEmulator::finishDownload(std::vector<Action>& out) {
     if (ok) {
         received->m_hasData = true;
         m_db = std::move(received);
+        m_storedStream.reset();
+        const std::int64_t at = m_options.faults.storeFault;
+        if (at >= 0 && static_cast<std::uint64_t>(at) < m_stream.size()) {
+            m_stream[static_cast<std::size_t>(at)] ^= 0xFF;
+            m_storedStream = m_stream;
+            // The database kept for --save is the damaged one whenever it
+            // still reads as a stream.
+            auto damaged = std::make_unique<CTovanelDoc>();
+            if (ParseDatabaseStream(*damaged, m_stream)) {
+                damaged->m_hasData = true;
+                m_db = std::move(damaged);
+            }
+        }
         ++m_downloads;
     }
     std::vector<std::uint8_t> reply = textBytes("\r\nDatabase received, writing flash");

@@ -33,7 +33,7 @@ struct Faults {
     bool badHeader = false;      // upload: the two length fields disagree
     int badIndexBlock = -1;      // upload: this block carries another index (default: outside the stream)
     int repeatBlock = -1;        // upload: the block before this one is sent again in its place
-    int swapBlock = -1;          // upload: this full block and the next go out in each other's turn
+    int swapBlock = -1;          // upload: this block and the next go out in each other's turn
     std::string verdict = "000"; // download: the final answer
     int hangUpAtBlock = -1;      // both directions: the line goes dead at this block
     int shortStream = 0;         // upload: the stream loses this many bytes at its end
@@ -61,6 +61,11 @@ struct Faults {
     int babbleBlock = 0;
     // Upload: this count one beyond its table, with every entry it announces.
     Overflow overflow = Overflow::None;
+    // Download: the receiver accepts the stream and answers as usual, but the
+    // stream it stores has the byte at this offset flipped (all eight bits),
+    // so that the next upload sends the damaged list. An offset beyond the
+    // stream changes nothing.
+    std::int64_t storeFault = -1;
 };
 
 struct Options {
@@ -130,6 +135,9 @@ class ReceiverEmulator {
     std::string m_text;     // recent bytes, for spotting commands
     bool m_after55 = false; // the last byte was the first of a sync pair
     std::vector<std::uint8_t> m_stream;
+    // What a download with the store fault left: uploads send it as stored,
+    // even when the damage makes it a stream the receiver could not read.
+    std::optional<std::vector<std::uint8_t>> m_storedStream;
     std::vector<std::uint8_t> m_collect;
     std::uint32_t m_length = 0;
     std::uint32_t m_block = 0;  // the block being exchanged

@@ -49,7 +49,7 @@ class TuningTable {
         if (satellite >= m_names.size())
             return std::nullopt;
         const ConstSatellite sat = m_doc.satellite(satellite);
-        if (tp >= std::min<std::size_t>(sat.tpCount(), layout::kTransponderSlots))
+        if (tp >= usedTransponders(sat))
             return std::nullopt;
         const ConstTransponder t = sat.transponder(tp);
         return TuningRow{m_names[satellite], t.frequency(), t.polarity() ? 'H' : 'V', t.symbolRate()};
@@ -61,7 +61,7 @@ class TuningTable {
 };
 
 std::vector<ServiceRow> serviceRows(const CTovanelDoc& doc, const TuningTable& tuning, ServiceKind kind) {
-    std::vector<ServiceRow> rows(doc.serviceCount(kind));
+    std::vector<ServiceRow> rows(usedServices(doc, kind));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ConstService s = doc.service(kind, i);
         ServiceRow& r = rows[i];
@@ -110,83 +110,6 @@ ListRows buildListRows(const CTovanelDoc& doc) {
             if (held.empty() || held.back() != g)
                 held.push_back(g);
         }
-    }
-    return out;
-}
-
-std::string csvField(std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(value);
-    std::string quoted;
-    quoted.reserve(value.size() + 2);
-    quoted.push_back('"');
-    for (char c : value) {
-        if (c == '"')
-            quoted.push_back('"');
-        quoted.push_back(c);
-    }
-    quoted.push_back('"');
-    return quoted;
-}
-
-namespace {
-
-void appendCsvRow(std::string& out, const ServiceRow& r, const std::vector<GroupRow>& groups) {
-    const auto number = [&](unsigned v) {
-        out += std::to_string(v);
-        out.push_back(',');
-    };
-    const auto flag = [&](bool v) {
-        out.push_back(v ? '1' : '0');
-        out.push_back(',');
-    };
-    out += tableWord(r.kind);
-    out.push_back(',');
-    number(static_cast<unsigned>(r.position));
-    out += csvField(r.name);
-    out.push_back(',');
-    if (r.tuning) {
-        out += csvField(r.tuning->satellite);
-        out.push_back(',');
-        number(r.tuning->frequency);
-        out.push_back(r.tuning->polarisation);
-        out.push_back(',');
-        number(r.tuning->symbolRate);
-    } else {
-        out += ",,,,";
-    }
-    number(r.serviceId);
-    if (r.kind == ServiceKind::Tv)
-        number(r.videoPid);
-    else
-        out.push_back(',');
-    number(r.audioPid);
-    number(r.pcrPid);
-    number(r.pmtPid);
-    flag(r.scrambled);
-    flag(r.locked);
-    flag(r.skip);
-    std::string favourites;
-    for (std::size_t k = 0; k < r.groups.size(); ++k) {
-        if (k > 0)
-            favourites.push_back(';');
-        favourites += groups[r.groups[k]].name;
-    }
-    out += csvField(favourites);
-    out += "\r\n";
-}
-
-} // namespace
-
-std::string csvText(const ListRows& rows, TableChoice tables) {
-    std::string out;
-    out += kCsvHeader;
-    out += "\r\n";
-    for (ServiceKind kind : kindsOf(tables)) {
-        const auto& table = rows.rows(kind);
-        out.reserve(out.size() + table.size() * 96);
-        for (const ServiceRow& r : table)
-            appendCsvRow(out, r, rows.groups);
     }
     return out;
 }

@@ -75,15 +75,4 @@ struct ListRows {
 
 ListRows buildListRows(const CTovanelDoc& doc);
 
-// The table's rows as CSV: a header line, then one line per service of the
-// chosen tables, TV first; RFC 4180 quoting, UTF-8, CRLF line ends.
-std::string csvText(const ListRows& rows, TableChoice tables);
-
-// One CSV field, quoted when it holds a comma, a quote, CR or LF.
-std::string csvField(std::string_view value);
-
-inline constexpr std::string_view kCsvHeader =
-    "table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,video_pid,audio_pid,pcr_pid,"
-    "pmt_pid,scrambled,locked,skip,favourites";
-
 } // namespace tovanel::listexport

@@ -1,4 +1,6 @@
 #include "jsonio/jsonio.h"
+
+#include "database/usedtables.h"
 #include "jsonio/schema.h"
 #include "text/cp1254.h"
 
@@ -240,7 +242,7 @@ Status exportInto(const CTovanelDoc& doc, std::string& out) {
     root["satellites"] = sats;
     for (ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio}) {
         Json list = Json::array();
-        for (std::size_t i = 0; i < doc.serviceCount(kind); ++i)
+        for (std::size_t i = 0; i < usedServices(doc, kind); ++i)
             list.push_back(serviceJson(doc.service(kind, i), doc.nvod(kind, i)));
         root[kind == ServiceKind::Tv ? "tvServices" : "radioServices"] = list;
     }

@@ -1,4 +1,6 @@
 #include "jsonio/jsonio.h"
+
+#include "database/usedtables.h"
 #include "jsonio/schema.h"
 #include "text/cp1254.h"
 
@@ -338,7 +340,7 @@ void readFavoriteGroup(const Json& v, const std::string& path, const CTovanelDoc
             continue;
         }
         const int index = group.entry(i);
-        const unsigned have = doc.serviceCount(static_cast<ServiceKind>(kind));
+        const auto have = static_cast<unsigned>(usedServices(doc, static_cast<ServiceKind>(kind)));
         if (index < 0 || static_cast<unsigned>(index) >= have)
             warn(warnings, indexed(f.at("entries"), i),
                  std::to_string(index) + " names no " + (kind == 0 ? "TV" : "radio") +

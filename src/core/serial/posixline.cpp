@@ -18,10 +18,68 @@ namespace tovanel {
 namespace {
 // How long one write may wait for room in the driver's queue.
 constexpr int kWriteWaitMs = 1000;
+
+class DriverLatencySwitch final : public LowLatencySwitch {
+  public:
+    std::optional<bool> get([[maybe_unused]] int fd) override {
+#ifdef __linux__
+        serial_struct ss{};
+        if (::ioctl(fd, TIOCGSERIAL, &ss) == 0)
+            return (ss.flags & ASYNC_LOW_LATENCY) != 0;
+#endif
+        return std::nullopt;
+    }
+    bool set([[maybe_unused]] int fd, [[maybe_unused]] bool on) override {
+#ifdef __linux__
+        serial_struct ss{};
+        if (::ioctl(fd, TIOCGSERIAL, &ss) != 0)
+            return false;
+        ss.flags = on ? ss.flags | ASYNC_LOW_LATENCY : ss.flags & ~ASYNC_LOW_LATENCY;
+        return ::ioctl(fd, TIOCSSERIAL, &ss) == 0;
+#else
+        return false;
+#endif
+    }
+};
+
+// The reason for an errno met while opening, in the user's terms.
+std::string openReason(const std::string& device, int error) {
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR:
+        return device + ": no such device.";
+    case EACCES:
+    case EPERM:
+        return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
+                        "(sudo usermod -aG dialout $USER) and log in again.";
+    case EBUSY:
+    case EWOULDBLOCK:
+        return device + ": busy; another program is using it.";
+    case EISDIR:
+    case ENOTTY:
+    case EINVAL:
+        return device + ": not a serial device.";
+    default:
+        return device + ": " + std::strerror(error) + ".";
+    }
+}
+
 } // namespace
+
+PosixSerialLine::PosixSerialLine(std::unique_ptr<LowLatencySwitch> latency)
+    : m_latency(latency ? std::move(latency) : std::make_unique<DriverLatencySwitch>()) {}
 
 PosixSerialLine::~PosixSerialLine() {
     close();
+}
+
+bool PosixSerialLine::fail(int fd, const std::string& device, int error) {
+    m_openProblem = openReason(device, error);
+    if (fd >= 0)
+        ::close(fd);
+    return false;
 }
 
 unsigned PosixSerialLine::speedConstant(int speed) {
@@ -37,23 +95,25 @@ unsigned PosixSerialLine::speedConstant(int speed) {
 
 bool PosixSerialLine::open(const std::string& device, int speed) {
     close();
+    m_openProblem.clear();
     const speed_t constant = speedConstant(speed);
     if (constant == 0)
-        return false;
+        return fail(-1, device, EINVAL);
+    // The reason for a failure is taken from this open's own error: opening
+    // again to find it would toggle the modem lines of a real port.
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return fail(-1, device, errno);
     // Exclusive: the advisory lock keeps out every program that asks for it
     // (root included); TIOCEXCL keeps out the others that do not.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
-        ::close(fd);
-        return false;
-    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return fail(fd, device, EBUSY);
+    if (::ioctl(fd, TIOCEXCL) != 0)
+        return fail(fd, device, errno == ENOTTY || errno == EINVAL ? ENOTTY : errno);
     termios t{};
-    if (::tcgetattr(fd, &t) != 0) {
-        ::close(fd);
-        return false;
-    }
+    if (::tcgetattr(fd, &t) != 0)
+        return fail(fd, device, ENOTTY);
+    const termios found = t;
     // Raw bytes both ways: no line editing, echo, character translation or
     // software flow control, which would swallow 0x11 and 0x13 in the data.
     // Hardware flow control stays as the driver had it.
@@ -65,10 +125,12 @@ bool PosixSerialLine::open(const std::string& device, int speed) {
     t.c_cc[VTIME] = 0;
     if (::cfsetispeed(&t, constant) != 0 || ::cfsetospeed(&t, constant) != 0 ||
         ::tcsetattr(fd, TCSANOW, &t) != 0) {
-        ::close(fd);
-        return false;
+        const int error = errno;
+        ::tcsetattr(fd, TCSANOW, &found);
+        return fail(fd, device, error);
     }
     m_fd = fd;
+    m_found = found;
     requestLowLatency();
     return true;
 }
@@ -79,35 +141,29 @@ bool PosixSerialLine::open(const std::string& device, int speed) {
 // seconds or minutes. Drivers without the setting refuse, and that is fine.
 void PosixSerialLine::requestLowLatency() {
     m_lowLatency = LowLatency::Refused;
-#ifdef __linux__
-    serial_struct ss{};
-    if (::ioctl(m_fd, TIOCGSERIAL, &ss) != 0)
+    const std::optional<bool> on = m_latency->get(m_fd);
+    if (!on)
         return;
-    if (ss.flags & ASYNC_LOW_LATENCY) {
+    if (*on) {
         m_lowLatency = LowLatency::WasOn;
         return;
     }
-    ss.flags |= ASYNC_LOW_LATENCY;
-    if (::ioctl(m_fd, TIOCSSERIAL, &ss) == 0)
+    if (m_latency->set(m_fd, true))
         m_lowLatency = LowLatency::Switched;
-#endif
 }
 
-// The next program finds the adapter as it was.
+// Only what this line switched is switched back.
 void PosixSerialLine::restoreLatency() {
-#ifdef __linux__
-    serial_struct ss{};
-    if (m_lowLatency == LowLatency::Switched && ::ioctl(m_fd, TIOCGSERIAL, &ss) == 0) {
-        ss.flags &= ~ASYNC_LOW_LATENCY;
-        ::ioctl(m_fd, TIOCSSERIAL, &ss);
-    }
-#endif
+    if (m_lowLatency == LowLatency::Switched)
+        m_latency->set(m_fd, false);
     m_lowLatency = LowLatency::Refused;
 }
 
 void PosixSerialLine::close() {
     if (m_fd >= 0) {
         restoreLatency();
+        // Once what is queued has gone out at the speed it was written at.
+        ::tcsetattr(m_fd, TCSADRAIN, &m_found);
         // The exclusive mark outlives this descriptor while anyone else holds
         // the device open; lift it so that the next open succeeds.
         ::ioctl(m_fd, TIOCNXCL);
@@ -191,39 +247,6 @@ std::ptrdiff_t PosixSerialLine::read(std::span<std::uint8_t> buffer) {
 void PosixSerialLine::purgeInput() {
     if (m_fd >= 0)
         ::tcflush(m_fd, TCIFLUSH);
-}
-
-std::string portOpenProblem(const std::string& device) {
-    const std::string busy = device + ": busy; another program is using it.";
-    const std::string notSerial = device + ": not a serial device.";
-    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        switch (errno) {
-        case ENOENT:
-        case ENODEV:
-        case ENXIO:
-        case ENOTDIR:
-            return device + ": no such device.";
-        case EACCES:
-        case EPERM:
-            return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
-                            "(sudo usermod -aG dialout $USER) and log in again.";
-        case EBUSY:
-            return busy;
-        case EISDIR:
-            return notSerial;
-        default:
-            return device + ": " + std::strerror(errno) + ".";
-        }
-    }
-    // In the order the port's own open meets them: the lock, then the tty.
-    std::string problem;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        problem = busy;
-    else if (!::isatty(fd))
-        problem = notSerial;
-    ::close(fd);
-    return problem;
 }
 
 } // namespace tovanel

@@ -30,6 +30,9 @@ class SerialLine {
     virtual std::ptrdiff_t read(std::span<std::uint8_t> buffer) = 0;
     // Discards everything received and not yet read.
     virtual void purgeInput() = 0;
+    // Why the last open failed, naming the device ("/dev/ttyUSB0: busy;
+    // ..."); empty when it opened or the line cannot say.
+    virtual std::string openProblem() const { return {}; }
 };
 
 } // namespace tovanel

@@ -42,8 +42,13 @@ bool CSerialPort::Open(int port, int speed) {
     if (m_isOpen)
         return true;
     const std::string path = devicePath(port);
-    if (path.empty() || !m_line || !m_line->open(path, speed))
+    m_openProblem.clear();
+    if (path.empty() || !m_line)
         return false;
+    if (!m_line->open(path, speed)) {
+        m_openProblem = m_line->openProblem();
+        return false;
+    }
     m_isOpen = true;
     m_speed = speed;
     m_rxHead = m_rxTail = 0;

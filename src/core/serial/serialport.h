@@ -42,6 +42,9 @@ class CSerialPort final {
     int readTimeout() const { return m_readTimeoutMs; }
 
     bool Open(int port, int speed);
+    // Why the last Open failed, naming the device; empty after one that
+    // opened, or when the device layer cannot say.
+    const std::string& openProblem() const { return m_openProblem; }
     bool Close();
     bool isOpen() const { return m_isOpen; }
     int speed() const { return m_speed; }
@@ -81,6 +84,7 @@ class CSerialPort final {
     int m_speed = 0;
     int m_readTimeoutMs = kDefaultReadTimeoutMs;
     std::array<std::string, 2> m_paths;
+    std::string m_openProblem;
     // Bytes taken from the driver and not yet handed out; part of the input
     // queue as far as callers and Purge are concerned.
     std::array<std::uint8_t, 1024> m_rx{};

@@ -1,5 +1,6 @@
 #include "app/mainframe.h"
 
+#include "commands/backupcommands.h"
 #include "platform/appsettings.h"
 
 #include "app/pictures.h"
@@ -107,8 +108,10 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     }
     // Export, print and compare: a command group the view owns, beside the pages.
     (new ListOutputCommands(*m_view))->registerCommands(m_router);
+    // The backups window, beside them.
+    (new BackupCommands(*m_view))->registerCommands(m_router);
     connect(m_view, &CTovanelView::selectionChanged, this,
-            [this] { m_selection->setText(m_view->servicePage().selectionStatusText()); });
+            [this] { m_selection->setText(m_view->selectionStatusText()); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
         m_modified->setText(m_view->isModified() ? QStringLiteral("*") : QString());
         m_router.updateUI();

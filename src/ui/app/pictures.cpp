@@ -169,6 +169,7 @@ QIcon toolbarImage(int index) {
     case 6:
     case 7:
     case 8:
+    case 9:
         digit(index - 4, QColor(40 + 40 * (index - 5), 90, 160));
         break;
     default: // about

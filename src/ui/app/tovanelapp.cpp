@@ -7,15 +7,22 @@
 #include "app/screenfit.h"
 #include "app/splashwnd.h"
 #include "app/userguidewnd.h"
+#include "app/recoveryoffer.h"
 #include "commands/filecommands.h"
+#include "document/recoverykeeper.h"
 #include "platform/language.h"
 #include "resources/strings.h"
 #include "view/tovanelview.h"
+#include "safety/folders.h"
+#include "safety/recoverystore.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace tovanel::ui {
 
@@ -23,6 +30,8 @@ CTovanelApp::CTovanelApp() : m_doc(std::make_unique<CTovanelDoc>()) {}
 
 CTovanelApp::~CTovanelApp() {
     qApp->removeEventFilter(this);
+    // A clean exit: the recovery goes, before the list it watches.
+    m_recovery.reset();
     m_frame.reset();
 }
 
@@ -84,7 +93,23 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
     m_frame->fitToView();
     showOnScreen(*m_frame);
     m_frame->repaint();
+    startRecovery();
     return true;
+}
+
+void CTovanelApp::startRecovery() {
+    const std::string folder = safety::defaultRecoveryFolder();
+    if (folder.empty())
+        return;
+    // What editors that are gone left unsaved comes first; then this run
+    // keeps its own.
+    offerRecoveries(m_frame->view(), m_prompter, QFile::decodeName(QByteArray::fromStdString(folder)));
+    std::unique_ptr<safety::RecoveryStore> store;
+    if (Status s = safety::RecoveryStore::open(folder, store); !s) {
+        std::fprintf(stderr, "tovanel: recovery: %s\n", s.message().c_str());
+        return;
+    }
+    m_recovery = std::make_unique<RecoveryKeeper>(m_frame->view().listOwner(), *m_doc, std::move(store));
 }
 
 void CTovanelApp::OnAppAbout() {

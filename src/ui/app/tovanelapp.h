@@ -15,6 +15,7 @@
 namespace tovanel::ui {
 
 class CMainFrame;
+class RecoveryKeeper;
 
 // The editor's start-up: one document, one main frame with its form view for
 // the whole run, a file named on the command line opened at once.
@@ -44,14 +45,20 @@ class CTovanelApp final : public QObject {
 
     CTovanelDoc& document() { return *m_doc; }
     CMainFrame* mainFrame() const { return m_frame.get(); }
+    // This run's recovery; none when its folder could not be used.
+    RecoveryKeeper* recovery() const { return m_recovery.get(); }
 
   protected:
+    // Offers what editors that are gone left unsaved, then starts this run's recovery.
+    void startRecovery();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     std::unique_ptr<CTovanelDoc> m_doc;
     CQtPrompter m_prompter;
     std::unique_ptr<CMainFrame> m_frame;
+    // After the frame, so that it goes first: it watches the frame's list.
+    std::unique_ptr<RecoveryKeeper> m_recovery;
     // A child of the frame, which deletes it.
     QPointer<CUserGuideWnd> m_guide;
 };

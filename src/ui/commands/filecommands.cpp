@@ -4,12 +4,14 @@
 #include "database/tovaneldoc.h"
 #include "document/documentfile.h"
 #include "document/listowner.h"
+#include "document/safetynet.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
 #include "view/tovanelview.h"
 
 #include <QAction>
@@ -158,15 +160,9 @@ void FileCommands::startInCurrentFolder() {
 }
 
 bool FileCommands::confirmReplace() {
-    if (!m_view.confirmDiscardChanges())
-        return false;
-    CTovanelDoc& doc = m_view.GetDocument();
-    if (!doc.m_hasData)
-        return true;
-    if (res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
-        return true;
-    // "No": keep the list in a file first; without that the open ends.
-    return saveAsDialog();
+    // One question, and only when something can be lost: "Save changes?" on
+    // a list that differs from its file. A saved list is replaced unasked.
+    return m_view.confirmDiscardChanges();
 }
 
 void FileCommands::OnFileOpen() {
@@ -257,6 +253,16 @@ bool FileCommands::saveTo(const QString& path, const QString& confirmed) {
                                  .arg(QDir::toNativeSeparators(tagged));
         if (!doc.prompter().askYesNo(text.toStdString(), res::kAskReplaceTaggedFile.caption,
                                      res::kAskReplaceTaggedFile.icon))
+            return false;
+    }
+    // The file about to be replaced goes to the backups first. When that
+    // fails the user decides; No (the default) leaves the file as it is.
+    if (const Status kept = backupBeforeSave(tagged); !kept) {
+        const QString text = QString::fromUtf8(res::kAskSaveWithoutBackup.text.data(),
+                                               static_cast<qsizetype>(res::kAskSaveWithoutBackup.text.size()))
+                                 .arg(reasonText(kept));
+        if (!doc.prompter().askYesNoDefaultNo(text.toStdString(), res::kAskSaveWithoutBackup.caption,
+                                              res::kAskSaveWithoutBackup.icon))
             return false;
     }
     // The list takes the new name only once it is written there.

@@ -64,7 +64,8 @@ class FileCommands final : public QObject {
     QMenu* fileMenu() const { return m_menu; }
 
   private:
-    // Asks before an open replaces a loaded list; false when the open ends.
+    // Asks before an open replaces a list with unsaved changes; false when
+    // the open ends.
     bool confirmReplace();
     bool openPath(const QString& path);
     bool loadFile(const QString& path);

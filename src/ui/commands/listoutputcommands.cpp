@@ -3,6 +3,7 @@
 #include "commands/filecommands.h"
 #include "common/atomicfile.h"
 #include "document/documentfile.h"
+#include "export/csvwriter.h"
 #include "export/listdiff.h"
 #include "export/listrows.h"
 #include "listprint.h"
@@ -74,6 +75,63 @@ QString fieldValue(const std::string& value) {
     return QString::fromStdString(value);
 }
 
+// A favourite group's entry note, worded: "added tv 3 "NAME"" and the like.
+QString itemNote(const std::string& note) {
+    static const char* const kNotes[][2] = {
+        {"added ", TOVANEL_TR("ListOutput", "eklendi: %1")},
+        {"removed ", TOVANEL_TR("ListOutput", "çıkarıldı: %1")},
+        {"reordered ", TOVANEL_TR("ListOutput", "sırası değişti: %1")},
+    };
+    for (const auto& n : kNotes) {
+        const std::string_view prefix(n[0]);
+        if (note.starts_with(prefix))
+            return uiText("ListOutput", n[1]).arg(QString::fromStdString(note.substr(prefix.size())));
+    }
+    return QString::fromStdString(note);
+}
+
+// The favourite groups, satellites or transponders: a summary line, then a
+// line for each that differs.
+QString sectionReport(const listexport::SectionDiff& section) {
+    using listexport::ItemDiff;
+    QString word;
+    if (section.word == "favourites")
+        word = uiText("ListOutput", TOVANEL_TR("ListOutput", "Favori grupları"));
+    else if (section.word == "satellites")
+        word = uiText("ListOutput", TOVANEL_TR("ListOutput", "Uydular"));
+    else
+        word = uiText("ListOutput", TOVANEL_TR("ListOutput", "Transponderler"));
+    QString out = uiText("ListOutput", TOVANEL_TR("ListOutput", "%1: %2 ikisinde de, %3 yalnız A'da, %4 yalnız "
+                                                                "B'de, %5 değişti"))
+                      .arg(word)
+                      .arg(section.inBoth)
+                      .arg(section.onlyInA)
+                      .arg(section.onlyInB)
+                      .arg(section.changed) +
+                  QLatin1Char('\n');
+    for (const ItemDiff& e : section.entries) {
+        const QString label = QString::fromStdString(e.label);
+        switch (e.kind) {
+        case ItemDiff::Kind::OnlyInA:
+            out += QStringLiteral("- %1 %2. %3\n").arg(word, QString::fromStdString(e.placeA), label);
+            break;
+        case ItemDiff::Kind::OnlyInB:
+            out += QStringLiteral("+ %1 %2. %3\n").arg(word, QString::fromStdString(e.placeB), label);
+            break;
+        case ItemDiff::Kind::Changed: {
+            QStringList notes;
+            for (const std::string& note : e.notes)
+                notes << itemNote(note);
+            out += QStringLiteral("~ %1 %2 -> %3. %4: %5\n")
+                       .arg(word, QString::fromStdString(e.placeA), QString::fromStdString(e.placeB), label,
+                            notes.join(QLatin1String(", ")));
+            break;
+        }
+        }
+    }
+    return out;
+}
+
 QString diffReport(const listexport::ListDiff& diff) {
     using listexport::DiffEntry;
     QString out;
@@ -91,7 +149,7 @@ QString diffReport(const listexport::ListDiff& diff) {
                    .arg(t.changed) +
                QLatin1Char('\n');
         for (const DiffEntry& e : t.entries) {
-            const QString name = QString::fromStdString(e.name);
+            const QString name = QString::fromStdString(listexport::reportName(e.name));
             switch (e.kind) {
             case DiffEntry::Kind::OnlyInA:
                 out += QStringLiteral("- %1 %2. %3\n").arg(table).arg(e.positionA).arg(name);
@@ -121,6 +179,8 @@ QString diffReport(const listexport::ListDiff& diff) {
             }
         }
     }
+    for (const listexport::SectionDiff* section : {&diff.favourites, &diff.satellites, &diff.transponders})
+        out += sectionReport(*section);
     return out;
 }
 
@@ -210,12 +270,19 @@ void ListOutputCommands::OnCompareWithFile() {
     const std::optional<QString> path = m_view.fileChooser().openFile(m_view.window());
     if (!path)
         return;
-    const std::unique_ptr<CTovanelDoc> other = readListFile(*path, doc.prompter());
+    compareWithFile(*path);
+}
+
+void ListOutputCommands::compareWithFile(const QString& path) {
+    CTovanelDoc& doc = m_view.GetDocument();
+    if (!doc.m_hasData)
+        return;
+    const std::unique_ptr<CTovanelDoc> other = readListFile(path, doc.prompter());
     if (!other)
         return;
 
     m_diff = listexport::compareLists(doc, *other, TableChoice::Both);
-    m_reportPath = *path;
+    m_reportPath = path;
 
     delete m_report;
     auto* window = new QDialog(m_view.window());

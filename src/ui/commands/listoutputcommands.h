@@ -34,6 +34,8 @@ class ListOutputCommands final : public QObject {
     void OnExportList();
     void OnPrintList();
     void OnCompareWithFile();
+    // The comparison report of the list shown against the list in `path`.
+    void compareWithFile(const QString& path);
 
     // The export's save dialog: the chosen path with its suffix, or nothing
     // when cancelled. Tests answer it from a script.

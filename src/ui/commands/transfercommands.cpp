@@ -1,22 +1,26 @@
 #include "commands/transfercommands.h"
-#include "platform/appsettings.h"
 #include "commands/filecommands.h"
 
 #include "app/mainframe.h"
 #include "app/progressstatusbar.h"
 #include "dialogs/serialportdlg.h"
+#include "document/safetynet.h"
+#include "platform/appsettings.h"
 #include "platform/commandrouter.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
+#include "serial/portmessage.h"
 #include "serial/posixline.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
 #include "view/tovanelview.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QSettings>
 #include <QThread>
@@ -30,6 +34,13 @@
 namespace tovanel::ui {
 
 namespace {
+
+// A message whose "%1" is the reason a step of the safety net failed.
+void tellReason(Prompter& prompter, const res::MessageText& m, const Status& failure) {
+    const QString text =
+        QString::fromUtf8(m.text.data(), static_cast<qsizetype>(m.text.size())).arg(reasonText(failure));
+    prompter.message(text.toStdString(), m.caption, m.icon);
+}
 
 QString settingsKey(int port) {
     return QStringLiteral("SerialPort/COM%1").arg(port);
@@ -46,16 +57,11 @@ bool onUiThread() {
 // is shown with the system's reason when the device does not open.
 class TransferCommands::WorkerPrompter final : public Prompter {
   public:
-    WorkerPrompter(TransferCommands& owner, Prompter& target, std::string device)
-        : m_owner(owner), m_target(target), m_device(std::move(device)) {}
+    WorkerPrompter(TransferCommands& owner, Prompter& target, const CSerialPort& port)
+        : m_owner(owner), m_target(target), m_port(port) {}
 
     void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
-        std::string shown(text);
-        if (text == link::kReadFailPort || text == link::kWriteFailPort) {
-            const std::string problem = portOpenProblem(m_device);
-            if (!problem.empty())
-                shown += "\r\r" + problem;
-        }
+        const std::string shown = transferMessageText(text, m_port);
         m_owner.post([target = &m_target, shown, cap = std::string(caption),
                       icon] { target->message(shown, cap, icon); },
                      true);
@@ -72,7 +78,8 @@ class TransferCommands::WorkerPrompter final : public Prompter {
   private:
     TransferCommands& m_owner;
     Prompter& m_target;
-    std::string m_device;
+    // The worker's own port: its last open says why it failed.
+    const CSerialPort& m_port;
 };
 
 // The transfer's progress, carried to the status bar without waiting.
@@ -244,10 +251,18 @@ void TransferCommands::start(bool upload) {
 
     auto* frame = qobject_cast<CMainFrame*>(m_view.window());
     m_progress = std::make_unique<WorkerProgress>(*this, frame ? frame->progressBar() : nullptr);
-    m_prompter = std::make_unique<WorkerPrompter>(*this, doc.prompter(),
-                                                  from.serialPort().devicePath(from.m_portIndex + 1));
+    m_prompter = std::make_unique<WorkerPrompter>(*this, doc.prompter(), l.serialPort());
     l.setProgress(m_progress.get());
     m_copy->setPrompter(m_prompter.get());
+
+    // The list about to be written is kept, so that the receiver's list can
+    // be compared with it later; a failed backup does not stop the write.
+    if (!upload)
+        if (const Status kept = keepReceiverList(doc, true); !kept)
+            tellReason(doc.prompter(), res::kReceiverBackupFailed, kept);
+    m_verify = !upload && AppSettings().value(QString::fromLatin1(res::kVerifySettingsKey), false).toBool();
+    m_verifyRan = m_verifyRead = false;
+    m_verifyResult = {};
 
     m_view.setTransferRunning(true);
     setWindowEnabled(false);
@@ -255,6 +270,16 @@ void TransferCommands::start(bool upload) {
         frame->router().updateUI();
     m_worker = std::thread([this, &l, upload] {
         const bool ok = upload ? l.UploadCommand() : l.DownloadCommand();
+        if (ok && m_verify) {
+            // Read back at once over the same port with the same progress: the
+            // copy takes what the receiver now holds, the list written is kept.
+            auto written = std::make_unique<CTovanelDoc>();
+            written->CopyDatabaseFrom(*m_copy);
+            m_verifyRan = true;
+            m_verifyRead = l.UploadCommand();
+            if (m_verifyRead)
+                m_verifyResult = safety::verifyStoredList(*written, *m_copy);
+        }
         post([this, ok] { finish(ok); }, false);
     });
 }
@@ -271,8 +296,9 @@ void TransferCommands::finish(bool ok) {
     if (m_upload && ok) {
         doc.CopyDatabaseFrom(*m_copy);
         doc.ClearClipboard();
+        if (const Status kept = keepReceiverList(doc, false); !kept)
+            tellReason(doc.prompter(), res::kReceiverBackupFailed, kept);
     }
-    m_copy.reset();
     m_prompter.reset();
     m_progress.reset();
     setWindowEnabled(true);
@@ -280,6 +306,9 @@ void TransferCommands::finish(bool ok) {
         reportOutcome(&m_view,
                       m_upload ? uiText("Status", res::kStatusRead).arg(doc.tvCount()).arg(doc.radioCount())
                                : uiText("Status", res::kStatusWritten));
+    if (ok && m_verifyRan)
+        reportVerify();
+    m_copy.reset();
     if (m_upload && ok) {
         // Ctrl+S must ask for a name rather than overwrite the file last opened.
         m_view.OnDatabaseReplaced(m_view.listOwner().receivedFile());
@@ -288,6 +317,26 @@ void TransferCommands::finish(bool ok) {
     if (auto* frame = qobject_cast<CMainFrame*>(m_view.window()))
         frame->router().updateUI();
     emit transferFinished(ok);
+}
+
+void TransferCommands::reportVerify() {
+    Prompter& prompter = m_view.GetDocument().prompter();
+    if (!m_verifyRead || !m_verifyResult.status) {
+        res::tell(prompter, res::kVerifyNotRead);
+        return;
+    }
+    if (m_verifyResult.equal()) {
+        reportOutcome(&m_view, uiText("Status", res::kStatusVerified));
+        return;
+    }
+    // What the receiver holds is kept, so that it can be opened and compared.
+    QString kept;
+    const Status s = keepReceiverList(*m_copy, false, &kept);
+    const res::MessageText& m = res::kVerifyDifferent;
+    const QString text = QString::fromUtf8(m.text.data(), static_cast<qsizetype>(m.text.size()))
+                             .arg(QString::fromStdString(m_verifyResult.difference->text()),
+                                  s ? QDir::toNativeSeparators(kept) : reasonText(s));
+    prompter.message(text.toStdString(), m.caption, m.icon);
 }
 
 void TransferCommands::OnSerialSettings() {
@@ -299,13 +348,16 @@ void TransferCommands::OnSerialSettings() {
     CSerialPortDlg dlg(m_view.GetDocument().prompter(), m_view.window());
     dlg.m_portIndex = l.m_portIndex;
     dlg.m_speedIndex = l.m_speedMode;
+    AppSettings settings;
+    const QString verifyKey = QString::fromLatin1(res::kVerifySettingsKey);
+    dlg.m_verifyAfterWrite = settings.value(verifyKey, false).toBool();
     for (int port : {1, 2})
         dlg.m_devices[static_cast<std::size_t>(port - 1)] = toQString(l.serialPort().devicePath(port));
     if (dlg.exec() != QDialog::Accepted)
         return;
     l.m_portIndex = static_cast<std::uint8_t>(dlg.m_portIndex);
     l.m_speedMode = static_cast<std::uint8_t>(dlg.m_speedIndex);
-    AppSettings settings;
+    settings.setValue(verifyKey, dlg.m_verifyAfterWrite);
     for (int port : {1, 2}) {
         const QString chosen = dlg.m_devices[static_cast<std::size_t>(port - 1)].trimmed();
         if (chosen.isEmpty() || chosen.toStdString() == l.serialPort().devicePath(port))

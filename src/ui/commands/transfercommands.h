@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "safety/verify.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +71,8 @@ class TransferCommands final : public QObject {
 
     void start(bool upload);
     void finish(bool ok);
+    // After a write: what the read-back found, told on the user-interface thread.
+    void reportVerify();
     void setWindowEnabled(bool enabled);
     // Runs `call` on the user-interface thread: queued, or waiting for it
     // (blocking); nothing once the commands are being destroyed. The call
@@ -79,6 +83,13 @@ class TransferCommands final : public QObject {
     CTovanelView& m_view;
     bool m_devicesApplied = false;
     bool m_upload = false;
+    // A write is read back and compared (the serial dialog's check box).
+    bool m_verify = false;
+    // Set by the worker before it posts the end: whether the read-back came
+    // in, and what the comparison found.
+    bool m_verifyRan = false;
+    bool m_verifyRead = false;
+    safety::VerifyResult m_verifyResult;
     std::unique_ptr<CTovanelDoc> m_copy;
     std::unique_ptr<WorkerPrompter> m_prompter;
     std::unique_ptr<WorkerProgress> m_progress;

@@ -3,7 +3,9 @@
 #include "platform/language.h"
 #include "resources/form.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -28,7 +30,7 @@ QStringList CSerialPortDlg::presentDevices() {
 }
 
 CSerialPortDlg::CSerialPortDlg(Prompter& prompter, QWidget* parent)
-    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 90, parent) {
+    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 104, parent) {
     setWindowTitle(uiText("Dialog", res::kSerialDlgCaption));
     auto* portGroup = new QGroupBox(uiText("Dialog", res::kSerialPortGroup), this);
     portGroup->setGeometry(dluRect(7, 7, 286, 44));
@@ -58,6 +60,10 @@ CSerialPortDlg::CSerialPortDlg(Prompter& prompter, QWidget* parent)
         m_speed->addItem(uiText("Dialog", s));
     m_speed->setToolTip(uiText("Tooltip", res::kTipSerialSpeed));
     m_speed->setGeometry(dluRect(15, 64, 120, 13));
+    m_verify = new QCheckBox(uiText("Dialog", res::kSerialVerifyAfterWrite), this);
+    m_verify->setObjectName(QStringLiteral("verifyAfterWrite"));
+    m_verify->setToolTip(uiText("Tooltip", res::kTipVerifyAfterWrite));
+    m_verify->setGeometry(dluRect(7, 88, 200, 10));
     addOkButton(165, 64, 55, 14);
     addCancelButton(230, 64, 55, 14);
 }
@@ -77,6 +83,10 @@ void CSerialPortDlg::DoDataExchange(DataExchange& dx) {
         }
     }
     dx.comboIndex(m_speed, m_speedIndex);
+    if (dx.saving())
+        m_verifyAfterWrite = m_verify->isChecked();
+    else
+        m_verify->setChecked(m_verifyAfterWrite);
 }
 
 } // namespace tovanel::ui

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QRadioButton;
 
@@ -26,10 +27,13 @@ class CSerialPortDlg final : public CFormDialog {
     int m_speedIndex = 0;
     // The device paths of COM 1 and COM 2.
     std::array<QString, 2> m_devices;
+    // "Yazdıktan sonra doğrula": read the list back after a write and compare.
+    bool m_verifyAfterWrite = false;
 
     QRadioButton* portButton(int index) const { return m_ports[static_cast<std::size_t>(index)]; }
     QComboBox* deviceCombo(int index) const { return m_deviceCombos[static_cast<std::size_t>(index)]; }
     QComboBox* speedCombo() const { return m_speed; }
+    QCheckBox* verifyCheck() const { return m_verify; }
 
   protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -38,6 +42,7 @@ class CSerialPortDlg final : public CFormDialog {
     std::array<QRadioButton*, 2> m_ports{};
     std::array<QComboBox*, 2> m_deviceCombos{};
     QComboBox* m_speed = nullptr;
+    QCheckBox* m_verify = nullptr;
 };
 
 } // namespace tovanel::ui

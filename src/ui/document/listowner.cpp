@@ -8,6 +8,9 @@ namespace tovanel::ui {
 
 ListOwner::ListOwner(CTovanelDoc& doc, PlaceKeeper& places) : m_doc(doc), m_places(places) {
     m_history.reset(doc);
+    // The list the editor starts with is a list of its own too.
+    m_file.list = ++m_lastList;
+    m_fileOf[m_file.list] = m_file;
 }
 
 void ListOwner::registerCommands(CommandRouter& router) {
@@ -19,7 +22,32 @@ void ListOwner::registerCommands(CommandRouter& router) {
 DocumentFile ListOwner::receivedFile() const {
     DocumentFile received = m_file;
     received.named = false;
+    // A list of its own, whatever the last one was saved as.
+    received.list = 0;
     return received;
+}
+
+void ListOwner::rememberOnDisk(const QString& key) {
+    OnDisk& disk = m_onDisk[key];
+    if (!disk.image)
+        disk.image = std::make_unique<CTovanelDoc::Image>();
+    *disk.image = m_doc.image();
+    disk.counts = DocCounts::of(m_doc);
+}
+
+bool ListOwner::isModified() const {
+    if (!m_doc.m_hasData)
+        return false;
+    // A list without a file of its own (read from the receiver) is saved
+    // nowhere the user can open it again.
+    if (!m_file.named)
+        return true;
+    const auto it = m_onDisk.find(m_file.lastFile);
+    if (it == m_onDisk.end())
+        return true;
+    // Bytes, not steps: an edit undone by hand leaves nothing to save.
+    const OnDisk& disk = it->second;
+    return !(disk.counts == DocCounts::of(m_doc) && *disk.image == m_doc.image());
 }
 
 void ListOwner::setFile(DocumentFile file, const QString& shown) {
@@ -28,32 +56,70 @@ void ListOwner::setFile(DocumentFile file, const QString& shown) {
 }
 
 void ListOwner::listArrived(DocumentFile arrived, const std::function<void()>& refill) {
+    arrive(std::move(arrived), refill, true);
+}
+
+void ListOwner::listRecovered(DocumentFile file, const std::function<void()>& refill) {
+    arrive(std::move(file), refill, false);
+}
+
+void ListOwner::arrive(DocumentFile arrived, const std::function<void()>& refill, bool stored) {
     const EditPlace before = currentPlace();
     const DocumentFile filesBefore = m_file;
+    if (arrived.list == 0)
+        arrived.list = ++m_lastList;
+    m_fileOf[arrived.list] = arrived;
     const QString shown = arrived.shownPath();
     setFile(std::move(arrived), shown);
+    // The file holds the list as read, before anything the editor adds to
+    // it on arrival (the default favourite groups).
+    if (m_file.named && stored)
+        rememberOnDisk(m_file.lastFile);
+    else if (m_file.named)
+        // What the file held in this session says nothing of the list restored.
+        m_onDisk.erase(m_file.lastFile);
     beginRefill();
     refill();
     endRefill();
     m_lastPlace = currentPlace();
     m_lastKey = EditHistory::kNoKey;
-    m_history.recordLoad(m_doc, before, m_lastPlace, filesBefore.identity(), m_file.identity());
+    if (!m_history.recordLoad(m_doc, before, m_lastPlace, filesBefore.identity(), m_file.identity())) {
+        // The list that arrived equals the one shown: no step, so it is the
+        // same list, which belongs to the file just read from now.
+        m_fileOf.erase(m_file.list);
+        m_file.list = filesBefore.list;
+        m_fileOf[m_file.list] = m_file;
+    }
     // A list just read from a file or the receiver is stored there.
-    m_history.markSaved();
+    if (stored)
+        m_history.markSaved();
     emit historyChanged();
 }
 
 void ListOwner::savedTo(const QString& path, const QString& written) {
-    setFile(DocumentFile{path, true, written}, written);
+    // The list shown takes the new name in every step that shows it.
+    DocumentFile file{path, true, written, m_file.list};
+    m_fileOf[file.list] = file;
+    setFile(std::move(file), written);
     recordStray();
     m_history.markSaved();
+    rememberOnDisk(written);
     emit historyChanged();
+}
+
+void ListOwner::gestureStarts(EditHistory::Key key) {
+    if (m_refilling > 0)
+        return;
+    m_gesture = key;
+    m_gesturePlace = currentPlace();
 }
 
 void ListOwner::editBegins(EditHistory::Key key) {
     if (m_refilling > 0)
         return;
-    m_placeBefore = currentPlace();
+    // A drag's step starts where the press found the user, not on the row
+    // the selection has followed the pointer to since.
+    m_placeBefore = isGesture(key) && key == m_gesture ? m_gesturePlace : currentPlace();
     // Typing on another record than the last edit's is a new step; a
     // gesture's edits stay together while its selection moves.
     if (!isGesture(key) && !m_placeBefore.sameRecord(m_lastPlace))
@@ -115,6 +181,9 @@ void ListOwner::step(bool undo) {
     // A step that loaded a list takes the list's file with it.
     if (files) {
         DocumentFile file = DocumentFile::from(*files);
+        // The list may have been saved under another name since the step.
+        if (const auto it = m_fileOf.find(file.list); file.list != 0 && it != m_fileOf.end())
+            file = it->second;
         const QString shown = file.shownPath();
         setFile(std::move(file), shown);
     }

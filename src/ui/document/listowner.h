@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace tovanel::ui {
 
@@ -32,6 +34,13 @@ class PlaceKeeper {
 // is saved. It is the one writer of the file identity: a load, a save and an
 // undo or redo of a load change it here and nowhere else, and every change
 // is announced through fileChanged().
+//
+// Two rules, both judged against what the files hold:
+// - The file a list is saved to follows that list through the history: Save
+//   As renames the file of the list shown, so every step that shows that
+//   list shows the new name, and Save writes there.
+// - Each file remembers the state last read from or written to it; the list
+//   counts as saved exactly when it equals that state of the file it shows.
 //
 // Undo (57643) and redo (57644) of every change to the list live here too.
 // The view reports the end of each outermost edit scope and each load; a
@@ -62,6 +71,9 @@ class ListOwner final : public QObject {
     // load's step); the load is recorded as one step carrying the file before
     // and after it, and the list counts as saved.
     void listArrived(DocumentFile arrived, const std::function<void()>& refill);
+    // A list restored after a crash: it belongs to `file` again but is not
+    // what that file holds, so it counts as unsaved until a save.
+    void listRecovered(DocumentFile file, const std::function<void()>& refill);
     // The list was written to `path`; `written` is the name the model tag
     // gave it. The list now belongs to that file and counts as saved.
     void savedTo(const QString& path, const QString& written);
@@ -69,6 +81,9 @@ class ListOwner final : public QObject {
     // ---- From the view -----------------------------------------------------
     void editBegins(EditHistory::Key key);
     void editEnded(EditHistory::Key key);
+    // A press started a gesture: its edits will carry `key`, and undo brings
+    // the user back to where they were at the press.
+    void gestureStarts(EditHistory::Key key);
     // The user selected another record or page: typing that follows starts a
     // step of its own.
     void selectionMoved();
@@ -83,7 +98,9 @@ class ListOwner final : public QObject {
     bool canRedo() const;
 
     // ---- Unsaved changes ---------------------------------------------------
-    bool isModified() const { return m_history.isModified(); }
+    // The list differs from what its file last held; a list without a file
+    // of its own (read from the receiver) counts as unsaved.
+    bool isModified() const;
     // Asks "Save changes?" on a modified list: Yes saves (true when the save
     // succeeded), No goes on, Cancel stops. True when the caller may go on.
     bool confirmDiscardChanges();
@@ -104,12 +121,26 @@ class ListOwner final : public QObject {
     void recordStray();
     void step(bool undo);
     void setFile(DocumentFile file, const QString& shown);
+    // A list arrives; `stored` says whether its file holds it as it is.
+    void arrive(DocumentFile arrived, const std::function<void()>& refill, bool stored);
     void beginRefill() { ++m_refilling; }
     void endRefill() { --m_refilling; }
+    // What the file named `key` holds now: the list as it is.
+    void rememberOnDisk(const QString& key);
+
+    // The state of the list a file was last read from or written to.
+    struct OnDisk {
+        DocCounts counts;
+        std::unique_ptr<CTovanelDoc::Image> image;
+    };
 
     CTovanelDoc& m_doc;
     PlaceKeeper& m_places;
     DocumentFile m_file;
+    // The file each list loaded in this session belongs to now.
+    std::map<std::uint64_t, DocumentFile> m_fileOf;
+    std::uint64_t m_lastList = 0;
+    std::map<QString, OnDisk> m_onDisk;
     CommandRouter* m_router = nullptr;
     EditHistory m_history;
     EditPlace m_placeBefore;
@@ -117,6 +148,9 @@ class ListOwner final : public QObject {
     // into that step only while the same record stays selected.
     EditPlace m_lastPlace;
     EditHistory::Key m_lastKey = EditHistory::kNoKey;
+    // The gesture under way and where the press found the user.
+    EditHistory::Key m_gesture = EditHistory::kNoKey;
+    EditPlace m_gesturePlace;
     // While a load or an undo refills the form, edits made by the fills
     // belong to that step.
     int m_refilling = 0;

@@ -68,6 +68,8 @@ EditPlace FavoritePage::place() const {
     EditPlace p;
     p.group = m_view.item<QComboBox>(res::kIdcFavoriteCombo)->currentIndex();
     p.item = m_view.favoriteList().selectedRow();
+    if (m_view.favoriteList().selectionCount() > 1)
+        p.items = m_view.favoriteList().selectedRows();
     p.topRow = m_view.favoriteList().verticalScrollBar()->value();
     return p;
 }
@@ -81,6 +83,17 @@ void FavoritePage::restorePlace(const EditPlace& place) {
     if (group >= 0 && place.item > 0 && inside(place.item, m_view.favoriteList().count())) {
         FillFavoriteList(group, place.item);
         ShowFavoriteEntryDetails();
+    }
+    if (group >= 0 && place.items.size() > 1) {
+        // An action on several entries: they are all selected again.
+        std::vector<int> rows;
+        for (const int r : place.items)
+            if (inside(r, m_view.favoriteList().count()))
+                rows.push_back(r);
+        if (!rows.empty()) {
+            m_view.favoriteList().selectRows(rows, rows.front());
+            ShowFavoriteEntryDetails();
+        }
     }
     m_view.favoriteList().verticalScrollBar()->setValue(place.topRow);
 }
@@ -396,14 +409,13 @@ void FavoritePage::dispatchEntriesDrag(int row) {
 
 void FavoritePage::applyEntriesMove(std::size_t group, const std::vector<std::size_t>& positions,
                                     const blockorder::BlockMove& move, std::uint32_t gesture) {
-    {
-        // However many turns a drag takes, it is one step.
-        const EditScope edit(m_view, gesture ? ListOwner::gestureKey(gesture) : 0);
-        if (move.step != 0)
-            m_view.GetDocument().MoveFavoriteEntriesBy(group, positions, move.step);
-        else
-            m_view.GetDocument().MoveFavoriteEntriesTo(group, positions, move.to);
-    }
+    // However many turns a drag takes, it is one step. The selection follows
+    // the entries inside the step, so that redo selects them where they went.
+    const EditScope edit(m_view, gesture ? ListOwner::gestureKey(gesture) : 0);
+    if (move.step != 0)
+        m_view.GetDocument().MoveFavoriteEntriesBy(group, positions, move.step);
+    else
+        m_view.GetDocument().MoveFavoriteEntriesTo(group, positions, move.to);
     showMovedEntries(group, std::vector<int>(move.after.begin(), move.after.end()));
     reportOutcome(
         &m_view,

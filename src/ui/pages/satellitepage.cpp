@@ -71,8 +71,11 @@ void SatellitePage::restorePlace(const EditPlace& place) {
         OnSatelliteSelChange();
     }
     CColorListBox& tps = m_view.tpList();
-    if (inside(place.tpRow, tps.count()))
+    if (inside(place.tpRow, tps.count())) {
+        // As a click on the row: the services of that transponder show.
         tps.SetCurSel(place.tpRow);
+        OnTpListSelChange();
+    }
     tps.verticalScrollBar()->setValue(place.topRow);
 }
 
@@ -530,7 +533,9 @@ void SatellitePage::fillSpecialList(ServiceKind kind, std::size_t satellite, int
 void SatellitePage::FillSpecialLists() {
     const int satSel = m_view.item<QComboBox>(res::kIdcSatelliteCombo)->currentIndex();
     const std::size_t satellite = satSel < 0 ? 0 : static_cast<std::size_t>(satSel);
-    const int tp = m_view.tpList().GetCurSel();
+    // The row the user just chose: a click reports it before the selection
+    // follows.
+    const int tp = m_view.tpList().currentRow();
     fillSpecialList(ServiceKind::Tv, satellite, tp);
     fillSpecialList(ServiceKind::Radio, satellite, tp);
 }

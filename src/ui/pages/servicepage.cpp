@@ -61,6 +61,8 @@ EditPlace ServicePage::place() const {
     EditPlace p;
     const CServiceListBox& list = m_view.serviceList();
     p.item = list.serviceOfRow(list.GetCurSel());
+    if (list.selectionCount() > 1)
+        p.items = list.selectedServices();
     p.topRow = list.verticalScrollBar()->value();
     p.filter = m_filterEdit->text().toStdString();
     return p;
@@ -84,9 +86,21 @@ void ServicePage::restorePlace(const EditPlace& place) {
     const bool known =
         place.item >= 0 && static_cast<std::size_t>(place.item) < usedServices(m_view.GetDocument(), *kind);
     const int row = known ? list.rowOfService(place.item) : -1;
-    if (row != list.GetCurSel()) {
+    if (row != list.GetCurSel() || list.selectionCount() > 1) {
         list.SetCurSel(row);
         ShowDetails(*kind, list.serviceOfRow(row));
+    }
+    if (place.items.size() > 1) {
+        // An action on several services: they are all selected again.
+        std::vector<int> rows;
+        for (const int service : place.items)
+            if (const int r = list.rowOfService(service); r >= 0)
+                rows.push_back(r);
+        if (rows.size() > 1) {
+            list.selectRows(rows, row >= 0 ? row : rows.front());
+            ShowDetails(*kind, list.serviceOfRow(list.GetCurSel()));
+            emit m_view.selectionChanged();
+        }
     }
     list.verticalScrollBar()->setValue(place.topRow);
 }
@@ -142,6 +156,11 @@ void ServicePage::setFilterText(const QString& text) {
 }
 
 void ServicePage::connectControls() {
+    // A move of the selection shows where the services went inside its step.
+    m_actions.setShowMoved([this](const std::vector<int>& before, const std::vector<int>& after) {
+        if (const auto kind = shownKind())
+            showSelectionMoved(*kind, before, after);
+    });
     using namespace res;
     // Qt reports a new current row before it moves the selection there; the
     // details follow the selection.
@@ -299,8 +318,15 @@ void ServicePage::ShowDetails(ServiceKind kind, int service) {
 // ---- Commands ---------------------------------------------------------------
 
 void ServicePage::OnDeleteService(ServiceKind kind) {
-    if (shownKind() == kind)
-        dispatchDelete(kind);
+    if (shownKind() != kind)
+        return;
+    // One row goes at once, as it always did; several take the Delete key's
+    // question first.
+    CServiceListBox& list = m_view.serviceList();
+    if (list.selectionCount() > 1 &&
+        !list.askDeleteSelection(res::kAskDeleteService, res::kAskDeleteServices))
+        return;
+    dispatchDelete(kind);
 }
 
 void ServicePage::OnSort(ServiceKind kind, int sortMode) {
@@ -406,7 +432,7 @@ void ServicePage::OnServiceDblClk() {
     }
     FillList(*kind, move ? to : r);
     if (move)
-        reportMoved(1, to);
+        reportMoved(&m_view, 1, to);
     else if (bytes)
         reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(dlg.serviceName));
 }
@@ -504,19 +530,7 @@ void ServicePage::OnFlagClicked(int controlId) {
                                               : controlId == res::kIdcSkip
                                                   ? CTovanelDoc::ServiceFlag::Skip
                                                   : CTovanelDoc::ServiceFlag::Scrambled;
-        CTovanelDoc& doc = m_view.GetDocument();
-        bool all = true;
-        for (const int s : selected) {
-            const auto svc = serviceAt(doc, *kind, static_cast<std::size_t>(s));
-            const bool has = svc && (flag == CTovanelDoc::ServiceFlag::Locked ? svc->locked()
-                                     : flag == CTovanelDoc::ServiceFlag::Skip ? svc->skip()
-                                                                              : svc->scrambled());
-            all = all && has;
-        }
-        {
-            EditScope scope(m_view);
-            doc.SetServiceFlag(*kind, std::vector<std::size_t>(selected.begin(), selected.end()), flag, !all);
-        }
+        m_actions.toggleFlag({*kind, selected}, flag);
         if (controlId != res::kIdcLocked)
             for (const int s : selected)
                 rebuildRow(*kind, s);
@@ -560,11 +574,11 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     // A click below the last row leaves no selection: such a drag records nothing.
     if (source < 0 || target < 0 || source >= n || target >= n || from == to)
         return;
-    {
-        // However many turns the drag takes, it is one step.
-        EditScope scope(m_view, ListOwner::gestureKey(list.gesture()));
-        doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
-    }
+    // However many turns the drag takes, it is one step. The rows and the
+    // selection follow the service inside the step: the selection may run a
+    // pointer movement ahead of the service, and redo must select the service.
+    EditScope scope(m_view, ListOwner::gestureKey(list.gesture()));
+    doc.MoveService(kind, static_cast<std::size_t>(source), static_cast<std::size_t>(target));
     if (list.filtered()) {
         // The listed services keep their relative order; only their positions
         // between the two rows changed.
@@ -584,7 +598,7 @@ void ServicePage::dispatchDrag(ServiceKind kind, int from, int to) {
     }
     list.SetCurSel(to);
     ShowDetails(kind, target);
-    reportMoved(1, target);
+    reportMoved(&m_view, 1, target);
 }
 
 void ServicePage::dispatchRename(ServiceKind kind, std::string_view typed) {
@@ -607,29 +621,13 @@ void ServicePage::dispatchDelete(ServiceKind kind) {
     const auto index = selectedService(kind);
     if (!index)
         return;
-    if (m_view.serviceList().selectionCount() > 1) {
-        // The question named the count; they all go in one purge.
-        const std::vector<int> selected = m_view.serviceList().selectedServices();
-        {
-            EditScope scope(m_view);
-            m_view.GetDocument().DeleteServices(kind,
-                                                std::vector<std::size_t>(selected.begin(), selected.end()));
-        }
-        FillList(kind, selected.front());
+    // The question named the count; they all go in one purge.
+    const bool many = m_view.serviceList().selectionCount() > 1;
+    const ServiceSelection sel = many ? selection(kind) : ServiceSelection{kind, {static_cast<int>(*index)}};
+    m_actions.remove(sel);
+    FillList(kind, sel.positions.front());
+    if (many)
         emit m_view.selectionChanged();
-        reportOutcome(&m_view, uiText("Status", res::kStatusDeletedMany).arg(selected.size()));
-        return;
-    }
-    const auto deleted = serviceAt(m_view.GetDocument(), kind, *index);
-    const QString name = deleted ? fromReceiverName(deleted->name()) : QString();
-    {
-        EditScope scope(m_view);
-        m_view.GetDocument().DeleteService(kind, *index);
-    }
-    FillList(kind, static_cast<int>(*index));
-    reportOutcome(&m_view,
-                  uiText("Status", kind == ServiceKind::Tv ? res::kStatusDeletedTv : res::kStatusDeletedRadio)
-                      .arg(name));
 }
 
 void ServicePage::dispatchSort(ServiceKind kind, int sortMode) {

@@ -5,6 +5,7 @@
 #include "database/records.h"
 #include "database/servicesearch.h"
 #include "document/pageplace.h"
+#include "pages/selectionactions.h"
 #include "view/formvalues.h"
 
 #include <QString>
@@ -99,7 +100,7 @@ class ServicePage final : public PagePlace {
     void OnMoveToPosition();
     // Asks for the 1-based position (1..maxPosition) of the selection's first
     // service; none when cancelled. Tests answer here.
-    using PositionAsker = std::function<std::optional<int>(int maxPosition, int current)>;
+    using PositionAsker = SelectionActions::PositionAsker;
     void setPositionAsker(PositionAsker asker) { m_askPosition = std::move(asker); }
     // The groups "Favori gruba ekle" offers on the shown page: (group, name).
     std::vector<std::pair<int, QString>> groupsForShownKind() const;
@@ -109,15 +110,17 @@ class ServicePage final : public PagePlace {
     QString selectionStatusText() const;
 
   private:
-    // Carries out a planned move of the selected services as one edit
-    // (`gesture` non-zero: a step of that drag) and shows them where they landed.
-    void applySelectionMove(ServiceKind kind, const std::vector<int>& selected,
-                            const blockorder::BlockMove& move, std::uint32_t gesture = 0);
+    // The selected services moved from `selected` to `after`: shows them there.
+    void showSelectionMoved(ServiceKind kind, const std::vector<int>& selected,
+                            const std::vector<int>& after);
+    // The list's selection as table positions of the shown table.
+    ServiceSelection selection(ServiceKind kind) const;
     // The service at the list's selected row, when it names a used record.
     std::optional<std::size_t> selectedService(ServiceKind kind) const;
     void createFilterEdit();
 
     CTovanelView& m_view;
+    SelectionActions m_actions{m_view};
     QLineEdit* m_filterEdit = nullptr;
     ServiceNameFilter m_filter;
     // The selection moved under a dragging pointer; the details wait for the
@@ -130,7 +133,6 @@ class ServicePage final : public PagePlace {
     // positions); rows lo..hi of an unfiltered list changed.
     void showMovedSelection(ServiceKind kind, const std::vector<int>& services, int lo, int hi);
     // Says in the status bar that `count` services now start at table position `service`.
-    void reportMoved(int count, int service) const;
     // The flags shown: 2 where the selected services differ.
     void showSelectionFlags(ServiceKind kind, FormValues& values) const;
 };

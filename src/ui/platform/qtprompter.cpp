@@ -4,6 +4,7 @@
 #include "platform/language.h"
 #include "resources/coretexts.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -41,9 +42,20 @@ namespace {
 
 // Texts that reach the prompter with values filled in.
 constexpr std::string_view kMessageTemplates[] = {
-    res::kAskReplaceTaggedFile.text,   res::kAskDeleteFavoriteGroup.text, res::kAskDeleteServices.text,
-    res::kAskDeleteFavoriteItems.text, res::kAddedToFullGroup.text,       kMsgEnterIntegerBetween,
+    res::kAskReplaceTaggedFile.text,
+    res::kAskDeleteFavoriteGroup.text,
+    res::kAskDeleteServices.text,
+    res::kAskDeleteFavoriteItems.text,
+    res::kAddedToFullGroup.text,
+    kMsgEnterIntegerBetween,
     res::kReorderSummary.text,
+    // The safety net's, with a reason, a date or a difference filled in.
+    res::kAskSaveWithoutBackup.text,
+    res::kAskRestoreRecovery.text,
+    res::kVerifyDifferent.text,
+    res::kReceiverBackupFailed.text,
+    res::kRecoveryNotMoved.text,
+    res::kBackupFileUnreadable.text,
 };
 
 // The English form of a filled-in template, or nothing when `text` is not
@@ -156,6 +168,21 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
     QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool CQtPrompter::askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) {
+    if (offUiThread()) {
+        bool yes = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { yes = askYesNoDefaultNo(text, caption, icon); },
+            Qt::BlockingQueuedConnection);
+        return yes;
+    }
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -43,6 +43,7 @@ class CQtPrompter final : public Prompter {
     void message(std::string_view text, std::string_view caption, PromptIcon icon) override;
     bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override;
     PromptAnswer askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) override;
+    bool askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) override;
 
   private:
     QPointer<QWidget> m_parent;

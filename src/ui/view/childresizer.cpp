@@ -12,7 +12,9 @@ void CChildResizer::Capture(QWidget* window) {
     m_captured = window->size();
     for (QObject* o : window->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow())
+        // A widget that keeps its own geometry (the table page over the form)
+        // is not one of the form's children.
+        if (!w || w->isWindow() || w->property("keepsOwnGeometry").toBool())
             continue;
         const QRect r = windowRect(w);
         m_children.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), w, 0, 0});

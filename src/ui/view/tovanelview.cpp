@@ -9,6 +9,7 @@
 #include "pages/favoritepage.h"
 #include "pages/satellitepage.h"
 #include "pages/servicepage.h"
+#include "pages/tablepage.h"
 #include "platform/dataexchange.h"
 #include "platform/filechooser.h"
 #include "platform/qtprompter.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QTableView>
 
 namespace tovanel::ui {
 
@@ -51,11 +53,14 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     resize(formSize());
     for (int page = 0; page < 4; ++page)
         m_router.setHandler(res::kCmdPageSatellite + page, [this, page] { OnPageCommand(page); });
+    m_router.setHandler(res::kCmdPageTable, [this] { OnPageCommand(kPageTable); });
 
     m_dispatcher = new PendingDispatcher(*this);
     m_satellitePage = std::make_unique<SatellitePage>(*this);
     m_servicePage = std::make_unique<ServicePage>(*this);
     m_favoritePage = std::make_unique<FavoritePage>(*this);
+    m_tablePage = std::make_unique<TablePage>(*this);
+    connect(m_tablePage.get(), &TablePage::statusChanged, this, &CTovanelView::selectionChanged);
     m_owner = std::make_unique<ListOwner>(doc, static_cast<PlaceKeeper&>(*this));
     connect(m_owner.get(), &ListOwner::fileChanged, this,
             [this](const QString& shown) { reportFileName(this, shown); });
@@ -68,6 +73,26 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     m_servicePage->connectControls();
     m_favoritePage->registerCommands(m_router);
     m_favoritePage->connectControls();
+    // Copy, find and the move to a position act on the page shown; on the
+    // table page they take its rows.
+    m_router.setHandler(res::kCmdEditCopy, [this] {
+        if (m_viewPage == kPageTable)
+            m_tablePage->copyRows();
+        else
+            m_servicePage->OnEditCopy();
+    });
+    m_router.setHandler(res::kCmdFindService, [this] {
+        if (m_viewPage == kPageTable)
+            m_tablePage->focusFilter();
+        else
+            m_servicePage->OnFindService();
+    });
+    m_router.setHandler(res::kCmdMoveToPosition, [this] {
+        if (m_viewPage == kPageTable)
+            m_tablePage->moveToPosition();
+        else
+            m_servicePage->OnMoveToPosition();
+    });
     m_fileCommands->registerCommands(m_router);
     m_router.setHandler(res::kCmdReorderLikeReference, [this] { ReorderLikeReference(*this); });
     m_transferCommands->registerCommands(m_router);
@@ -149,6 +174,7 @@ void CTovanelView::forgetDatabaseState() {
         const QSignalBlocker quiet(GetDlgItem(id));
         item<QComboBox>(id)->clear();
     }
+    m_tablePage->forgetState();
     // The tuner list shows the first tuner again; the new database may not
     // have a second one.
     m_values.tunerIndex = 0;
@@ -168,6 +194,19 @@ void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
     });
 }
 
+void CTovanelView::OnDatabaseRecovered(DocumentFile file, int page) {
+    m_owner->listRecovered(std::move(file), [this, page] {
+        if (m_doc.m_hasData)
+            addDefaultFavoriteGroups(m_doc);
+        forgetDatabaseState();
+        OnPageCommand(kPageSatellite);
+        if (m_doc.m_hasData)
+            m_satellitePage->FillSatelliteCombo();
+        if (page > kPageSatellite && page <= kPageFavorite)
+            OnPageCommand(page);
+    });
+}
+
 EditPlace CTovanelView::currentPlace() const {
     const int page = m_viewPage;
     EditPlace p = pagePlace(page).place();
@@ -182,9 +221,12 @@ void CTovanelView::showPlace(const EditPlace& place) {
         LayoutPage(m_viewPage);
         return;
     }
-    const int page = place.page >= kPageSatellite && place.page <= kPageFavorite ? place.page : m_viewPage;
+    const int page = place.page >= kPageSatellite && place.page <= kPageTable ? place.page : m_viewPage;
     if (place.tuner == 1 && ClassifyModel(m_doc.m_modelCode).hasSecondTuner)
         m_values.tunerIndex = 1;
+    // Every page shows the document afterwards, whichever page the step was
+    // made on: the satellite drop-down is filled as a load fills it.
+    m_satellitePage->FillSatelliteCombo();
     OnPageCommand(page);
     pagePlace(page).restorePlace(place);
 }
@@ -195,6 +237,8 @@ PagePlace& CTovanelView::pagePlace(int page) const {
         return *m_satellitePage;
     case kPageFavorite:
         return *m_favoritePage;
+    case kPageTable:
+        return *m_tablePage;
     default:
         return *m_servicePage;
     }
@@ -281,6 +325,10 @@ QWidget* CTovanelView::createControl(const res::FormControl& c) {
         connect(list, &QListWidget::currentRowChanged, this, [this, id] { notify(id, Notify::SelChange); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { notify(id, Notify::DblClk); });
         connect(list, &CColorListBox::pendingRequest, this, &CTovanelView::requestDispatch);
+        connect(list, &CColorListBox::gestureStarted, this, [this](std::uint32_t gesture) {
+            if (m_owner)
+                m_owner->gestureStarts(ListOwner::gestureKey(gesture));
+        });
         if (c.kind == res::ControlKind::ListBoxColor) {
             list->setProperty("controlId", id);
             list->installEventFilter(this);
@@ -383,18 +431,22 @@ void CTovanelView::OnInitialUpdate() {
 }
 
 void CTovanelView::OnPageCommand(int page) {
-    if (page < 0 || page > 3)
+    if (page < 0 || page >= kPageCount)
         return;
     m_viewPage = static_cast<std::uint8_t>(page);
-    for (int p = 0; p < 4; ++p)
-        m_pageFlags[p] = p == page ? 1 : 0;
+    for (int p = 0; p < kPageCount; ++p)
+        m_pageFlags[static_cast<std::size_t>(p)] = p == page ? 1 : 0;
     if (QWidget* editor = serviceList().nameEditor())
         editor->hide();
     LayoutPage(page);
     static constexpr int kFocus[] = {res::kIdcTpList, res::kIdcServiceList, res::kIdcServiceList,
                                      res::kIdcFavoriteList};
-    if (QWidget* w = GetDlgItem(kFocus[page]))
+    if (page == kPageTable) {
+        if (m_tablePage->isVisible())
+            m_tablePage->table().setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* w = GetDlgItem(kFocus[page])) {
         w->setFocus(Qt::OtherFocusReason);
+    }
     if (m_owner)
         m_owner->selectionMoved();
     emit selectionChanged();
@@ -442,10 +494,13 @@ void CTovanelView::LayoutPage(int page) {
         ClearDetails();
         for (QWidget* w : m_controls)
             w->setVisible(false);
+        m_tablePage->hide();
         return;
     }
-    if (page < 0 || page > 3)
+    if (page < 0 || page >= kPageCount)
         return;
+    if (page != kPageTable)
+        m_tablePage->hide();
     constexpr std::size_t kRows = std::size(res::kPageTable);
     switch (page) {
     case kPageSatellite:
@@ -467,6 +522,15 @@ void CTovanelView::LayoutPage(int page) {
         ClearDetails();
         m_favoritePage->FillFavoritePage(0);
         break;
+    case kPageTable:
+        // The whole form hides; the table lies over its area.
+        ClearDetails();
+        applyPageRows(page, 0, kRows);
+        m_tablePage->setGeometry(rect());
+        m_tablePage->show();
+        m_tablePage->raise();
+        m_tablePage->fill();
+        return;
     }
     applyPageRows(page, 0, kRows);
 }
@@ -487,6 +551,12 @@ void CTovanelView::retranslateRows() {
     default:
         break;
     }
+}
+
+QString CTovanelView::selectionStatusText() const {
+    if (m_viewPage == kPageTable)
+        return m_doc.m_hasData ? m_tablePage->statusText() : QString();
+    return m_servicePage->selectionStatusText();
 }
 
 CmdUI CTovanelView::OnUpdateCommand(int id) const {
@@ -514,7 +584,14 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
     case res::UpdateRule::ServicePage:
         return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1), false};
     case res::UpdateRule::SingleService:
+        // The table page copies its rows as text; it cuts and pastes nothing.
+        if (m_viewPage == kPageTable)
+            return {loaded && id == res::kCmdEditCopy, false};
         return {!((m_viewPage == kPageTv || m_viewPage == kPageRadio) && serviceList().selectionCount() > 1),
+                false};
+    case res::UpdateRule::MoveSelection:
+        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1 ||
+                           (m_pageFlags[kPageTable] == 1 && m_tablePage->inListOrder())),
                 false};
     }
     return {};
@@ -523,6 +600,9 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
 void CTovanelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_resizer.OnSize();
+    // The table page covers the form area, whatever the resizer made of it.
+    if (m_tablePage)
+        m_tablePage->setGeometry(rect());
 }
 
 } // namespace tovanel::ui

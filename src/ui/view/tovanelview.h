@@ -32,6 +32,7 @@ class CFavoriteListBox;
 class SatellitePage;
 class ServicePage;
 class FavoritePage;
+class TablePage;
 class FileCommands;
 class TransferCommands;
 class PendingDispatcher;
@@ -41,7 +42,15 @@ class PopupChooser;
 class PagePlace;
 
 // The page the form shows.
-enum ViewPage : std::uint8_t { kPageSatellite = 0, kPageTv = 1, kPageRadio = 2, kPageFavorite = 3 };
+enum ViewPage : std::uint8_t {
+    kPageSatellite = 0,
+    kPageTv = 1,
+    kPageRadio = 2,
+    kPageFavorite = 3,
+    // Not part of the receiver's form: a widget of its own over the form area.
+    kPageTable = 4
+};
+inline constexpr int kPageCount = 5;
 
 // Notifications a control sends to the view.
 enum class Notify { Change, SelChange, Clicked, DblClk, SetFocus };
@@ -60,7 +69,7 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
 
     // Once, after the form is created and sized.
     void OnInitialUpdate();
-    // Page commands 32780..32783 for pages 0..3.
+    // Page commands 32780..32783 for pages 0..3, 32964 for the table page (4).
     void OnPageCommand(int page);
     void LayoutPage(int page);
     // After a switch of the interface's language: the rows and details that
@@ -89,6 +98,10 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     SatellitePage& satellitePage() const { return *m_satellitePage; }
     ServicePage& servicePage() const { return *m_servicePage; }
     FavoritePage& favoritePage() const { return *m_favoritePage; }
+    TablePage& tablePage() const { return *m_tablePage; }
+    // The status bar's selection pane: the service list's count of selected
+    // rows, or the table page's "N / M servis".
+    QString selectionStatusText() const;
     FileCommands& fileCommands() const { return *m_fileCommands; }
     TransferCommands& transferCommands() const { return *m_transferCommands; }
     PendingDispatcher& dispatcher() const { return *m_dispatcher; }
@@ -117,11 +130,13 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     void OnDatabaseReplaced(DocumentFile arrived);
     // The same, the file staying as it is.
     void OnDatabaseReplaced() { OnDatabaseReplaced(documentFile()); }
+    // A list restored after a crash, shown on `page`; it stays unsaved.
+    void OnDatabaseRecovered(DocumentFile file, int page);
 
     // The file the list belongs to; the list's owner is its one writer.
     const DocumentFile& documentFile() const { return m_owner->file(); }
 
-    // The page that keeps the place of edits on page `page` (0..3).
+    // The page that keeps the place of edits on page `page` (0..4).
     PagePlace& pagePlace(int page) const;
     // Empties the lists and combo boxes that show the database and clears
     // every pending request; the next fill starts from nothing.
@@ -185,7 +200,7 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     CTovanelDoc& m_doc;
     CommandRouter& m_router;
     std::uint8_t m_viewPage = kPageSatellite;
-    std::array<std::uint8_t, 4> m_pageFlags{};
+    std::array<std::uint8_t, kPageCount> m_pageFlags{};
     FormValues m_values;
     DialogUnits m_units;
     std::vector<QWidget*> m_controls;
@@ -204,6 +219,7 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     std::unique_ptr<SatellitePage> m_satellitePage;
     std::unique_ptr<ServicePage> m_servicePage;
     std::unique_ptr<FavoritePage> m_favoritePage;
+    std::unique_ptr<TablePage> m_tablePage;
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<TransferCommands> m_transferCommands;
     std::unique_ptr<ListOwner> m_owner;

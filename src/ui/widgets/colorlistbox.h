@@ -117,10 +117,13 @@ class CColorListBox : public QListWidget {
     virtual bool hasPending() const { return m_deleteKey; }
 
   signals:
-    // A request field was set; the view runs its dispatcher soon.
+    // A request was left; the view runs its dispatcher soon.
     void pendingRequest();
     // The user changed a selection of several rows (or went back to one).
     void selectionExtended();
+    // A press started gesture `gesture` (a drag may follow): where the user
+    // is now is where undo brings them back.
+    void gestureStarted(std::uint32_t gesture);
 
   protected:
     // Shift with Up, Down, PgUp, PgDn, Home or End: extends from the anchor.

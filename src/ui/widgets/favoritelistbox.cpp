@@ -15,6 +15,7 @@ namespace tovanel::ui {
 
 CFavoriteListBox::CFavoriteListBox(QWidget* parent)
     : CColorListBox(true, parent), m_drag(*this, [this](int row) { dragTo(row); }) {
+    connect(&m_drag, &PressDrag::started, this, &CColorListBox::gestureStarted);
     setFocusPolicy(Qt::StrongFocus);
     setSeveralRows(true);
     // Clicks and keys with Shift or Ctrl select several entries; plain ones

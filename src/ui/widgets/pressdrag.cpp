@@ -49,6 +49,7 @@ void PressDrag::move(const QPoint& p) {
             return;
         m_dragging = true;
         m_gesture = nextGesture();
+        emit started(m_gesture);
         m_scroll.start();
     }
     m_dragTo(row);

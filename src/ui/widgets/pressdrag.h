@@ -43,6 +43,10 @@ class PressDrag final : public QObject {
     // for an empty list.
     static int rowAtClamped(const QListWidget& list, const QPoint& viewportPoint);
 
+  signals:
+    // The press became a drag with this gesture number.
+    void started(std::uint32_t gesture);
+
   private:
     void autoScroll();
 

@@ -79,6 +79,7 @@ void CInPlaceNameEdit::focusOutEvent(QFocusEvent* event) {
 
 CServiceListBox::CServiceListBox(QWidget* parent)
     : CColorListBox(true, parent), m_blockDrag(*this, [this](int row) { dragBlockTo(row); }) {
+    connect(&m_blockDrag, &PressDrag::started, this, &CColorListBox::gestureStarted);
     setFocusPolicy(Qt::StrongFocus);
     setSeveralRows(true);
     // The right button shows menu 146 on release; no context menu event.
@@ -448,8 +449,11 @@ void CServiceListBox::mousePressEvent(QMouseEvent* event) {
     m_dragSource = index.isValid() ? selectedRow() : -1;
     m_buttonDown = true;
     setAnchor(currentRow());
-    // The gesture is counted at the press, before the selection follows the pointer.
+    // The gesture is counted, and its place taken, at the press, before the
+    // selection follows the pointer.
     m_gesture = nextGesture();
+    if (m_dragSource >= 0)
+        emit gestureStarted(m_gesture);
 }
 
 void CServiceListBox::mouseMoveEvent(QMouseEvent* event) {

@@ -386,5 +386,61 @@ TEST(BlockOrder, GatherAndStepOrders) {
     EXPECT_EQ(blockorder::stepOrder(6, V{5}, 1), std::nullopt);
 }
 
+// Where the selected rows stand after a step, both ways, and nothing where
+// the step itself is refused.
+TEST(BlockOrder, SteppedPositionsFollowTheStep) {
+    using V = std::vector<std::size_t>;
+    struct Case {
+        V positions;
+        int step;
+        std::optional<V> after;
+    } cases[] = {
+        {{1, 2, 4}, -1, V{0, 1, 3}},
+        {{1, 2, 4}, 1, V{2, 3, 5}},
+        {{0, 3}, -1, std::nullopt},
+        {{2, 5}, 1, std::nullopt},
+        {{5}, -1, V{4}},
+        {{0}, 1, V{1}},
+        {{3, 1}, 1, std::nullopt},
+        {{2}, 2, std::nullopt},
+        {{}, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.positions) + " step " + std::to_string(c.step));
+        EXPECT_EQ(blockorder::steppedPositions(6, c.positions, c.step), c.after);
+    }
+}
+
+// Removing the last row of a full group of 50 touches only the count: the
+// slot it leaves keeps its bytes, as a single removal leaves it, and nothing
+// past the group's table changes. Removing the first row as well shifts the
+// rest up by one. The expected bytes are laid out here by hand.
+TEST(FavoriteEntries, RemovingFromAFullGroupStaysInsideIt) {
+    std::vector<std::pair<ServiceKind, std::int16_t>> full;
+    for (std::int16_t e = 0; e < 50; ++e)
+        full.emplace_back(e % 3 == 0 ? kRadio : kTv, static_cast<std::int16_t>(e + 100));
+    auto doc = smallList();
+    test::layGroup(*doc, 0, "Full", full);
+    test::layGroup(*doc, 1, "Next", {{kTv, 7}, {kRadio, 1}});
+    doc->image()[layout::kSystemSettingsOffset + 13] = 2;
+    std::vector<std::uint8_t> expected(doc->image().begin(), doc->image().end());
+
+    ASSERT_TRUE(doc->RemoveFavoriteEntries(0, std::vector<std::size_t>{49}));
+    expected[layout::kFavoriteTableOffset + 162] = 49;
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), doc->image().begin()));
+
+    ASSERT_TRUE(doc->RemoveFavoriteEntries(0, std::vector<std::size_t>{0}));
+    // Slots 0 to 47 now hold 101 to 148; slot 48 keeps 148 and slot 49 keeps 149.
+    std::uint8_t* g = expected.data() + layout::kFavoriteTableOffset;
+    for (std::size_t e = 0; e < 48; ++e) {
+        const std::size_t was = e + 1;
+        g[12 + 2 * e] = static_cast<std::uint8_t>(100 + was);
+        g[13 + 2 * e] = 0;
+        g[112 + e] = was % 3 == 0 ? 1 : 0;
+    }
+    g[162] = 48;
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), doc->image().begin()));
+}
+
 } // namespace
 } // namespace tovanel

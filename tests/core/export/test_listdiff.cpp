@@ -62,6 +62,10 @@ struct DiffCase {
     TableChoice tables;
     bool identical;
     std::string text; // with --moves
+    // The sections after the services.
+    std::string rest = "favourites: 0 in both, 0 only in A, 0 only in B, 0 changed\n"
+                       "satellites: 1 in both, 0 only in A, 0 only in B, 0 changed\n"
+                       "transponders: 4 in both, 0 only in A, 0 only in B, 0 changed\n";
 };
 
 TEST(ListDiff, CasesGiveTheirReportAndVerdict) {
@@ -91,7 +95,12 @@ TEST(ListDiff, CasesGiveTheirReportAndVerdict) {
          "~ tv 1 -> 1. One: name \"One\" -> \"One HD\"\n"
          "~ tv 2 -> 2. Two: audio_pid 0 -> 101, skip 0 -> 1\n"
          "~ tv 3 -> 3. Three: frequency 10730 -> 10732\n"
-         "~ tv 4 -> 4. Four: service_id 4 -> 9\n"});
+         "~ tv 4 -> 4. Four: service_id 4 -> 9\n",
+         "favourites: 0 in both, 0 only in A, 0 only in B, 0 changed\n"
+         "satellites: 1 in both, 0 only in A, 0 only in B, 0 changed\n"
+         "transponders: 3 in both, 1 only in A, 1 only in B, 0 changed\n"
+         "- transponders 1:4. Astra 10730 H\n"
+         "+ transponders 1:4. Astra 10732 H\n"});
     cases.push_back(
         {"a satellite outside the table", list({{"Solo", 1}}), list({{"Solo", 1, 0, 0, 0, 5}}),
          TableChoice::Tv, false,
@@ -111,6 +120,31 @@ TEST(ListDiff, CasesGiveTheirReportAndVerdict) {
                      "> radio 1 -> 2. R1\n"});
     cases.push_back({"the other table is not looked at", list(kFive, {{"R1", 7}}), list(kFive, {{"R9", 9}}),
                      TableChoice::Tv, true, "tv: 5 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"});
+    // Each table alone makes the lists differ.
+    cases.push_back({"only the radio table differs", list(kFive, {{"R1", 7}}),
+                     list(kFive, {{"R1", 7, 0, 0x2000}}), TableChoice::Both, false,
+                     "tv: 5 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"
+                     "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
+                     "~ radio 1 -> 1. R1: locked 0 -> 1\n"});
+    cases.push_back({"only the TV table differs", list(kFive, {{"R1", 7}}),
+                     list({{"One", 1}, {"Two", 2}, {"Three", 3}, {"Four", 4}}, {{"R1", 7}}),
+                     TableChoice::Both, false,
+                     "tv: 4 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
+                     "- tv 5. Five\n"
+                     "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"});
+    // Two moved first and locked: it is changed, and nothing else moved.
+    cases.push_back({"a changed service is not also a move", list({{"One", 1}, {"Two", 2}, {"Three", 3}}),
+                     list({{"Two", 2, 0, 0x2000}, {"One", 1}, {"Three", 3}}), TableChoice::Tv, false,
+                     "tv: 3 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
+                     "~ tv 2 -> 1. Two: locked 0 -> 1\n"});
+    // One move of either end would do as well; keeping Two, whose number
+    // stays, spares a line that tells nothing.
+    cases.push_back({"a service that keeps its number is not reported moved",
+                     list({{"One", 1}, {"Two", 2}, {"Three", 3}}),
+                     list({{"Three", 3}, {"Two", 2}, {"One", 1}}), TableChoice::Tv, false,
+                     "tv: 3 in both, 0 only in A, 0 only in B, 2 moved, 0 changed\n"
+                     "> tv 1 -> 3. One\n"
+                     "> tv 3 -> 1. Three\n"});
     cases.push_back({"empty lists", list({}), list({}), TableChoice::Both, true,
                      "tv: 0 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"
                      "radio: 0 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"});
@@ -119,7 +153,7 @@ TEST(ListDiff, CasesGiveTheirReportAndVerdict) {
         SCOPED_TRACE(c.what);
         const listexport::ListDiff d = listexport::compareLists(*c.a, *c.b, c.tables);
         EXPECT_EQ(d.identical(), c.identical);
-        EXPECT_EQ(listexport::diffText(d, true), c.text);
+        EXPECT_EQ(listexport::diffText(d, true), c.text + c.rest);
         // Without --moves the "> " lines go, the counts stay.
         std::string withoutMoves;
         for (std::size_t at = 0; at < c.text.size();) {
@@ -128,7 +162,7 @@ TEST(ListDiff, CasesGiveTheirReportAndVerdict) {
                 withoutMoves += c.text.substr(at, end - at);
             at = end;
         }
-        EXPECT_EQ(listexport::diffText(d, false), withoutMoves);
+        EXPECT_EQ(listexport::diffText(d, false), withoutMoves + c.rest);
     }
 }
 
@@ -173,6 +207,156 @@ TEST(ListDiff, MovesAreTheFewestThatExplainTheOrder) {
         EXPECT_EQ(d.tables[0].moved, pairedA.size() - lcsLength(pairedA, b)) << "round " << round;
         EXPECT_EQ(d.tables[0].onlyInB, 1u);
     }
+}
+
+// The fewest moves over the services that changed nothing, and among those
+// the ones that keep most numbers, against every subset of the pairs.
+TEST(ListDiff, MovesAgainstEveryOrderedSubset) {
+    std::mt19937 rng(34);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t n = 1 + rng() % 8;
+        std::vector<int> ids(n);
+        std::iota(ids.begin(), ids.end(), 1);
+        std::vector<int> b = ids;
+        std::shuffle(b.begin(), b.end(), rng);
+        std::vector<bool> changed(n + 1, false);
+        for (std::size_t k = 1; k <= n; ++k)
+            changed[k] = rng() % 4 == 0;
+        std::vector<Svc> svcA, svcB;
+        // Appended, not "S" + string: GCC 12 at -O3 misreads that as an overlap.
+        const auto name = [](int id) { return std::string("S").append(std::to_string(id)); };
+        for (int id : ids)
+            svcA.push_back({name(id), static_cast<std::uint16_t>(id)});
+        for (int id : b)
+            svcB.push_back({name(id), static_cast<std::uint16_t>(id), 0,
+                            static_cast<std::uint16_t>(changed[static_cast<std::size_t>(id)] ? 0x1000 : 0)});
+        // Unchanged ids with their positions in A (id - 1) and in B.
+        std::vector<std::pair<std::size_t, std::size_t>> pairs;
+        for (std::size_t j = 0; j < n; ++j)
+            if (!changed[static_cast<std::size_t>(b[j])])
+                pairs.emplace_back(static_cast<std::size_t>(b[j] - 1), j);
+        std::ranges::sort(pairs);
+        std::size_t bestSize = 0, bestSame = 0;
+        for (unsigned mask = 0; mask < (1u << pairs.size()); ++mask) {
+            std::size_t size = 0, same = 0, lastB = 0;
+            bool ordered = true;
+            for (std::size_t k = 0; k < pairs.size(); ++k) {
+                if (!(mask >> k & 1u))
+                    continue;
+                ordered = ordered && (size == 0 || pairs[k].second > lastB);
+                lastB = pairs[k].second;
+                ++size;
+                same += pairs[k].first == pairs[k].second;
+            }
+            if (ordered && std::pair(size, same) > std::pair(bestSize, bestSame))
+                std::tie(bestSize, bestSame) = std::pair(size, same);
+        }
+        std::size_t sameUnchanged = 0;
+        for (const auto& [pa, pb] : pairs)
+            sameUnchanged += pa == pb;
+
+        const auto d = listexport::compareLists(*list(svcA), *list(svcB), TableChoice::Tv);
+        const auto& t = d.tables[0];
+        SCOPED_TRACE(round);
+        EXPECT_EQ(t.changed, n - pairs.size());
+        EXPECT_EQ(t.moved, pairs.size() - bestSize);
+        std::size_t movedInPlace = 0;
+        for (const auto& e : t.entries)
+            movedInPlace += e.kind == listexport::DiffEntry::Kind::Moved && e.positionA == e.positionB;
+        EXPECT_EQ(movedInPlace, sameUnchanged - bestSame);
+    }
+}
+
+// Control characters and backslashes in names, on every kind of line.
+TEST(ListDiff, NamesKeepEachReportLineOneLine) {
+    auto a = test::LoadedDocBuilder()
+                 .satellite("Sat", 1)
+                 .tv("x", 0, 0)
+                 .rawName(kTv, 0, {'A', 0x0A, 'B', '\\', 0x0D})
+                 .tv("y", 0, 0)
+                 .rawName(kTv, 1, {'G', 'o', 'n', 'e', 0x09, 0x81, 0x7F})
+                 .group("F\x01", {})
+                 .build();
+    auto b = test::LoadedDocBuilder()
+                 .satellite("Sat", 1)
+                 .tv("x", 0, 0)
+                 .rawName(kTv, 0, {'A', '\\', 'n', 'B'})
+                 .build();
+    const auto d = listexport::compareLists(*a, *b, TableChoice::Tv);
+    EXPECT_EQ(listexport::diffText(d, true),
+              "tv: 1 in both, 1 only in A, 0 only in B, 0 moved, 1 changed\n"
+              "- tv 2. Gone\\x09\\x81\\x7F\n"
+              "~ tv 1 -> 1. A\\x0AB\\\\\\x0D: name \"A\\x0AB\\\\\\x0D\" -> \"A\\\\nB\"\n"
+              "favourites: 0 in both, 1 only in A, 0 only in B, 0 changed\n"
+              "- favourites 1. F\\x01\n"
+              "satellites: 1 in both, 0 only in A, 0 only in B, 0 changed\n"
+              "transponders: 1 in both, 0 only in A, 0 only in B, 0 changed\n");
+}
+
+// Groups by name with their entries added, removed and reordered;
+// satellites by name with their LNB settings; transponders by satellite,
+// frequency and polarisation.
+TEST(ListDiff, FavouritesSatellitesAndTransponders) {
+    using B = test::LoadedDocBuilder;
+    auto a = B().satellite("Astra", 3)
+                 .satellite("Hotbird", 1)
+                 .tv("One", 0, 0)
+                 .tv("Two", 0, 1)
+                 .tv("Three", 0, 0)
+                 .radio("Radyo", 0, 0)
+                 .group("Haber", {{kTv, 0}, {kTv, 1}, {kTv, 2}, {kRadio, 0}})
+                 .group("Spor", {{kTv, 1}})
+                 .group("Film", {})
+                 .group("Eski", {})
+                 .lnb(0, 0, 1, B::loWord(9750, true, false), 10600)
+                 .build();
+    // Astra's third transponder (no service uses it) at another symbol rate,
+    // its LNB on another low oscillator; Hotbird gone, Eutelsat new. One is
+    // gone from the TV table, Four is new, Three comes before Two in the
+    // table and after the radio service in Haber, and Haber moved last.
+    auto b = B().satellite("Astra", 3)
+                 .satellite("Eutelsat", 1)
+                 .tv("Three", 0, 0)
+                 .tv("Two", 0, 1)
+                 .tv("Four", 0, 1)
+                 .radio("Radyo", 0, 0)
+                 .group("Spor", {{kTv, 1}})
+                 .group("Film", {})
+                 .group("Haber", {{kTv, 0}, {kTv, 1}, {kRadio, 0}, {kTv, 2}})
+                 .group("Yeni", {})
+                 .lnb(0, 0, 1, B::loWord(9700, true, false), 10600)
+                 .build();
+    putU16(serviceBytes(*b, kTv, 0) + 4, 102); // each keeps its service id
+    putU16(serviceBytes(*b, kTv, 1) + 4, 101);
+    putU16(serviceBytes(*b, kTv, 2) + 4, 300);
+    putU16(test::satelliteBytes(*b, 0) + 42 + 8 * 2 + 4, 30000);
+
+    const auto d = listexport::compareLists(*a, *b, TableChoice::Both);
+    EXPECT_FALSE(d.identical());
+    EXPECT_EQ(listexport::diffText(d, true),
+              "tv: 2 in both, 1 only in A, 1 only in B, 1 moved, 0 changed\n"
+              "- tv 1. One\n"
+              "+ tv 3. Four\n"
+              "> tv 3 -> 1. Three\n"
+              "radio: 1 in both, 0 only in A, 0 only in B, 0 moved, 0 changed\n"
+              "favourites: 3 in both, 1 only in A, 1 only in B, 1 changed\n"
+              "- favourites 4. Eski\n"
+              "+ favourites 4. Yeni\n"
+              "~ favourites 1 -> 3. Haber: moved, added tv 3 \"Four\", removed tv 1 \"One\", reordered tv 3 "
+              "\"Three\"\n"
+              "satellites: 1 in both, 1 only in A, 1 only in B, 1 changed\n"
+              "- satellites 2. Hotbird\n"
+              "+ satellites 2. Eutelsat\n"
+              "~ satellites 1 -> 1. Astra: lnb1.lo_low 9750 -> 9700\n"
+              "transponders: 3 in both, 1 only in A, 1 only in B, 1 changed\n"
+              "- transponders 2:1. Hotbird 10700 H\n"
+              "+ transponders 2:1. Eutelsat 10700 H\n"
+              "~ transponders 1:3 -> 1:3. Astra 10720 H: symbol_rate 27500 -> 30000\n");
+
+    // Only the sections differ: still not the same.
+    auto c = B().satellite("Astra", 1).tv("One", 0, 0).group("G", {{kTv, 0}}).build();
+    auto e = B().satellite("Astra", 1).tv("One", 0, 0).group("G", {}).build();
+    EXPECT_FALSE(listexport::compareLists(*c, *e, TableChoice::Both).identical());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The service tables as rows and as CSV: fixtures laid byte by byte, each
 // compared with the whole text it must give.
+#include "export/csvwriter.h"
 #include "export/listrows.h"
 #include "imagebuilder.h"
 #include "loadeddoc.h"
@@ -36,8 +37,9 @@ void layPids(CTovanelDoc& doc, ServiceKind kind, std::size_t i, std::uint16_t pm
 const std::string kHeader = "table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
                             "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n";
 
-std::string csv(const CTovanelDoc& doc, TableChoice tables = TableChoice::Both) {
-    return listexport::csvText(listexport::buildListRows(doc), tables);
+std::string csv(const CTovanelDoc& doc, TableChoice tables = TableChoice::Both,
+                listexport::CsvCells cells = listexport::CsvCells::Guarded) {
+    return listexport::csvText(listexport::buildListRows(doc), tables, cells);
 }
 
 struct CsvCase {
@@ -145,6 +147,42 @@ TEST(ListCsv, FixturesGiveTheirExactText) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(csv(*c.build(), c.tables), c.expected);
     }
+}
+
+// Names as a satellite might broadcast them: formula starters, a group
+// name with ";" and one with "\".
+std::unique_ptr<CTovanelDoc> hostileNames() {
+    return LoadedDocBuilder()
+        .satellite("@Sat", 1)
+        .tv("=SUM(A1)", 0, 0)
+        .tv("+1", 0, 0)
+        .tv("x", 0, 0)
+        .rawName(kTv, 2, {'\t', 'T'})
+        .tv("x", 0, 0)
+        .rawName(kTv, 3, {'\r', 'C'})
+        .tv("Plain-", 0, 0)
+        .radio("-5 dB", 0, 0)
+        .group("Grp;One", {{kTv, 0}, {kTv, 4}})
+        .group("A\\B", {{kTv, 4}})
+        .group("-Minus", {{kRadio, 0}})
+        .build();
+}
+
+TEST(ListCsv, FavouritesAreEscapedAndFormulasDisarmedUnlessRaw) {
+    const auto doc = hostileNames();
+    EXPECT_EQ(csv(*doc), kHeader + "tv,1,'=SUM(A1),'@Sat,10700,H,27500,100,0,0,0,0,0,0,0,Grp\\;One\r\n"
+                                   "tv,2,'+1,'@Sat,10700,H,27500,101,0,0,0,0,0,0,0,\r\n"
+                                   "tv,3,'\tT,'@Sat,10700,H,27500,102,0,0,0,0,0,0,0,\r\n"
+                                   "tv,4,\"'\rC\",'@Sat,10700,H,27500,103,0,0,0,0,0,0,0,\r\n"
+                                   "tv,5,Plain-,'@Sat,10700,H,27500,104,0,0,0,0,0,0,0,Grp\\;One;A\\\\B\r\n"
+                                   "radio,1,'-5 dB,'@Sat,10700,H,27500,100,,0,0,0,0,0,0,'-Minus\r\n");
+    EXPECT_EQ(csv(*doc, TableChoice::Both, listexport::CsvCells::Raw),
+              kHeader + "tv,1,=SUM(A1),@Sat,10700,H,27500,100,0,0,0,0,0,0,0,Grp\\;One\r\n"
+                        "tv,2,+1,@Sat,10700,H,27500,101,0,0,0,0,0,0,0,\r\n"
+                        "tv,3,\tT,@Sat,10700,H,27500,102,0,0,0,0,0,0,0,\r\n"
+                        "tv,4,\"\rC\",@Sat,10700,H,27500,103,0,0,0,0,0,0,0,\r\n"
+                        "tv,5,Plain-,@Sat,10700,H,27500,104,0,0,0,0,0,0,0,Grp\\;One;A\\\\B\r\n"
+                        "radio,1,-5 dB,@Sat,10700,H,27500,100,,0,0,0,0,0,0,-Minus\r\n");
 }
 
 TEST(ListCsv, TheVerticalTransponderShowsV) {

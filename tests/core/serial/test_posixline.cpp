@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tovanel {
 namespace {
@@ -67,6 +70,77 @@ TEST(PosixLine, PortReadsAByteAfterAnIdlePollAndSeesTheHangUp) {
     EXPECT_EQ(port.ReadByte(), 0xFF);
     EXPECT_TRUE(port.deviceGone());
     EXPECT_EQ(port.fullTimeouts(), 0u); // told at once, not after a time-out
+}
+
+// A driver that accepts the low-latency request, as a USB adapter's does.
+struct FakeLatency final : LowLatencySwitch {
+    struct State {
+        std::optional<bool> on; // nothing: the driver has no such setting
+        std::vector<bool> sets;
+    };
+    explicit FakeLatency(State& s) : state(s) {}
+    std::optional<bool> get(int) override { return state.on; }
+    bool set(int, bool on) override {
+        state.sets.push_back(on);
+        state.on = on;
+        return true;
+    }
+    State& state;
+};
+
+// Only what the line switched on is switched off again at close.
+TEST(PosixLine, LowLatencyIsLeftAsItWasFound) {
+    struct Case {
+        const char* name;
+        std::optional<bool> before;
+        PosixSerialLine::LowLatency seen;
+        std::vector<bool> sets;
+    } cases[] = {
+        {"off before", false, PosixSerialLine::LowLatency::Switched, {true, false}},
+        {"on before", true, PosixSerialLine::LowLatency::WasOn, {}},
+        {"no such setting", std::nullopt, PosixSerialLine::LowLatency::Refused, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pty pty;
+        FakeLatency::State state{c.before, {}};
+        PosixSerialLine line(std::make_unique<FakeLatency>(state));
+        ASSERT_TRUE(line.open(pty.path, 115200));
+        EXPECT_EQ(line.lowLatency(), c.seen);
+        line.close();
+        EXPECT_EQ(state.sets, c.sets);
+        EXPECT_EQ(state.on, c.before);
+    }
+}
+
+// The line settings the device had come back at close.
+TEST(PosixLine, TheLineSettingsComeBackAtClose) {
+    Pty pty;
+    const int slave = ::open(pty.path.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    before.c_lflag |= ICANON | ECHO;
+    ::cfsetispeed(&before, B9600);
+    ::cfsetospeed(&before, B9600);
+    ASSERT_EQ(::tcsetattr(slave, TCSANOW, &before), 0);
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    {
+        PosixSerialLine line;
+        ASSERT_TRUE(line.open(pty.path, 57600));
+        termios during{};
+        ASSERT_EQ(::tcgetattr(slave, &during), 0);
+        EXPECT_EQ(::cfgetospeed(&during), static_cast<speed_t>(B57600));
+        EXPECT_EQ(during.c_lflag & ICANON, 0u);
+    }
+    termios after{};
+    ASSERT_EQ(::tcgetattr(slave, &after), 0);
+    EXPECT_EQ(::cfgetospeed(&after), static_cast<speed_t>(B9600));
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_oflag, before.c_oflag);
+    EXPECT_EQ(after.c_cflag, before.c_cflag);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    ::close(slave);
 }
 
 // The document owns its link: the port it opened goes with it.

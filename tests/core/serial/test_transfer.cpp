@@ -213,6 +213,23 @@ TEST(Upload, BlocksOutOfTurnArePlacedByTheirIndex) {
     }
 }
 
+// The final block out of its turn, swapped with the block before it by
+// number or by `final`, has no full slot to go to: the read fails.
+TEST(Upload, TheFinalBlockOutOfTurnFailsTheRead) {
+    const Link probe;
+    // Full blocks and the final one, which may hold fewer than 64 bytes.
+    const std::size_t blocks = streamOf(probe.receiver.database()).size() / 64 + 1;
+    ASSERT_GE(blocks, 3u);
+    for (const int swapped : {static_cast<int>(blocks) - 2, emulator::kFinalBlock}) {
+        SCOPED_TRACE(swapped);
+        emulator::Options options;
+        options.faults.swapBlock = swapped;
+        Link link(options);
+        EXPECT_FALSE(link.serial().UploadInfo());
+        EXPECT_TRUE(link.serial().m_crcError);
+    }
+}
+
 TEST(Upload, PortCheckFailureLeavesTheImageAlone) {
     emulator::Options options;
     options.faults.silentAt = Stage::PortCheck;

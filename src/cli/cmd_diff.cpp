@@ -1,40 +1,17 @@
 #include "commands.h"
 #include "stderrprompter.h"
 
-#include "common/atomicfile.h"
 #include "export/listdiff.h"
-#include "export/listrows.h"
 
 #include <iostream>
 #include <memory>
-#include <span>
 #include <string>
 
-// export --format csv and diff: the service tables as rows, for a spreadsheet
-// or for a comparison of two lists.
+// diff: two lists compared service by service, then their favourite groups,
+// satellites and transponders.
 namespace tovanel::cli {
 
 using namespace listexport;
-
-int runCsvExport(const std::string& path, const std::string& tables,
-                 const std::optional<std::string>& outPath) {
-    StderrPrompter prompter;
-    auto doc = readDocument(path, prompter);
-    if (!doc)
-        return kExitFailed;
-    const std::string csv =
-        csvText(buildListRows(*doc), parseTableChoice(tables).value_or(TableChoice::Both));
-    if (!outPath) {
-        std::cout << csv << std::flush;
-        return std::cout ? kExitOk : kExitFailed;
-    }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(csv.data());
-    if (Status s = replaceFileAtomically(*outPath, std::span(bytes, csv.size())); !s) {
-        std::cerr << s.message() << '\n';
-        return kExitFailed;
-    }
-    return kExitOk;
-}
 
 namespace {
 
@@ -67,7 +44,7 @@ int runDiff(const DiffArgs& args) {
 
 } // namespace
 
-void addDiffCommands(CLI::App& app, CommandTable& table) {
+void addDiffCommand(CLI::App& app, CommandTable& table) {
     auto args = std::make_shared<DiffArgs>();
     auto* sub =
         app.add_subcommand("diff", "Compare the services of two lists (exit 0 same, 1 different, 2 trouble)");

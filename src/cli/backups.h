@@ -1,0 +1,28 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace tovanel {
+class CTovanelDoc;
+}
+
+// The backups the CLI makes: the old bytes of a file a command is about to
+// replace, and every list that comes from or goes to the receiver. They go
+// to the same folder the editor uses, so either can restore them.
+namespace tovanel::cli {
+
+// Adds --no-backup to a command that may replace a file.
+void addNoBackupFlag(CLI::App* sub, bool& noBackup);
+
+// Copies the file at `path`, if one is there, into the backups folder before
+// `command` replaces it. When the copy cannot be written it says why on
+// stderr and returns false: the command must then leave the file alone.
+bool backupBeforeReplacing(const std::string& command, const std::string& path, bool noBackup);
+
+// Keeps a list read from the receiver (`written` false) or about to be
+// written to it. A failure is told on stderr and returned.
+bool keepReceiverList(const std::string& command, const CTovanelDoc& doc, bool written);
+
+} // namespace tovanel::cli

@@ -1,0 +1,386 @@
+#include "safety/backupstore.h"
+
+#include "common/atomicfile.h"
+#include "database/tovaneldoc.h"
+#include "datafile/satellitefile.h"
+#include "safety/folders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovanel::safety {
+
+namespace {
+
+constexpr std::string_view kExtension = ".std";
+constexpr std::string_view kReceiverPrefix = "receiver-";
+constexpr std::string_view kReadSuffix = "-read";
+constexpr std::string_view kWrittenSuffix = "-written";
+constexpr std::size_t kStampSize = 15; // YYYYMMDD-HHMMSS
+constexpr std::size_t kMaxStemBytes = 200;
+constexpr int kMaxSequence = 9999;
+// Temporaries of a killed backup are removed once they are this old.
+constexpr std::time_t kStaleTemporarySeconds = 24 * 60 * 60;
+
+std::string describe(const std::string& path, int err) {
+    return path + ": " + std::strerror(err);
+}
+
+std::string stampOf(const std::tm& t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    return buf;
+}
+
+bool digitsOnly(std::string_view s) {
+    return !s.empty() && std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int number(std::string_view s) {
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+// "YYYYMMDD-HHMMSS" with every field in its range.
+std::optional<std::tm> parseStamp(std::string_view s) {
+    if (s.size() != kStampSize || s[8] != '-' || !digitsOnly(s.substr(0, 8)) || !digitsOnly(s.substr(9)))
+        return std::nullopt;
+    std::tm t{};
+    t.tm_year = number(s.substr(0, 4)) - 1900;
+    t.tm_mon = number(s.substr(4, 2)) - 1;
+    t.tm_mday = number(s.substr(6, 2));
+    t.tm_hour = number(s.substr(9, 2));
+    t.tm_min = number(s.substr(11, 2));
+    t.tm_sec = number(s.substr(13, 2));
+    if (t.tm_mon < 0 || t.tm_mon > 11 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 || t.tm_min > 59 ||
+        t.tm_sec > 60)
+        return std::nullopt;
+    return t;
+}
+
+// "STAMP" or "STAMP-N" (N from 2, at most four digits, so that it cannot be
+// taken for the seconds of a stamp).
+bool parseStampAndSequence(std::string_view s, BackupEntry& e) {
+    if (s.size() > kStampSize) {
+        const std::string_view n = s.substr(kStampSize + 1);
+        if (s[kStampSize] != '-' || !digitsOnly(n) || n.size() > 4 || n[0] == '0' || number(n) < 2)
+            return false;
+        e.sequence = number(n);
+        s = s.substr(0, kStampSize);
+    }
+    const auto t = parseStamp(s);
+    if (!t)
+        return false;
+    e.time = *t;
+    return true;
+}
+
+long long timeKey(const BackupEntry& e) {
+    const std::tm& t = e.time;
+    return ((((static_cast<long long>(t.tm_year) * 100 + t.tm_mon) * 100 + t.tm_mday) * 100 + t.tm_hour) *
+                100 +
+            t.tm_min) *
+               100 +
+           t.tm_sec;
+}
+
+bool newerFirst(const BackupEntry& a, const BackupEntry& b) {
+    if (timeKey(a) != timeKey(b))
+        return timeKey(a) > timeKey(b);
+    if (a.sequence != b.sequence)
+        return a.sequence > b.sequence;
+    return a.fileName > b.fileName;
+}
+
+Status writeAllTo(int fd, std::span<const std::uint8_t> data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::fail(std::strerror(errno));
+        }
+        if (n == 0)
+            return Status::fail(std::strerror(ENOSPC));
+        data = data.subspan(static_cast<std::size_t>(n));
+    }
+    return Status::ok();
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isSaveTemporaryName(entry->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtime > kStaleTemporarySeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+void readCounts(BackupEntry& e) {
+    std::vector<std::uint8_t> bytes;
+    if (!readFileBytes(e.path, datafile::kFileSize + 1, bytes))
+        return;
+    std::unique_ptr<CTovanelDoc> doc(new (std::nothrow) CTovanelDoc());
+    if (!doc)
+        return;
+    datafile::loadSatelliteFile(*doc, bytes);
+    if (doc->m_hasData) {
+        e.tvCount = doc->tvCount();
+        e.radioCount = doc->radioCount();
+    }
+}
+
+} // namespace
+
+std::tm localCalendarNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    ::localtime_r(&now, &t);
+    return t;
+}
+
+std::optional<BackupEntry> parseBackupName(std::string_view fileName) {
+    if (!fileName.ends_with(kExtension))
+        return std::nullopt;
+    const std::string_view base = fileName.substr(0, fileName.size() - kExtension.size());
+    BackupEntry e;
+    e.fileName = std::string(fileName);
+
+    if (base.starts_with(kReceiverPrefix)) {
+        for (const auto& [suffix, origin, group] :
+             {std::tuple{kReadSuffix, BackupOrigin::ReceiverRead, "receiver-read"},
+              std::tuple{kWrittenSuffix, BackupOrigin::ReceiverWritten, "receiver-written"}}) {
+            if (!base.ends_with(suffix) || base.size() < kReceiverPrefix.size() + suffix.size())
+                continue;
+            const std::string_view middle =
+                base.substr(kReceiverPrefix.size(), base.size() - kReceiverPrefix.size() - suffix.size());
+            if (parseStampAndSequence(middle, e)) {
+                e.origin = origin;
+                e.group = group;
+                e.source = "receiver";
+                return e;
+            }
+        }
+    }
+
+    // <stem>-STAMP or <stem>-STAMP-N, the stem not empty.
+    auto tryTail = [&](std::size_t tailSize) -> bool {
+        if (base.size() < tailSize + 2 || base[base.size() - tailSize - 1] != '-')
+            return false;
+        if (!parseStampAndSequence(base.substr(base.size() - tailSize), e))
+            return false;
+        e.source = std::string(base.substr(0, base.size() - tailSize - 1));
+        return true;
+    };
+    bool found = tryTail(kStampSize);
+    if (!found) {
+        const auto dash = base.find_last_of('-');
+        if (dash != std::string_view::npos)
+            found = tryTail(kStampSize + (base.size() - dash));
+    }
+    if (!found)
+        return std::nullopt;
+    e.origin = BackupOrigin::File;
+    e.group = e.source;
+    return e;
+}
+
+std::string backupStem(std::string_view sourcePath) {
+    std::string_view name = fileNameOf(sourcePath);
+    if (name.ends_with(kExtension))
+        name.remove_suffix(kExtension.size());
+    std::string stem(name);
+    for (char& c : stem)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '/')
+            c = '_';
+    // A leading dot would hide the file and lets "." and ".." through.
+    if (!stem.empty() && stem[0] == '.')
+        stem[0] = '_';
+    if (stem.size() > kMaxStemBytes) {
+        std::size_t cut = kMaxStemBytes;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a UTF-8 sequence
+        stem.resize(cut);
+    }
+    return stem.empty() ? std::string("list") : stem;
+}
+
+BackupStore::BackupStore(std::string folder, CalendarClock clock, BackupLimits limits)
+    : m_folder(std::move(folder)), m_clock(std::move(clock)), m_limits(limits) {
+    while (m_folder.size() > 1 && m_folder.back() == '/')
+        m_folder.pop_back();
+}
+
+Status BackupStore::backupBeforeOverwrite(const std::string& path, std::string* created) {
+    if (created)
+        created->clear();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return Status::ok();
+        return Status::fail(describe(path, errno));
+    }
+    if (!S_ISREG(st.st_mode))
+        return Status::ok();
+    std::vector<std::uint8_t> bytes;
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    if (Status read = readFileBytes(path, size + 1, bytes); !read)
+        return read;
+    return keepList(backupStem(path), bytes, created);
+}
+
+Status BackupStore::keepReceiverList(std::span<const std::uint8_t> bytes, bool written,
+                                     std::string* created) {
+    return keep(std::string(kReceiverPrefix), std::string(written ? kWrittenSuffix : kReadSuffix), bytes,
+                created);
+}
+
+Status BackupStore::keepList(std::string_view stem, std::span<const std::uint8_t> bytes,
+                             std::string* created) {
+    return keep(backupStem(stem) + "-", "", bytes, created);
+}
+
+Status BackupStore::keep(const std::string& namePrefix, const std::string& nameSuffix,
+                         std::span<const std::uint8_t> bytes, std::string* created) {
+    if (created)
+        created->clear();
+    const std::string stamp = stampOf(m_clock());
+    auto nameFor = [&](int sequence) {
+        // Appended piece by piece: GCC 12 at -O3 misreads "-" + string as an overlap.
+        std::string name = namePrefix + stamp;
+        if (sequence > 1)
+            name.append("-").append(std::to_string(sequence));
+        return name.append(nameSuffix).append(kExtension);
+    };
+    const std::string firstPath = m_folder + "/" + nameFor(1);
+    if (Status made = makeFolders(m_folder); !made)
+        return Status::fail("backup " + firstPath + ": " + made.message());
+    removeStaleTemporaries(m_folder);
+
+    // The bytes go to a temporary first, so that a full disk leaves no
+    // half backup under a backup's name.
+    std::string temp = m_folder + "/.backup.tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Status::fail("backup " + describe(firstPath, errno));
+    Status wrote = writeAllTo(fd, bytes);
+    if (wrote && ::fsync(fd) != 0)
+        wrote = Status::fail(std::strerror(errno));
+    if (::close(fd) != 0 && wrote)
+        wrote = Status::fail(std::strerror(errno));
+    if (!wrote) {
+        ::unlink(temp.c_str());
+        return Status::fail("backup " + firstPath + ": " + wrote.message());
+    }
+
+    // link() never replaces a name, so two backups in one second (even from
+    // two programs) take two names.
+    std::string name;
+    for (int sequence = 1; sequence <= kMaxSequence && name.empty(); ++sequence) {
+        const std::string candidate = m_folder + "/" + nameFor(sequence);
+        if (::link(temp.c_str(), candidate.c_str()) == 0) {
+            name = nameFor(sequence);
+        } else if (errno != EEXIST) {
+            // A file system without hard links: take a free name by rename.
+            struct stat st {};
+            if (::lstat(candidate.c_str(), &st) == 0)
+                continue;
+            if (::rename(temp.c_str(), candidate.c_str()) != 0) {
+                const int err = errno;
+                ::unlink(temp.c_str());
+                return Status::fail("backup " + describe(candidate, err));
+            }
+            name = nameFor(sequence);
+        }
+    }
+    ::unlink(temp.c_str());
+    if (name.empty())
+        return Status::fail("backup " + describe(firstPath, EEXIST));
+    syncFolder(m_folder);
+    if (created)
+        *created = m_folder + "/" + name;
+    // A backup that could not be pruned is still a backup; the caller can
+    // learn the cause from prune() itself.
+    (void)prune(name);
+    return Status::ok();
+}
+
+std::vector<BackupEntry> BackupStore::list(bool withCounts) const {
+    std::vector<BackupEntry> out;
+    DIR* dir = ::opendir(m_folder.c_str());
+    if (!dir)
+        return out;
+    while (const dirent* d = ::readdir(dir)) {
+        auto e = parseBackupName(d->d_name);
+        if (!e)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        e->path = m_folder + "/" + e->fileName;
+        e->size = static_cast<std::uint64_t>(st.st_size);
+        out.push_back(std::move(*e));
+    }
+    ::closedir(dir);
+    std::sort(out.begin(), out.end(), newerFirst);
+    if (withCounts)
+        for (BackupEntry& e : out)
+            readCounts(e);
+    return out;
+}
+
+Status BackupStore::prune(std::string_view keep) const {
+    const std::vector<BackupEntry> entries = list(false);
+    std::vector<bool> removed(entries.size(), false);
+    Status result = Status::ok();
+    auto remove = [&](std::size_t i) {
+        removed[i] = true;
+        if (::unlink(entries[i].path.c_str()) != 0 && errno != ENOENT && result)
+            result = Status::fail("removing backup " + describe(entries[i].path, errno));
+    };
+
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t i = 0; i < entries.size(); ++i) // newest first
+        if (++seen[entries[i].group] > m_limits.perName && entries[i].fileName != keep)
+            remove(i);
+
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!removed[i])
+            total += entries[i].size;
+    for (std::size_t i = entries.size(); i-- > 0 && total > m_limits.totalBytes;) // oldest first
+        if (!removed[i] && entries[i].fileName != keep) {
+            remove(i);
+            total -= entries[i].size;
+        }
+    return result;
+}
+
+} // namespace tovanel::safety

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/result.h"
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The backups folder: a copy of every list that is about to be replaced, and
+// of every list that goes to or comes from the receiver.
+//
+//   <stem>-YYYYMMDD-HHMMSS[-N].std            a file's old bytes before a save
+//   receiver-YYYYMMDD-HHMMSS[-N]-read.std     a list read from the receiver
+//   receiver-YYYYMMDD-HHMMSS[-N]-written.std  a list about to be written to it
+//
+// N counts from 2 when the second repeats. Files of other names in the folder
+// are neither listed nor removed.
+namespace tovanel::safety {
+
+// The local calendar time that names a backup.
+using CalendarClock = std::function<std::tm()>;
+std::tm localCalendarNow();
+
+struct BackupLimits {
+    std::size_t perName = 30;                          // newest backups kept of each name
+    std::uint64_t totalBytes = 200ull * 1024u * 1024u; // all backups together
+};
+
+enum class BackupOrigin { File, ReceiverRead, ReceiverWritten };
+
+struct BackupEntry {
+    std::string path;     // inside the folder
+    std::string fileName; // the backup's own name
+    // What the retention counts by: the stem of the source file, or
+    // "receiver-read" / "receiver-written".
+    std::string group;
+    BackupOrigin origin = BackupOrigin::File;
+    std::string source; // the source file's name without ".std", or "receiver"
+    std::tm time{};     // from the name, local time
+    int sequence = 1;   // 1 without a suffix, else N
+    std::uint64_t size = 0;
+    // Read with the satellite data file reader; empty when the file is not a
+    // list it accepts or the counts were not asked for.
+    std::optional<std::uint16_t> tvCount;
+    std::optional<std::uint16_t> radioCount;
+};
+
+// Parses a backup's file name; nothing for a name of another pattern.
+std::optional<BackupEntry> parseBackupName(std::string_view fileName);
+
+// The stem a source file's backups are named by: its file name without
+// ".std", with anything that could leave the folder or hide the file made
+// harmless, and cut to a length every file system takes.
+std::string backupStem(std::string_view sourcePath);
+
+class BackupStore final {
+  public:
+    explicit BackupStore(std::string folder, CalendarClock clock = localCalendarNow,
+                         BackupLimits limits = {});
+
+    const std::string& folder() const { return m_folder; }
+    const BackupLimits& limits() const { return m_limits; }
+    void setLimits(BackupLimits limits) { m_limits = limits; }
+
+    // Copies the file that a save to `path` is about to replace. Nothing to do
+    // (ok, `created` left empty) when no regular file is there. On failure the
+    // message names the path that failed and the cause, and no partial backup
+    // is left behind.
+    Status backupBeforeOverwrite(const std::string& path, std::string* created = nullptr);
+
+    // Keeps a list read from or about to be written to the receiver.
+    Status keepReceiverList(std::span<const std::uint8_t> bytes, bool written,
+                            std::string* created = nullptr);
+
+    // Keeps bytes under a file stem (made harmless by backupStem's rules), as
+    // a backup of a file with that name.
+    Status keepList(std::string_view stem, std::span<const std::uint8_t> bytes,
+                    std::string* created = nullptr);
+
+    // The backups, newest first; with counts when asked (reads every file).
+    std::vector<BackupEntry> list(bool withCounts = true) const;
+
+    // Applies the limits: per name the newest perName stay, then the oldest
+    // go until the total fits. `keep` (a file name) is never removed, so that
+    // the backup just made survives a limit smaller than itself. Fails only
+    // with the first removal that failed; the others are still tried.
+    Status prune(std::string_view keep = {}) const;
+
+  private:
+    Status keep(const std::string& namePrefix, const std::string& nameSuffix,
+                std::span<const std::uint8_t> bytes, std::string* created);
+
+    std::string m_folder;
+    CalendarClock m_clock;
+    BackupLimits m_limits;
+};
+
+} // namespace tovanel::safety

@@ -1,0 +1,308 @@
+#include "safety/recoverystore.h"
+
+#include "common/atomicfile.h"
+#include "safety/backupstore.h"
+#include "safety/folders.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovanel::safety {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kFormat = 1;
+// A recovered list is a satellite data file; anything far larger is not ours.
+constexpr std::size_t kMaxListBytes = 16u * 1024u * 1024u;
+constexpr std::size_t kMaxSidecarBytes = 1024u * 1024u;
+
+std::string describe(const std::string& path, int err) {
+    return path + ": " + std::strerror(err);
+}
+
+std::string lockPath(const std::string& folder, const std::string& key) {
+    return folder + "/" + key + ".lock";
+}
+std::string sidecarPath(const std::string& folder, const std::string& key) {
+    return folder + "/" + key + ".json";
+}
+std::string slotName(const std::string& key, char slot) {
+    return key + "-" + slot + ".std";
+}
+
+std::uint64_t fnv1a64(std::span<const std::uint8_t> bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::uint8_t b : bytes) {
+        h ^= b;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+std::string hex64(std::uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// A path is a string when it is UTF-8, else an array of its bytes: a path
+// that is not UTF-8 must come back byte for byte, or Save would write elsewhere.
+json pathValue(const std::string& s) {
+    try {
+        (void)json(s).dump();
+        return s;
+    } catch (const json::exception&) {
+        json bytes = json::array();
+        for (char c : s)
+            bytes.push_back(static_cast<unsigned char>(c));
+        return bytes;
+    }
+}
+
+bool readPathValue(const json& v, std::string& out) {
+    if (v.is_string()) {
+        out = v.get<std::string>();
+        return true;
+    }
+    if (!v.is_array())
+        return false;
+    out.clear();
+    for (const json& b : v) {
+        if (!b.is_number_unsigned() || b.get<unsigned>() > 255)
+            return false;
+        out.push_back(static_cast<char>(b.get<unsigned>()));
+    }
+    return true;
+}
+
+Status removeIfThere(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return Status::fail(describe(path, errno));
+    return Status::ok();
+}
+
+// The sidecar first, so that no state in between offers a list without it.
+Status removeKeyFiles(const std::string& folder, const std::string& key, bool withLock) {
+    Status result = removeIfThere(sidecarPath(folder, key));
+    for (char slot : {'a', 'b'})
+        if (Status s = removeIfThere(folder + "/" + slotName(key, slot)); !s && result)
+            result = s;
+    if (withLock)
+        if (Status s = removeIfThere(lockPath(folder, key)); !s && result)
+            result = s;
+    return result;
+}
+
+std::string newKey() {
+    std::random_device seed;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(seed()));
+    return std::to_string(::getpid()) + "-" + buf;
+}
+
+// The sidecar and the slot it names, when both are whole.
+bool loadRecovery(const std::string& folder, const std::string& key, RecoveryData& out) {
+    std::vector<std::uint8_t> text;
+    if (!readFileBytes(sidecarPath(folder, key), kMaxSidecarBytes, text))
+        return false;
+    const json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        return false;
+    auto has = [&](const char* name, json::value_t type) {
+        return j.contains(name) && j[name].type() == type;
+    };
+    if (!j.contains("format") || !j["format"].is_number_integer() || j["format"].get<int>() != kFormat ||
+        !has("data", json::value_t::string) || !j.contains("size") || !j["size"].is_number_unsigned() ||
+        !has("fnv1a64", json::value_t::string) || !j.contains("written") ||
+        !j["written"].is_number_integer() || !j.contains("page") || !j["page"].is_number_integer() ||
+        !has("identity", json::value_t::object))
+        return false;
+    const std::string data = j["data"].get<std::string>();
+    if (data != slotName(key, 'a') && data != slotName(key, 'b'))
+        return false;
+    const json& id = j["identity"];
+    if (!id.contains("path") || !id.contains("lastFile") || !id.contains("named") ||
+        !id["named"].is_boolean() || !readPathValue(id["path"], out.identity.path) ||
+        !readPathValue(id["lastFile"], out.identity.lastFile))
+        return false;
+    out.identity.named = id["named"].get<bool>();
+    out.page = j["page"].get<int>();
+    out.written = static_cast<std::time_t>(j["written"].get<long long>());
+    if (!readFileBytes(folder + "/" + data, kMaxListBytes, out.bytes))
+        return false;
+    return out.bytes.size() == j["size"].get<std::uint64_t>() &&
+           hex64(fnv1a64(out.bytes)) == j["fnv1a64"].get<std::string>();
+}
+
+// True when `fd` still is the file at `path`: the lock was not taken on a
+// file that its owner removed meanwhile.
+bool sameFile(int fd, const std::string& path) {
+    struct stat a {
+    }, b{};
+    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+// ---- The running editor's recovery ------------------------------------------
+
+RecoveryStore::RecoveryStore(std::string folder, std::string key, int lockFd, WallClock clock)
+    : m_folder(std::move(folder)), m_key(std::move(key)), m_lockFd(lockFd), m_clock(std::move(clock)) {}
+
+Status RecoveryStore::open(const std::string& folder, std::unique_ptr<RecoveryStore>& out, WallClock clock) {
+    out.reset();
+    if (Status made = makeFolders(folder); !made)
+        return Status::fail("recovery: " + made.message());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string key = newKey();
+        // The lock file appears under its name only once it is locked, so
+        // that no other editor ever sees it free and takes it for a gone one.
+        const std::string temp = folder + "/." + key + ".lock.tmp";
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return Status::fail("recovery: " + describe(temp, errno));
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return Status::fail("recovery: " + describe(temp, err));
+        }
+        const int linked = ::link(temp.c_str(), lockPath(folder, key).c_str());
+        const int err = errno;
+        ::unlink(temp.c_str());
+        if (linked != 0) {
+            ::close(fd);
+            if (err == EEXIST)
+                continue;
+            return Status::fail("recovery: " + describe(lockPath(folder, key), err));
+        }
+        out.reset(new RecoveryStore(folder, key, fd, std::move(clock)));
+        return Status::ok();
+    }
+    return Status::fail("recovery: " + describe(folder, EEXIST));
+}
+
+RecoveryStore::~RecoveryStore() {
+    (void)removeKeyFiles(m_folder, m_key, true);
+    ::close(m_lockFd);
+}
+
+Status RecoveryStore::write(std::span<const std::uint8_t> bytes, const FileIdentity& identity, int page) {
+    const char slot = m_slot == 'a' ? 'b' : 'a';
+    if (Status s = replaceFileAtomically(m_folder + "/" + slotName(m_key, slot), bytes); !s)
+        return Status::fail("recovery: " + s.message());
+    json j;
+    j["format"] = kFormat;
+    j["data"] = slotName(m_key, slot);
+    j["size"] = static_cast<std::uint64_t>(bytes.size());
+    j["fnv1a64"] = hex64(fnv1a64(bytes));
+    j["written"] = static_cast<long long>(m_clock());
+    j["page"] = page;
+    j["identity"] = {{"path", pathValue(identity.path)},
+                     {"lastFile", pathValue(identity.lastFile)},
+                     {"named", identity.named}};
+    std::string text;
+    try {
+        text = j.dump(2) + "\n";
+    } catch (const json::exception& e) {
+        return Status::fail("recovery: " + sidecarPath(m_folder, m_key) + ": " + e.what());
+    }
+    const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (Status s = replaceFileAtomically(sidecarPath(m_folder, m_key), {p, text.size()}); !s)
+        return Status::fail("recovery: " + s.message());
+    m_slot = slot;
+    m_written = true;
+    return Status::ok();
+}
+
+Status RecoveryStore::discard() {
+    m_written = false;
+    return removeKeyFiles(m_folder, m_key, false);
+}
+
+// ---- Recoveries of gone editors ---------------------------------------------
+
+OrphanedRecovery::OrphanedRecovery(std::string folder, std::string key, int lockFd, RecoveryData data)
+    : m_folder(std::move(folder)), m_key(std::move(key)), m_lockFd(lockFd), m_data(std::move(data)) {}
+
+OrphanedRecovery::~OrphanedRecovery() {
+    ::close(m_lockFd);
+}
+
+Status OrphanedRecovery::remove() {
+    if (m_removed)
+        return Status::ok();
+    Status s = removeKeyFiles(m_folder, m_key, true);
+    m_removed = s.isOk();
+    return s;
+}
+
+Status OrphanedRecovery::moveToBackups(BackupStore& backups, std::string* created) {
+    const std::string stem = m_data.identity.named && !m_data.identity.path.empty() ? m_data.identity.path
+                                                                                    : std::string("unsaved");
+    if (Status kept = backups.keepList(stem, m_data.bytes, created); !kept)
+        return kept;
+    return remove();
+}
+
+Status findOrphanedRecoveries(const std::string& folder,
+                              std::vector<std::unique_ptr<OrphanedRecovery>>& out) {
+    out.clear();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        if (errno == ENOENT)
+            return Status::ok();
+        return Status::fail("recovery: " + describe(folder, errno));
+    }
+    std::set<std::string> keys;
+    while (const dirent* d = ::readdir(dir)) {
+        const std::string_view name = d->d_name;
+        if (name.starts_with('.'))
+            continue;
+        for (std::string_view suffix : {".lock", ".json", "-a.std", "-b.std"})
+            if (name.size() > suffix.size() && name.ends_with(suffix))
+                keys.insert(std::string(name.substr(0, name.size() - suffix.size())));
+    }
+    ::closedir(dir);
+
+    for (const std::string& key : keys) {
+        const std::string lock = lockPath(folder, key);
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !sameFile(fd, lock)) {
+            ::close(fd); // a running editor's, or just removed by its owner
+            continue;
+        }
+        RecoveryData data;
+        if (loadRecovery(folder, key, data)) {
+            out.push_back(
+                std::unique_ptr<OrphanedRecovery>(new OrphanedRecovery(folder, key, fd, std::move(data))));
+        } else {
+            (void)removeKeyFiles(folder, key, true);
+            ::close(fd);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a->data().written < b->data().written; });
+    return Status::ok();
+}
+
+} // namespace tovanel::safety

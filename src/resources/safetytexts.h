@@ -1,0 +1,65 @@
+#pragma once
+
+#include "messages.h"
+
+// The texts of the safety net: backups, recovery and the check after a write.
+namespace tovanel::res {
+
+// A save could not keep the old file first; "%1" is the reason. No is the default.
+inline constexpr MessageText kAskSaveWithoutBackup{
+    TOVANEL_TR("Message", "Yedek alınamadı: %1 Yine de kaydedilsin mi?"), kCaptionQuestion, I::Warning};
+// "%1" is the date and time the recovery was written.
+inline constexpr MessageText kAskRestoreRecovery{
+    TOVANEL_TR("Message", "Kaydedilmemiş değişiklikler bulundu (%1). Geri yüklensin mi?"), kCaptionQuestion,
+    I::Question};
+// The list read back after a write differs; "%1" is the first difference,
+// "%2" the backup that keeps what the receiver holds.
+inline constexpr MessageText kVerifyDifferent{
+    TOVANEL_TR("Message",
+               "Alıcıdaki liste yazılan listeden farklı: %1.\n\nAlıcıdan okunan liste yedek olarak "
+               "saklandı: %2"),
+    kCaptionWarning, I::Warning};
+// The read-back after a write failed; the write itself was told already.
+inline constexpr MessageText kVerifyNotRead{
+    TOVANEL_TR("Message", "Liste yazıldı, ancak doğrulamak için alıcıdan geri okunamadı."), kCaptionWarning,
+    I::Warning};
+// A list that came from or goes to the receiver could not be kept; "%1" is why.
+inline constexpr MessageText kReceiverBackupFailed{
+    TOVANEL_TR("Message", "Alıcının listesi yedeklenemedi: %1"), kCaptionWarning, I::Warning};
+// A declined recovery could not be moved into the backups; "%1" is why.
+inline constexpr MessageText kRecoveryNotMoved{
+    TOVANEL_TR("Message", "Kaydedilmemiş değişiklikler yedeklere taşınamadı: %1"), kCaptionWarning,
+    I::Warning};
+// Opening a backup failed; "%1" is why.
+inline constexpr MessageText kBackupFileUnreadable{TOVANEL_TR("Message", "Yedek okunamadı: %1"),
+                                                   kCaptionError, I::Error};
+
+inline constexpr char kStatusVerified[] = TOVANEL_TR("Status", "Alıcıdaki liste doğrulandı");
+inline constexpr char kSerialVerifyAfterWrite[] = TOVANEL_TR("Dialog", "Yazdıktan sonra doğrula");
+inline constexpr char kTipVerifyAfterWrite[] =
+    TOVANEL_TR("Tooltip", "Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.");
+inline constexpr char kVerifySettingsKey[] = "SerialPort/VerifyAfterWrite";
+// The retention limits, as settings; the defaults are the store's.
+inline constexpr char kBackupsPerNameKey[] = "Backups/PerName";
+inline constexpr char kBackupsTotalMegabytesKey[] = "Backups/TotalMegabytes";
+
+// The backups window.
+inline constexpr char kBackupsTitle[] = TOVANEL_TR("Backups", "Yedekler");
+inline constexpr char kBackupsDate[] = TOVANEL_TR("Backups", "Tarih");
+inline constexpr char kBackupsSource[] = TOVANEL_TR("Backups", "Kaynak");
+inline constexpr char kBackupsTv[] = TOVANEL_TR("Backups", "TV");
+inline constexpr char kBackupsRadio[] = TOVANEL_TR("Backups", "Radyo");
+inline constexpr char kBackupsSize[] = TOVANEL_TR("Backups", "Boyut");
+inline constexpr char kBackupsReceiver[] = TOVANEL_TR("Backups", "alıcı");
+// After "alıcı": what the receiver's backup holds.
+inline constexpr char kBackupsReceiverRead[] = TOVANEL_TR("Backups", "okunan");
+inline constexpr char kBackupsReceiverWritten[] = TOVANEL_TR("Backups", "yazılan");
+inline constexpr char kBackupsOpen[] = TOVANEL_TR("Backups", "Aç");
+inline constexpr char kBackupsCompare[] = TOVANEL_TR("Backups", "Karşılaştır");
+inline constexpr char kBackupsOpenFolder[] = TOVANEL_TR("Backups", "Klasörü aç");
+inline constexpr char kBackupsClose[] = TOVANEL_TR("Backups", "Kapat");
+// "%1" is the folder.
+inline constexpr char kBackupsFolder[] = TOVANEL_TR("Backups", "Klasör: %1");
+inline constexpr char kBackupsNone[] = TOVANEL_TR("Backups", "Henüz yedek yok.");
+
+} // namespace tovanel::res

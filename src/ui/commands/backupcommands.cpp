@@ -1,0 +1,78 @@
+#include "commands/backupcommands.h"
+
+#include "commands/filecommands.h"
+#include "commands/listoutputcommands.h"
+#include "commands/transfercommands.h"
+#include "database/tovaneldoc.h"
+#include "dialogs/backupsdlg.h"
+#include "document/listowner.h"
+#include "document/safetynet.h"
+#include "platform/commandrouter.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
+#include "resources/commandids.h"
+#include "resources/messages.h"
+#include "view/tovanelview.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tovanel::ui {
+
+BackupCommands::BackupCommands(CTovanelView& view)
+    : QObject(&view), m_view(view), m_output(new ListOutputCommands(view)) {}
+
+BackupCommands::~BackupCommands() {
+    delete m_window;
+}
+
+void BackupCommands::registerCommands(CommandRouter& router) {
+    router.setHandler(res::kCmdFileBackups, [this] { OnFileBackups(); });
+}
+
+void BackupCommands::OnFileBackups() {
+    const safety::BackupStore store = backupStore();
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(store.folder()));
+    if (m_window) {
+        // One window: asked again, it shows what the folder holds now.
+        m_window->setEntries(store.list(true));
+    } else {
+        m_window = new CBackupsDlg(folder, store.list(true), m_view.window());
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_window, &CBackupsDlg::openRequested, this, [this](const QString& path) {
+            if (openBackup(path) && m_window)
+                m_window->close();
+        });
+        connect(m_window, &CBackupsDlg::compareRequested, this, &BackupCommands::compareWithBackup);
+    }
+    m_window->setCompareEnabled(m_view.GetDocument().m_hasData);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+bool BackupCommands::openBackup(const QString& path) {
+    if (m_view.transferRunning()) {
+        m_view.transferCommands().refuseWhileRunning();
+        return false;
+    }
+    if (!m_view.confirmDiscardChanges())
+        return false;
+    CTovanelDoc& doc = m_view.GetDocument();
+    const std::unique_ptr<CTovanelDoc> fresh = readListFile(path, doc.prompter());
+    if (!fresh)
+        return false;
+    doc.CopyDatabaseFrom(*fresh);
+    doc.ClearClipboard();
+    // Unnamed, as a list read from the receiver: Save asks for a name and the
+    // dialog starts in the user's folder, not among the backups.
+    m_view.OnDatabaseReplaced(m_view.listOwner().receivedFile());
+    reportOutcome(&m_view, uiText("Status", res::kStatusOpened).arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void BackupCommands::compareWithBackup(const QString& path) {
+    m_output->compareWithFile(path);
+}
+
+} // namespace tovanel::ui

@@ -1,0 +1,46 @@
+#include "document/safetynet.h"
+
+#include "datafile/satellitefile.h"
+#include "platform/appsettings.h"
+#include "resources/safetytexts.h"
+#include "safety/folders.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace tovanel::ui {
+
+safety::BackupStore backupStore() {
+    AppSettings settings;
+    safety::BackupLimits limits;
+    bool ok = false;
+    const int perName = settings.value(QString::fromLatin1(res::kBackupsPerNameKey)).toInt(&ok);
+    if (ok && perName > 0)
+        limits.perName = static_cast<std::size_t>(perName);
+    const qlonglong megabytes =
+        settings.value(QString::fromLatin1(res::kBackupsTotalMegabytesKey)).toLongLong(&ok);
+    if (ok && megabytes > 0)
+        limits.totalBytes = static_cast<std::uint64_t>(megabytes) * 1024u * 1024u;
+    return safety::BackupStore(safety::defaultBackupFolder(), safety::localCalendarNow, limits);
+}
+
+Status backupBeforeSave(const QString& path) {
+    return backupStore().backupBeforeOverwrite(QFile::encodeName(path).toStdString());
+}
+
+Status keepReceiverList(const CTovanelDoc& doc, bool written, QString* created) {
+    std::string made;
+    const Status s = backupStore().keepReceiverList(datafile::encodeSatelliteFile(doc), written, &made);
+    if (created)
+        *created = QFile::decodeName(QByteArray::fromStdString(made));
+    return s;
+}
+
+QString reasonText(const Status& failure) {
+    QString text = QString::fromStdString(failure.message());
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+} // namespace tovanel::ui

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "database/blockmove.h"
+#include "database/tovaneldoc.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tovanel::ui {
+
+class CTovanelView;
+
+// Services chosen on a page: their table and their table positions,
+// ascending, whatever rows a filter or a sort put them on.
+struct ServiceSelection {
+    ServiceKind kind = ServiceKind::Tv;
+    std::vector<int> positions;
+    bool empty() const { return positions.empty(); }
+};
+
+// What the service list and the table page do to several selected services:
+// one implementation for both pages. Each action writes as one edit (one undo
+// step) and touches no widget; the page shows the result itself.
+class SelectionActions final {
+  public:
+    explicit SelectionActions(CTovanelView& view) : m_view(view) {}
+
+    // How the page shows the services where a move left them (`before` and
+    // `after` are table positions). It runs inside the move's step, so that
+    // the step ends with the services selected where they went and redo
+    // selects them there.
+    using ShowMoved = std::function<void(const std::vector<int>& before, const std::vector<int>& after)>;
+    void setShowMoved(ShowMoved show) { m_showMoved = std::move(show); }
+
+    // Alt+Up, Alt+Down, Alt+Home, Alt+End: the positions the services stand
+    // at afterwards; none when nothing moved.
+    std::optional<std::vector<int>> move(const ServiceSelection& selection, blockorder::MoveKind move) const;
+    // The selection, in table order, so that its first service stands at
+    // `target` (a drag: `gesture` non-zero joins the drag's step).
+    std::optional<std::vector<int>> moveTo(const ServiceSelection& selection, std::size_t target,
+                                           std::uint32_t gesture = 0) const;
+    // Ctrl+G, "Konuma taşı…": asks for the 1-based position of the first
+    // service (through `asker` when set, else a dialog) and moves there.
+    using PositionAsker = std::function<std::optional<int>(int maxPosition, int current)>;
+    std::optional<std::vector<int>> askAndMove(const ServiceSelection& selection,
+                                               const PositionAsker& asker) const;
+
+    // "Delete This Service?" or "Delete These N Services?".
+    bool confirmDelete(std::size_t count) const;
+    // Deletes the services with their favourite entries and reports it in
+    // the status bar; false when nothing was deleted.
+    bool remove(const ServiceSelection& selection) const;
+
+    // Sets the flag on every selected service, or clears it when all of them
+    // had it.
+    bool toggleFlag(const ServiceSelection& selection, CTovanelDoc::ServiceFlag flag) const;
+    // 0 when no selected service has the flag, 1 when all have it, 2 when some.
+    int flagState(const ServiceSelection& selection, CTovanelDoc::ServiceFlag flag) const;
+
+    // "Favori gruba ekle": appends the services the group lacks, in table
+    // order, up to 50 entries; says so when the group filled up first.
+    void addToGroup(const ServiceSelection& selection, int group) const;
+    // The groups that may take services of `kind` (those of that kind and the
+    // empty ones): (group, name).
+    std::vector<std::pair<int, QString>> groupsFor(ServiceKind kind) const;
+
+  private:
+    std::optional<std::vector<int>> apply(const ServiceSelection& selection,
+                                          const blockorder::BlockMove& move, std::uint32_t gesture) const;
+
+    CTovanelView& m_view;
+    ShowMoved m_showMoved;
+};
+
+// Says in the status bar that `count` services now start at `service`
+// (0-based).
+void reportMoved(QWidget* view, std::size_t count, int service);
+
+} // namespace tovanel::ui
