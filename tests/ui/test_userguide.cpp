@@ -22,6 +22,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -59,15 +60,22 @@ QString oneLine(const QString& text) {
 }
 
 // Each message a guide's message tables quote: the first cell of every row,
-// alternatives split at " / ".
+// alternatives split at " / ". The section and its tables' header rows are
+// titled in the guide's own language.
 QStringList quotedMessages(const QString& guide) {
     QStringList out;
-    const qsizetype from = guide.indexOf(QLatin1String("\n## Messages and what to do"));
+    qsizetype from = -1;
+    for (const char* heading : {"\n## Messages and what to do", "\n## İletiler ve yapılacaklar"})
+        if (from < 0)
+            from = guide.indexOf(QString::fromUtf8(heading));
     if (from < 0)
         return out;
     const qsizetype to = guide.indexOf(QLatin1String("\n## "), from + 1);
+    static const QStringList headerRows{QStringLiteral("| Message |"), QString::fromUtf8("| İleti |")};
     for (const QString& line : guide.mid(from, to - from).split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QLatin1String("| ")) || line.startsWith(QLatin1String("| Message |")))
+        const bool header = std::any_of(headerRows.begin(), headerRows.end(),
+                                        [&](const QString& h) { return line.startsWith(h); });
+        if (!line.startsWith(QLatin1String("| ")) || header)
             continue;
         const QString cell = line.mid(2, line.indexOf(QLatin1String(" |"), 2) - 2);
         for (const QString& m : cell.split(QLatin1String(" / ")))
