@@ -209,7 +209,7 @@ class TestUserGuide : public QObject {
         QCOMPARE(guide->windowTitle(), QString::fromUtf8("Kullanım kılavuzu"));
         QCOMPARE(button(), QStringLiteral("Tamam"));
         QVERIFY(
-            guide->browser()->toPlainText().contains(QStringLiteral("written for the Turkish interface")));
+            guide->browser()->toPlainText().contains(QString::fromUtf8("Türkçe arayüz için yazılmıştır")));
     }
 
     void shiftF1ShowsTheGuideWithItsPictures() {
@@ -232,11 +232,11 @@ class TestUserGuide : public QObject {
 
         // Rendered as Markdown, not shown as its source.
         const QTextDocument& doc = *guide->browser()->document();
-        QCOMPARE(doc.firstBlock().text(), QStringLiteral("Tovanel user guide"));
+        QCOMPARE(doc.firstBlock().text(), QString::fromUtf8("Tovanel kullanım kılavuzu"));
         QCOMPARE(doc.firstBlock().blockFormat().headingLevel(), 1);
         const QString text = doc.toPlainText();
-        for (const char* heading : {"The pages", "Reading from and writing to the receiver", "Editing",
-                                    "Undo", "Finding services", "Keys", "Messages and what to do"})
+        for (const char* heading : {"Sayfalar", "Alıcıdan okuma ve alıcıya yazma", "Düzenleme", "Geri alma",
+                                    "Servis bulma", "Tuşlar", "İletiler ve yapılacaklar"})
             QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
         QVERIFY(!text.contains(QStringLiteral("](")));
 
