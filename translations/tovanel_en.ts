@@ -1604,6 +1604,14 @@ The list read back from the receiver was kept as a backup: %2</translation>
         <source>Alıcıdaki liste doğrulandı</source>
         <translation>The receiver&apos;s list was verified</translation>
     </message>
+    <message>
+        <source>Son değişiklik geri alındı</source>
+        <translation>The last change was undone</translation>
+    </message>
+    <message>
+        <source>Geri alınan değişiklik yinelendi</source>
+        <translation>The undone change was redone</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -19,6 +19,7 @@ enum class UpdateRule {
     ServicePage,   // loaded and the TV or radio page shown
     SingleService, // unless a service page shows more than one selected row
     MoveSelection, // loaded and a service page shown, or the table page in list order
+    ServiceRows,   // loaded and a service page or the table page shown
 };
 
 struct CommandRule {
@@ -57,7 +58,7 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdEditRedo, UpdateRule::CanRedo, 0},
     // Search, duplicates and the reference order.
     {kCmdFindService, UpdateRule::Loaded, 0},
-    {kCmdNextDuplicate, UpdateRule::Loaded, 0},
+    {kCmdNextDuplicate, UpdateRule::ServiceRows, 0},
     {kCmdReorderLikeReference, UpdateRule::Loaded, 0},
     {kCmdExportList, UpdateRule::Loaded, 0},
     {kCmdPrintList, UpdateRule::Loaded, 0},

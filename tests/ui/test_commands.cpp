@@ -80,6 +80,7 @@ struct Frame {
         case res::UpdateRule::TvPage:
         case res::UpdateRule::ServicePage:
         case res::UpdateRule::MoveSelection:
+        case res::UpdateRule::ServiceRows:
             view().OnPageCommand(1);
             break;
         case res::UpdateRule::RadioPage:

@@ -107,6 +107,8 @@ class TestFeedback : public QObject {
         row("delete satellite", "Uydu silindi: Hotbird");
         row("remove favourite entries", "2 servis Haber grubundan çıkarıldı");
         row("favourite Alt+Down", "1 servis grupta 2. sıraya taşındı");
+        row("Ctrl+Z", "Son değişiklik geri alındı");
+        row("Ctrl+Y", "Geri alınan değişiklik yinelendi");
     }
     void commandsSayWhatTheyDid() {
         QFETCH(QString, command);
@@ -147,6 +149,13 @@ class TestFeedback : public QObject {
             QTest::keyClick(w.frame.get(), Qt::Key_C, Qt::ControlModifier);
             w.selectServices(2, 2);
             QTest::keyClick(w.frame.get(), Qt::Key_V, Qt::ControlModifier);
+        } else if (command == QLatin1String("Ctrl+Z") || command == QLatin1String("Ctrl+Y")) {
+            w.selectServices(3, 5);
+            QTest::keyClick(&w.list(), Qt::Key_End, Qt::AltModifier);
+            w.settle();
+            QTest::keyClick(w.frame.get(), Qt::Key_Z, Qt::ControlModifier);
+            if (command.endsWith(QLatin1Char('Y')))
+                QTest::keyClick(w.frame.get(), Qt::Key_Y, Qt::ControlModifier);
         } else if (command.startsWith(QLatin1String("Ctrl+"))) {
             w.selectServices(5, 5);
             QTest::keyClick(w.frame.get(), command.endsWith(QLatin1Char('X')) ? Qt::Key_X : Qt::Key_C,

@@ -205,7 +205,10 @@ class TestListOutput : public QObject {
                                     "TV: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
                                     "~ TV 2 -> 2. TV Two: name \"TV Two\" -> \"TV 2\"\n"
                                     "Radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
-                                    "- Radio 1. Radio One\n"));
+                                    "- Radio 1. Radio One\n"
+                                    "Favourite groups: 0 in both, 0 only in A, 0 only in B, 0 changed\n"
+                                    "Satellites: 2 in both, 0 only in A, 0 only in B, 0 changed\n"
+                                    "Transponders: 5 in both, 0 only in A, 0 only in B, 0 changed\n"));
         LanguageSwitch::instance().apply(Language::Turkish);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(report->windowTitle(), QString::fromUtf8("Dosya ile karşılaştır"));

@@ -5,6 +5,7 @@
 #include "loadeddoc.h"
 #include "pages/servicetablemodel.h"
 #include "pages/tablepage.h"
+#include "platform/appsettings.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "uitestsupport.h"
@@ -18,10 +19,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -110,6 +113,28 @@ struct Table {
         QTest::keyClick(&table(), static_cast<Qt::Key>(k), mods);
     }
     std::vector<int> selected() const { return page().selection().positions; }
+    // Right-clicks the header and clicks the menu entry titled `title`.
+    bool chooseFromHeaderMenu(const QString& title) const {
+        QHeaderView* h = table().horizontalHeader();
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (a->text() == title) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    chosen = true;
+                    return;
+                }
+            menu->close();
+        });
+        const int first = h->logicalIndexAt(5);
+        const QPoint at(h->sectionViewportPosition(first) + 5, h->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, h->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(h->viewport(), &event);
+        return chosen;
+    }
 };
 
 } // namespace
@@ -117,6 +142,9 @@ struct Table {
 class TestTablePage : public QObject {
     Q_OBJECT
   private slots:
+    // Each test starts with the header as a new user finds it.
+    void init() { AppSettings().clear(); }
+
     void f5ShowsTheTvTabOverTheForm() {
         Table t;
         QCOMPARE(t.view->viewPage(), kPageTable);
@@ -339,6 +367,101 @@ class TestTablePage : public QObject {
         QCOMPARE(t.model().index(0, kColFavourites).data().toString(), QStringLiteral("Haber"));
         QVERIFY(t.router.dispatch(res::kCmdEditUndo));
         QCOMPARE(t.model().index(0, kColFavourites).data().toString(), QString());
+    }
+
+    // Columns hidden from the header's menu, moved and resized come back so
+    // in the next editor; the menu shows them again.
+    void headerMenuAndColumnsAreRemembered() {
+        const QString cas = ServiceTableModel::columnTitle(kColScrambled);
+        {
+            Table t;
+            QHeaderView* h = t.table().horizontalHeader();
+            QVERIFY(!h->isSectionHidden(kColScrambled));
+            QVERIFY(t.chooseFromHeaderMenu(cas));
+            QVERIFY(h->isSectionHidden(kColScrambled));
+            h->moveSection(h->visualIndex(kColName), 0);
+            h->resizeSection(kColSatellite, 211);
+        }
+        Table again;
+        QHeaderView* h = again.table().horizontalHeader();
+        QVERIFY(h->isSectionHidden(kColScrambled));
+        QCOMPARE(h->visualIndex(kColName), 0);
+        QCOMPARE(h->sectionSize(kColSatellite), 211);
+        QVERIFY(again.chooseFromHeaderMenu(cas));
+        QVERIFY(!h->isSectionHidden(kColScrambled));
+    }
+
+    // A drag of the selected rows drops the block where the pointer is let
+    // go, as one undo step; a sorted view does not reorder the list.
+    void dragOfTheSelectionLandsOnTheRowAndIsOneStep() {
+        Table t;
+        t.click(1);
+        t.click(2, kColName, Qt::ShiftModifier); // çay TV, Alfa
+        QWidget* viewport = t.table().viewport();
+        const QPoint from = t.cell(1, kColName);
+        const QPoint to = t.cell(5, kColName);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, t.cell(3, kColName));
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        QCOMPARE(t.tvNames(),
+                 (std::vector<std::string>{"Zeta", "ılık", "Işık", "cem", "İa", "çay TV", "Alfa", "Beta"}));
+        QCOMPARE(t.selected(), (std::vector<int>{5, 6}));
+        QVERIFY(t.router.dispatch(res::kCmdEditUndo));
+        QCOMPARE(t.tvNames(), (std::vector<std::string>(kTvNames.begin(), kTvNames.end())));
+
+        t.clickHeader(kColName);
+        t.click(0);
+        t.click(1, kColName, Qt::ShiftModifier);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, t.cell(0, kColName));
+        QTest::mouseMove(viewport, t.cell(4, kColName));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, t.cell(4, kColName));
+        QCOMPARE(t.tvNames(), (std::vector<std::string>(kTvNames.begin(), kTvNames.end())));
+    }
+
+    // F7 walks the duplicates (same satellite, transponder and service id)
+    // by their places in the list, whatever the sort; a filter that hides the
+    // next one is cleared. Pages without service rows leave it disabled.
+    void f7WalksTheDuplicatesByListPlace() {
+        Table t;
+        for (std::size_t i = 0; i < t.doc->tvCount(); ++i)
+            t.doc->service(ServiceKind::Tv, i).setServiceId(static_cast<std::uint16_t>(100 + i));
+        // Satellite 0, transponder 0: Zeta (0) and Işık (4), Alfa (2) and İa (6).
+        t.doc->service(ServiceKind::Tv, 0).setServiceId(500);
+        t.doc->service(ServiceKind::Tv, 4).setServiceId(500);
+        t.doc->service(ServiceKind::Tv, 2).setServiceId(700);
+        t.doc->service(ServiceKind::Tv, 6).setServiceId(700);
+        t.clickHeader(kColName);
+        t.click(t.model().rowOfPosition(1)); // çay TV, no duplicate
+        QVERIFY(t.view->OnUpdateCommand(res::kCmdNextDuplicate).enabled);
+        std::vector<int> visited;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(t.router.dispatch(res::kCmdNextDuplicate));
+            visited.push_back(t.model().positionOfRow(t.table().currentIndex().row()));
+            QCOMPARE(t.selected(), std::vector<int>{visited.back()});
+        }
+        QCOMPARE(visited, (std::vector<int>{0, 4, 2, 6, 0}));
+        QVERIFY(t.prompter.shown.empty());
+
+        QTest::keyClicks(&t.page().nameFilter(), QStringLiteral("zeta"));
+        QCOMPARE(t.model().rowCount(), 1);
+        t.click(0);
+        QVERIFY(t.router.dispatch(res::kCmdNextDuplicate));
+        QVERIFY(t.page().nameFilter().text().isEmpty());
+        QCOMPARE(t.model().rowCount(), 8);
+        QCOMPARE(t.selected(), std::vector<int>{4});
+
+        // The radio tab has none: a notice, the selection stays.
+        QTest::mouseClick(&t.page().tabs(), Qt::LeftButton, {}, t.page().tabs().tabRect(1).center());
+        t.click(1);
+        QVERIFY(t.router.dispatch(res::kCmdNextDuplicate));
+        QCOMPARE(t.prompter.texts(), std::vector<std::string>{"Çift kayıtlı servis bulunamadı."});
+        QCOMPARE(t.selected(), std::vector<int>{1});
+
+        for (int page : {res::kCmdPageSatellite, res::kCmdPageFavorite}) {
+            QVERIFY(t.router.dispatch(page));
+            QVERIFY(!t.view->OnUpdateCommand(res::kCmdNextDuplicate).enabled);
+        }
     }
 };
 

@@ -189,6 +189,7 @@ void ListOwner::step(bool undo) {
     }
     showPlace(*place);
     emit historyChanged();
+    emit stepped(undo);
 }
 
 void ListOwner::showPlace(const EditPlace& place) {

@@ -114,6 +114,8 @@ class ListOwner final : public QObject {
     void fileChanged(const QString& shownPath);
     // A step was recorded, undone or redone, or the list was saved.
     void historyChanged();
+    // Undo (`undo`) or redo brought a step back.
+    void stepped(bool undo);
 
   private:
     // Records any change made outside a scope, so that the history and the

@@ -1,5 +1,6 @@
 #include "pages/selectionactions.h"
 
+#include "database/servicesearch.h"
 #include "document/listowner.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"
@@ -211,6 +212,24 @@ void SelectionActions::addToGroup(const ServiceSelection& selection, int group) 
     if (added && *added < missing)
         doc.prompter().message(res::withCount(res::kAddedToFullGroup, *added), res::kAddedToFullGroup.caption,
                                res::kAddedToFullGroup.icon);
+}
+
+std::optional<int> SelectionActions::nextDuplicate(ServiceKind kind, std::optional<int> current) const {
+    const CTovanelDoc& doc = m_view.GetDocument();
+    std::vector<std::size_t> order;
+    for (const std::vector<std::size_t>& group : findDuplicateServices(doc, kind))
+        order.insert(order.end(), group.begin(), group.end());
+    if (order.empty()) {
+        res::tell(doc.prompter(), res::kNoDuplicateServices);
+        return std::nullopt;
+    }
+    std::size_t next = 0;
+    if (current) {
+        const auto it = std::find(order.begin(), order.end(), static_cast<std::size_t>(*current));
+        if (it != order.end())
+            next = static_cast<std::size_t>(it - order.begin() + 1) % order.size();
+    }
+    return static_cast<int>(order[next]);
 }
 
 void reportMoved(QWidget* view, std::size_t count, int service) {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace tovanel::ui {
 
 class CTovanelView;
@@ -69,6 +71,12 @@ class SelectionActions final {
     // The groups that may take services of `kind` (those of that kind and the
     // empty ones): (group, name).
     std::vector<std::pair<int, QString>> groupsFor(ServiceKind kind) const;
+
+    // F7: the duplicate service after `current` (a table position), the
+    // groups of duplicates one after another, each in table order, from the
+    // first again after the last. None, and a message, when the table has no
+    // duplicates.
+    std::optional<int> nextDuplicate(ServiceKind kind, std::optional<int> current) const;
 
   private:
     std::optional<std::vector<int>> apply(const ServiceSelection& selection,

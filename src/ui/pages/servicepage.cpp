@@ -121,7 +121,6 @@ void ServicePage::registerCommands(CommandRouter& router) {
     router.setHandler(kCmdEditCut, [this] { OnEditCut(); });
     router.setHandler(kCmdEditPaste, [this] { OnEditPaste(); });
     router.setHandler(kCmdFindService, [this] { OnFindService(); });
-    router.setHandler(kCmdNextDuplicate, [this] { OnNextDuplicate(); });
     router.setHandler(kCmdMoveToPosition, [this] { OnMoveToPosition(); });
 }
 
@@ -360,22 +359,11 @@ void ServicePage::OnNextDuplicate() {
     const auto kind = shownKind();
     if (!kind || !m_view.GetDocument().m_hasData)
         return;
-    CTovanelDoc& doc = m_view.GetDocument();
-    // The groups one after another, each in table order.
-    std::vector<std::size_t> order;
-    for (const std::vector<std::size_t>& group : findDuplicateServices(doc, *kind))
-        order.insert(order.end(), group.begin(), group.end());
-    if (order.empty()) {
-        res::tell(doc.prompter(), res::kNoDuplicateServices);
+    const auto current = selectedService(*kind);
+    const auto next = m_actions.nextDuplicate(*kind, current ? std::optional<int>(static_cast<int>(*current)) : std::nullopt);
+    if (!next)
         return;
-    }
-    std::size_t next = 0;
-    if (const auto sel = selectedService(*kind)) {
-        const auto it = std::find(order.begin(), order.end(), *sel);
-        if (it != order.end())
-            next = static_cast<std::size_t>(it - order.begin() + 1) % order.size();
-    }
-    const int service = static_cast<int>(order[next]);
+    const int service = *next;
     CServiceListBox& list = m_view.serviceList();
     if (list.rowOfService(service) < 0)
         // The filter hides it: show the whole table again.

@@ -1,6 +1,7 @@
 #include "pages/tablepage.h"
 
 #include "database/usedtables.h"
+#include "dialogs/groupchecklistdlg.h"
 #include "export/csvwriter.h"
 #include "export/listrows.h"
 #include "platform/appsettings.h"
@@ -15,14 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -197,35 +195,6 @@ class TableCellDelegate final : public QStyledItemDelegate {
   private:
     Prompter& m_prompter;
 };
-
-std::optional<std::vector<int>> askGroups(QWidget* parent, const std::vector<std::pair<int, QString>>& groups,
-                                          const std::vector<int>& checked) {
-    QDialog dlg(parent);
-    dlg.setWindowTitle(uiText("Table", TOVANEL_TR("Table", "Favori gruplar")));
-    auto* list = new QListWidget(&dlg);
-    list->setToolTip(uiText("Table", TOVANEL_TR("Table", "İşaretli gruplar seçili servisleri tutar.")));
-    for (const auto& [group, name] : groups) {
-        auto* item = new QListWidgetItem(name, list);
-        item->setData(Qt::UserRole, group);
-        item->setCheckState(
-            std::find(checked.begin(), checked.end(), group) != checked.end() ? Qt::Checked : Qt::Unchecked);
-    }
-    auto* buttons = new QDialogButtonBox(&dlg);
-    buttons->addButton(uiText("Dialog", kOkText), QDialogButtonBox::AcceptRole);
-    buttons->addButton(uiText("Dialog", kCancelText), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
-    std::vector<int> result;
-    for (int r = 0; r < list->count(); ++r)
-        if (list->item(r)->checkState() == Qt::Checked)
-            result.push_back(list->item(r)->data(Qt::UserRole).toInt());
-    return result;
-}
 
 CTovanelDoc::ServiceFlag flagOfColumn(int column) {
     return column == kColLocked ? CTovanelDoc::ServiceFlag::Locked
@@ -642,6 +611,31 @@ void TablePage::moveToPosition() {
     m_actions.askAndMove(sel, m_askPosition);
 }
 
+void TablePage::nextDuplicate() {
+    if (!m_view.GetDocument().m_hasData)
+        return;
+    const int currentPosition = m_model->positionOfRow(m_table->currentIndex().row());
+    const auto next =
+        m_actions.nextDuplicate(kind(), currentPosition >= 0 ? std::optional<int>(currentPosition) : std::nullopt);
+    if (!next)
+        return;
+    if (m_model->rowOfPosition(*next) < 0) {
+        // A filter hides it: show the whole tab again.
+        m_filling = true;
+        {
+            const QSignalBlocker quiet(m_nameFilter);
+            m_nameFilter->clear();
+        }
+        m_model->setFilter({});
+        fillChoosers();
+        m_filling = false;
+    }
+    selectPositions({*next}, *next);
+    m_table->scrollTo(m_table->currentIndex());
+    m_table->setFocus(Qt::OtherFocusReason);
+    updateApplyOrder();
+}
+
 void TablePage::deleteSelection() {
     const ServiceSelection sel = selection();
     if (sel.empty() || !m_actions.confirmDelete(sel.positions.size()))
@@ -798,7 +792,7 @@ void TablePage::editFavourites() {
         chosen = m_checklist(groups, checked);
     } else {
         const RequestHold hold(m_view);
-        chosen = askGroups(this, groups, checked);
+        chosen = askFavouriteGroups(this, groups, checked);
     }
     if (!chosen)
         return;

@@ -83,6 +83,9 @@ class TablePage final : public QWidget, public PagePlace {
     void dropSelectionOn(int row);
     // Ctrl+G.
     void moveToPosition();
+    // F7: the next duplicate service of the tab shown becomes the one row
+    // selected; filters that hide it are cleared first.
+    void nextDuplicate();
     void setPositionAsker(SelectionActions::PositionAsker asker) { m_askPosition = std::move(asker); }
     // Delete: one question, then every selected service.
     void deleteSelection();

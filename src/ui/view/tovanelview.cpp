@@ -12,10 +12,12 @@
 #include "pages/tablepage.h"
 #include "platform/dataexchange.h"
 #include "platform/filechooser.h"
+#include "platform/language.h"
 #include "platform/qtprompter.h"
 #include "platform/statusreport.h"
 #include "platform/windowgeometry.h"
 #include "resources/commandrules.h"
+#include "resources/translate.h"
 #include "widgets/favoritelistbox.h"
 #include "widgets/servicelistbox.h"
 
@@ -65,6 +67,10 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     connect(m_owner.get(), &ListOwner::fileChanged, this,
             [this](const QString& shown) { reportFileName(this, shown); });
     connect(m_owner.get(), &ListOwner::historyChanged, this, &CTovanelView::historyChanged);
+    connect(m_owner.get(), &ListOwner::stepped, this, [this](bool undo) {
+        reportOutcome(this, undo ? uiText("Status", TOVANEL_TR("Status", "Son değişiklik geri alındı"))
+                                 : uiText("Status", TOVANEL_TR("Status", "Geri alınan değişiklik yinelendi")));
+    });
     m_fileCommands = std::make_unique<FileCommands>(*this);
     m_transferCommands = std::make_unique<TransferCommands>(*this);
     m_satellitePage->registerCommands(m_router);
@@ -73,26 +79,20 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     m_servicePage->connectControls();
     m_favoritePage->registerCommands(m_router);
     m_favoritePage->connectControls();
-    // Copy, find and the move to a position act on the page shown; on the
-    // table page they take its rows.
-    m_router.setHandler(res::kCmdEditCopy, [this] {
-        if (m_viewPage == kPageTable)
-            m_tablePage->copyRows();
-        else
-            m_servicePage->OnEditCopy();
-    });
-    m_router.setHandler(res::kCmdFindService, [this] {
-        if (m_viewPage == kPageTable)
-            m_tablePage->focusFilter();
-        else
-            m_servicePage->OnFindService();
-    });
-    m_router.setHandler(res::kCmdMoveToPosition, [this] {
-        if (m_viewPage == kPageTable)
-            m_tablePage->moveToPosition();
-        else
-            m_servicePage->OnMoveToPosition();
-    });
+    // Copy, find, the move to a position and the next duplicate act on the
+    // page shown; on the table page they take its rows.
+    const auto byPage = [this](int id, void (TablePage::*onTable)(), void (ServicePage::*onService)()) {
+        m_router.setHandler(id, [this, onTable, onService] {
+            if (m_viewPage == kPageTable)
+                (m_tablePage.get()->*onTable)();
+            else
+                (m_servicePage.get()->*onService)();
+        });
+    };
+    byPage(res::kCmdEditCopy, &TablePage::copyRows, &ServicePage::OnEditCopy);
+    byPage(res::kCmdFindService, &TablePage::focusFilter, &ServicePage::OnFindService);
+    byPage(res::kCmdMoveToPosition, &TablePage::moveToPosition, &ServicePage::OnMoveToPosition);
+    byPage(res::kCmdNextDuplicate, &TablePage::nextDuplicate, &ServicePage::OnNextDuplicate);
     m_fileCommands->registerCommands(m_router);
     m_router.setHandler(res::kCmdReorderLikeReference, [this] { ReorderLikeReference(*this); });
     m_transferCommands->registerCommands(m_router);
@@ -592,6 +592,10 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
     case res::UpdateRule::MoveSelection:
         return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1 ||
                            (m_pageFlags[kPageTable] == 1 && m_tablePage->inListOrder())),
+                false};
+    case res::UpdateRule::ServiceRows:
+        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1 ||
+                           m_pageFlags[kPageTable] == 1),
                 false};
     }
     return {};
