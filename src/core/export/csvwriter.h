@@ -20,6 +20,12 @@ std::string csvText(const ListRows& rows, TableChoice tables, CsvCells cells = C
 // One CSV field, quoted when it holds a comma, a quote, CR or LF.
 std::string csvField(std::string_view value);
 
+// One service's fields as a CSV line holds them, with `separator` between
+// them (',' for the file, '\t' for text pasted into a spreadsheet) and no
+// line end. A field that holds the separator, a quote, CR or LF is quoted.
+std::string serviceLine(const ServiceRow& row, const std::vector<GroupRow>& groups, CsvCells cells,
+                        char separator);
+
 inline constexpr std::string_view kCsvHeader =
     "table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,video_pid,audio_pid,pcr_pid,"
     "pmt_pid,scrambled,locked,skip,favourites";

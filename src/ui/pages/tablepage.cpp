@@ -202,14 +202,6 @@ CTovanelDoc::ServiceFlag flagOfColumn(int column) {
                                 : CTovanelDoc::ServiceFlag::Scrambled;
 }
 
-// A field of the copied text: a tab or a line break would split the row.
-QString cleanField(QString text) {
-    for (QChar& c : text)
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    return text;
-}
-
 } // namespace
 
 TablePage::TablePage(CTovanelView& view)
@@ -745,25 +737,11 @@ QString TablePage::clipboardText() const {
         if (p < 0)
             continue;
         const listexport::ServiceRow& row = rows.row(kind(), static_cast<std::size_t>(p) + 1);
-        QStringList f;
-        f << QString::fromUtf8(listexport::tableWord(row.kind)) << QString::number(row.position)
-          << cleanField(QString::fromStdString(row.name));
-        if (row.tuning)
-            f << cleanField(QString::fromStdString(row.tuning->satellite))
-              << QString::number(row.tuning->frequency) << QString(QLatin1Char(row.tuning->polarisation))
-              << QString::number(row.tuning->symbolRate);
-        else
-            f << QString() << QString() << QString() << QString();
-        f << QString::number(row.serviceId)
-          << (row.kind == ServiceKind::Tv ? QString::number(row.videoPid) : QString())
-          << QString::number(row.audioPid) << QString::number(row.pcrPid) << QString::number(row.pmtPid)
-          << QString::number(row.scrambled ? 1 : 0) << QString::number(row.locked ? 1 : 0)
-          << QString::number(row.skip ? 1 : 0);
-        QStringList groups;
-        for (const std::size_t g : row.groups)
-            groups << QString::fromStdString(rows.groups[g].name);
-        f << cleanField(groups.join(QLatin1Char(';')));
-        out += f.join(QLatin1Char('\t'));
+        // A spreadsheet takes the pasted text as the CSV file's cells: a
+        // name that would run as a formula is guarded, one holding a tab or
+        // a quote is quoted.
+        out += QString::fromStdString(
+            listexport::serviceLine(row, rows.groups, listexport::CsvCells::Guarded, '\t'));
         out += QLatin1Char('\n');
     }
     return out;

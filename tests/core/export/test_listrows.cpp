@@ -185,6 +185,29 @@ TEST(ListCsv, FavouritesAreEscapedAndFormulasDisarmedUnlessRaw) {
                         "radio,1,-5 dB,@Sat,10700,H,27500,100,,0,0,0,0,0,0,-Minus\r\n");
 }
 
+// The table page's copied rows: the same cells with tabs between them, so
+// a pasted tab or quote must not split or swallow a cell, and a comma is
+// plain text.
+TEST(ListCsv, TabLinesQuoteTabsAndQuotesAndGuardFormulas) {
+    const auto hostile = hostileNames();
+    const listexport::ListRows rows = listexport::buildListRows(*hostile);
+    const auto line = [&](ServiceKind kind, std::size_t position, listexport::CsvCells cells) {
+        return listexport::serviceLine(rows.row(kind, position), rows.groups, cells, '\t');
+    };
+    EXPECT_EQ(line(kTv, 1, listexport::CsvCells::Guarded),
+              "tv\t1\t'=SUM(A1)\t'@Sat\t10700\tH\t27500\t100\t0\t0\t0\t0\t0\t0\t0\tGrp\\;One");
+    EXPECT_EQ(line(kTv, 3, listexport::CsvCells::Guarded),
+              "tv\t3\t\"'\tT\"\t'@Sat\t10700\tH\t27500\t102\t0\t0\t0\t0\t0\t0\t0\t");
+    EXPECT_EQ(line(kTv, 3, listexport::CsvCells::Raw),
+              "tv\t3\t\"\tT\"\t@Sat\t10700\tH\t27500\t102\t0\t0\t0\t0\t0\t0\t0\t");
+    const auto quoted = quotedNames();
+    const listexport::ListRows quotedRows = listexport::buildListRows(*quoted);
+    const std::string tv = listexport::serviceLine(quotedRows.row(kTv, 1), quotedRows.groups,
+                                                   listexport::CsvCells::Guarded, '\t');
+    EXPECT_EQ(tv.substr(0, tv.find("\t10")), "tv\t1\t\"Say \"\"Hi\"\", Bob\"\tAstra, 19E");
+    EXPECT_EQ(tv.substr(tv.rfind('\t') + 1), "x,y");
+}
+
 TEST(ListCsv, TheVerticalTransponderShowsV) {
     auto doc = LoadedDocBuilder().satellite("Astra", 2).tv("V", 0, 1).build();
     test::satelliteBytes(*doc, 0)[42 + 8 + 1] = 0; // polarity bit of transponder 1
