@@ -3,7 +3,7 @@
 // and compared with its file) against the write itself, which runs on the
 // recovery's own thread.
 #include "datafile/satellitefile.h"
-#include "imagebuilder.h"
+#include "fulllists.h"
 #include "safety/backupstore.h"
 #include "safety/recoverystore.h"
 #include "tempdir.h"
@@ -17,29 +17,9 @@
 namespace tovanel {
 namespace {
 
-// Every table at capacity: 70 satellites of 170 transponders, 3,500 TV and
-// 1,500 radio services, 10 favourite groups of 50 entries.
-std::unique_ptr<CTovanelDoc> fullList() {
-    auto doc = test::makeDoc();
-    doc->setModelCode(1006);
-    for (std::size_t s = 0; s < layout::kSatelliteSlots; ++s)
-        test::laySatellite(*doc, s, "Sat " + std::to_string(s), layout::kTransponderSlots);
-    for (std::size_t i = 0; i < layout::kTvSlots; ++i)
-        test::layService(*doc, ServiceKind::Tv, i, "TV " + std::to_string(i),
-                         static_cast<std::uint8_t>(i % 70), static_cast<std::uint16_t>(i % 170));
-    for (std::size_t i = 0; i < layout::kRadioSlots; ++i)
-        test::layService(*doc, ServiceKind::Radio, i, "Radio " + std::to_string(i),
-                         static_cast<std::uint8_t>(i % 70), static_cast<std::uint16_t>(i % 170));
-    doc->setSatelliteCount(doc->CountLeadingSatellites());
-    doc->setTvCount(layout::kTvSlots);
-    doc->setRadioCount(layout::kRadioSlots);
-    doc->m_hasData = true;
-    return doc;
-}
-
 // A save over an existing file, as the editor's Save makes it.
 void BM_SaveFullList(benchmark::State& state) {
-    const auto doc = fullList();
+    const auto doc = test::capacityList();
     test::TempDir dir;
     const std::string path = dir.file("sat.std");
     datafile::writeSatelliteFileTo(*doc, path);
@@ -51,7 +31,7 @@ BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The same save with the backup first, retention included (the folder fills
 // to its 30 backups of the name within the first iterations and stays there).
 void BM_SaveFullListWithBackup(benchmark::State& state) {
-    const auto doc = fullList();
+    const auto doc = test::capacityList();
     test::TempDir dir;
     const std::string path = dir.file("sat.std");
     datafile::writeSatelliteFileTo(*doc, path);
@@ -66,7 +46,7 @@ BENCHMARK(BM_SaveFullListWithBackup)->Unit(benchmark::kMillisecond)->UseRealTime
 // The recovery's work on the user-interface thread: is the list still
 // unsaved (the image against the file's), then the list packed for the writer.
 void BM_RecoveryOnUiThread(benchmark::State& state) {
-    const auto doc = fullList();
+    const auto doc = test::capacityList();
     const auto onDisk = std::make_unique<CTovanelDoc::Image>(doc->image());
     for (auto _ : state) {
         benchmark::DoNotOptimize(*onDisk == doc->image());
@@ -77,7 +57,7 @@ BENCHMARK(BM_RecoveryOnUiThread)->Unit(benchmark::kMillisecond);
 
 // The write itself, on the recovery's thread: slot and sidecar, each flushed.
 void BM_RecoveryWriteOffThread(benchmark::State& state) {
-    const auto doc = fullList();
+    const auto doc = test::capacityList();
     const auto bytes = datafile::encodeSatelliteFile(*doc);
     test::TempDir dir;
     std::unique_ptr<safety::RecoveryStore> store;

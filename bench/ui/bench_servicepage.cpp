@@ -3,7 +3,7 @@
 // for a block of 500 selected services.
 #include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
-#include "imagebuilder.h"
+#include "fulllists.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
 #include "view/tovanelview.h"
@@ -16,7 +16,6 @@
 
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,33 +24,6 @@ using namespace tovanel;
 using namespace tovanel::ui;
 
 namespace {
-
-// 70 satellites, 3,500 TV and 1,500 radio services with shuffled names and
-// satellites, a third of them scrambled, ten favourite groups of 50.
-std::unique_ptr<CTovanelDoc> fullDoc(unsigned seed = 7) {
-    auto doc = test::makeDoc();
-    std::mt19937 rng(seed);
-    for (std::size_t s = 0; s < 70; ++s)
-        test::laySatellite(*doc, s, "Sat " + std::to_string(rng() % 1000), 20);
-    doc->setSatelliteCount(70);
-    for (std::size_t i = 0; i < 3500; ++i)
-        test::layService(*doc, ServiceKind::Tv, i, "Kanal " + std::to_string(rng() % 100000),
-                         static_cast<std::uint8_t>(rng() % 70), static_cast<std::uint16_t>(rng() % 20),
-                         i % 3 == 0 ? 0x4000 : 0);
-    for (std::size_t i = 0; i < 1500; ++i)
-        test::layService(*doc, ServiceKind::Radio, i, "Radyo " + std::to_string(rng() % 100000));
-    doc->setTvCount(3500);
-    doc->setRadioCount(1500);
-    for (std::size_t g = 0; g < 10; ++g) {
-        std::vector<std::pair<ServiceKind, std::int16_t>> entries;
-        for (int e = 0; e < 50; ++e)
-            entries.emplace_back(ServiceKind::Tv, static_cast<std::int16_t>(rng() % 3500));
-        test::layGroup(*doc, g, "Grup " + std::to_string(g), entries);
-    }
-    doc->image()[layout::kSystemSettingsOffset + 13] = 10;
-    doc->m_hasData = true;
-    return doc;
-}
 
 // The rows a drag runs over: all shown at once, so that no step needs the
 // autoscroll (whose timer a benchmark loop never runs).
@@ -112,7 +84,7 @@ int dragToAndFro(benchmark::State& state, const Editor& e, int moves) {
 
 // From the loaded file's bytes to the TV page painted.
 void BM_OpenFullListShowTvPage(benchmark::State& state) {
-    const std::vector<std::uint8_t> file = datafile::encodeSatelliteFile(*fullDoc());
+    const std::vector<std::uint8_t> file = datafile::encodeSatelliteFile(*test::shuffledFullList());
     Editor e;
     for (auto _ : state) {
         e.openOnTvPage(file);
@@ -130,7 +102,7 @@ void BM_PopupSort(benchmark::State& state) {
     unsigned seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc(seed++)));
+        e.openOnTvPage(datafile::encodeSatelliteFile(*test::shuffledFullList(seed++)));
         e.list().SetCurSel(100);
         e.paint();
         state.ResumeTiming();
@@ -147,7 +119,7 @@ BENCHMARK(BM_PopupSort)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillis
 // so that every step moves (the pointer never leaves the list).
 void BM_DragRowStep(benchmark::State& state) {
     Editor e;
-    e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc()));
+    e.openOnTvPage(datafile::encodeSatelliteFile(*test::shuffledFullList()));
     // Onto the next row, then once more over it: the position is recorded
     // one movement after the selection reached it.
     const int row = dragToAndFro(state, e, 2);
@@ -162,7 +134,7 @@ BENCHMARK(BM_DragRowStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 // painted.
 void BM_MoveBlockOf500(benchmark::State& state) {
     Editor e;
-    e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc()));
+    e.openOnTvPage(datafile::encodeSatelliteFile(*test::shuffledFullList()));
     int first = 875;
     std::vector<int> rows(500);
     for (int i = 0; i < 500; ++i)
@@ -185,7 +157,7 @@ BENCHMARK(BM_MoveBlockOf500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // there. The drag runs down 15 rows and back, inside the rows shown.
 void BM_DragBlockOf500RowStep(benchmark::State& state) {
     Editor e;
-    e.openOnTvPage(datafile::encodeSatelliteFile(*fullDoc()));
+    e.openOnTvPage(datafile::encodeSatelliteFile(*test::shuffledFullList()));
     std::vector<int> rows(500);
     for (int i = 0; i < 500; ++i)
         rows[static_cast<std::size_t>(i)] = i;

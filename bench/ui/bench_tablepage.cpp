@@ -1,7 +1,7 @@
 // The table page (F5) on a full list, offscreen: from the page command to the
 // TV tab painted, a header sort and a filter keystroke until repainted, and
 // "Sırayı listeye uygula" (with its undo outside the timing).
-#include "imagebuilder.h"
+#include "fulllists.h"
 #include "pages/servicetablemodel.h"
 #include "pages/tablepage.h"
 #include "platform/commandrouter.h"
@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,35 +27,8 @@ using namespace tovanel::ui;
 
 namespace {
 
-// 70 satellites, 3,500 TV and 1,500 radio services with shuffled names and
-// satellites, a third of them scrambled, ten favourite groups of 50.
-std::unique_ptr<CTovanelDoc> fullDoc(unsigned seed = 7) {
-    auto doc = test::makeDoc();
-    std::mt19937 rng(seed);
-    for (std::size_t s = 0; s < 70; ++s)
-        test::laySatellite(*doc, s, "Sat " + std::to_string(rng() % 1000), 20);
-    doc->setSatelliteCount(70);
-    for (std::size_t i = 0; i < 3500; ++i)
-        test::layService(*doc, ServiceKind::Tv, i, "Kanal " + std::to_string(rng() % 100000),
-                         static_cast<std::uint8_t>(rng() % 70), static_cast<std::uint16_t>(rng() % 20),
-                         i % 3 == 0 ? 0x4000 : 0);
-    for (std::size_t i = 0; i < 1500; ++i)
-        test::layService(*doc, ServiceKind::Radio, i, "Radyo " + std::to_string(rng() % 100000));
-    doc->setTvCount(3500);
-    doc->setRadioCount(1500);
-    for (std::size_t g = 0; g < 10; ++g) {
-        std::vector<std::pair<ServiceKind, std::int16_t>> entries;
-        for (int e = 0; e < 50; ++e)
-            entries.emplace_back(ServiceKind::Tv, static_cast<std::int16_t>(rng() % 3500));
-        test::layGroup(*doc, g, "Grup " + std::to_string(g), entries);
-    }
-    doc->image()[layout::kSystemSettingsOffset + 13] = 10;
-    doc->m_hasData = true;
-    return doc;
-}
-
 struct Editor {
-    std::unique_ptr<CTovanelDoc> doc = fullDoc();
+    std::unique_ptr<CTovanelDoc> doc = test::shuffledFullList();
     CommandRouter router;
     std::unique_ptr<CTovanelView> view;
     Editor() {
