@@ -8,6 +8,7 @@
 #include "app/userguidewnd.h"
 #include "cataloguereader.h"
 #include "commands/listoutputcommands.h"
+#include "dialogs/backupsdlg.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/serialportdlg.h"
@@ -15,6 +16,8 @@
 #include "dialogs/transponderdlg.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
+#include "pages/servicetablemodel.h"
+#include "pages/tablepage.h"
 #include "platform/appsettings.h"
 #include "platform/commandrouter.h"
 #include "platform/language.h"
@@ -44,6 +47,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -427,8 +431,8 @@ class TestLanguage : public QObject {
             std::unique_ptr<QMenu> popup(router.createPopupMenu(res::kListPopupMenu, submenu, frame));
             collectMenu(popup.get(), walk.texts);
         }
-        for (int page :
-             {res::kCmdPageSatellite, res::kCmdPageTv, res::kCmdPageRadio, res::kCmdPageFavorite}) {
+        for (int page : {res::kCmdPageSatellite, res::kCmdPageTv, res::kCmdPageRadio, res::kCmdPageFavorite,
+                         res::kCmdPageTable}) {
             QVERIFY(router.dispatch(page));
             walk.collect(frame);
         }
@@ -453,9 +457,23 @@ class TestLanguage : public QObject {
         walk.throughDialog("about", [&] { router.dispatch(res::kCmdAppAbout); });
         QVERIFY(router.dispatch(res::kCmdPageFavorite));
         walk.throughDialog("favourite group", [&] { router.dispatch(res::kCmdAddFavoriteGroup); });
+        QVERIFY(router.dispatch(res::kCmdPageTable));
+        TablePage& table = view.tablePage();
+        table.table().selectRow(0);
+        table.table().setCurrentIndex(table.model().index(0, kColFavourites));
+        walk.throughDialog("favourite groups", [&] { table.editFavourites(); });
         QCOMPARE(walk.dialogs,
                  (QStringList{"move to position", "service name", "new satellite", "new transponder",
-                              "transponder", "serial port", "about", "favourite group"}));
+                              "transponder", "serial port", "about", "favourite group", "favourite groups"}));
+        // The backups window, over a folder of this test's own.
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.path().string()));
+        QVERIFY(router.dispatch(res::kCmdFileBackups));
+        auto* backups = frame->findChild<CBackupsDlg*>();
+        QVERIFY(backups && backups->isVisible());
+        walk.collect(backups);
+        backups->close();
+        dataHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", dataHome);
 
         const test::Catalogue catalogue = test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE));
         const std::set<QString> foreign = test::wordsOnlyIn(catalogue, !english);
