@@ -480,10 +480,14 @@ class TestLanguage : public QObject {
         QVERIFY(foreign.count(english ? QStringLiteral("Yatay") : QStringLiteral("Horizontal")));
         const QStringList languageMenu{QString::fromUtf8("Türkçe"), QStringLiteral("English"),
                                        QStringLiteral("Dil / Language")};
+        // A folder's path is the file system's, not a text of either language.
+        const QString backupsFolder = QDir::toNativeSeparators(
+            QString::fromStdString((dir.path() / "tovanel" / "backups").string()));
         QStringList found;
-        for (const QString& t : walk.texts) {
+        for (QString t : walk.texts) {
             if (languageMenu.contains(t))
                 continue;
+            t.remove(backupsFolder);
             for (const QString& w : test::wordsOf({t}))
                 if (foreign.count(w))
                     found << w + QStringLiteral(" in \"") + t + QLatin1Char('"');
