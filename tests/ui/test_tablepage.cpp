@@ -329,6 +329,17 @@ class TestTablePage : public QObject {
         QCOMPARE(alfa[3], QStringLiteral("Astra"));
         QCOMPARE(lines[2].split(QLatin1Char('\t'))[2], QStringLiteral("Beta"));
         QVERIFY(!text.contains(QLatin1Char('\r')));
+
+        // A tab inside a name becomes a space, a quote makes the cell quoted,
+        // and a formula is guarded as in the CSV.
+        t.doc->service(ServiceKind::Tv, 7).setName("=B\t\"x\"");
+        t.click(t.model().rowOfPosition(7));
+        QVERIFY(t.router.dispatch(res::kCmdEditCopy));
+        const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(copied.size(), 3);
+        const QStringList cells = copied[1].split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 16);
+        QCOMPARE(cells[2], QStringLiteral("\"'=B \"\"x\"\"\""));
     }
 
     void applyOrderMakesTheShownOrderTheListsInOneStep() {

@@ -724,7 +724,14 @@ QString TablePage::clipboardText() const {
     if (!doc.m_hasData)
         return {};
     // The CSV's own rows, so that the text opens as the export would.
-    const listexport::ListRows rows = listexport::buildListRows(doc);
+    listexport::ListRows rows = listexport::buildListRows(doc);
+    // A tab or a line break inside a name would split the pasted row: it
+    // becomes a space.
+    const auto spaced = [](std::string& text) {
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    };
+    for (listexport::GroupRow& g : rows.groups)
+        spaced(g.name);
     QString out = QString::fromUtf8(listexport::kCsvHeader).replace(QLatin1Char(','), QLatin1Char('\t'));
     out += QLatin1Char('\n');
     const ServiceSelection sel = selection();
@@ -736,10 +743,13 @@ QString TablePage::clipboardText() const {
         const int p = m_model->positionOfRow(r);
         if (p < 0)
             continue;
-        const listexport::ServiceRow& row = rows.row(kind(), static_cast<std::size_t>(p) + 1);
+        listexport::ServiceRow row = rows.row(kind(), static_cast<std::size_t>(p) + 1);
+        spaced(row.name);
+        if (row.tuning)
+            spaced(row.tuning->satellite);
         // A spreadsheet takes the pasted text as the CSV file's cells: a
-        // name that would run as a formula is guarded, one holding a tab or
-        // a quote is quoted.
+        // name that would run as a formula is guarded, one holding a quote
+        // is quoted.
         out += QString::fromStdString(
             listexport::serviceLine(row, rows.groups, listexport::CsvCells::Guarded, '\t'));
         out += QLatin1Char('\n');
