@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <iostream>
 #include <memory>
@@ -48,7 +50,16 @@ struct PrintArgs {
     std::string file;
     std::string output;
     std::string table = "both";
+    std::string lang; // "tr", "en", or empty for the locale's
 };
+
+// The paper's language when none is asked for is the editor's default:
+// Turkish under a Turkish locale, English elsewhere.
+bool printsEnglish(const std::string& lang) {
+    if (!lang.empty())
+        return lang == "en";
+    return QLocale::system().language() != QLocale::Turkish;
+}
 
 int runPrint(const PrintArgs& args) {
     StderrPrompter prompter;
@@ -62,6 +73,12 @@ int runPrint(const PrintArgs& args) {
     static char name[] = "tovanel-cli";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    // The printed texts are Turkish at the source; only the PDF changes
+    // language, what the command itself says stays English.
+    QTranslator english;
+    if (printsEnglish(args.lang) && (!english.load(QString::fromLatin1(print::kEnglishCatalogue)) ||
+                                     !QCoreApplication::installTranslator(&english)))
+        return failWithQtMessages("print: the English texts could not be loaded");
 
     print::ListPrintHeader header;
     header.fileName = QFileInfo(QString::fromLocal8Bit(args.file)).fileName();
@@ -86,6 +103,10 @@ void addPrintCommands(CLI::App& app, CommandTable& table) {
     sub->add_option("-o,--output", args->output, "PDF file to write")->required();
     sub->add_option("--table", args->table, "tv, radio or both (the default)")
         ->check(CLI::IsMember({"tv", "radio", "both"}));
+    sub->add_option("--lang", args->lang,
+                    "Language of the printed texts, tr or en; by default Turkish under a Turkish locale, "
+                    "else English")
+        ->check(CLI::IsMember({"tr", "en"}));
     table.add(sub, [args] { return runPrint(*args); });
 }
 

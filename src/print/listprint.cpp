@@ -62,9 +62,8 @@ struct TableBlock {
 
 const QString kMark = QStringLiteral("✓");
 
-// The texts are translated where they stand: the editor installs its
-// catalogue, so the paper speaks the editor's language; the CLI has none and
-// prints the Turkish texts.
+// The texts are translated where they stand: the paper speaks whatever
+// catalogue is installed, the editor's language or the CLI's --lang.
 
 TableBlock serviceTable(const ListRows& rows, ServiceKind kind) {
     TableBlock t;

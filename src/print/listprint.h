@@ -16,6 +16,10 @@ class QPagedPaintDevice;
 // a QGuiApplication (for the fonts), never a widget or a display.
 namespace tovanel::print {
 
+// The English catalogue, compiled into this library. The printed texts are
+// Turkish at the source and come out in English once it is installed.
+inline constexpr char kEnglishCatalogue[] = ":/i18n/tovanel_en.qm";
+
 struct ListPrintHeader {
     QString fileName; // shown as the title
     QDate date;

@@ -270,7 +270,8 @@ TEST(CliPrint, ThePdfHoldsEveryNameOnASaneNumberOfPages) {
     std::vector<std::string> names;
     writeStd(list, *printable(300, 40, names));
     const std::string pdf = dir.file("list.pdf");
-    const CliResult r = runCli({"print", list, "-o", pdf});
+    // The Turkish texts, whatever the locale of the run.
+    const CliResult r = runCli({"print", list, "-o", pdf, "--lang", "tr"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
 
@@ -351,7 +352,7 @@ TEST(CliPrint, GroupsCountTheOtherTablesEntriesAndStderrStaysQuiet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         const std::string pdf = dir.file(std::string(c.table) + ".pdf");
-        const CliResult r = runCli({"print", list, "-o", pdf, "--table", c.table});
+        const CliResult r = runCli({"print", list, "-o", pdf, "--table", c.table, "--lang", "tr"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         const std::string text = capture("pdftotext '" + pdf + "' -");
@@ -367,6 +368,128 @@ TEST(CliPrint, GroupsCountTheOtherTablesEntriesAndStderrStaysQuiet) {
     }
     if (saved)
         ::setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
+}
+
+// The printed texts in each language, written out as a reader of the page
+// would look for them: the table's heading and columns, the group table's
+// columns, the count of the table left out, the empty group, the title's
+// lines and the page number of a one-page print of radioOnlyList().
+const std::vector<std::string> kTurkishTexts = {"Radyo Servisi",
+                                                "Uydu",
+                                                "Frekans",
+                                                "Kilitli",
+                                                "Atla",
+                                                "Tablo",
+                                                "Sıra",
+                                                "(boş)",
+                                                "Favori Gruplar",
+                                                "Sayfa 1 / 1",
+                                                "Tarih:",
+                                                "Favori grup:",
+                                                "1 TV servisi (bu çıktıda yok)"};
+const std::vector<std::string> kEnglishTexts = {"Radio Services",
+                                                "Satellite",
+                                                "Frequency",
+                                                "Locked",
+                                                "Skip",
+                                                "Table",
+                                                "Position",
+                                                "(empty)",
+                                                "Favourite Groups",
+                                                "Page 1 of 1",
+                                                "Date:",
+                                                "Favourite groups:",
+                                                "1 TV services (not in this print)"};
+
+// Printed with --table radio: a group with a TV entry counts it, an empty
+// group is called empty. No name spells any of the texts above.
+std::string radioOnlyList(const TempDir& dir) {
+    const std::string list = dir.file("list.std");
+    writeStd(list, *LoadedDocBuilder()
+                        .satellite("Astra", 1)
+                        .tv("Kanal A", 0, 0)
+                        .radio("FM Bir", 0, 0)
+                        .group("Karma", {{kTv, 0}, {kRadio, 0}})
+                        .group("Bos", {})
+                        .build());
+    return list;
+}
+
+// Every text of `expected` is on the page and none of `other`.
+void expectTexts(const std::string& text, const std::vector<std::string>& expected,
+                 const std::vector<std::string>& other) {
+    for (const std::string& e : expected)
+        EXPECT_NE(text.find(e), std::string::npos) << "missing: " << e;
+    for (const std::string& o : other)
+        EXPECT_EQ(text.find(o), std::string::npos) << "from the other language: " << o;
+}
+
+// --lang picks the words on the page, whatever the locale; only the page
+// changes: the command stays silent and the list's own names stay as they are.
+TEST(CliPrint, LangPutsThePagesTextsInTurkishOrEnglish) {
+    TempDir dir;
+    const std::string list = radioOnlyList(dir);
+    struct Case {
+        const char* lang;
+        const char* locale;
+        const std::vector<std::string>& expected;
+        const std::vector<std::string>& other;
+    } cases[] = {
+        {"tr", "en_US.UTF-8", kTurkishTexts, kEnglishTexts},
+        {"en", "tr_TR.UTF-8", kEnglishTexts, kTurkishTexts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ScopedEnv locale("LC_ALL", c.locale);
+        const std::string pdf = dir.file(std::string(c.lang) + ".pdf");
+        const CliResult r = runCli({"print", list, "-o", pdf, "--table", "radio", "--lang", c.lang});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+        const std::string text = capture("pdftotext '" + pdf + "' -");
+        expectTexts(text, c.expected, c.other);
+        for (const char* name : {"FM Bir", "1. Karma", "2. Bos", "Astra"})
+            EXPECT_NE(text.find(name), std::string::npos) << name;
+    }
+
+    // An unknown language is a usage error, told on stderr, and writes nothing.
+    const CliResult r = runCli({"print", list, "-o", dir.file("de.pdf"), "--lang", "de"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--lang"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("de.pdf")));
+}
+
+// Without --lang the page follows the locale as the editor does: Turkish
+// under a Turkish one, English under any other. The locale's name is read
+// from the environment as POSIX orders it (LC_ALL, then LC_MESSAGES, then
+// LANG; an empty one counts as unset), so tr_TR need not be installed.
+TEST(CliPrint, WithoutLangThePageFollowsTheLocale) {
+    TempDir dir;
+    const std::string list = radioOnlyList(dir);
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool turkish;
+    } cases[] = {
+        {"", "", "tr_TR.UTF-8", true},
+        {"", "", "C", false},
+        {"", "", "en_US.UTF-8", false},
+        {"", "", "", false},
+        {"tr_TR.UTF-8", "", "C", true},
+        {"C", "", "tr_TR.UTF-8", false},
+        {"", "tr_TR.UTF-8", "en_US.UTF-8", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("LC_ALL=") + c.lcAll + " LC_MESSAGES=" + c.lcMessages + " LANG=" + c.lang);
+        ScopedEnv all("LC_ALL", c.lcAll), messages("LC_MESSAGES", c.lcMessages), lang("LANG", c.lang);
+        const std::string pdf = dir.file(std::to_string(n++) + ".pdf");
+        const CliResult r = runCli({"print", list, "-o", pdf, "--table", "radio"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        expectTexts(capture("pdftotext '" + pdf + "' -"), c.turkish ? kTurkishTexts : kEnglishTexts,
+                    c.turkish ? kEnglishTexts : kTurkishTexts);
+    }
 }
 
 #endif // TOVANEL_CLI_PRINT
