@@ -7,6 +7,8 @@
 #include "fakechoosers.h"
 #include "loadeddoc.h"
 #include "pages/servicepage.h"
+#include "pages/servicetablemodel.h"
+#include "pages/tablepage.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
 #include "uitestsupport.h"
@@ -14,10 +16,13 @@
 #include "widgets/favoritelistbox.h"
 #include "widgets/servicelistbox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -103,6 +108,7 @@ class TestFeedback : public QObject {
         row("Ctrl+V", "Servis 3. konuma yapıştırıldı");
         row("Ctrl+C", "Servis kopyalandı: TV 05");
         row("rename in place", "Servisin yeni adı: Yeni Ad");
+        row("table rename in place", "Servisin yeni adı: Yeni Ad");
         row("delete transponder", "10700 MHz transponderi silindi");
         row("delete satellite", "Uydu silindi: Hotbird");
         row("remove favourite entries", "2 servis Haber grubundan çıkarıldı");
@@ -166,6 +172,17 @@ class TestFeedback : public QObject {
             QTest::keyClicks(w.list().nameEditor(), QStringLiteral("Yeni Ad"));
             QTest::keyClick(w.list().nameEditor(), Qt::Key_Return);
             w.settle();
+        } else if (command == QLatin1String("table rename in place")) {
+            QVERIFY(router.dispatch(res::kCmdPageTable));
+            QTableView& table = w.view().tablePage().table();
+            table.setCurrentIndex(table.model()->index(4, kColName));
+            QTest::keyClick(&table, Qt::Key_Return);
+            auto* editor = table.findChild<QLineEdit*>(QStringLiteral("tableCellEditor"));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("Yeni Ad"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
         } else if (command == QLatin1String("delete transponder")) {
             w.prompter.answers = {true, true};
             QVERIFY(router.dispatch(res::kCmdDeleteTransponder));

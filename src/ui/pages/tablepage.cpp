@@ -8,6 +8,8 @@
 #include "platform/dataexchange.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"
+#include "platform/statusreport.h"
+#include "resources/messages.h"
 #include "resources/translate.h"
 #include "view/tovanelview.h"
 #include "widgets/rowhelpers.h"
@@ -680,8 +682,11 @@ bool TablePage::storeCell(int position, int column, const QVariant& value) {
                 return stored;
             }()))
             return false;
-        EditScope scope(m_view);
-        s->setName(name);
+        {
+            EditScope scope(m_view);
+            s->setName(name);
+        }
+        reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(fromReceiverName(name)));
         break;
     }
     default: {
