@@ -322,7 +322,9 @@ void ListOutputCommands::showReport() {
 }
 
 bool ListOutputCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_report && event->type() == QEvent::LanguageChange)
+    // The type first: while the window is being destroyed, comparing with
+    // the pointer to it would read a half-destroyed dialog.
+    if (event->type() == QEvent::LanguageChange && watched == m_report)
         showReport();
     return QObject::eventFilter(watched, event);
 }
