@@ -1,5 +1,7 @@
 #include "platform/language.h"
 
+#include "listprint.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -45,7 +47,7 @@ bool LanguageSwitch::apply(Language language) {
     bool ok = true;
     if (language == Language::English) {
         // The tables hold the Turkish interface; English comes from the catalogue.
-        ok = m_app.load(QStringLiteral(":/i18n/tovanel_en.qm"));
+        ok = m_app.load(QString::fromLatin1(print::kEnglishCatalogue));
         if (ok)
             m_appInstalled = QCoreApplication::installTranslator(&m_app);
     } else {
