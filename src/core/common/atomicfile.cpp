@@ -28,21 +28,6 @@ std::string describe(const std::string& path, int err) {
     return path + ": " + std::strerror(err);
 }
 
-Status writeAll(int fd, std::span<const std::uint8_t> data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return Status::fail(std::strerror(errno));
-        }
-        if (n == 0)
-            return Status::fail("nothing was written");
-        data = data.subspan(static_cast<std::size_t>(n));
-    }
-    return Status::ok();
-}
-
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
@@ -111,6 +96,29 @@ void removeStaleTemporaries(const std::string& folder) {
 
 } // namespace
 
+Status writeAllTo(int fd, std::span<const std::uint8_t> data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::fail(std::strerror(errno));
+        }
+        if (n == 0)
+            return Status::fail("nothing was written");
+        data = data.subspan(static_cast<std::size_t>(n));
+    }
+    return Status::ok();
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 bool isSaveTemporaryName(std::string_view name) {
     const std::size_t tail = kTempMark.size() + kTempSuffixSize;
     if (name.size() < 2 + tail || name[0] != '.')
@@ -145,7 +153,7 @@ Status replaceFileAtomically(const std::string& path, std::span<const std::uint8
         ::close(fd);
         return fail(std::strerror(err));
     }
-    if (Status s = writeAll(fd, data); !s) {
+    if (Status s = writeAllTo(fd, data); !s) {
         ::close(fd);
         return fail(s.message());
     }
@@ -161,11 +169,7 @@ Status replaceFileAtomically(const std::string& path, std::span<const std::uint8
 
     // Make the rename itself durable; a failure here no longer risks the data.
     const std::string folder = folderOf(target);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder(folder);
     removeStaleTemporaries(folder);
     return Status::ok();
 }

@@ -22,6 +22,14 @@ namespace tovanel {
 // once they are a day old.
 Status replaceFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 
+// Writes the whole of `data` to `fd`, again after a signal; the message
+// names the cause.
+Status writeAllTo(int fd, std::span<const std::uint8_t> data);
+
+// Makes the entries of `folder` (a rename or a link just made in it)
+// durable; a failure is ignored, since the data itself is already on disk.
+void syncFolder(const std::string& folder);
+
 // True for a name of our temporaries (".NAME.tmp-XXXXXX").
 bool isSaveTemporaryName(std::string_view name);
 

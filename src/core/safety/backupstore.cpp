@@ -104,29 +104,6 @@ bool newerFirst(const BackupEntry& a, const BackupEntry& b) {
     return a.fileName > b.fileName;
 }
 
-Status writeAllTo(int fd, std::span<const std::uint8_t> data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return Status::fail(std::strerror(errno));
-        }
-        if (n == 0)
-            return Status::fail(std::strerror(ENOSPC));
-        data = data.subspan(static_cast<std::size_t>(n));
-    }
-    return Status::ok();
-}
-
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 void removeStaleTemporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
