@@ -34,16 +34,6 @@ using namespace tovanel::ui;
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray encode(const CTovanelDoc& doc) {
-    const std::vector<std::uint8_t> b = datafile::encodeSatelliteFile(doc);
-    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-}
-
 // The editor as a user has it, with two lists on disk: a.std and b.std.
 struct Editor {
     QTemporaryDir dir{test::scratchBase() + QStringLiteral("/tovanel-faults-XXXXXX")};
@@ -97,7 +87,8 @@ struct Editor {
     // the file the pane names.
     bool markAgreesWithDisk() {
         const QString file = pane();
-        const bool equal = !file.isEmpty() && QFileInfo::exists(file) && readFile(file) == encode(*doc);
+        const bool equal =
+            !file.isEmpty() && QFileInfo::exists(file) && test::fileBytes(file) == test::stdBytes(*doc);
         return view().isModified() != equal;
     }
     QString written(const QString& path) const {
@@ -134,7 +125,7 @@ class TestHistoryFaults : public QObject {
         Editor e;
         e.open(e.a);
         e.open(e.b);
-        const QByteArray bBefore = readFile(e.b);
+        const QByteArray bBefore = test::fileBytes(e.b);
         const QString c = e.dir.filePath(QStringLiteral("c.std"));
         e.saveAs(c);
         const QString cWritten = e.written(c);
@@ -149,8 +140,8 @@ class TestHistoryFaults : public QObject {
         QVERIFY(e.view().isModified());
         e.prompter.answers = {true};
         e.run(res::kCmdFileSave);
-        QCOMPARE(readFile(e.b), bBefore);
-        QCOMPARE(readFile(cWritten), encode(*e.doc));
+        QCOMPARE(test::fileBytes(e.b), bBefore);
+        QCOMPARE(test::fileBytes(cWritten), test::stdBytes(*e.doc));
         QVERIFY(e.markAgreesWithDisk());
     }
 

@@ -150,16 +150,6 @@ class Model {
 
 const char* const kAnswerNames[] = {"yes", "no", "cancel"};
 
-QByteArray encode(const CTovanelDoc& doc) {
-    const std::vector<std::uint8_t> bytes = datafile::encodeSatelliteFile(doc);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class Machine {
   public:
     // `realReceive`: reads from the receiver go through the emulator program
@@ -188,7 +178,7 @@ class Machine {
             const QString path = m_dir.filePath(QStringLiteral("list%1.std").arg(i));
             test::writeStd(*list, path);
             m_files.push_back(path);
-            m_disk[path] = readFile(path);
+            m_disk[path] = test::fileBytes(path);
         }
         // The list the editor starts with has no file: a list of its own.
         m_model.base = snap(*m_doc);
@@ -892,7 +882,7 @@ class Machine {
         const Snapshot& now = m_model.now();
         std::copy(now.image.begin(), now.image.end(), doc->image().begin());
         now.counts.applyTo(*doc);
-        m_disk[written] = encode(*doc);
+        m_disk[written] = test::stdBytes(*doc);
         m_model.typing.reset();
     }
 
@@ -913,7 +903,7 @@ class Machine {
         const QString file = m_fileOf[m_model.list()];
         if (file.isEmpty())
             return true;
-        return !m_disk.contains(file) || m_disk[file] != encode(*m_doc);
+        return !m_disk.contains(file) || m_disk[file] != test::stdBytes(*m_doc);
     }
 
     // "Save changes?" when something can be lost; true when the command goes on.
@@ -956,7 +946,7 @@ class Machine {
         if (!goesOn)
             return what;
         auto list = test::makeDoc();
-        const QByteArray bytes = readFile(path);
+        const QByteArray bytes = test::fileBytes(path);
         datafile::loadSatelliteFile(*list, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                      static_cast<std::size_t>(bytes.size())));
         const Snapshot s = arrived(*list);
@@ -1064,7 +1054,7 @@ class Machine {
                 return "a file appeared without a save: " + name.toStdString();
         }
         for (const auto& [path, bytes] : m_disk) {
-            if (readFile(path) != bytes)
+            if (test::fileBytes(path) != bytes)
                 return QFileInfo(path).fileName().toStdString() + " does not hold what was last saved there";
         }
         // The satellite page shows the document: every satellite, the
@@ -1098,7 +1088,7 @@ class Machine {
         // The mark against the disk and the pane.
         const QString pane = m_frame->filePane()->toolTip();
         const bool exists = !pane.isEmpty() && QFileInfo::exists(pane);
-        const bool equal = exists && readFile(pane) == encode(*m_doc);
+        const bool equal = exists && test::fileBytes(pane) == test::stdBytes(*m_doc);
         const bool modified = view().isModified();
         if (m_doc->m_hasData && modified == equal)
             return std::string("the mark is ") + (modified ? "on" : "off") + " while the list " +

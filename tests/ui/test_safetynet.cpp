@@ -45,16 +45,6 @@ using namespace tovanel::ui;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray docBytes(const CTovanelDoc& doc) {
-    const auto bytes = datafile::encodeSatelliteFile(doc);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
 QStringList filesIn(const QString& folder, const QString& pattern = QStringLiteral(".*")) {
     QStringList found;
     const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
@@ -169,7 +159,7 @@ int runEditorChild(int argc, char** argv) {
     if (!written.wait(30000))
         return 5;
     QFile shown(QString::fromLocal8Bit(argv[5]));
-    if (!shown.open(QIODevice::WriteOnly) || shown.write(docBytes(app.document())) < 0)
+    if (!shown.open(QIODevice::WriteOnly) || shown.write(test::stdBytes(app.document())) < 0)
         return 6;
     shown.close();
     std::fputs("ready\n", stdout);
@@ -209,7 +199,7 @@ class TestSafetyNet : public QObject {
     void killedEditorIsRecovered() {
         QTemporaryDir dir;
         const QString list = demoCopy(dir), shown = dir.path() + "/shown.std";
-        const QByteArray original = fileBytes(list);
+        const QByteArray original = test::fileBytes(list);
         EditorChild child(list, shown);
         QVERIFY(child.ready());
 
@@ -227,8 +217,8 @@ class TestSafetyNet : public QObject {
         QVERIFY2(asked.match(QString::fromStdString(f.prompter.shown[0].text)).hasMatch(),
                  f.prompter.shown[0].text.c_str());
         QVERIFY(!f.prompter.shown[0].defaultNo);
-        QCOMPARE(docBytes(*f.doc), fileBytes(shown));
-        QVERIFY(docBytes(*f.doc) != original);
+        QCOMPARE(test::stdBytes(*f.doc), test::fileBytes(shown));
+        QVERIFY(test::stdBytes(*f.doc) != original);
         QCOMPARE(f.view().documentFile().path, list);
         QVERIFY(f.view().documentFile().named);
         QCOMPARE(int(f.view().viewPage()), int(kPageTv));
@@ -237,11 +227,11 @@ class TestSafetyNet : public QObject {
 
         // Ctrl+S writes the file it came from, keeping the old bytes first.
         f.run(res::kCmdFileSave);
-        QCOMPARE(fileBytes(list), fileBytes(shown));
+        QCOMPARE(test::fileBytes(list), test::fileBytes(shown));
         QVERIFY(!f.view().isModified());
         const QStringList kept = filesIn(backupsFolder());
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(fileBytes(kept[0]), original);
+        QCOMPARE(test::fileBytes(kept[0]), original);
 
         // Nothing is offered twice.
         Frame again;
@@ -266,7 +256,7 @@ class TestSafetyNet : public QObject {
         const QStringList kept = filesIn(backupsFolder(), QRegularExpression::escape(stem) +
                                                               QStringLiteral(R"(-\d{8}-\d{6}\.std)"));
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(fileBytes(kept[0]), fileBytes(shown));
+        QCOMPARE(test::fileBytes(kept[0]), test::fileBytes(shown));
         Frame again;
         QVERIFY(!offerRecoveries(again.view(), again.prompter, recoveryFolder()));
         QVERIFY(again.prompter.shown.empty());
@@ -277,7 +267,7 @@ class TestSafetyNet : public QObject {
     void saveAsksWhenTheBackupCannotBeWritten() {
         QTemporaryDir dir;
         const QString list = demoCopy(dir);
-        const QByteArray original = fileBytes(list);
+        const QByteArray original = test::fileBytes(list);
         const QString blocker = dir.path() + "/blocker";
         QFile b(blocker);
         QVERIFY(b.open(QIODevice::WriteOnly));
@@ -297,12 +287,12 @@ class TestSafetyNet : public QObject {
         QVERIFY2(text.contains(QStringLiteral("Not a directory")), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral(". Yine de kaydedilsin mi?")));
         QVERIFY(f.prompter.shown[0].defaultNo);
-        QCOMPARE(fileBytes(list), original);
+        QCOMPARE(test::fileBytes(list), original);
         QVERIFY(f.view().isModified());
 
         f.prompter.answers = {true};
         f.run(res::kCmdFileSave);
-        QCOMPARE(fileBytes(list), docBytes(*f.doc));
+        QCOMPARE(test::fileBytes(list), test::stdBytes(*f.doc));
         QVERIFY(!f.view().isModified());
     }
 
@@ -318,16 +308,16 @@ class TestSafetyNet : public QObject {
         const char* names[] = {"Bir", "Iki", "Uc"};
         for (const char* name : names) {
             f.doc->satellite(0).setName(name);
-            replaced.push_back(fileBytes(list));
+            replaced.push_back(test::fileBytes(list));
             f.run(res::kCmdFileSave);
-            QVERIFY(fileBytes(list) != replaced.back());
+            QVERIFY(test::fileBytes(list) != replaced.back());
         }
         const QStringList kept = filesIn(backupsFolder());
         QCOMPARE(kept.size(), 2);
         // Within one second the names carry -2, -3; either way age orders them.
         std::vector<QByteArray> keptBytes;
         for (const QString& k : kept)
-            keptBytes.push_back(fileBytes(k));
+            keptBytes.push_back(test::fileBytes(k));
         QVERIFY(std::find(keptBytes.begin(), keptBytes.end(), replaced[0]) == keptBytes.end());
         QVERIFY(std::find(keptBytes.begin(), keptBytes.end(), replaced[1]) != keptBytes.end());
         QVERIFY(std::find(keptBytes.begin(), keptBytes.end(), replaced[2]) != keptBytes.end());
@@ -393,7 +383,7 @@ class TestSafetyNet : public QObject {
     void backupsWindow() {
         QTemporaryDir dir;
         const QString list = demoCopy(dir);
-        const QByteArray original = fileBytes(list);
+        const QByteArray original = test::fileBytes(list);
         Frame f;
         f.open(list);
         f.edit();
@@ -420,7 +410,7 @@ class TestSafetyNet : public QObject {
         QVERIFY(report->toPlainText().contains(QStringLiteral("B: ") + w.selectedPath()));
 
         w.openButton()->click();
-        QCOMPARE(docBytes(*f.doc), original);
+        QCOMPARE(test::stdBytes(*f.doc), original);
         QVERIFY(!f.view().documentFile().named);
         // Ctrl+S asks for a name rather than writing over anything.
         f.chooser.saveAnswers.push_back(std::nullopt);

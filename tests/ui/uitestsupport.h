@@ -7,6 +7,7 @@
 #include "fakeprompter.h"
 #include "imagebuilder.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -56,6 +57,18 @@ inline bool writeStd(const CTovanelDoc& doc, const QString& path) {
         return false;
     return f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
            static_cast<qint64>(bytes.size());
+}
+
+// The bytes of the file at `path`; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The document as the bytes of a satellite data file.
+inline QByteArray stdBytes(const CTovanelDoc& doc) {
+    const std::vector<std::uint8_t> bytes = datafile::encodeSatelliteFile(doc);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace tovanel::test
