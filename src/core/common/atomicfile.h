@@ -30,6 +30,11 @@ Status writeAllTo(int fd, std::span<const std::uint8_t> data);
 // durable; a failure is ignored, since the data itself is already on disk.
 void syncFolder(const std::string& folder);
 
+// Removes temporaries of ours (see isSaveTemporaryName) that a killed save
+// left in `folder` a day ago or more; a file that is not plainly ours
+// (another owner, not a regular file) stays.
+void removeStaleTemporaries(const std::string& folder);
+
 // True for a name of our temporaries (".NAME.tmp-XXXXXX").
 bool isSaveTemporaryName(std::string_view name);
 

@@ -29,8 +29,6 @@ constexpr std::string_view kWrittenSuffix = "-written";
 constexpr std::size_t kStampSize = 15; // YYYYMMDD-HHMMSS
 constexpr std::size_t kMaxStemBytes = 200;
 constexpr int kMaxSequence = 9999;
-// Temporaries of a killed backup are removed once they are this old.
-constexpr std::time_t kStaleTemporarySeconds = 24 * 60 * 60;
 
 std::string describe(const std::string& path, int err) {
     return path + ": " + std::strerror(err);
@@ -102,22 +100,6 @@ bool newerFirst(const BackupEntry& a, const BackupEntry& b) {
     if (a.sequence != b.sequence)
         return a.sequence > b.sequence;
     return a.fileName > b.fileName;
-}
-
-void removeStaleTemporaries(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    const std::time_t now = std::time(nullptr);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!isSaveTemporaryName(entry->d_name))
-            continue;
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            now - st.st_mtime > kStaleTemporarySeconds)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::closedir(dir);
 }
 
 void readCounts(BackupEntry& e) {
