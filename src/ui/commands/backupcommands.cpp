@@ -58,12 +58,8 @@ bool BackupCommands::openBackup(const QString& path) {
     }
     if (!m_view.confirmDiscardChanges())
         return false;
-    CTovanelDoc& doc = m_view.GetDocument();
-    const std::unique_ptr<CTovanelDoc> fresh = readListFile(path, doc.prompter());
-    if (!fresh)
+    if (!m_view.fileCommands().loadFile(path))
         return false;
-    doc.CopyDatabaseFrom(*fresh);
-    doc.ClearClipboard();
     // Unnamed, as a list read from the receiver: Save asks for a name and the
     // dialog starts in the user's folder, not among the backups.
     m_view.OnDatabaseReplaced(m_view.listOwner().receivedFile());

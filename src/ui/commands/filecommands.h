@@ -60,6 +60,11 @@ class FileCommands final : public QObject {
     // The file named on the command line, once the view is initialised.
     void OpenAtStartup(const QString& path);
 
+    // Reads the file into a document of its own and, when it was read, makes
+    // it the list: a refused file leaves the list as it was. The list's file
+    // is the caller's to announce.
+    bool loadFile(const QString& path);
+
     RecentFileList& recentFiles() { return m_recent; }
     QMenu* fileMenu() const { return m_menu; }
 
@@ -68,7 +73,6 @@ class FileCommands final : public QObject {
     // the open ends.
     bool confirmReplace();
     bool openPath(const QString& path);
-    bool loadFile(const QString& path);
     bool saveAsDialog();
     // Writes under `path` with its model tag; `confirmed` is a file the user
     // already agreed to replace. False when nothing was written.

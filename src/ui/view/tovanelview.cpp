@@ -68,8 +68,9 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
             [this](const QString& shown) { reportFileName(this, shown); });
     connect(m_owner.get(), &ListOwner::historyChanged, this, &CTovanelView::historyChanged);
     connect(m_owner.get(), &ListOwner::stepped, this, [this](bool undo) {
-        reportOutcome(this, undo ? uiText("Status", TOVANEL_TR("Status", "Son değişiklik geri alındı"))
-                                 : uiText("Status", TOVANEL_TR("Status", "Geri alınan değişiklik yinelendi")));
+        reportOutcome(this, undo
+                                ? uiText("Status", TOVANEL_TR("Status", "Son değişiklik geri alındı"))
+                                : uiText("Status", TOVANEL_TR("Status", "Geri alınan değişiklik yinelendi")));
     });
     m_fileCommands = std::make_unique<FileCommands>(*this);
     m_transferCommands = std::make_unique<TransferCommands>(*this);
@@ -181,27 +182,24 @@ void CTovanelView::forgetDatabaseState() {
     m_values.loopMode = -1;
 }
 
+void CTovanelView::showArrivedList() {
+    // What a list needs before any page shows it is written here, inside the
+    // load's step: a fill only shows.
+    if (m_doc.m_hasData)
+        addDefaultFavoriteGroups(m_doc);
+    forgetDatabaseState();
+    OnPageCommand(kPageSatellite);
+    if (m_doc.m_hasData)
+        m_satellitePage->FillSatelliteCombo();
+}
+
 void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
-    m_owner->listArrived(std::move(arrived), [this] {
-        // What a list needs before any page shows it is written here, inside
-        // the load's step: a fill only shows.
-        if (m_doc.m_hasData)
-            addDefaultFavoriteGroups(m_doc);
-        forgetDatabaseState();
-        OnPageCommand(kPageSatellite);
-        if (m_doc.m_hasData)
-            m_satellitePage->FillSatelliteCombo();
-    });
+    m_owner->listArrived(std::move(arrived), [this] { showArrivedList(); });
 }
 
 void CTovanelView::OnDatabaseRecovered(DocumentFile file, int page) {
     m_owner->listRecovered(std::move(file), [this, page] {
-        if (m_doc.m_hasData)
-            addDefaultFavoriteGroups(m_doc);
-        forgetDatabaseState();
-        OnPageCommand(kPageSatellite);
-        if (m_doc.m_hasData)
-            m_satellitePage->FillSatelliteCombo();
+        showArrivedList();
         if (page > kPageSatellite && page <= kPageFavorite)
             OnPageCommand(page);
     });

@@ -141,6 +141,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     // Empties the lists and combo boxes that show the database and clears
     // every pending request; the next fill starts from nothing.
     void forgetDatabaseState();
+    // A list just loaded, read or recovered: its default groups, then page 0.
+    void showArrivedList();
 
     // ---- The edit hook -------------------------------------------------------
     // Every write into the image from the editor runs inside an EditScope;
