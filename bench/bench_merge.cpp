@@ -16,8 +16,8 @@ namespace tovanel {
 namespace {
 
 // A full list and the same list as a friend has it: every tenth service with
-// another id (missing), every seventh with another PMT PID (present with
-// other values).
+// another id and name (missing), every seventh with another PMT PID (present
+// with other values).
 struct FullPair {
     std::unique_ptr<CTovanelDoc> yours = test::shuffledFullList(7);
     std::unique_ptr<CTovanelDoc> other = test::shuffledFullList(7);
@@ -25,9 +25,10 @@ struct FullPair {
         for (const ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio})
             for (std::size_t i = 0; i < other->serviceCount(kind); ++i) {
                 Service s = other->service(kind, i);
-                if (i % 10 == 0)
+                if (i % 10 == 0) {
                     s.setServiceId(static_cast<std::uint16_t>(s.serviceId() + 30000));
-                else if (i % 7 == 0)
+                    s.setName("Yeni " + std::to_string(i));
+                } else if (i % 7 == 0)
                     s.setPmtPid(static_cast<std::uint16_t>(s.pmtPid() + 1));
             }
     }
