@@ -135,8 +135,7 @@ void Planner::chooseServices(std::size_t k) {
             }
         listed = *m_options.at;
         std::ranges::sort(listed);
-        const auto [first, last] = std::ranges::unique(listed);
-        listed.erase(first, last);
+        listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     } else {
         listed.resize(count);
         for (std::size_t p = 0; p < count; ++p)
