@@ -96,7 +96,7 @@ class Planner {
     void problem(std::string text) { m_result.problems.push_back(std::move(text)); }
 
     void chooseServices(std::size_t k);
-    std::optional<std::size_t> satelliteFor(std::size_t otherSatellite, std::size_t k);
+    std::size_t satelliteFor(std::size_t otherSatellite, std::size_t k);
     std::size_t transponderFor(std::size_t satellite, const ConstTransponder& tp, std::size_t k);
     void placeCopies(std::size_t k);
     void checkCapacities();
@@ -156,7 +156,7 @@ void Planner::chooseServices(std::size_t k) {
 
 // The satellite of the result that a service on the other list's satellite
 // goes to: yours of the same name, else one the merge adds.
-std::optional<std::size_t> Planner::satelliteFor(std::size_t otherSatellite, std::size_t k) {
+std::size_t Planner::satelliteFor(std::size_t otherSatellite, std::size_t k) {
     if (const auto it = m_satelliteOf.find(otherSatellite); it != m_satelliteOf.end())
         return it->second;
     const ConstSatellite sat = m_other.satellite(otherSatellite);
@@ -214,7 +214,7 @@ void Planner::placeCopies(std::size_t k) {
             ++counts(k).unplaced;
             continue;
         }
-        const std::size_t s = *satelliteFor(otherSatellite, k);
+        const std::size_t s = satelliteFor(otherSatellite, k);
         const ConstSatellite from = m_other.satellite(otherSatellite);
         const std::size_t t = transponderFor(s, from.transponder(service.tpIndex()), k);
         if (!m_satellites[s].isNew && !sameLnbSettings(m_yours.satellite(s), from)) {
