@@ -60,6 +60,7 @@ void addListCommand(CLI::App& app, CommandTable& table);
 void addDuplicatesCommand(CLI::App& app, CommandTable& table);
 void addReorderCommands(CLI::App& app, CommandTable& table); // reorder
 void addDiffCommand(CLI::App& app, CommandTable& table);
+void addMergeCommand(CLI::App& app, CommandTable& table);
 #ifdef TOVANEL_CLI_PRINT
 void addPrintCommands(CLI::App& app, CommandTable& table); // print
 #endif

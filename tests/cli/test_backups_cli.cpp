@@ -49,6 +49,11 @@ const ReplaceCase kReplaceCases[] = {
          return std::vector<std::string>{"reorder", f, "--like", o, "--table", "tv", "--in-place"};
      },
      false},
+    {"merge -o onto a file",
+     [](const std::string& f, const std::string& o) {
+         return std::vector<std::string>{"merge", f, "--from", o, "-o", o};
+     },
+     true},
     {"import -o onto a file",
      [](const std::string&, const std::string& o) {
          return std::vector<std::string>{"import", TOVANEL_DEMO_JSON, "-o", o};
