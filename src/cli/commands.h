@@ -24,7 +24,7 @@ inline std::unique_ptr<CTovanelDoc> readDocument(const std::string& path, Prompt
     auto doc = std::make_unique<CTovanelDoc>();
     doc->setPrompter(&prompter);
     doc->ReadSatelliteFile(path);
-    if (!doc->m_hasData)
+    if (!doc->hasData())
         return nullptr;
     return doc;
 }

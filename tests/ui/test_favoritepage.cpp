@@ -550,7 +550,7 @@ class TestFavoritePage : public QObject {
         QVERIFY(test::writeStd(*f.doc, path));
         auto back = test::makeDoc();
         back->ReadSatelliteFile(path.toStdString());
-        QVERIFY(back->m_hasData);
+        QVERIFY(back->hasData());
         const auto groups = [](const CTovanelDoc& d) {
             const auto r = d.region(layout::kFavoriteTableOffset, layout::kFavoriteTableSize);
             return std::vector<std::uint8_t>(r.begin(), r.end());

@@ -108,7 +108,7 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().OnInitialUpdate();
-        if (doc->m_hasData) {
+        if (doc->hasData()) {
             // A complete list from a file: nothing in it is unsaved.
             addDefaultFavoriteGroups(*doc);
             frame->view().OnDatabaseReplaced(test::namedFile(QStringLiteral("loaded.std")));
@@ -388,7 +388,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.run(res::kCmdUploadInfo));
         QCOMPARE(f.shown(), Shown{}); // nothing was loaded: no question
         const auto demo = demoDoc();
-        QVERIFY(f.doc->m_hasData);
+        QVERIFY(f.doc->hasData());
         QCOMPARE(f.doc->satelliteCount(), demo->satelliteCount());
         QCOMPARE(f.doc->tvCount(), demo->tvCount());
         QCOMPARE(f.doc->radioCount(), demo->radioCount());
@@ -440,7 +440,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.run(res::kCmdUploadInfo));
         QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"},
                                    {std::string(link::kReadFailCrc), "Error"}}));
-        QVERIFY(f.doc->m_hasData);
+        QVERIFY(f.doc->hasData());
         QVERIFY(f.doc->image() == before);
         QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
         QCOMPARE(f.doc->satelliteCount(), std::uint8_t{2});
@@ -463,7 +463,7 @@ class TestTransfer : public QObject {
         CTovanelDoc received;
         QTRY_VERIFY([&] {
             received.ReadSatelliteFile(saved);
-            return received.m_hasData;
+            return received.hasData();
         }());
         QCOMPARE(received.satelliteCount(), f.doc->satelliteCount());
         QCOMPARE(received.tvCount(), f.doc->tvCount());
@@ -526,7 +526,7 @@ class TestTransfer : public QObject {
         for (qsizetype i = 0; i < texts.size(); ++i)
             want.emplace_back(texts[i].toStdString(), captions[i].toStdString());
         QCOMPARE(f.shown(), want);
-        QCOMPARE(f.doc->m_hasData, loaded);
+        QCOMPARE(f.doc->hasData(), loaded);
     }
 
     // Every way the port can fail to open ends in the port message with the

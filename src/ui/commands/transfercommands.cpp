@@ -218,7 +218,7 @@ void TransferCommands::OnUploadInfo() {
         return;
     CTovanelDoc& doc = m_view.GetDocument();
     // The open list is replaced only when the read succeeds.
-    if (doc.m_hasData && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
+    if (doc.hasData() && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
         return;
     start(true);
 }
@@ -229,7 +229,7 @@ void TransferCommands::OnDownloadInfo() {
         return;
     }
     // Nothing to send: the command says so and touches no port.
-    if (!m_view.GetDocument().m_hasData) {
+    if (!m_view.GetDocument().hasData()) {
         link().DownloadCommand();
         return;
     }

@@ -148,7 +148,7 @@ void ServicePage::setFilterText(const QString& text) {
     const std::u32string typed = text.toStdU32String();
     m_filter = ServiceNameFilter::fromUnicode(typed);
     const auto kind = shownKind();
-    if (!kind || !m_view.GetDocument().m_hasData)
+    if (!kind || !m_view.GetDocument().hasData())
         return;
     const auto keep = selectedService(*kind);
     FillList(*kind, keep ? static_cast<int>(*keep) : -1);
@@ -349,7 +349,7 @@ void ServicePage::OnEditPaste() {
 }
 
 void ServicePage::OnFindService() {
-    if (!shownKind() || !m_view.GetDocument().m_hasData)
+    if (!shownKind() || !m_view.GetDocument().hasData())
         return;
     m_filterEdit->setFocus(Qt::ShortcutFocusReason);
     m_filterEdit->selectAll();
@@ -357,7 +357,7 @@ void ServicePage::OnFindService() {
 
 void ServicePage::OnNextDuplicate() {
     const auto kind = shownKind();
-    if (!kind || !m_view.GetDocument().m_hasData)
+    if (!kind || !m_view.GetDocument().hasData())
         return;
     const auto current = selectedService(*kind);
     const auto next = m_actions.nextDuplicate(*kind, current ? std::optional<int>(static_cast<int>(*current)) : std::nullopt);

@@ -384,7 +384,7 @@ void TablePage::fillChoosers() {
         const QSignalBlocker quiet(m_satellite);
         m_satellite->clear();
         m_satellite->addItem(uiText("Table", TOVANEL_TR("Table", "Tüm uydular")), -1);
-        if (doc.m_hasData)
+        if (doc.hasData())
             for (std::size_t s = 0; s < usedSatellites(doc); ++s)
                 m_satellite->addItem(fromReceiverName(doc.satellite(s).name()), static_cast<int>(s));
         m_satellite->setCurrentIndex(std::max(0, m_satellite->findData(f.satellite)));
@@ -394,7 +394,7 @@ void TablePage::fillChoosers() {
         m_group->clear();
         m_group->addItem(uiText("Table", TOVANEL_TR("Table", "Favori: hepsi")), -2);
         m_group->addItem(uiText("Table", TOVANEL_TR("Table", "Grupsuz")), -1);
-        if (doc.m_hasData)
+        if (doc.hasData())
             for (std::size_t g = 0; g < usedGroups(doc); ++g)
                 m_group->addItem(fromReceiverName(doc.favoriteGroup(g).name()), static_cast<int>(g));
         m_group->setCurrentIndex(std::max(0, m_group->findData(f.group)));
@@ -505,7 +505,7 @@ void TablePage::showListOrder() {
 }
 
 bool TablePage::canApplyOrder() const {
-    return !inListOrder() && !m_model->hidesRows() && m_view.GetDocument().m_hasData;
+    return !inListOrder() && !m_model->hidesRows() && m_view.GetDocument().hasData();
 }
 
 void TablePage::updateApplyOrder() {
@@ -606,7 +606,7 @@ void TablePage::moveToPosition() {
 }
 
 void TablePage::nextDuplicate() {
-    if (!m_view.GetDocument().m_hasData)
+    if (!m_view.GetDocument().hasData())
         return;
     const int currentPosition = m_model->positionOfRow(m_table->currentIndex().row());
     const auto next =
@@ -726,7 +726,7 @@ bool TablePage::storeCell(int position, int column, const QVariant& value) {
 
 QString TablePage::clipboardText() const {
     const CTovanelDoc& doc = m_view.GetDocument();
-    if (!doc.m_hasData)
+    if (!doc.hasData())
         return {};
     // The CSV's own rows, so that the text opens as the export would.
     listexport::ListRows rows = listexport::buildListRows(doc);
