@@ -4,6 +4,7 @@
 #include "resources/form.h"
 #include "resources/messages.h"
 #include "widgets/rowhelpers.h"
+#include "widgets/servicename.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +16,7 @@ namespace tovanel::ui {
 
 CServiceNameEdit::CServiceNameEdit(Prompter& prompter, QWidget* parent)
     : QLineEdit(parent), m_prompter(prompter) {
-    setValidator(new ReceiverNameValidator(CServiceNameDlg::kNameChars, this));
+    setValidator(new ReceiverNameValidator(kDialogServiceNameBytes, this));
 }
 
 void CServiceNameEdit::keyPressEvent(QKeyEvent* event) {
@@ -44,7 +45,7 @@ CServiceNameDlg::CServiceNameDlg(Prompter& prompter, QWidget* parent)
     m_name = new CServiceNameEdit(prompter, this);
     m_name->setObjectName(QStringLiteral("idc1041"));
     m_name->setGeometry(dluRect(70, 7, 109, 14));
-    m_name->setToolTip(uiText("Tooltip", res::kTipServiceName).arg(kNameChars));
+    m_name->setToolTip(uiText("Tooltip", res::kTipServiceName).arg(kDialogServiceNameBytes));
     auto* positionLabel = new QLabel(uiText("Dialog", res::kServiceDlgPositionLabel), this);
     positionLabel->setGeometry(dluRect(7, 29, 60, 10));
     m_position = new QLineEdit(this);
@@ -76,7 +77,7 @@ CServiceNameDlg::CServiceNameDlg(Prompter& prompter, QWidget* parent)
 
 void CServiceNameDlg::DoDataExchange(DataExchange& dx) {
     dx.text(m_name, serviceName);
-    dx.maxChars(m_name, kNameChars);
+    dx.maxChars(m_name, kDialogServiceNameBytes);
     dx.signedInt(m_position, position);
     // A negative number fails as being outside 0..3500, as the prompt says.
     dx.range(m_position, static_cast<unsigned>(position), 0, kPositionLimit);

@@ -31,7 +31,6 @@ class CServiceNameEdit final : public QLineEdit {
 class CServiceNameDlg final : public CFormDialog {
     Q_OBJECT
   public:
-    static constexpr int kNameChars = 23;
     static constexpr int kPositionLimit = 3500;
 
     explicit CServiceNameDlg(Prompter& prompter, QWidget* parent = nullptr);

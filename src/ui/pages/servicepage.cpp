@@ -11,6 +11,7 @@
 #include "view/tovanelview.h"
 #include "widgets/rowhelpers.h"
 #include "widgets/servicelistbox.h"
+#include "widgets/servicename.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -408,13 +409,13 @@ void ServicePage::OnServiceDblClk() {
     if (!s)
         return;
     const std::optional<std::string> bytes =
-        dlg.serviceName == seed ? std::nullopt : toReceiverName(dlg.serviceName);
+        dlg.serviceName == seed ? std::nullopt : typedServiceName(dlg.serviceName, kDialogServiceNameBytes);
     const int to = dlg.position - 1;
     const bool move = to != r && to >= 0 && static_cast<std::size_t>(to) < usedServices(doc, *kind);
     if (bytes || move) {
         EditScope edit(m_view);
         if (bytes)
-            s->setName(std::string_view(*bytes).substr(0, CServiceNameDlg::kNameChars));
+            s->setName(*bytes);
         if (move)
             doc.MoveService(*kind, *index, static_cast<std::size_t>(to));
     }

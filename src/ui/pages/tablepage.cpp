@@ -14,6 +14,7 @@
 #include "view/tovanelview.h"
 #include "widgets/rowhelpers.h"
 #include "widgets/servicelistbox.h"
+#include "widgets/servicename.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -671,10 +672,10 @@ bool TablePage::storeCell(int position, int column, const QVariant& value) {
         break;
     }
     case kColName: {
-        const std::optional<std::string> bytes = toReceiverName(value.toString());
+        const std::optional<std::string> bytes = typedServiceName(value.toString(), kTableServiceNameBytes);
         if (!bytes)
             return false;
-        const std::string name = bytes->substr(0, CServiceListBox::kRenameChars);
+        const std::string& name = *bytes;
         if (name == CServiceListBox::renameSeed([&] {
                 std::array<char, 30> stored{};
                 const std::string_view n = s->name();
