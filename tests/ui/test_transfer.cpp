@@ -48,6 +48,15 @@ namespace {
 
 const QColor kStart(0, 0, 255), kEnd(0, 0, 94), kText(230, 230, 250);
 
+// The status bar's strip and text colours over the bar's own back colours.
+ProgressColors testColors(const CPercentProgressCtrl& bar) {
+    ProgressColors c = bar.colors();
+    c.start = kStart;
+    c.end = kEnd;
+    c.text = kText;
+    return c;
+}
+
 // What the bar must show, drawn independently: strip i of the status bar's
 // colours is (0, 0, 255 - i), 161 strips over the width, the strip that
 // crosses the position drawn whole and the rest in the back colour.
@@ -223,16 +232,14 @@ class TestTransfer : public QObject {
         QFETCH(int, position);
         QFETCH(bool, filled);
         CPercentProgressCtrl bar;
-        bar.m_startColor = kStart;
-        bar.m_endColor = kEnd;
-        bar.m_textColor = kText;
-        bar.m_showPercent = true;
+        bar.setColors(testColors(bar));
+        bar.setShowPercent(true);
         bar.resize(322, 18);
         bar.SetRange(lower, upper);
         bar.SetPos(position);
         const QImage got = render(bar);
         if (filled) {
-            QCOMPARE(got, expectedBar(bar.size(), upper, position, bar.font(), bar.m_backColor));
+            QCOMPARE(got, expectedBar(bar.size(), upper, position, bar.font(), bar.colors().back));
             QCOMPARE(got.pixelColor(0, 0), kStart);
         } else {
             QImage face(bar.size(), QImage::Format_ARGB32_Premultiplied);
@@ -254,14 +261,12 @@ class TestTransfer : public QObject {
     void percentageReadableOnBothParts() {
         QFETCH(int, position);
         CPercentProgressCtrl bar;
-        bar.m_startColor = kStart;
-        bar.m_endColor = kEnd;
-        bar.m_textColor = kText;
+        bar.setColors(testColors(bar));
         bar.resize(322, 18);
         bar.SetRange(0, 100);
         bar.SetPos(position);
         const QImage plain = render(bar);
-        bar.m_showPercent = true;
+        bar.setShowPercent(true);
         const QImage shown = render(bar);
         double best[2] = {0, 0}; // over the strips, over the back colour
         int strokes[2] = {0, 0};
@@ -271,7 +276,7 @@ class TestTransfer : public QObject {
                 const QColor over = shown.pixelColor(x, y);
                 if (under == over)
                     continue;
-                const int side = under == bar.m_backColor ? 1 : 0;
+                const int side = under == bar.colors().back ? 1 : 0;
                 ++strokes[side];
                 best[side] = std::max(best[side], contrast(under, over));
             }
@@ -298,7 +303,7 @@ class TestTransfer : public QObject {
             }
         } counter;
         CPercentProgressCtrl bar;
-        bar.m_showPercent = true;
+        bar.setShowPercent(true);
         bar.resize(100, 10);
         bar.SetRange(0, 10000);
         bar.show();
@@ -319,7 +324,9 @@ class TestTransfer : public QObject {
 
     void equalColoursFillOneStrip() {
         CPercentProgressCtrl bar;
-        bar.m_startColor = bar.m_endColor = QColor(10, 20, 200);
+        ProgressColors colors = bar.colors();
+        colors.start = colors.end = QColor(10, 20, 200);
+        bar.setColors(colors);
         bar.resize(100, 10);
         bar.SetRange(0, 4);
         bar.SetPos(1);
@@ -362,13 +369,13 @@ class TestTransfer : public QObject {
                                     .arg(narrowBar.progressCtrl()->geometry().left())
                                     .arg(captionEnd)));
         }
-        QCOMPARE(bar->progressCtrl()->m_position, 3);
+        QCOMPARE(bar->progressCtrl()->position(), 3);
         // A second start changes neither caption nor range.
         f.frame->StartProgress("Download to SetTopBox", 0, 9, 1);
         QCOMPARE(pane->text(), QStringLiteral("Cihazdan Blg.Aliyor.."));
-        QCOMPARE(bar->progressCtrl()->m_upper, 40);
+        QCOMPARE(bar->progressCtrl()->upper(), 40);
         f.frame->SetProgressPos(20);
-        QCOMPARE(bar->progressCtrl()->m_position, 20);
+        QCOMPARE(bar->progressCtrl()->position(), 20);
         // Menu prompts do not cover the bar while it runs.
         QStatusTipEvent tip(QStringLiteral("Cihaza Bilgi yükle."));
         QCoreApplication::sendEvent(f.frame.get(), &tip);
@@ -629,7 +636,7 @@ class TestTransfer : public QObject {
         f.link().serialPort().setReadTimeout(60000);
         f.frame->router().dispatch(res::kCmdUploadInfo);
         CProgressStatusBar* bar = f.frame->progressBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->position() >= 2, 20000);
         QVERIFY(f.transfers().running());
         {
             Watchdog watch("destroying the frame during a silent read");
@@ -649,9 +656,9 @@ class TestTransfer : public QObject {
         QSignalSpy done(&f.transfers(), &TransferCommands::transferFinished);
         f.frame->router().dispatch(res::kCmdUploadInfo);
         CProgressStatusBar* bar = f.frame->progressBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position >= 2, 20000);
-        const int first = bar->progressCtrl()->m_position;
-        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position > first + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->position() >= 2, 20000);
+        const int first = bar->progressCtrl()->position();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->position() > first + 2, 10000);
         bool ran = false;
         QTimer::singleShot(0, [&] { ran = true; });
         QTRY_VERIFY(ran);
