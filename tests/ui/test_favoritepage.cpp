@@ -309,12 +309,12 @@ class TestFavoritePage : public QObject {
             seen = true;
             [&] {
                 QCOMPARE(dlg.nameEdit()->text(), QStringLiteral("Tunes"));
-                QCOMPARE(dlg.serviceKind, 1);
+                QCOMPARE(dlg.values().serviceKind, 1);
                 QVERIFY(dlg.radioButton()->isChecked());
                 QCOMPARE(dlg.allList()->count(), 1);
                 QCOMPARE(dlg.chosenList()->item(0)->text(), QStringLiteral("  1. Radio One"));
-                QCOMPARE(dlg.tvCount, 2);
-                QCOMPARE(dlg.radioCount, 1);
+                QCOMPARE(dlg.tables().tvCount, 2);
+                QCOMPARE(dlg.tables().radioCount, 1);
             }();
             return false;
         });

@@ -399,18 +399,21 @@ void ServicePage::OnServiceDblClk() {
     std::copy_n(name.begin(), std::min(name.size(), stored.size() - 1), stored.begin());
     const QString seed = fromReceiverName(CServiceListBox::renameSeed(stored));
 
-    CServiceNameDlg dlg(doc.prompter(), &m_view);
-    dlg.serviceName = seed;
-    dlg.position = r + 1;
-    dlg.maxPosition = static_cast<std::int32_t>(usedServices(doc, *kind));
+    CServiceNameDlg dlg(doc.prompter(),
+                        {.serviceName = seed,
+                         .position = r + 1,
+                         .maxPosition = static_cast<std::int32_t>(usedServices(doc, *kind))},
+                        &m_view);
     if (dlg.exec() != QDialog::Accepted)
         return;
+    const ServiceNameValues& typed = dlg.values();
     const auto s = editableServiceAt(doc, *kind, *index);
     if (!s)
         return;
     const std::optional<std::string> bytes =
-        dlg.serviceName == seed ? std::nullopt : typedServiceName(dlg.serviceName, kDialogServiceNameBytes);
-    const int to = dlg.position - 1;
+        typed.serviceName == seed ? std::nullopt
+                                  : typedServiceName(typed.serviceName, kDialogServiceNameBytes);
+    const int to = typed.position - 1;
     const bool move = to != r && to >= 0 && static_cast<std::size_t>(to) < usedServices(doc, *kind);
     if (bytes || move) {
         EditScope edit(m_view);
@@ -423,7 +426,7 @@ void ServicePage::OnServiceDblClk() {
     if (move)
         reportMoved(&m_view, 1, to);
     else if (bytes)
-        reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(dlg.serviceName));
+        reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(typed.serviceName));
 }
 
 namespace {
