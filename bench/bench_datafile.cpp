@@ -23,7 +23,7 @@ void BM_LoadFile(benchmark::State& state) {
     auto doc = test::makeDoc();
     for (auto _ : state) {
         datafile::loadSatelliteFile(*doc, bytes);
-        if (!doc->m_hasData)
+        if (!doc->hasData())
             state.SkipWithError("the full file was rejected");
         benchmark::ClobberMemory();
     }
@@ -54,7 +54,7 @@ void BM_ReadFileFromDisk(benchmark::State& state) {
     auto doc = test::makeDoc();
     for (auto _ : state) {
         doc->ReadSatelliteFile(path);
-        if (!doc->m_hasData)
+        if (!doc->hasData())
             state.SkipWithError("the full file was rejected");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * datafile::kFileSize));

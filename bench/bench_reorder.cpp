@@ -58,7 +58,7 @@ std::unique_ptr<CTovanelDoc> layList(const std::vector<Broadcast>& tv, const std
     doc->systemSettings().setFavoriteGroupCount(layout::kFavoriteGroupSlots);
     doc->systemSettings().setCurrentTvIndex(1750);
     doc->extraSettings().setTvServiceNumber(1000);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

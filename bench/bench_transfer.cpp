@@ -190,7 +190,7 @@ void BM_LineRateTransfer(benchmark::State& state) {
         auto back = std::make_unique<CTovanelDoc>();
         receiver.connect(*back);
         const Figures up = timed(*back, [&] { serialLink(*back).UploadInfo(); });
-        if (!written || !back->m_hasData || back->tvCount() != 3500) {
+        if (!written || !back->hasData() || back->tvCount() != 3500) {
             state.SkipWithError("the transfer failed");
             return;
         }
@@ -217,7 +217,7 @@ void BM_Turnaround(benchmark::State& state) {
         auto doc = std::make_unique<CTovanelDoc>();
         receiver.connect(*doc);
         const Figures up = timed(*doc, [&] { serialLink(*doc).UploadInfo(); });
-        if (!doc->m_hasData) {
+        if (!doc->hasData()) {
             state.SkipWithError("the transfer failed");
             return;
         }

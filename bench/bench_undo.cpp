@@ -11,7 +11,7 @@ namespace {
 std::unique_ptr<CTovanelDoc> fullList(std::uint32_t seed) {
     auto doc = test::makeRandomDb(
         {.modelCode = 1000, .satellites = 70, .tv = 3500, .radio = 1500, .groups = 10}, seed);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 
@@ -21,7 +21,7 @@ void copyList(CTovanelDoc& to, const CTovanelDoc& from) {
     to.setTvCount(from.tvCount());
     to.setRadioCount(from.radioCount());
     to.setModelCode(from.m_modelCode);
-    to.m_hasData = from.m_hasData;
+    to.setHasData(from.hasData());
 }
 
 enum class Edit { Byte, Sort, Load };

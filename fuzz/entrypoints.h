@@ -23,7 +23,7 @@
 
 namespace tovanel::fuzz {
 
-// FNV-1a over the image, the counts and m_hasData.
+// FNV-1a over the image, the counts and hasData().
 inline std::uint64_t digest(const CTovanelDoc& doc) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
@@ -33,7 +33,7 @@ inline std::uint64_t digest(const CTovanelDoc& doc) {
     mix(doc.tvCount());
     mix(doc.radioCount());
     mix(doc.m_modelCode);
-    mix(doc.m_hasData);
+    mix(doc.hasData());
     return h;
 }
 
@@ -42,7 +42,7 @@ inline std::uint64_t digest(const CTovanelDoc& doc) {
 inline std::uint64_t stdReader(const std::uint8_t* data, std::size_t size) {
     auto doc = std::make_unique<CTovanelDoc>();
     datafile::loadSatelliteFile(*doc, std::span<const std::uint8_t>(data, size));
-    if (!doc->m_hasData)
+    if (!doc->hasData())
         return digest(*doc);
     const CTovanelDoc& d = *doc;
     unsigned long sum = 0;

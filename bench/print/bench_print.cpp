@@ -49,7 +49,7 @@ std::unique_ptr<CTovanelDoc> fullList() {
     }
     doc->systemSettings().setFavoriteGroupCount(layout::kFavoriteGroupSlots);
     doc->setModelCode(1000);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     CSplashWnd::splashEnabled = false;
     auto doc =
         test::makeRandomDb({.modelCode = 1000, .satellites = 70, .tv = 3500, .radio = 1500, .groups = 10}, 1);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     CommandRouter router;
     CTovanelView view(*doc, router);
     router.setUpdateQuery([&view](int id) { return view.OnUpdateCommand(id); });

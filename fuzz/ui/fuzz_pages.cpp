@@ -216,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto doc = std::make_unique<CTovanelDoc>();
     auto fresh = std::make_unique<CTovanelDoc>();
     datafile::loadSatelliteFile(*fresh, std::span<const std::uint8_t>(data, fileBytes));
-    if (!fresh->m_hasData)
+    if (!fresh->hasData())
         return 0;
     YesPrompter yes;
     doc->setPrompter(&yes);

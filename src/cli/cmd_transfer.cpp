@@ -223,7 +223,7 @@ int runWrite(const LinkOptions& o, const std::string& file, bool verify, bool no
         Session s(o);
         auto& doc = *s.doc;
         doc.ReadSatelliteFile(file);
-        if (!doc.m_hasData)
+        if (!doc.hasData())
             return kExitFailed;
         if (!noBackup && !keepReceiverList("write-receiver", doc, true))
             return kExitFailed;

@@ -27,7 +27,7 @@ inline std::unique_ptr<CTovanelDoc> readDocument(const std::string& path, Prompt
     auto doc = std::make_unique<CTovanelDoc>();
     doc->setPrompter(&prompter);
     doc->ReadSatelliteFile(path);
-    if (!doc->m_hasData)
+    if (!doc->hasData())
         return nullptr;
     rememberRead(path, held);
     return doc;

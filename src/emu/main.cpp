@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
         db = std::make_unique<CTovanelDoc>();
         db->setPrompter(&prompter);
         db->ReadSatelliteFile(load);
-        if (!db->m_hasData)
+        if (!db->hasData())
             return 1;
     } else {
         db = emulator::makeSampleDatabase(model >= 0 ? static_cast<std::uint16_t>(model) : 10);

@@ -106,7 +106,7 @@ TEST(CliEdit, SortsEachTableByEachKey) {
         EXPECT_EQ(f.listing(), (std::vector<std::string>{"list.std", "out.std"}));
         EXPECT_EQ(readBytes(f.in), input);
         const auto result = readStd(f.out);
-        ASSERT_TRUE(result->m_hasData);
+        ASSERT_TRUE(result->hasData());
         EXPECT_EQ(names(*result, c.kind), c.order);
     }
 }
@@ -281,7 +281,7 @@ TEST(CliEdit, DeletionsAskAndOnlyYesGoesOn) {
         r = runCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto result = readStd(f.out);
-        ASSERT_TRUE(result->m_hasData);
+        ASSERT_TRUE(result->hasData());
         c.check(*result);
     }
 }
@@ -457,7 +457,7 @@ TEST(CliEdit, EveryCommandWorksOnTheDemoList) {
     if (!std::filesystem::exists(demo))
         GTEST_SKIP() << "no demo list built";
     const auto original = readStd(demo);
-    ASSERT_TRUE(original->m_hasData);
+    ASSERT_TRUE(original->hasData());
     ASSERT_GE(original->satelliteCount(), 2);
     ASSERT_GE(original->tvCount(), 3);
     TempDir dir;
@@ -483,7 +483,7 @@ TEST(CliEdit, EveryCommandWorksOnTheDemoList) {
         const CliResult r = runCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto result = readStd(out);
-        ASSERT_TRUE(result->m_hasData);
+        ASSERT_TRUE(result->hasData());
         if (args[0] == "sort") {
             EXPECT_EQ(result->tvCount(), original->tvCount());
         }

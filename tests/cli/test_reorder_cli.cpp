@@ -113,7 +113,7 @@ TEST(CliReorder, BothTablesWithTheReferencesGroups) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readBytes(f.list), before);
     const auto doc = readStd(f.out);
-    ASSERT_TRUE(doc->m_hasData);
+    ASSERT_TRUE(doc->hasData());
     EXPECT_EQ(names(*doc, kTv), "D B A C E");
     EXPECT_EQ(names(*doc, kRadio), "S R");
     EXPECT_TRUE(doc->service(kTv, 0).skip());

@@ -179,7 +179,7 @@ TEST(CliSearch, ListsEveryServiceOfTheDemoList) {
     auto doc = makeDoc();
     const auto bytes = readBytes(demo);
     datafile::loadSatelliteFile(*doc, bytes);
-    ASSERT_TRUE(doc->m_hasData);
+    ASSERT_TRUE(doc->hasData());
     for (ServiceKind kind : {kTv, kRadio}) {
         const CliResult r = runCli({"list", demo, "--table", kind == kTv ? "tv" : "radio"});
         ASSERT_EQ(r.status, 0) << r.err;

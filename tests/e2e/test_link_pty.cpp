@@ -33,7 +33,7 @@ void copyDatabase(const CTovanelDoc& from, CTovanelDoc& to) {
     to.setSatelliteCount(from.satelliteCount());
     to.setTvCount(from.tvCount());
     to.setRadioCount(from.radioCount());
-    to.m_hasData = true;
+    to.setHasData(true);
 }
 
 // Writes `sent` into the receiver and reads it back with a second document
@@ -49,7 +49,7 @@ void roundTrip(const CTovanelDoc& sent, std::uint16_t receiverModel) {
 
     link.connect();
     test::fillRandomImage(*link.doc, {10, 0, 0, 0, 0}, 9);
-    link.doc->m_hasData = false;
+    link.doc->setHasData(false);
     EXPECT_TRUE(link.serial().UploadInfo());
     EXPECT_TRUE(link.prompter.shown.empty());
     EXPECT_FALSE(link.serial().m_timedOut || link.serial().m_crcError);

@@ -35,7 +35,7 @@ inline std::unique_ptr<CTovanelDoc> capacityList() {
         layGroup(*doc, g, "Group " + std::to_string(g), entries);
     }
     doc->systemSettings().setFavoriteGroupCount(layout::kFavoriteGroupSlots);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 
@@ -63,7 +63,7 @@ inline std::unique_ptr<CTovanelDoc> shuffledFullList(unsigned seed = 7) {
         layGroup(*doc, g, "Grup " + std::to_string(g), entries);
     }
     doc->image()[layout::kSystemSettingsOffset + 13] = 10;
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

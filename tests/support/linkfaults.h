@@ -513,7 +513,7 @@ class FaultCaseRun {
         doc.setSatelliteCount(sample->satelliteCount());
         doc.setTvCount(c.dir == Dir::Upload ? 7 : sample->tvCount());
         doc.setRadioCount(c.dir == Dir::Upload ? 1 : sample->radioCount());
-        doc.m_hasData = true;
+        doc.setHasData(true);
         doc.clipboard().tv.fill(0x5A);
         m_image = doc.image();
         m_counts = counts();
@@ -539,21 +539,21 @@ class FaultCaseRun {
 
         if (c.dir == Dir::Download || c.outcome == Outcome::PortFailed) {
             // Nothing received: the document is as it was.
-            EXPECT_TRUE(m_doc.m_hasData);
+            EXPECT_TRUE(m_doc.hasData());
             EXPECT_TRUE(m_doc.image() == m_image);
             EXPECT_EQ(counts(), m_counts);
             EXPECT_EQ(m_doc.clipboard().tv[0], 0x5A);
         } else if (c.outcome == Outcome::Failed) {
             // Dropped: no data, clipboard cleared, the first four bytes of the
             // satellite table zeroed and nothing of the damaged stream taken in.
-            EXPECT_FALSE(m_doc.m_hasData);
+            EXPECT_FALSE(m_doc.hasData());
             EXPECT_EQ(m_doc.clipboard().tv[0], 0);
             auto expected = m_image;
             std::fill_n(expected.begin() + layout::kSatelliteTableOffset, 4, 0);
             EXPECT_TRUE(m_doc.image() == expected);
             EXPECT_EQ(counts(), m_counts);
         } else {
-            EXPECT_TRUE(m_doc.m_hasData);
+            EXPECT_TRUE(m_doc.hasData());
             EXPECT_EQ(m_doc.satelliteCount(), 3);
             EXPECT_EQ(m_doc.tvCount(), 12);
             EXPECT_EQ(m_doc.radioCount(), 5);

@@ -69,7 +69,7 @@ class LoadedDocBuilder {
         // favoriteGroupCount lives in the system settings record.
         m_doc->image()[layout::kSystemSettingsOffset + 13] = static_cast<std::uint8_t>(m_groups);
         m_doc->setModelCode(m_model);
-        m_doc->m_hasData = true;
+        m_doc->setHasData(true);
         return std::move(m_doc);
     }
 

@@ -90,7 +90,7 @@ inline std::unique_ptr<CTovanelDoc> makeRandomDb(const RandomDbShape& shape, std
         }
     }
     doc->setSatelliteCount(doc->CountLeadingSatellites());
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

@@ -33,7 +33,7 @@ inline void fillRandomImage(CTovanelDoc& doc, const ImageShape& shape, std::uint
         doc.satellite(shape.satellites).setTpCount(0);
     doc.setTvCount(shape.tv);
     doc.setRadioCount(shape.radio);
-    doc.m_hasData = true;
+    doc.setHasData(true);
 }
 
 } // namespace tovanel::test

@@ -29,7 +29,7 @@ struct Editor {
         view->setFileChooser(&chooser);
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
-        if (doc->m_hasData)
+        if (doc->hasData())
             view->OnDatabaseReplaced();
     }
     template <class T> T* item(int id) const { return view->item<T>(id); }

@@ -108,7 +108,7 @@ class TestApp : public QObject {
         CMainFrame* frame = app.mainFrame();
         QVERIFY(frame->isVisible());
         QCOMPARE(frame->windowTitle(), QStringLiteral("MERIDOVANE-KORVANEX Loader   "));
-        QVERIFY(app.document().m_hasData);
+        QVERIFY(app.document().hasData());
         QCOMPARE(app.document().m_modelCode, 1006);
         CTovanelView& view = frame->view();
         QVERIFY(view.GetDlgItem(1001)->isVisible());
@@ -175,7 +175,7 @@ class TestApp : public QObject {
         CSplashWnd::splashEnabled = false;
         CTovanelApp app;
         QVERIFY(app.InitInstance({"tovanel"}));
-        QVERIFY(!app.document().m_hasData);
+        QVERIFY(!app.document().hasData());
         for (QWidget* w : app.mainFrame()->view().controls())
             QVERIFY(!w->isVisible());
         QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("MERIDOVANE-KORVANEX Loader   "));

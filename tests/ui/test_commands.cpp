@@ -75,7 +75,7 @@ struct Frame {
     CTovanelView& view() { return frame->view(); }
     // Loads the page on which the command is enabled.
     void enableFor(int id) {
-        doc->m_hasData = true;
+        doc->setHasData(true);
         switch (res::commandRule(id).rule) {
         case res::UpdateRule::TvPage:
         case res::UpdateRule::ServicePage:
@@ -322,7 +322,7 @@ class TestCommands : public QObject {
 
     void pageKeyWithoutDatabaseIsRefused() {
         Frame f;
-        f.doc->m_hasData = false;
+        f.doc->setHasData(false);
         f.view().LayoutPage(0);
         QVERIFY(f.show());
         f.frame->router().updateUI();
@@ -352,7 +352,7 @@ class TestCommands : public QObject {
         CommandRouter& r = f.frame->router();
         for (int page = 0; page <= 4; ++page) {
             const bool loaded = page < 4;
-            f.doc->m_hasData = loaded;
+            f.doc->setHasData(loaded);
             if (loaded)
                 f.view().OnPageCommand(page);
             r.updateUI();

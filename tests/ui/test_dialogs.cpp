@@ -93,9 +93,7 @@ class TestDialogs : public QObject {
         dialogs.push_back(std::make_unique<CSerialPortDlg>(prompter));
         dialogs.push_back(std::make_unique<CFavoriteGroupDlg>(prompter));
         // The transponder dialog locked: its "Modife" button shows too.
-        auto locked = std::make_unique<CTransponderDlg>(prompter);
-        locked->editable = false;
-        dialogs.push_back(std::move(locked));
+        dialogs.push_back(std::make_unique<CTransponderDlg>(prompter, TransponderValues{.editable = false}));
         QStringList faults;
         for (const auto& d : dialogs) {
             d->show();
@@ -148,10 +146,8 @@ class TestDialogs : public QObject {
         QLineEdit* good = nullptr;
         QString goodText;
         if (dialog == QLatin1String("tp")) {
-            auto tp = std::make_unique<CTransponderDlg>(prompter);
-            tp->frequency = 11000;
-            tp->symbolRate = 27500;
-            tp->polarity = 1;
+            auto tp = std::make_unique<CTransponderDlg>(
+                prompter, TransponderValues{.frequency = 11000, .symbolRate = 27500, .polarity = 1});
             edit = field == 0 ? tp->frequencyEdit() : tp->symbolRateEdit();
             good = edit;
             goodText = field == 0 ? QStringLiteral("11000") : QStringLiteral("27500");
@@ -185,7 +181,7 @@ class TestDialogs : public QObject {
         QVERIFY(!dlg->isVisible());
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         if (auto* sat = qobject_cast<CNewSatelliteDlg*>(dlg.get()))
-            QCOMPARE(sat->satelliteName, goodText);
+            QCOMPARE(sat->satelliteName(), goodText);
     }
 };
 

@@ -237,7 +237,7 @@ class TestDispatcher : public QObject {
                 QCOMPARE(f.view.viewPage(), 0);
             } else {
                 // A failed read leaves no database.
-                f.doc->m_hasData = false;
+                f.doc->setHasData(false);
                 f.view.OnDatabaseReplaced();
                 for (QWidget* w : f.view.controls())
                     QVERIFY(!w->isVisible());

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <utility>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -24,25 +25,31 @@ void typeText(QWidget* w, const QString& text) {
     }
 }
 
-// A dialog with `tv` TV services "Tv<i>" and `radio` radio services "Radio<i>".
+// `tv` TV services "Tv<i>" and `radio` radio services "Radio<i>".
+FavoriteServiceTables namedServices(int tv, int radio) {
+    FavoriteServiceTables t;
+    t.tvCount = tv;
+    t.radioCount = radio;
+    t.tvTable.assign(std::size_t(tv) * layout::kTvServiceSize, 0);
+    t.radioTable.assign(std::size_t(radio) * layout::kRadioServiceSize, 0);
+    for (int i = 0; i < tv; ++i) {
+        const std::string n = "Tv" + std::to_string(i);
+        std::memcpy(&t.tvTable[std::size_t(i) * layout::kTvServiceSize + 14], n.data(), n.size());
+    }
+    for (int i = 0; i < radio; ++i) {
+        const std::string n = "Radio" + std::to_string(i);
+        std::memcpy(&t.radioTable[std::size_t(i) * layout::kRadioServiceSize + 12], n.data(), n.size());
+    }
+    return t;
+}
+
+// The dialog over those services, opened on `group`.
 struct Dialog {
     test::FakePrompter prompter;
-    CFavoriteGroupDlg dlg{prompter};
+    CFavoriteGroupDlg dlg;
 
-    Dialog(int tv, int radio) {
-        dlg.tvCount = tv;
-        dlg.radioCount = radio;
-        dlg.tvTable.assign(std::size_t(tv) * layout::kTvServiceSize, 0);
-        dlg.radioTable.assign(std::size_t(radio) * layout::kRadioServiceSize, 0);
-        for (int i = 0; i < tv; ++i) {
-            const std::string n = "Tv" + std::to_string(i);
-            std::memcpy(&dlg.tvTable[std::size_t(i) * layout::kTvServiceSize + 14], n.data(), n.size());
-        }
-        for (int i = 0; i < radio; ++i) {
-            const std::string n = "Radio" + std::to_string(i);
-            std::memcpy(&dlg.radioTable[std::size_t(i) * layout::kRadioServiceSize + 12], n.data(), n.size());
-        }
-    }
+    Dialog(int tv, int radio, FavoriteGroupValues group = newFavoriteGroup())
+        : dlg(prompter, namedServices(tv, radio), std::move(group)) {}
     void show() { dlg.show(); }
     void addRow(int row) {
         dlg.allList()->setCurrentRow(row);
@@ -137,41 +144,42 @@ class TestFavoriteGroupDlg : public QObject {
         Dialog d(2, 3);
         d.show();
         d.dlg.radioButton()->click();
-        QCOMPARE(d.dlg.serviceKind, 1);
+        QCOMPARE(d.dlg.values().serviceKind, 1);
         QCOMPARE(d.dlg.allList()->count(), 3);
         QCOMPARE(d.dlg.allList()->item(0)->text(), QStringLiteral("   1. Radio0"));
         d.addRow(2);
         QCOMPARE(std::as_const(d.dlg).groupView().kind(0), std::uint8_t(1));
         d.dlg.tvButton()->click();
         QCOMPARE(d.prompter.texts(), std::vector<std::string>{"Cannot Change Service Type"});
-        QCOMPARE(d.dlg.serviceKind, 1);
+        QCOMPARE(d.dlg.values().serviceKind, 1);
         QVERIFY(d.dlg.radioButton()->isChecked());
         QCOMPARE(d.dlg.allList()->item(0)->text(), QStringLiteral("   1. Radio0"));
         // Emptied again, it may switch.
         d.dlg.chosenList()->setCurrentRow(0);
         d.dlg.OnChosenDblClk();
         d.dlg.tvButton()->click();
-        QCOMPARE(d.dlg.serviceKind, 0);
+        QCOMPARE(d.dlg.values().serviceKind, 0);
         QCOMPARE(d.dlg.allList()->count(), 2);
     }
 
     void editedGroupShowsItsEntriesAndOkReadsTheName() {
-        Dialog d(3, 0);
-        FavoriteGroup g = d.dlg.groupView();
+        FavoriteGroupValues old = newFavoriteGroup();
+        FavoriteGroup g{std::span<std::uint8_t>(old.group)};
         g.setName("Old");
         g.setEntry(0, 2);
         g.setKind(0, 0);
         g.setEntry(1, 9); // names no service
         g.setKind(1, 0);
         g.setEntryCount(2);
-        d.dlg.groupName = QStringLiteral("Old");
+        old.groupName = QStringLiteral("Old");
+        Dialog d(3, 0, old);
         d.show();
         QCOMPARE(d.chosen(), (QStringList{"  3. Tv2", " 10. "}));
         QCOMPARE(d.dlg.nameEdit()->text(), QStringLiteral("Old"));
         d.dlg.nameEdit()->setText(QStringLiteral("New"));
         d.dlg.findChild<QPushButton*>("idok")->click();
         QCOMPARE(d.dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(d.dlg.groupName, QStringLiteral("New"));
+        QCOMPARE(d.dlg.values().groupName, QStringLiteral("New"));
         QCOMPARE(std::as_const(d.dlg).groupView().name(), std::string_view("New"));
     }
 };

@@ -309,12 +309,12 @@ class TestFavoritePage : public QObject {
             seen = true;
             [&] {
                 QCOMPARE(dlg.nameEdit()->text(), QStringLiteral("Tunes"));
-                QCOMPARE(dlg.serviceKind, 1);
+                QCOMPARE(dlg.values().serviceKind, 1);
                 QVERIFY(dlg.radioButton()->isChecked());
                 QCOMPARE(dlg.allList()->count(), 1);
                 QCOMPARE(dlg.chosenList()->item(0)->text(), QStringLiteral("  1. Radio One"));
-                QCOMPARE(dlg.tvCount, 2);
-                QCOMPARE(dlg.radioCount, 1);
+                QCOMPARE(dlg.tables().tvCount, 2);
+                QCOMPARE(dlg.tables().radioCount, 1);
             }();
             return false;
         });
@@ -550,7 +550,7 @@ class TestFavoritePage : public QObject {
         QVERIFY(test::writeStd(*f.doc, path));
         auto back = test::makeDoc();
         back->ReadSatelliteFile(path.toStdString());
-        QVERIFY(back->m_hasData);
+        QVERIFY(back->hasData());
         const auto groups = [](const CTovanelDoc& d) {
             const auto r = d.region(layout::kFavoriteTableOffset, layout::kFavoriteTableSize);
             return std::vector<std::uint8_t>(r.begin(), r.end());

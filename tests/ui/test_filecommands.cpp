@@ -42,7 +42,7 @@ std::string satelliteIn(const QString& path) {
     auto doc = test::makeDoc();
     datafile::loadSatelliteFile(*doc, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                 static_cast<std::size_t>(bytes.size())));
-    return doc->m_hasData ? std::string(doc->satellite(0).name()) : std::string();
+    return doc->hasData() ? std::string(doc->satellite(0).name()) : std::string();
 }
 
 QByteArray readAll(const QString& path) {
@@ -87,7 +87,7 @@ class TestFileCommands : public QObject {
         e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
         QVERIFY(e.prompter.shown.empty()); // nothing to replace, nothing asked
-        QVERIFY(e.doc->m_hasData);
+        QVERIFY(e.doc->hasData());
         QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
         QCOMPARE(e.view->tpList().GetCount(), 3);
         QCOMPARE(e.view->documentFile().path, m_a);
@@ -135,7 +135,7 @@ class TestFileCommands : public QObject {
         } else {
             QVERIFY(e.prompter.shown.empty());
         }
-        QVERIFY(e.doc->m_hasData);
+        QVERIFY(e.doc->hasData());
         QCOMPARE(firstSatellite(e), shown);
         QCOMPARE(e.view->tpList().GetCount(), 3);
         QCOMPARE(e.view->documentFile().path, shown == "Beta" ? m_b : m_a);
@@ -176,7 +176,7 @@ class TestFileCommands : public QObject {
         Editor e(test::makeDoc());
         e.chooser.openAnswers = {dir() + "/missing.std"};
         e.router.dispatch(res::kCmdFileOpen);
-        QVERIFY(!e.doc->m_hasData);
+        QVERIFY(!e.doc->hasData());
         QVERIFY(!e.view->documentFile().named);
         QVERIFY(!e.router.query(res::kCmdFileSave).enabled);
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));

@@ -209,7 +209,7 @@ class Machine {
     std::optional<std::string> step() {
         const int kind = pick(120);
         std::string what;
-        if (!m_doc->m_hasData)
+        if (!m_doc->hasData())
             what = openFile();
         else if (kind < 6)
             what = switchPage();
@@ -898,7 +898,7 @@ class Machine {
 
     // Whether the list shown differs from its file, by the walk's own record.
     bool expectModified() {
-        if (!m_doc->m_hasData)
+        if (!m_doc->hasData())
             return false;
         const QString file = m_fileOf[m_model.list()];
         if (file.isEmpty())
@@ -1060,7 +1060,7 @@ class Machine {
         // The satellite page shows the document: every satellite, the
         // transponders of the one chosen, and the services of the
         // transponder selected.
-        if (m_doc->m_hasData && view().viewPage() == kPageSatellite) {
+        if (m_doc->hasData() && view().viewPage() == kPageSatellite) {
             auto* combo = view().item<QComboBox>(res::kIdcSatelliteCombo);
             if (combo->count() != m_doc->satelliteCount())
                 return "the satellite page lists " + std::to_string(combo->count()) + " satellites of " +
@@ -1090,14 +1090,14 @@ class Machine {
         const bool exists = !pane.isEmpty() && QFileInfo::exists(pane);
         const bool equal = exists && test::fileBytes(pane) == test::stdBytes(*m_doc);
         const bool modified = view().isModified();
-        if (m_doc->m_hasData && modified == equal)
+        if (m_doc->hasData() && modified == equal)
             return std::string("the mark is ") + (modified ? "on" : "off") + " while the list " +
                    (equal ? "equals " : "differs from ") +
                    (pane.isEmpty() ? std::string("(no file)") : QFileInfo(pane).fileName().toStdString());
-        if (m_doc->m_hasData && !modified && !exists)
+        if (m_doc->hasData() && !modified && !exists)
             return "the mark is clear while the pane names no file";
         // The walk's own view of which file the list shown is saved to.
-        if (m_doc->m_hasData && modified != expectModified())
+        if (m_doc->hasData() && modified != expectModified())
             return std::string("the mark is ") + (modified ? "on" : "off") +
                    " where the list shown and its chosen file say otherwise";
         return std::nullopt;

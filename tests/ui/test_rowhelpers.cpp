@@ -4,6 +4,7 @@
 #include "platform/language.h"
 #include "widgets/rowhelpers.h"
 #include "widgets/rowpainter.h"
+#include "widgets/servicename.h"
 
 #include <QPalette>
 #include <QTest>
@@ -132,6 +133,45 @@ class TestRowHelpers : public QObject {
         QCOMPARE(v.validate(tooLong, pos), QValidator::Invalid);
         QString foreign = QString::fromUtf8("AЖ");
         QCOMPARE(v.validate(foreign, pos), QValidator::Invalid);
+    }
+
+    // What a typed service name becomes in the receiver's bytes, or that it
+    // is refused, at the limit of the place where it was typed.
+    void typedServiceNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QByteArray>("stored");
+        const QString a24(24, QLatin1Char('A'));
+        QTest::newRow("plain") << QStringLiteral("Kanal D") << 23 << false << QByteArray("Kanal D");
+        QTest::newRow("Turkish letters, one byte each") << QString::fromUtf8("Şişli ÇĞÖÜİı") << 23 << false
+                                                        << QByteArray("\xDE"
+                                                                      "i\xFE"
+                                                                      "li \xC7\xD0\xD6\xDC\xDD\xFD");
+        QTest::newRow("euro sign") << QString::fromUtf8("€ TV") << 22 << false << QByteArray("\x80 TV");
+        QTest::newRow("spaces kept") << QStringLiteral("  A  B  ") << 22 << false << QByteArray("  A  B  ");
+        QTest::newRow("empty kept") << QString() << 22 << false << QByteArray("");
+        QTest::newRow("at the limit") << a24.left(22) << 22 << false << QByteArray(22, 'A');
+        QTest::newRow("dialog cuts at 23") << a24 << 23 << false << QByteArray(23, 'A');
+        QTest::newRow("editor cuts at 22") << a24 << 22 << false << QByteArray(22, 'A');
+        // 23 letters of two UTF-8 bytes each: the cut counts receiver bytes.
+        QTest::newRow("cut counts receiver bytes")
+            << QString(23, QChar(0x015F)) << 22 << false << QByteArray(22, '\xFE');
+        QTest::newRow("Cyrillic refused") << QString::fromUtf8("Kanal Ж") << 23 << true << QByteArray();
+        QTest::newRow("emoji refused") << QString::fromUtf8("TV 😀") << 23 << true << QByteArray();
+        // Refused as a whole, also when the foreign letter lies past the cut.
+        QTest::newRow("refused past the limit")
+            << a24.left(22) + QString::fromUtf8("Ж") << 22 << true << QByteArray();
+    }
+    void typedServiceNames() {
+        QFETCH(QString, typed);
+        QFETCH(int, limit);
+        QFETCH(bool, refused);
+        QFETCH(QByteArray, stored);
+        const std::optional<std::string> got = typedServiceName(typed, limit);
+        QCOMPARE(!got.has_value(), refused);
+        if (got)
+            QCOMPARE(QByteArray(got->data(), qsizetype(got->size())), stored);
     }
 
     void lookupsRefuseIndicesOutsideTheUsedTables() {

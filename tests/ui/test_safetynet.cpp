@@ -251,7 +251,7 @@ class TestSafetyNet : public QObject {
         f.prompter.answers = {false};
         QVERIFY(!offerRecoveries(f.view(), f.prompter, recoveryFolder()));
         QCOMPARE(f.prompter.shown.size(), std::size_t{1});
-        QVERIFY(!f.doc->m_hasData);
+        QVERIFY(!f.doc->hasData());
         const QString stem = QFileInfo(list).completeBaseName();
         const QStringList kept = filesIn(backupsFolder(), QRegularExpression::escape(stem) +
                                                               QStringLiteral(R"(-\d{8}-\d{6}\.std)"));

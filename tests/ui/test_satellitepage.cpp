@@ -65,7 +65,7 @@ std::unique_ptr<CTovanelDoc> threeSatellites() {
     test::layService(*doc, ServiceKind::Radio, 0, "Radio", 0, 2);
     doc->setRadioCount(1);
     doc->setModelCode(1000);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

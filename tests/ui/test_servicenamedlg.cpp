@@ -17,11 +17,9 @@ namespace {
 
 struct Dlg {
     test::FakePrompter prompter;
-    CServiceNameDlg dlg{prompter};
-    Dlg(int position = 7, int max = 120, const QString& name = QStringLiteral("Kanal")) {
-        dlg.serviceName = name;
-        dlg.position = position;
-        dlg.maxPosition = max;
+    CServiceNameDlg dlg;
+    Dlg(int position = 7, int max = 120, const QString& name = QStringLiteral("Kanal"))
+        : dlg(prompter, {.serviceName = name, .position = position, .maxPosition = max}) {
         dlg.show();
     }
     QLineEdit* pos() const { return dlg.positionEdit(); }
@@ -77,7 +75,7 @@ class TestServiceNameDlg : public QObject {
         for (const auto& t : d.prompter.texts())
             shown << QString::fromStdString(t);
         QCOMPARE(shown, messages);
-        QCOMPARE(d.dlg.position, position);
+        QCOMPARE(d.dlg.values().position, position);
         QCOMPARE(d.pos()->text(), QString::number(position));
     }
 
@@ -88,7 +86,7 @@ class TestServiceNameDlg : public QObject {
         d.dlg.findChild<QToolButton*>(QStringLiteral("idc1063up"))->click();
         QCOMPARE(d.pos()->text(), QStringLiteral("120"));
         QTest::keyClick(d.pos(), Qt::Key_Down);
-        QCOMPARE(d.dlg.position, 119);
+        QCOMPARE(d.dlg.values().position, 119);
         QVERIFY(d.prompter.shown.empty());
     }
 
@@ -103,7 +101,7 @@ class TestServiceNameDlg : public QObject {
         QCOMPARE(d.pos()->text(), QStringLiteral("12"));
         d.ok();
         QCOMPARE(d.dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(d.dlg.position, 12);
+        QCOMPARE(d.dlg.values().position, 12);
     }
 
     void nameLimit() {

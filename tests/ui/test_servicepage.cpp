@@ -302,7 +302,7 @@ class TestServicePage : public QObject {
         auto doc = test::makeDoc();
         const std::vector<std::uint8_t> bytes = readAll(input);
         datafile::loadSatelliteFile(*doc, bytes);
-        QVERIFY(doc->m_hasData);
+        QVERIFY(doc->hasData());
         Page p(std::move(doc));
         p.showOnScreen();
         p.view->OnPageCommand(kPageTv);

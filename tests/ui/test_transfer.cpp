@@ -48,6 +48,15 @@ namespace {
 
 const QColor kStart(0, 0, 255), kEnd(0, 0, 94), kText(230, 230, 250);
 
+// The status bar's strip and text colours over the bar's own back colours.
+ProgressColors testColors(const CPercentProgressCtrl& bar) {
+    ProgressColors c = bar.colors();
+    c.start = kStart;
+    c.end = kEnd;
+    c.text = kText;
+    return c;
+}
+
 // What the bar must show, drawn independently: strip i of the status bar's
 // colours is (0, 0, 255 - i), 161 strips over the width, the strip that
 // crosses the position drawn whole and the rest in the back colour.
@@ -108,7 +117,7 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().OnInitialUpdate();
-        if (doc->m_hasData) {
+        if (doc->hasData()) {
             // A complete list from a file: nothing in it is unsaved.
             addDefaultFavoriteGroups(*doc);
             frame->view().OnDatabaseReplaced(test::namedFile(QStringLiteral("loaded.std")));
@@ -223,16 +232,14 @@ class TestTransfer : public QObject {
         QFETCH(int, position);
         QFETCH(bool, filled);
         CPercentProgressCtrl bar;
-        bar.m_startColor = kStart;
-        bar.m_endColor = kEnd;
-        bar.m_textColor = kText;
-        bar.m_showPercent = true;
+        bar.setColors(testColors(bar));
+        bar.setShowPercent(true);
         bar.resize(322, 18);
         bar.SetRange(lower, upper);
         bar.SetPos(position);
         const QImage got = render(bar);
         if (filled) {
-            QCOMPARE(got, expectedBar(bar.size(), upper, position, bar.font(), bar.m_backColor));
+            QCOMPARE(got, expectedBar(bar.size(), upper, position, bar.font(), bar.colors().back));
             QCOMPARE(got.pixelColor(0, 0), kStart);
         } else {
             QImage face(bar.size(), QImage::Format_ARGB32_Premultiplied);
@@ -254,14 +261,12 @@ class TestTransfer : public QObject {
     void percentageReadableOnBothParts() {
         QFETCH(int, position);
         CPercentProgressCtrl bar;
-        bar.m_startColor = kStart;
-        bar.m_endColor = kEnd;
-        bar.m_textColor = kText;
+        bar.setColors(testColors(bar));
         bar.resize(322, 18);
         bar.SetRange(0, 100);
         bar.SetPos(position);
         const QImage plain = render(bar);
-        bar.m_showPercent = true;
+        bar.setShowPercent(true);
         const QImage shown = render(bar);
         double best[2] = {0, 0}; // over the strips, over the back colour
         int strokes[2] = {0, 0};
@@ -271,7 +276,7 @@ class TestTransfer : public QObject {
                 const QColor over = shown.pixelColor(x, y);
                 if (under == over)
                     continue;
-                const int side = under == bar.m_backColor ? 1 : 0;
+                const int side = under == bar.colors().back ? 1 : 0;
                 ++strokes[side];
                 best[side] = std::max(best[side], contrast(under, over));
             }
@@ -298,7 +303,7 @@ class TestTransfer : public QObject {
             }
         } counter;
         CPercentProgressCtrl bar;
-        bar.m_showPercent = true;
+        bar.setShowPercent(true);
         bar.resize(100, 10);
         bar.SetRange(0, 10000);
         bar.show();
@@ -319,7 +324,9 @@ class TestTransfer : public QObject {
 
     void equalColoursFillOneStrip() {
         CPercentProgressCtrl bar;
-        bar.m_startColor = bar.m_endColor = QColor(10, 20, 200);
+        ProgressColors colors = bar.colors();
+        colors.start = colors.end = QColor(10, 20, 200);
+        bar.setColors(colors);
         bar.resize(100, 10);
         bar.SetRange(0, 4);
         bar.SetPos(1);
@@ -362,13 +369,13 @@ class TestTransfer : public QObject {
                                     .arg(narrowBar.progressCtrl()->geometry().left())
                                     .arg(captionEnd)));
         }
-        QCOMPARE(bar->progressCtrl()->m_position, 3);
+        QCOMPARE(bar->progressCtrl()->position(), 3);
         // A second start changes neither caption nor range.
         f.frame->StartProgress("Download to SetTopBox", 0, 9, 1);
         QCOMPARE(pane->text(), QStringLiteral("Cihazdan Blg.Aliyor.."));
-        QCOMPARE(bar->progressCtrl()->m_upper, 40);
+        QCOMPARE(bar->progressCtrl()->upper(), 40);
         f.frame->SetProgressPos(20);
-        QCOMPARE(bar->progressCtrl()->m_position, 20);
+        QCOMPARE(bar->progressCtrl()->position(), 20);
         // Menu prompts do not cover the bar while it runs.
         QStatusTipEvent tip(QStringLiteral("Cihaza Bilgi yükle."));
         QCoreApplication::sendEvent(f.frame.get(), &tip);
@@ -388,7 +395,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.run(res::kCmdUploadInfo));
         QCOMPARE(f.shown(), Shown{}); // nothing was loaded: no question
         const auto demo = demoDoc();
-        QVERIFY(f.doc->m_hasData);
+        QVERIFY(f.doc->hasData());
         QCOMPARE(f.doc->satelliteCount(), demo->satelliteCount());
         QCOMPARE(f.doc->tvCount(), demo->tvCount());
         QCOMPARE(f.doc->radioCount(), demo->radioCount());
@@ -440,7 +447,7 @@ class TestTransfer : public QObject {
         QVERIFY(f.run(res::kCmdUploadInfo));
         QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"},
                                    {std::string(link::kReadFailCrc), "Error"}}));
-        QVERIFY(f.doc->m_hasData);
+        QVERIFY(f.doc->hasData());
         QVERIFY(f.doc->image() == before);
         QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
         QCOMPARE(f.doc->satelliteCount(), std::uint8_t{2});
@@ -463,7 +470,7 @@ class TestTransfer : public QObject {
         CTovanelDoc received;
         QTRY_VERIFY([&] {
             received.ReadSatelliteFile(saved);
-            return received.m_hasData;
+            return received.hasData();
         }());
         QCOMPARE(received.satelliteCount(), f.doc->satelliteCount());
         QCOMPARE(received.tvCount(), f.doc->tvCount());
@@ -526,7 +533,7 @@ class TestTransfer : public QObject {
         for (qsizetype i = 0; i < texts.size(); ++i)
             want.emplace_back(texts[i].toStdString(), captions[i].toStdString());
         QCOMPARE(f.shown(), want);
-        QCOMPARE(f.doc->m_hasData, loaded);
+        QCOMPARE(f.doc->hasData(), loaded);
     }
 
     // Every way the port can fail to open ends in the port message with the
@@ -629,7 +636,7 @@ class TestTransfer : public QObject {
         f.link().serialPort().setReadTimeout(60000);
         f.frame->router().dispatch(res::kCmdUploadInfo);
         CProgressStatusBar* bar = f.frame->progressBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->position() >= 2, 20000);
         QVERIFY(f.transfers().running());
         {
             Watchdog watch("destroying the frame during a silent read");
@@ -649,9 +656,9 @@ class TestTransfer : public QObject {
         QSignalSpy done(&f.transfers(), &TransferCommands::transferFinished);
         f.frame->router().dispatch(res::kCmdUploadInfo);
         CProgressStatusBar* bar = f.frame->progressBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position >= 2, 20000);
-        const int first = bar->progressCtrl()->m_position;
-        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->m_position > first + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->position() >= 2, 20000);
+        const int first = bar->progressCtrl()->position();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->progressCtrl() && bar->progressCtrl()->position() > first + 2, 10000);
         bool ran = false;
         QTimer::singleShot(0, [&] { ran = true; });
         QTRY_VERIFY(ran);

@@ -34,7 +34,7 @@ using test::Snapshot;
 void loadInto(CTovanelDoc& doc, const CTovanelDoc& from) {
     doc.CopyDatabaseFrom(from);
     doc.ClearClipboard();
-    doc.m_hasData = true;
+    doc.setHasData(true);
 }
 
 struct Frame {
@@ -47,7 +47,7 @@ struct Frame {
     explicit Frame(std::size_t groups = 3) {
         doc = test::makeRandomDb(
             {.modelCode = 1000, .satellites = 5, .tv = 40, .radio = 15, .groups = groups}, 11);
-        doc->m_hasData = true;
+        doc->setHasData(true);
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         view().OnInitialUpdate();
@@ -332,7 +332,7 @@ class TestUndo : public QObject {
         f.router().dispatch(res::kCmdEditUndo);
         QVERIFY(f.view().confirmDiscardChanges());
         f.edit([](CTovanelDoc& d) { d.MoveService(ServiceKind::Tv, 0, 3); });
-        f.doc->m_hasData = false;
+        f.doc->setHasData(false);
         f.view().OnDatabaseReplaced();
         QVERIFY(f.frame->close());
         QVERIFY(f.prompter.shown.empty());

@@ -30,7 +30,7 @@ struct Form {
     std::unique_ptr<CTovanelView> view;
 
     explicit Form(std::uint16_t model = 1000, bool loaded = true) : doc(test::makeLoadedDoc(model)) {
-        doc->m_hasData = loaded;
+        doc->setHasData(loaded);
         doc->setPrompter(&prompter);
         view = std::make_unique<CTovanelView>(*doc, router);
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });

@@ -34,7 +34,7 @@ inline std::unique_ptr<CTovanelDoc> makeLoadedDoc(std::uint16_t modelCode) {
     layService(*doc, ServiceKind::Radio, 0, "Radio One");
     doc->setRadioCount(1);
     doc->setModelCode(modelCode);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

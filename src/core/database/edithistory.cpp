@@ -21,7 +21,7 @@ bool wordsEqual(const std::uint8_t* a, const std::uint8_t* b) {
 } // namespace
 
 DocCounts DocCounts::of(const CTovanelDoc& doc) {
-    return {doc.satelliteCount(), doc.tvCount(), doc.radioCount(), doc.m_modelCode, doc.m_hasData};
+    return {doc.satelliteCount(), doc.tvCount(), doc.radioCount(), doc.m_modelCode, doc.hasData()};
 }
 
 void DocCounts::applyTo(CTovanelDoc& doc) const {
@@ -29,7 +29,7 @@ void DocCounts::applyTo(CTovanelDoc& doc) const {
     doc.setTvCount(tv);
     doc.setRadioCount(radio);
     doc.setModelCode(modelCode);
-    doc.m_hasData = hasData;
+    doc.setHasData(hasData);
 }
 
 std::size_t EditHistory::Step::bytes() const {

@@ -209,9 +209,14 @@ class CTovanelDoc final {
     std::uint16_t m_modelCode = 0;
     bool m_isPositioner = false;
     bool m_isTwinTuner = false;
-    bool m_hasData = false;
+
+    // Whether the document holds a list (loaded, received or made); set by
+    // whatever fills or empties the image.
+    bool hasData() const { return m_hasData; }
+    void setHasData(bool hasData) { m_hasData = hasData; }
 
   private:
+    bool m_hasData = false;
     std::uint8_t m_satelliteCount = 0;
     std::uint16_t m_tvCount = 0;
     std::uint16_t m_radioCount = 0;

@@ -17,7 +17,7 @@ std::uint16_t fileU16(std::span<const std::uint8_t> bytes, std::size_t offset) {
 
 void reject(CTovanelDoc& doc, std::string_view text) {
     doc.prompter().message(text, kAppTitle, PromptIcon::Error);
-    doc.m_hasData = false;
+    doc.setHasData(false);
     doc.ClearClipboard();
 }
 
@@ -149,7 +149,7 @@ void loadSatelliteFile(CTovanelDoc& doc, std::span<const std::uint8_t> bytes) {
         std::ranges::fill(doc.region(layout::kRadioNvodOffset, layout::kRadioNvodSize), 0);
         doc.prompter().message(kTooOld, kAppTitle, PromptIcon::Information);
     }
-    doc.m_hasData = true;
+    doc.setHasData(true);
 }
 
 bool writeSatelliteFileTo(const CTovanelDoc& doc, const std::string& path) {

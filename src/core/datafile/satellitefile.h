@@ -49,7 +49,7 @@ std::vector<std::uint8_t> encodeSatelliteFile(const CTovanelDoc& doc);
 
 // Loads a whole file's bytes into the document as ReadSatelliteFile does,
 // showing its messages through the document's prompter; the outcome is
-// doc.m_hasData. Nothing touches the document before the bytes are validated.
+// doc.hasData(). Nothing touches the document before the bytes are validated.
 void loadSatelliteFile(CTovanelDoc& doc, std::span<const std::uint8_t> bytes);
 
 // Writes the document to exactly `path` (no model tag), replacing any file

@@ -302,7 +302,7 @@ void ReceiverEmulator::finishDownload(std::vector<Action>& out) {
     auto received = std::make_unique<CTovanelDoc>();
     const bool ok = ParseDatabaseStream(*received, m_stream);
     if (ok) {
-        received->m_hasData = true;
+        received->setHasData(true);
         m_db = std::move(received);
         m_storedStream.reset();
         const std::int64_t at = m_options.faults.storeFault;
@@ -313,7 +313,7 @@ void ReceiverEmulator::finishDownload(std::vector<Action>& out) {
             // still reads as a stream.
             auto damaged = std::make_unique<CTovanelDoc>();
             if (ParseDatabaseStream(*damaged, m_stream)) {
-                damaged->m_hasData = true;
+                damaged->setHasData(true);
                 m_db = std::move(damaged);
             }
         }

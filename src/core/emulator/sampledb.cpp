@@ -86,7 +86,7 @@ std::unique_ptr<CTovanelDoc> makeSampleDatabase(std::uint16_t modelCode) {
     settings.setAltTvIndex(0xFFFF);
     settings.setAltRadioIndex(0xFFFF);
     doc->extraSettings().setTvServiceNumber(1);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

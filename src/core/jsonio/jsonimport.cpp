@@ -422,7 +422,7 @@ Status importInto(std::string_view json, CTovanelDoc& doc, std::vector<std::stri
     } catch (const Json::exception& e) {
         return Status::fail(std::string("cannot read the JSON: ") + e.what());
     }
-    fresh->m_hasData = true;
+    fresh->setHasData(true);
     doc.CopyDatabaseFrom(*fresh);
     doc.ClearClipboard();
     return Status::ok();

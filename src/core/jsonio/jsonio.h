@@ -18,7 +18,7 @@ namespace tovanel::jsonio {
 Status exportDatabase(const CTovanelDoc& doc, std::string& out);
 
 // Reads JSON into the document as a successful file load does (model code
-// and flags, counts, m_hasData, clipboard cleared). Every field is validated
+// and flags, counts, hasData(), clipboard cleared). Every field is validated
 // first; on any fault the message names the field and the document is left
 // untouched. Every value its field can hold is accepted; those outside the
 // documented ranges (a PID above 8191, a reference to nothing) are kept and,

@@ -138,7 +138,7 @@ void readCounts(BackupEntry& e) {
     if (!doc)
         return;
     datafile::loadSatelliteFile(*doc, bytes);
-    if (doc->m_hasData) {
+    if (doc->hasData()) {
         e.tvCount = doc->tvCount();
         e.radioCount = doc->radioCount();
     }

@@ -26,7 +26,7 @@ bool SerialLink::UploadCommand() {
 }
 
 bool SerialLink::DownloadCommand() {
-    if (!m_doc.m_hasData) {
+    if (!m_doc.hasData()) {
         m_doc.prompter().message(kNoStbInformation, kErrorCaption, PromptIcon::Error);
         return false;
     }

@@ -19,7 +19,7 @@ void SerialLink::ReceiveDatabase() {
         m_crcError = true;
         received = false;
     }
-    m_doc.m_hasData = received;
+    m_doc.setHasData(received);
     if (!received)
         m_doc.ClearClipboard();
     m_serialPort.WriteByte(0xFF);
@@ -32,7 +32,7 @@ bool SerialLink::UploadInfo() {
     m_serialPort.Purge(CSerialPort::kPurgeRxClear);
     ReceiveDatabase();
     m_serialPort.Close();
-    return m_doc.m_hasData;
+    return m_doc.hasData();
 }
 
 } // namespace tovanel

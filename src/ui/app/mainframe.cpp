@@ -199,7 +199,7 @@ void CMainFrame::retranslate() {
 
 bool CMainFrame::event(QEvent* event) {
     // Menu prompts would cover the progress bar in pane 0.
-    if (event->type() == QEvent::StatusTip && m_statusBar->m_progressShown)
+    if (event->type() == QEvent::StatusTip && m_statusBar->progressShown())
         return true;
     return QMainWindow::event(event);
 }

@@ -25,10 +25,25 @@ QColor buttonText() {
 }
 } // namespace
 
-CPercentProgressCtrl::CPercentProgressCtrl(QWidget* parent)
-    : QProgressBar(parent), m_backColor(buttonFace()), m_backTextColor(buttonText()) {
+CPercentProgressCtrl::CPercentProgressCtrl(QWidget* parent) : QProgressBar(parent) {
+    m_colors.back = buttonFace();
+    m_colors.backText = buttonText();
     setTextVisible(false);
     setProperty("controlId", kProgressCtrlId);
+}
+
+void CPercentProgressCtrl::setColors(const ProgressColors& colors) {
+    if (colors == m_colors)
+        return;
+    m_colors = colors;
+    update();
+}
+
+void CPercentProgressCtrl::setShowPercent(bool show) {
+    if (show == m_showPercent)
+        return;
+    m_showPercent = show;
+    update();
 }
 
 void CPercentProgressCtrl::SetRange(int lower, int upper) {
@@ -70,8 +85,10 @@ void CPercentProgressCtrl::paintEvent(QPaintEvent*) {
     }
     const double upper = m_upper;
     const int F = static_cast<int>(m_position / upper * W);
-    const int s[3] = {m_startColor.red(), m_startColor.green(), m_startColor.blue()};
-    const int e[3] = {m_endColor.red(), m_endColor.green(), m_endColor.blue()};
+    const QColor& start = m_colors.start;
+    const QColor& end = m_colors.end;
+    const int s[3] = {start.red(), start.green(), start.blue()};
+    const int e[3] = {end.red(), end.green(), end.blue()};
     int n = 0;
     for (int c = 0; c < 3; ++c)
         n = std::max(n, std::abs(e[c] - s[c]));
@@ -90,7 +107,7 @@ void CPercentProgressCtrl::paintEvent(QPaintEvent*) {
                    QColor(static_cast<int>(s[0] + i * d[0]), static_cast<int>(s[1] + i * d[1]),
                           static_cast<int>(s[2] + i * d[2])));
         if (right > F) {
-            p.fillRect(QRect(right, 0, W - right, H + 1), m_backColor);
+            p.fillRect(QRect(right, 0, W - right, H + 1), m_colors.back);
             filledRight = right;
             break;
         }
@@ -103,11 +120,11 @@ void CPercentProgressCtrl::paintEvent(QPaintEvent*) {
         const QRect filled(0, 0, filledRight, H);
         p.save();
         p.setClipRect(filled);
-        p.setPen(m_textColor);
+        p.setPen(m_colors.text);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
         p.restore();
         p.setClipRect(QRect(filledRight, 0, W - filledRight, H));
-        p.setPen(m_backTextColor);
+        p.setPen(m_colors.backText);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
     }
 }
@@ -144,10 +161,12 @@ void CProgressStatusBar::StartProgress(std::string_view caption, int lower, int 
     // Status texts (menu prompts) would hide pane 0 and the bar with it.
     clearMessage();
     m_progress = new CPercentProgressCtrl(this);
-    m_progress->m_showPercent = true;
-    m_progress->m_startColor = QColor(0, 0, 255);
-    m_progress->m_endColor = QColor(0, 0, 94);
-    m_progress->m_textColor = QColor(230, 230, 250);
+    m_progress->setShowPercent(true);
+    ProgressColors colors = m_progress->colors();
+    colors.start = QColor(0, 0, 255);
+    colors.end = QColor(0, 0, 94);
+    colors.text = QColor(230, 230, 250);
+    m_progress->setColors(colors);
     if (m_pane)
         m_pane->setText(uiText("Progress", caption));
     placeBar();

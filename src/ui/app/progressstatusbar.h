@@ -12,6 +12,19 @@
 
 namespace tovanel::ui {
 
+// The colours of a progress bar; back and back text default to the button
+// face and its text.
+struct ProgressColors {
+    QColor start{255, 0, 0};
+    QColor end{0, 0, 255};
+    QColor back;
+    QColor text{255, 255, 255};
+    // The text's colour where it stands over the back colour.
+    QColor backText;
+
+    bool operator==(const ProgressColors&) const = default;
+};
+
 // A progress bar that paints itself as a gradient of whole colour strips from
 // its start to its end colour, up to the strip that crosses the position, with
 // the percentage centred over it, in the text colour over the strips and in
@@ -24,17 +37,13 @@ class CPercentProgressCtrl final : public QProgressBar {
 
     void SetRange(int lower, int upper);
     void SetPos(int position);
+    int upper() const { return m_upper; }
+    int position() const { return m_position; }
 
-    int m_lower = 0;
-    int m_upper = 100;
-    int m_position = 0;
-    QColor m_startColor{255, 0, 0};
-    QColor m_endColor{0, 0, 255};
-    QColor m_backColor;
-    QColor m_textColor{255, 255, 255};
-    // The text's colour where it stands over the back colour.
-    QColor m_backTextColor;
-    bool m_showPercent = false;
+    void setColors(const ProgressColors& colors);
+    const ProgressColors& colors() const { return m_colors; }
+    // Whether the percentage is drawn over the bar.
+    void setShowPercent(bool show);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +52,12 @@ class CPercentProgressCtrl final : public QProgressBar {
     // What a paint at the current position would draw: whether the range
     // is shown, the filled width and the text.
     std::tuple<bool, int, QString> drawn() const;
+
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_position = 0;
+    ProgressColors m_colors;
+    bool m_showPercent = false;
 };
 
 // The frame's status bar: pane 0 (the message pane) can carry a progress bar
@@ -61,7 +76,7 @@ class CProgressStatusBar final : public QStatusBar, public Progress {
     void SetProgressPos(int position) override;
     void StopProgress() override;
 
-    bool m_progressShown = false;
+    bool progressShown() const { return m_progressShown; }
     // The bar while it is up, else null.
     CPercentProgressCtrl* progressCtrl() const { return m_progress; }
 
@@ -71,6 +86,7 @@ class CProgressStatusBar final : public QStatusBar, public Progress {
   private:
     void placeBar();
 
+    bool m_progressShown = false;
     QPointer<CPercentProgressCtrl> m_progress;
     QLabel* m_pane = nullptr;
     QString m_idleText;

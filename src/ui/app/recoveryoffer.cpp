@@ -32,7 +32,7 @@ bool restore(CTovanelView& view, Prompter& prompter, const safety::RecoveryData&
     auto fresh = std::make_unique<CTovanelDoc>();
     fresh->setPrompter(&prompter);
     datafile::loadSatelliteFile(*fresh, data.bytes);
-    if (!fresh->m_hasData)
+    if (!fresh->hasData())
         return false;
     CTovanelDoc& doc = view.GetDocument();
     doc.CopyDatabaseFrom(*fresh);

@@ -45,7 +45,7 @@ void BackupCommands::OnFileBackups() {
         });
         connect(m_window, &CBackupsDlg::compareRequested, this, &BackupCommands::compareWithBackup);
     }
-    m_window->setCompareEnabled(m_view.GetDocument().m_hasData);
+    m_window->setCompareEnabled(m_view.GetDocument().hasData());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -38,7 +38,7 @@ std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompte
     auto fresh = std::make_unique<CTovanelDoc>();
     fresh->setPrompter(&prompter);
     fresh->ReadSatelliteFile(toNativePath(path));
-    if (!fresh->m_hasData)
+    if (!fresh->hasData())
         return nullptr;
     return fresh;
 }
@@ -211,7 +211,7 @@ bool FileCommands::loadFile(const QString& path) {
 }
 
 void FileCommands::OnFileSave() {
-    if (!m_view.GetDocument().m_hasData)
+    if (!m_view.GetDocument().hasData())
         return;
     m_view.listOwner().endTyping();
     if (const DocumentFile& file = m_view.documentFile(); file.named) {
@@ -223,7 +223,7 @@ void FileCommands::OnFileSave() {
 }
 
 void FileCommands::OnFileSaveAs() {
-    if (!m_view.GetDocument().m_hasData)
+    if (!m_view.GetDocument().hasData())
         return;
     m_view.listOwner().endTyping();
     saveAsDialog();

@@ -221,7 +221,7 @@ std::optional<QString> ListOutputCommands::chooseExportPath(QWidget* parent) con
 }
 
 void ListOutputCommands::OnExportList() {
-    if (!m_view.GetDocument().m_hasData)
+    if (!m_view.GetDocument().hasData())
         return;
     const std::optional<QString> path = chooseExportPath(m_view.window());
     if (path)
@@ -250,7 +250,7 @@ bool ListOutputCommands::writeExport(const QString& path) {
 
 void ListOutputCommands::OnPrintList() {
     const CTovanelDoc& doc = m_view.GetDocument();
-    if (!doc.m_hasData)
+    if (!doc.hasData())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(print::localePageSize());
@@ -265,7 +265,7 @@ void ListOutputCommands::OnPrintList() {
 
 void ListOutputCommands::OnCompareWithFile() {
     CTovanelDoc& doc = m_view.GetDocument();
-    if (!doc.m_hasData)
+    if (!doc.hasData())
         return;
     const std::optional<QString> path = m_view.fileChooser().openFile(m_view.window());
     if (!path)
@@ -275,7 +275,7 @@ void ListOutputCommands::OnCompareWithFile() {
 
 void ListOutputCommands::compareWithFile(const QString& path) {
     CTovanelDoc& doc = m_view.GetDocument();
-    if (!doc.m_hasData)
+    if (!doc.hasData())
         return;
     const std::unique_ptr<CTovanelDoc> other = readListFile(path, doc.prompter());
     if (!other)

@@ -17,7 +17,7 @@ namespace tovanel::ui {
 
 void ReorderLikeReference(CTovanelView& view) {
     CTovanelDoc& doc = view.GetDocument();
-    if (!doc.m_hasData)
+    if (!doc.hasData())
         return;
     const std::optional<QString> path = view.fileChooser().openFile(&view);
     if (!path)

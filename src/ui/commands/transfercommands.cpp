@@ -218,7 +218,7 @@ void TransferCommands::OnUploadInfo() {
         return;
     CTovanelDoc& doc = m_view.GetDocument();
     // The open list is replaced only when the read succeeds.
-    if (doc.m_hasData && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
+    if (doc.hasData() && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
         return;
     start(true);
 }
@@ -229,7 +229,7 @@ void TransferCommands::OnDownloadInfo() {
         return;
     }
     // Nothing to send: the command says so and touches no port.
-    if (!m_view.GetDocument().m_hasData) {
+    if (!m_view.GetDocument().hasData()) {
         link().DownloadCommand();
         return;
     }
@@ -345,21 +345,23 @@ void TransferCommands::OnSerialSettings() {
         return;
     }
     SerialLink& l = link();
-    CSerialPortDlg dlg(m_view.GetDocument().prompter(), m_view.window());
-    dlg.m_portIndex = l.m_portIndex;
-    dlg.m_speedIndex = l.m_speedMode;
+    SerialPortValues shown;
+    shown.portIndex = l.m_portIndex;
+    shown.speedIndex = l.m_speedMode;
     AppSettings settings;
     const QString verifyKey = QString::fromLatin1(res::kVerifySettingsKey);
-    dlg.m_verifyAfterWrite = settings.value(verifyKey, false).toBool();
+    shown.verifyAfterWrite = settings.value(verifyKey, false).toBool();
     for (int port : {1, 2})
-        dlg.m_devices[static_cast<std::size_t>(port - 1)] = toQString(l.serialPort().devicePath(port));
+        shown.devices[static_cast<std::size_t>(port - 1)] = toQString(l.serialPort().devicePath(port));
+    CSerialPortDlg dlg(m_view.GetDocument().prompter(), shown, m_view.window());
     if (dlg.exec() != QDialog::Accepted)
         return;
-    l.m_portIndex = static_cast<std::uint8_t>(dlg.m_portIndex);
-    l.m_speedMode = static_cast<std::uint8_t>(dlg.m_speedIndex);
-    settings.setValue(verifyKey, dlg.m_verifyAfterWrite);
+    const SerialPortValues& chosenValues = dlg.values();
+    l.m_portIndex = static_cast<std::uint8_t>(chosenValues.portIndex);
+    l.m_speedMode = static_cast<std::uint8_t>(chosenValues.speedIndex);
+    settings.setValue(verifyKey, chosenValues.verifyAfterWrite);
     for (int port : {1, 2}) {
-        const QString chosen = dlg.m_devices[static_cast<std::size_t>(port - 1)].trimmed();
+        const QString chosen = chosenValues.devices[static_cast<std::size_t>(port - 1)].trimmed();
         if (chosen.isEmpty() || chosen.toStdString() == l.serialPort().devicePath(port))
             continue;
         l.serialPort().setDevicePath(port, chosen.toStdString());

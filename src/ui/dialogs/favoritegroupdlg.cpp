@@ -31,10 +31,22 @@ QString chosenRowText(int number, std::string_view name) {
 }
 } // namespace
 
-CFavoriteGroupDlg::CFavoriteGroupDlg(Prompter& prompter, QWidget* parent)
-    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 330, 200, parent), m_prompter(prompter) {
+FavoriteGroupValues newFavoriteGroup() {
+    FavoriteGroupValues v;
+    FavoriteGroup g{std::span<std::uint8_t>(v.group)};
+    for (std::size_t i = 0; i < layout::kFavoriteEntrySlots; ++i) {
+        g.setEntry(i, 255);
+        g.setKind(i, 0xFF);
+    }
+    g.setEntryCount(0);
+    return v;
+}
+
+CFavoriteGroupDlg::CFavoriteGroupDlg(Prompter& prompter, FavoriteServiceTables tables,
+                                     FavoriteGroupValues values, QWidget* parent)
+    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 330, 200, parent), m_prompter(prompter),
+      m_tables(std::move(tables)), m_values(std::move(values)) {
     setWindowTitle(uiText("Dialog", res::kFavoriteDlgCaption));
-    resetGroup();
 
     auto* label = new QLabel(uiText("Dialog", res::kFavoriteDlgNameLabel), this);
     label->setGeometry(dluRect(7, 9, 60, 10));
@@ -86,18 +98,6 @@ CFavoriteGroupDlg::CFavoriteGroupDlg(Prompter& prompter, QWidget* parent)
     addCancelButton(268, 180, 55, 14);
 }
 
-void CFavoriteGroupDlg::resetGroup() {
-    group.fill(0);
-    FavoriteGroup g = groupView();
-    for (std::size_t i = 0; i < layout::kFavoriteEntrySlots; ++i) {
-        g.setEntry(i, 255);
-        g.setKind(i, 0xFF);
-    }
-    g.setEntryCount(0);
-    groupName.clear();
-    serviceKind = 0;
-}
-
 int CFavoriteGroupDlg::entryCount() const {
     const int n = groupView().entryCount();
     return n < static_cast<int>(layout::kFavoriteEntrySlots) ? n
@@ -106,9 +106,9 @@ int CFavoriteGroupDlg::entryCount() const {
 
 void CFavoriteGroupDlg::DoDataExchange(DataExchange& dx) {
     dx.maxChars(m_name, kNameBytes);
-    dx.text(m_name, groupName);
+    dx.text(m_name, m_values.groupName);
     if (dx.saving()) {
-        serviceKind = m_radio->isChecked() ? 1 : 0;
+        m_values.serviceKind = m_radio->isChecked() ? 1 : 0;
     } else {
         setKindButtons();
     }
@@ -116,7 +116,7 @@ void CFavoriteGroupDlg::DoDataExchange(DataExchange& dx) {
 
 void CFavoriteGroupDlg::setKindButtons() {
     const QSignalBlocker a(m_tv), b(m_radio);
-    (serviceKind == 1 ? m_radio : m_tv)->setChecked(true);
+    (m_values.serviceKind == 1 ? m_radio : m_tv)->setChecked(true);
 }
 
 void CFavoriteGroupDlg::OnInitDialog() {
@@ -127,8 +127,8 @@ void CFavoriteGroupDlg::OnInitDialog() {
 
 std::string_view CFavoriteGroupDlg::serviceName(int kind, int index) const {
     const bool radio = kind == 1;
-    const std::int32_t count = radio ? radioCount : tvCount;
-    const std::vector<std::uint8_t>& table = radio ? radioTable : tvTable;
+    const std::int32_t count = radio ? m_tables.radioCount : m_tables.tvCount;
+    const std::vector<std::uint8_t>& table = radio ? m_tables.radioTable : m_tables.tvTable;
     const std::size_t size = radio ? layout::kRadioServiceSize : layout::kTvServiceSize;
     if (index < 0 || index >= count || (static_cast<std::size_t>(index) + 1) * size > table.size())
         return {};
@@ -140,16 +140,16 @@ std::string_view CFavoriteGroupDlg::serviceName(int kind, int index) const {
 void CFavoriteGroupDlg::fillAll() {
     const QSignalBlocker quiet(m_all);
     m_all->clear();
-    const std::int32_t count = serviceKind == 1 ? radioCount : tvCount;
+    const std::int32_t count = m_values.serviceKind == 1 ? m_tables.radioCount : m_tables.tvCount;
     for (int i = 0; i < count; ++i)
-        m_all->addItem(serviceRowText(i + 1, serviceName(serviceKind, i)));
+        m_all->addItem(serviceRowText(i + 1, serviceName(m_values.serviceKind, i)));
     if (m_all->count() > 0)
         m_all->setCurrentRow(0);
 }
 
 void CFavoriteGroupDlg::appendChosenRow(int entry) {
     const QSignalBlocker quiet(m_chosen);
-    m_chosen->addItem(chosenRowText(entry + 1, serviceName(serviceKind, entry)));
+    m_chosen->addItem(chosenRowText(entry + 1, serviceName(m_values.serviceKind, entry)));
 }
 
 void CFavoriteGroupDlg::fillChosen() {
@@ -167,7 +167,7 @@ void CFavoriteGroupDlg::onNameChanged() {
     if (exchanging())
         return;
     UpdateData(true);
-    const auto bytes = toReceiverName(groupName);
+    const auto bytes = toReceiverName(m_values.groupName);
     // The validator lets through only what the code page holds.
     groupView().setName(bytes ? *bytes : std::string());
 }
@@ -193,7 +193,7 @@ void CFavoriteGroupDlg::OnAllDblClk() {
     }
     FavoriteGroup w = groupView();
     w.setEntry(static_cast<std::size_t>(n), static_cast<std::int16_t>(a));
-    w.setKind(static_cast<std::size_t>(n), static_cast<std::uint8_t>(serviceKind));
+    w.setKind(static_cast<std::size_t>(n), static_cast<std::uint8_t>(m_values.serviceKind));
     w.setEntryCount(static_cast<std::uint8_t>(n + 1));
     appendChosenRow(a);
 }
@@ -215,22 +215,22 @@ void CFavoriteGroupDlg::OnChosenDblClk() {
 void CFavoriteGroupDlg::OnKindTv() {
     if (entryCount() > 0 && groupView().kind(0) != 0) {
         res::tell(m_prompter, res::kFavoriteKindLocked);
-        serviceKind = 1;
+        m_values.serviceKind = 1;
         setKindButtons();
         return;
     }
-    serviceKind = 0;
+    m_values.serviceKind = 0;
     fillAll();
 }
 
 void CFavoriteGroupDlg::OnKindRadio() {
     if (entryCount() > 0 && groupView().kind(0) != 1) {
         res::tell(m_prompter, res::kFavoriteKindLocked);
-        serviceKind = 0;
+        m_values.serviceKind = 0;
         setKindButtons();
         return;
     }
-    serviceKind = 1;
+    m_values.serviceKind = 1;
     fillAll();
 }
 

@@ -16,28 +16,42 @@ class QRadioButton;
 
 namespace tovanel::ui {
 
+// The group the favourite group dialog edits: its record, the name in the
+// name edit and the kind of services listed (0 TV, 1 radio).
+struct FavoriteGroupValues {
+    std::array<std::uint8_t, layout::kFavoriteGroupSize> group{};
+    QString groupName;
+    std::int32_t serviceKind = 0;
+};
+
+// A new group: no name, every entry 255, every kind byte 0xFF, no entries, TV.
+FavoriteGroupValues newFavoriteGroup();
+
+// The used parts of both service tables, copied for the dialog to list.
+struct FavoriteServiceTables {
+    std::int32_t tvCount = 0;
+    std::int32_t radioCount = 0;
+    std::vector<std::uint8_t> tvTable;    // tvCount records of the TV table
+    std::vector<std::uint8_t> radioTable; // radioCount records of the radio table
+};
+
 // Dialog 133: a favourite group's name, kind and entries. It works on its own
-// copies of the group and of both service tables; the caller stores `group`
-// after OK and its own checks.
+// copies of the group and of both service tables; the caller stores the
+// group of values() after OK and its own checks.
 class CFavoriteGroupDlg final : public CFormDialog {
     Q_OBJECT
   public:
     enum : int { kIdcName = 1041, kIdcTv = 1049, kIdcRadio = 1050, kIdcAll = 1051, kIdcChosen = 1054 };
 
-    explicit CFavoriteGroupDlg(Prompter& prompter, QWidget* parent = nullptr);
+    explicit CFavoriteGroupDlg(Prompter& prompter, FavoriteServiceTables tables = {},
+                               FavoriteGroupValues values = newFavoriteGroup(), QWidget* parent = nullptr);
 
-    std::int32_t tvCount = 0;
-    std::int32_t radioCount = 0;
-    std::vector<std::uint8_t> tvTable;    // tvCount records of the TV table
-    std::vector<std::uint8_t> radioTable; // radioCount records of the radio table
-    std::array<std::uint8_t, layout::kFavoriteGroupSize> group{};
-    QString groupName;
-    std::int32_t serviceKind = 0;
-
-    // A new group: no name, every entry 255, every kind byte 0xFF, no entries, TV.
-    void resetGroup();
-    FavoriteGroup groupView() { return FavoriteGroup(std::span<std::uint8_t>(group)); }
-    ConstFavoriteGroup groupView() const { return ConstFavoriteGroup(std::span<const std::uint8_t>(group)); }
+    // The group as edited so far; after OK, the group chosen.
+    const FavoriteGroupValues& values() const { return m_values; }
+    const FavoriteServiceTables& tables() const { return m_tables; }
+    ConstFavoriteGroup groupView() const {
+        return ConstFavoriteGroup(std::span<const std::uint8_t>(m_values.group));
+    }
     int entryCount() const;
 
     QLineEdit* nameEdit() const { return m_name; }
@@ -57,6 +71,7 @@ class CFavoriteGroupDlg final : public CFormDialog {
     void OnInitDialog() override;
 
   private:
+    FavoriteGroup groupView() { return FavoriteGroup(std::span<std::uint8_t>(m_values.group)); }
     // The name of service `index` of the table of `kind`; empty outside it.
     std::string_view serviceName(int kind, int index) const;
     void fillAll();
@@ -67,6 +82,8 @@ class CFavoriteGroupDlg final : public CFormDialog {
     void setKindButtons();
 
     Prompter& m_prompter;
+    FavoriteServiceTables m_tables;
+    FavoriteGroupValues m_values;
     QLineEdit* m_name = nullptr;
     QRadioButton* m_tv = nullptr;
     QRadioButton* m_radio = nullptr;

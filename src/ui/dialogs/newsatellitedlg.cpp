@@ -43,12 +43,12 @@ CNewSatelliteDlg::CNewSatelliteDlg(CTovanelDoc& doc, QWidget* parent)
 }
 
 void CNewSatelliteDlg::DoDataExchange(DataExchange& dx) {
-    dx.text(m_name, satelliteName);
+    dx.text(m_name, m_satelliteName);
     dx.maxChars(m_name, kSatelliteNameChars);
     // A refused name leaves the dialog open with the name selected, instead
     // of closing it and losing what was typed.
     if (dx.saving() && !dx.failed() && m_nameCheck)
-        dx.verify(m_name, m_nameCheck(toReceiverName(satelliteName).value_or(std::string())));
+        dx.verify(m_name, m_nameCheck(toReceiverName(m_satelliteName).value_or(std::string())));
 }
 
 } // namespace tovanel::ui

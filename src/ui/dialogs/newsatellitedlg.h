@@ -24,7 +24,8 @@ class CNewSatelliteDlg final : public CFormDialog {
     explicit CNewSatelliteDlg(Prompter& prompter, QWidget* parent = nullptr);
     explicit CNewSatelliteDlg(CTovanelDoc& doc, QWidget* parent = nullptr);
 
-    QString satelliteName;
+    // The name typed, once OK closed the dialog.
+    QString satelliteName() const { return m_satelliteName; }
 
     QLineEdit* nameEdit() const { return m_name; }
 
@@ -32,6 +33,7 @@ class CNewSatelliteDlg final : public CFormDialog {
     void DoDataExchange(DataExchange& dx) override;
 
   private:
+    QString m_satelliteName;
     QLineEdit* m_name = nullptr;
     // Receives the name in receiver bytes; shows its own message on a refusal.
     std::function<bool(std::string_view)> m_nameCheck;

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace tovanel::ui {
 
 QStringList CSerialPortDlg::presentDevices() {
@@ -29,8 +31,9 @@ QStringList CSerialPortDlg::presentDevices() {
     return found;
 }
 
-CSerialPortDlg::CSerialPortDlg(Prompter& prompter, QWidget* parent)
-    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 104, parent) {
+CSerialPortDlg::CSerialPortDlg(Prompter& prompter, SerialPortValues values, QWidget* parent)
+    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 104, parent),
+      m_values(std::move(values)) {
     setWindowTitle(uiText("Dialog", res::kSerialDlgCaption));
     auto* portGroup = new QGroupBox(uiText("Dialog", res::kSerialPortGroup), this);
     portGroup->setGeometry(dluRect(7, 7, 286, 44));
@@ -70,23 +73,24 @@ CSerialPortDlg::CSerialPortDlg(Prompter& prompter, QWidget* parent)
 
 void CSerialPortDlg::DoDataExchange(DataExchange& dx) {
     if (dx.saving()) {
-        m_portIndex = m_ports[1]->isChecked() ? 1 : 0;
+        m_values.portIndex = m_ports[1]->isChecked() ? 1 : 0;
         for (std::size_t i = 0; i < 2; ++i)
-            m_devices[i] = m_deviceCombos[i]->currentText().trimmed();
+            m_values.devices[i] = m_deviceCombos[i]->currentText().trimmed();
     } else {
-        m_ports[m_portIndex == 1 ? 1 : 0]->setChecked(true);
+        m_ports[m_values.portIndex == 1 ? 1 : 0]->setChecked(true);
         for (std::size_t i = 0; i < 2; ++i) {
             QComboBox* c = m_deviceCombos[i];
-            if (c->findText(m_devices[i]) < 0 && !m_devices[i].isEmpty())
-                c->addItem(m_devices[i]);
-            c->setCurrentText(m_devices[i]);
+            const QString& device = m_values.devices[i];
+            if (c->findText(device) < 0 && !device.isEmpty())
+                c->addItem(device);
+            c->setCurrentText(device);
         }
     }
-    dx.comboIndex(m_speed, m_speedIndex);
+    dx.comboIndex(m_speed, m_values.speedIndex);
     if (dx.saving())
-        m_verifyAfterWrite = m_verify->isChecked();
+        m_values.verifyAfterWrite = m_verify->isChecked();
     else
-        m_verify->setChecked(m_verifyAfterWrite);
+        m_verify->setChecked(m_values.verifyAfterWrite);
 }
 
 } // namespace tovanel::ui

@@ -13,22 +13,28 @@ class QRadioButton;
 
 namespace tovanel::ui {
 
+// What the serial settings dialog shows and, after OK, returns.
+struct SerialPortValues {
+    int portIndex = 0;
+    int speedIndex = 0;
+    // The device paths of COM 1 and COM 2.
+    std::array<QString, 2> devices;
+    // "Yazdıktan sonra doğrula": read the list back after a write and compare.
+    bool verifyAfterWrite = false;
+};
+
 // Dialog 140 "Seri Port": the port (COM 1 or COM 2) and the line speed, and
 // for each port the serial device of this system it stands for.
 class CSerialPortDlg final : public CFormDialog {
     Q_OBJECT
   public:
-    explicit CSerialPortDlg(Prompter& prompter, QWidget* parent = nullptr);
+    explicit CSerialPortDlg(Prompter& prompter, SerialPortValues values = {}, QWidget* parent = nullptr);
 
     // The serial devices present: /dev/serial/by-id/*, then ttyUSB, ttyACM and ttyS.
     static QStringList presentDevices();
 
-    int m_portIndex = 0;
-    int m_speedIndex = 0;
-    // The device paths of COM 1 and COM 2.
-    std::array<QString, 2> m_devices;
-    // "Yazdıktan sonra doğrula": read the list back after a write and compare.
-    bool m_verifyAfterWrite = false;
+    // The values shown, and after OK those chosen.
+    const SerialPortValues& values() const { return m_values; }
 
     QRadioButton* portButton(int index) const { return m_ports[static_cast<std::size_t>(index)]; }
     QComboBox* deviceCombo(int index) const { return m_deviceCombos[static_cast<std::size_t>(index)]; }
@@ -39,6 +45,7 @@ class CSerialPortDlg final : public CFormDialog {
     void DoDataExchange(DataExchange& dx) override;
 
   private:
+    SerialPortValues m_values;
     std::array<QRadioButton*, 2> m_ports{};
     std::array<QComboBox*, 2> m_deviceCombos{};
     QComboBox* m_speed = nullptr;

@@ -4,6 +4,7 @@
 #include "resources/form.h"
 #include "resources/messages.h"
 #include "widgets/rowhelpers.h"
+#include "widgets/servicename.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,11 +12,13 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <utility>
+
 namespace tovanel::ui {
 
 CServiceNameEdit::CServiceNameEdit(Prompter& prompter, QWidget* parent)
     : QLineEdit(parent), m_prompter(prompter) {
-    setValidator(new ReceiverNameValidator(CServiceNameDlg::kNameChars, this));
+    setValidator(new ReceiverNameValidator(kDialogServiceNameBytes, this));
 }
 
 void CServiceNameEdit::keyPressEvent(QKeyEvent* event) {
@@ -36,15 +39,16 @@ void CServiceNameEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-CServiceNameDlg::CServiceNameDlg(Prompter& prompter, QWidget* parent)
-    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 186, 70, parent), m_prompter(prompter) {
+CServiceNameDlg::CServiceNameDlg(Prompter& prompter, ServiceNameValues values, QWidget* parent)
+    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 186, 70, parent), m_prompter(prompter),
+      m_values(std::move(values)) {
     setWindowTitle(uiText("Dialog", res::kServiceDlgCaption));
     auto* nameLabel = new QLabel(uiText("Dialog", res::kServiceDlgNameLabel), this);
     nameLabel->setGeometry(dluRect(7, 9, 60, 10));
     m_name = new CServiceNameEdit(prompter, this);
     m_name->setObjectName(QStringLiteral("idc1041"));
     m_name->setGeometry(dluRect(70, 7, 109, 14));
-    m_name->setToolTip(uiText("Tooltip", res::kTipServiceName).arg(kNameChars));
+    m_name->setToolTip(uiText("Tooltip", res::kTipServiceName).arg(kDialogServiceNameBytes));
     auto* positionLabel = new QLabel(uiText("Dialog", res::kServiceDlgPositionLabel), this);
     positionLabel->setGeometry(dluRect(7, 29, 60, 10));
     m_position = new QLineEdit(this);
@@ -75,11 +79,11 @@ CServiceNameDlg::CServiceNameDlg(Prompter& prompter, QWidget* parent)
 }
 
 void CServiceNameDlg::DoDataExchange(DataExchange& dx) {
-    dx.text(m_name, serviceName);
-    dx.maxChars(m_name, kNameChars);
-    dx.signedInt(m_position, position);
+    dx.text(m_name, m_values.serviceName);
+    dx.maxChars(m_name, kDialogServiceNameBytes);
+    dx.signedInt(m_position, m_values.position);
     // A negative number fails as being outside 0..3500, as the prompt says.
-    dx.range(m_position, static_cast<unsigned>(position), 0, kPositionLimit);
+    dx.range(m_position, static_cast<unsigned>(m_values.position), 0, kPositionLimit);
 }
 
 void CServiceNameDlg::OnInitDialog() {
@@ -89,14 +93,14 @@ void CServiceNameDlg::OnInitDialog() {
 }
 
 bool CServiceNameDlg::checkPosition() {
-    if (position > maxPosition) {
+    if (m_values.position > m_values.maxPosition) {
         res::tell(m_prompter, res::kServiceIndexTooBig);
-        position = maxPosition;
+        m_values.position = m_values.maxPosition;
         return false;
     }
-    if (position <= 0) {
+    if (m_values.position <= 0) {
         res::tell(m_prompter, res::kServiceIndexTooSmall);
-        position = 1;
+        m_values.position = 1;
         return false;
     }
     return true;
@@ -112,11 +116,11 @@ void CServiceNameDlg::OnPositionChanged() {
 }
 
 void CServiceNameDlg::Step(int delta) {
-    int p = position;
+    int p = m_values.position;
     parseSignedInt(m_position->text(), p);
     p += delta;
     // The up-down control stops at the ends of its range.
-    if (p < 1 || p > maxPosition)
+    if (p < 1 || p > m_values.maxPosition)
         return;
     m_position->setText(QString::number(p));
     OnPositionChanged();

@@ -25,20 +25,24 @@ class CServiceNameEdit final : public QLineEdit {
     Prompter& m_prompter;
 };
 
-// Dialog 131 "Servis Adı": a service's new name and its 1-based position.
-// The caller sets serviceName, position and maxPosition and, after OK, reads
-// serviceName and position.
-class CServiceNameDlg final : public CFormDialog {
-    Q_OBJECT
-  public:
-    static constexpr int kNameChars = 23;
-    static constexpr int kPositionLimit = 3500;
-
-    explicit CServiceNameDlg(Prompter& prompter, QWidget* parent = nullptr);
-
+// What the service dialog shows and, after OK, returns: the name and the
+// 1-based position, which stays within 1..maxPosition.
+struct ServiceNameValues {
     QString serviceName;
     std::int32_t position = 0;
     std::int32_t maxPosition = 0;
+};
+
+// Dialog 131 "Servis Adı": a service's new name and its 1-based position.
+class CServiceNameDlg final : public CFormDialog {
+    Q_OBJECT
+  public:
+    static constexpr int kPositionLimit = 3500;
+
+    explicit CServiceNameDlg(Prompter& prompter, ServiceNameValues values = {}, QWidget* parent = nullptr);
+
+    // The values shown, and after OK those typed.
+    const ServiceNameValues& values() const { return m_values; }
 
     QLineEdit* nameEdit() const { return m_name; }
     QLineEdit* positionEdit() const { return m_position; }
@@ -60,6 +64,7 @@ class CServiceNameDlg final : public CFormDialog {
     bool checkPosition();
 
     Prompter& m_prompter;
+    ServiceNameValues m_values;
     CServiceNameEdit* m_name;
     QLineEdit* m_position;
     QToolButton* m_up;

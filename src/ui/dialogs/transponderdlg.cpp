@@ -19,8 +19,8 @@ void signedInRange(DataExchange& dx, QLineEdit* edit, int& value, int low, int h
 }
 } // namespace
 
-CTransponderDlg::CTransponderDlg(Prompter& prompter, QWidget* parent)
-    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 186, 96, parent) {
+CTransponderDlg::CTransponderDlg(Prompter& prompter, TransponderValues values, QWidget* parent)
+    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 186, 96, parent), m_values(values) {
     setWindowTitle(uiText("Dialog", res::kTransponderDlgCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const auto label = [this](const char* text, int x, int y, int w) {
@@ -54,7 +54,7 @@ CTransponderDlg::CTransponderDlg(Prompter& prompter, QWidget* parent)
     m_modify->setAutoDefault(false);
     m_modify->setToolTip(uiText("Tooltip", res::kTipModify));
     connect(m_modify, &QPushButton::clicked, this, [this] {
-        editable = true;
+        m_values.editable = true;
         ApplyEditLock();
         m_frequency->setFocus(Qt::OtherFocusReason);
     });
@@ -63,10 +63,10 @@ CTransponderDlg::CTransponderDlg(Prompter& prompter, QWidget* parent)
 }
 
 void CTransponderDlg::ApplyEditLock() {
-    m_frequency->setEnabled(editable);
-    m_symbolRate->setEnabled(editable);
-    m_polarity->setEnabled(editable);
-    m_modify->setVisible(!editable);
+    m_frequency->setEnabled(m_values.editable);
+    m_symbolRate->setEnabled(m_values.editable);
+    m_polarity->setEnabled(m_values.editable);
+    m_modify->setVisible(!m_values.editable);
 }
 
 void CTransponderDlg::OnInitDialog() {
@@ -76,9 +76,9 @@ void CTransponderDlg::OnInitDialog() {
 
 void CTransponderDlg::DoDataExchange(DataExchange& dx) {
     // Disabled inputs are read as well: OK on a locked dialog returns its values.
-    signedInRange(dx, m_frequency, frequency, kFrequencyLow, kFrequencyHigh);
-    signedInRange(dx, m_symbolRate, symbolRate, kSymbolRateLow, kSymbolRateHigh);
-    dx.comboIndex(m_polarity, polarity);
+    signedInRange(dx, m_frequency, m_values.frequency, kFrequencyLow, kFrequencyHigh);
+    signedInRange(dx, m_symbolRate, m_values.symbolRate, kSymbolRateLow, kSymbolRateHigh);
+    dx.comboIndex(m_polarity, m_values.polarity);
 }
 
 } // namespace tovanel::ui

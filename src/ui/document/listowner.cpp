@@ -36,7 +36,7 @@ void ListOwner::rememberOnDisk(const QString& key) {
 }
 
 bool ListOwner::isModified() const {
-    if (!m_doc.m_hasData)
+    if (!m_doc.hasData())
         return false;
     // A list without a file of its own (read from the receiver) is saved
     // nowhere the user can open it again.

@@ -210,17 +210,22 @@ std::optional<std::size_t> FavoritePage::findGroupNamed(std::string_view name,
     return std::nullopt;
 }
 
-bool FavoritePage::runGroupDialog(CFavoriteGroupDlg& dlg) {
+bool FavoritePage::runGroupDialog(FavoriteGroupValues& group) {
     const CTovanelDoc& doc = m_view.GetDocument();
-    dlg.tvCount = static_cast<std::int32_t>(usedServices(doc, ServiceKind::Tv));
-    dlg.radioCount = static_cast<std::int32_t>(usedServices(doc, ServiceKind::Radio));
-    const auto tv = doc.region(layout::kTvTableOffset, dlg.tvCount * layout::kTvServiceSize);
-    const auto radio = doc.region(layout::kRadioTableOffset, dlg.radioCount * layout::kRadioServiceSize);
-    dlg.tvTable.assign(tv.begin(), tv.end());
-    dlg.radioTable.assign(radio.begin(), radio.end());
+    FavoriteServiceTables tables;
+    tables.tvCount = static_cast<std::int32_t>(usedServices(doc, ServiceKind::Tv));
+    tables.radioCount = static_cast<std::int32_t>(usedServices(doc, ServiceKind::Radio));
+    const auto tv = doc.region(layout::kTvTableOffset, tables.tvCount * layout::kTvServiceSize);
+    const auto radio = doc.region(layout::kRadioTableOffset, tables.radioCount * layout::kRadioServiceSize);
+    tables.tvTable.assign(tv.begin(), tv.end());
+    tables.radioTable.assign(radio.begin(), radio.end());
+    CFavoriteGroupDlg dlg(doc.prompter(), std::move(tables), group, &m_view);
     // Nothing may shift the tables under the dialog's copies while it is open.
     const RequestHold hold(m_view);
-    return m_runDialog(dlg);
+    if (!m_runDialog(dlg))
+        return false;
+    group = dlg.values();
+    return true;
 }
 
 void FavoritePage::AddFavoriteGroup() {
@@ -232,10 +237,10 @@ void FavoritePage::AddFavoriteGroup() {
         res::tell(prompter, res::kFavoriteGroupsFull);
         return;
     }
-    CFavoriteGroupDlg dlg(prompter, &m_view);
-    if (!runGroupDialog(dlg))
+    FavoriteGroupValues added = newFavoriteGroup();
+    if (!runGroupDialog(added))
         return;
-    const auto name = storedName(dlg.groupName);
+    const auto name = storedName(added.groupName);
     if (!name) {
         res::tell(prompter, res::kFavoriteNameNeeded);
         return;
@@ -248,7 +253,7 @@ void FavoritePage::AddFavoriteGroup() {
         const EditScope edit(m_view);
         const std::span<std::uint8_t> slot = groupBytes(doc, count);
         std::fill(slot.begin(), slot.end(), std::uint8_t{0});
-        std::copy(dlg.group.begin(), dlg.group.end(), slot.begin());
+        std::copy(added.group.begin(), added.group.end(), slot.begin());
         doc.favoriteGroup(count).setName(*name);
         doc.systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(count + 1));
     }
@@ -262,14 +267,15 @@ void FavoritePage::EditFavoriteGroup() {
     const auto g = selectedGroup();
     if (!g)
         return;
-    CFavoriteGroupDlg dlg(prompter, &m_view);
+    FavoriteGroupValues edited;
     const auto rec = groupBytes(doc, *g);
-    std::copy(rec.begin(), rec.end(), dlg.group.begin());
-    dlg.groupName = fromReceiverName(dlg.groupView().name());
-    dlg.serviceKind = dlg.groupView().kind(0) == 1 ? 1 : 0;
-    if (!runGroupDialog(dlg))
+    std::copy(rec.begin(), rec.end(), edited.group.begin());
+    const ConstFavoriteGroup shown{std::span<const std::uint8_t>(edited.group)};
+    edited.groupName = fromReceiverName(shown.name());
+    edited.serviceKind = shown.kind(0) == 1 ? 1 : 0;
+    if (!runGroupDialog(edited))
         return;
-    const auto name = storedName(dlg.groupName);
+    const auto name = storedName(edited.groupName);
     if (!name) {
         res::tell(prompter, res::kFavoriteNameNeeded);
         return;
@@ -282,7 +288,7 @@ void FavoritePage::EditFavoriteGroup() {
     }
     {
         const EditScope edit(m_view);
-        std::copy(dlg.group.begin(), dlg.group.end(), rec.begin());
+        std::copy(edited.group.begin(), edited.group.end(), rec.begin());
         doc.favoriteGroup(*g).setName(*name);
     }
     FillFavoritePage(static_cast<int>(*g));

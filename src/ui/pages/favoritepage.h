@@ -19,6 +19,7 @@ namespace tovanel::ui {
 class CTovanelView;
 class CommandRouter;
 class CFavoriteGroupDlg;
+struct FavoriteGroupValues;
 
 // Page 3: the favourite groups in 1045, the current group's entries in 1048
 // and the selected entry's details.
@@ -77,8 +78,9 @@ class FavoritePage final : public PagePlace {
                           const blockorder::BlockMove& move, std::uint32_t gesture);
     // The group's selected entries are now at rows `rows`.
     void showMovedEntries(std::size_t group, const std::vector<int>& rows);
-    // Fills the dialog's snapshots and shows it.
-    bool runGroupDialog(CFavoriteGroupDlg& dlg);
+    // Shows the dialog over `group` and copies of the service tables; true
+    // for OK, with `group` as the dialog returned it.
+    bool runGroupDialog(FavoriteGroupValues& group);
     void showKindLabel(std::optional<std::size_t> group);
     // The first group in use, other than `except`, named `name`.
     std::optional<std::size_t> findGroupNamed(std::string_view name, std::optional<std::size_t> except) const;

@@ -397,7 +397,7 @@ void SatellitePage::OnAddSatellite() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     // The dialog's validator lets only code-page characters through.
-    const std::string name = toReceiverName(dlg.satelliteName).value_or(std::string());
+    const std::string name = toReceiverName(dlg.satelliteName()).value_or(std::string());
     std::optional<std::size_t> added;
     {
         EditScope scope(m_view);
@@ -407,7 +407,7 @@ void SatellitePage::OnAddSatellite() {
         return;
     FillSatelliteCombo();
     selectSatelliteRow(static_cast<int>(*added));
-    reportOutcome(&m_view, uiText("Status", res::kStatusSatelliteAdded).arg(dlg.satelliteName));
+    reportOutcome(&m_view, uiText("Status", res::kStatusSatelliteAdded).arg(dlg.satelliteName()));
 }
 
 void SatellitePage::OnDeleteSatellite() {
@@ -431,26 +431,24 @@ void SatellitePage::OnAddTransponder() {
     if (!s)
         return;
     CTovanelDoc& doc = m_view.GetDocument();
-    CTransponderDlg dlg(doc.prompter(), m_view.window());
-    dlg.editable = true;
-    dlg.frequency = 0;
-    dlg.symbolRate = 0;
-    dlg.polarity = 1;
+    CTransponderDlg dlg(doc.prompter(), {.editable = true, .frequency = 0, .symbolRate = 0, .polarity = 1},
+                        m_view.window());
     if (dlg.exec() != QDialog::Accepted)
         return;
+    const TransponderValues& typed = dlg.values();
     std::optional<std::size_t> row;
     {
         EditScope scope(m_view);
-        row = doc.AddTransponder(s, static_cast<std::uint16_t>(dlg.frequency),
-                                 static_cast<std::uint16_t>(dlg.symbolRate),
-                                 static_cast<unsigned>(dlg.polarity));
+        row = doc.AddTransponder(s, static_cast<std::uint16_t>(typed.frequency),
+                                 static_cast<std::uint16_t>(typed.symbolRate),
+                                 static_cast<unsigned>(typed.polarity));
     }
     if (!row)
         return;
     FillTransponderList(static_cast<int>(*s));
     m_view.tpList().SetCurSel(static_cast<int>(*row));
     FillSpecialLists();
-    reportOutcome(&m_view, uiText("Status", res::kStatusTransponderStored).arg(dlg.frequency));
+    reportOutcome(&m_view, uiText("Status", res::kStatusTransponderStored).arg(typed.frequency));
 }
 
 void SatellitePage::OnEditTransponder() {
@@ -460,18 +458,20 @@ void SatellitePage::OnEditTransponder() {
         return;
     CTovanelDoc& doc = m_view.GetDocument();
     const ConstTransponder tp = std::as_const(doc).satellite(*s).transponder(*t);
-    CTransponderDlg dlg(doc.prompter(), m_view.window());
-    dlg.editable = false;
-    dlg.frequency = tp.frequency();
-    dlg.symbolRate = tp.symbolRate();
-    dlg.polarity = static_cast<int>(tp.polarity());
+    CTransponderDlg dlg(doc.prompter(),
+                        {.editable = false,
+                         .frequency = tp.frequency(),
+                         .symbolRate = tp.symbolRate(),
+                         .polarity = static_cast<int>(tp.polarity())},
+                        m_view.window());
     if (dlg.exec() != QDialog::Accepted)
         return;
+    const TransponderValues& typed = dlg.values();
     {
         EditScope scope(m_view);
-        if (!doc.EditTransponder(s, t, static_cast<std::uint16_t>(dlg.frequency),
-                                 static_cast<std::uint16_t>(dlg.symbolRate),
-                                 static_cast<unsigned>(dlg.polarity)))
+        if (!doc.EditTransponder(s, t, static_cast<std::uint16_t>(typed.frequency),
+                                 static_cast<std::uint16_t>(typed.symbolRate),
+                                 static_cast<unsigned>(typed.polarity)))
             return;
     }
     const ConstTransponder edited = std::as_const(doc).satellite(*s).transponder(*t);

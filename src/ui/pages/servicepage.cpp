@@ -11,6 +11,7 @@
 #include "view/tovanelview.h"
 #include "widgets/rowhelpers.h"
 #include "widgets/servicelistbox.h"
+#include "widgets/servicename.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -148,7 +149,7 @@ void ServicePage::setFilterText(const QString& text) {
     const std::u32string typed = text.toStdU32String();
     m_filter = ServiceNameFilter::fromUnicode(typed);
     const auto kind = shownKind();
-    if (!kind || !m_view.GetDocument().m_hasData)
+    if (!kind || !m_view.GetDocument().hasData())
         return;
     const auto keep = selectedService(*kind);
     FillList(*kind, keep ? static_cast<int>(*keep) : -1);
@@ -349,7 +350,7 @@ void ServicePage::OnEditPaste() {
 }
 
 void ServicePage::OnFindService() {
-    if (!shownKind() || !m_view.GetDocument().m_hasData)
+    if (!shownKind() || !m_view.GetDocument().hasData())
         return;
     m_filterEdit->setFocus(Qt::ShortcutFocusReason);
     m_filterEdit->selectAll();
@@ -357,7 +358,7 @@ void ServicePage::OnFindService() {
 
 void ServicePage::OnNextDuplicate() {
     const auto kind = shownKind();
-    if (!kind || !m_view.GetDocument().m_hasData)
+    if (!kind || !m_view.GetDocument().hasData())
         return;
     const auto current = selectedService(*kind);
     const auto next = m_actions.nextDuplicate(*kind, current ? std::optional<int>(static_cast<int>(*current)) : std::nullopt);
@@ -398,23 +399,26 @@ void ServicePage::OnServiceDblClk() {
     std::copy_n(name.begin(), std::min(name.size(), stored.size() - 1), stored.begin());
     const QString seed = fromReceiverName(CServiceListBox::renameSeed(stored));
 
-    CServiceNameDlg dlg(doc.prompter(), &m_view);
-    dlg.serviceName = seed;
-    dlg.position = r + 1;
-    dlg.maxPosition = static_cast<std::int32_t>(usedServices(doc, *kind));
+    CServiceNameDlg dlg(doc.prompter(),
+                        {.serviceName = seed,
+                         .position = r + 1,
+                         .maxPosition = static_cast<std::int32_t>(usedServices(doc, *kind))},
+                        &m_view);
     if (dlg.exec() != QDialog::Accepted)
         return;
+    const ServiceNameValues& typed = dlg.values();
     const auto s = editableServiceAt(doc, *kind, *index);
     if (!s)
         return;
     const std::optional<std::string> bytes =
-        dlg.serviceName == seed ? std::nullopt : toReceiverName(dlg.serviceName);
-    const int to = dlg.position - 1;
+        typed.serviceName == seed ? std::nullopt
+                                  : typedServiceName(typed.serviceName, kDialogServiceNameBytes);
+    const int to = typed.position - 1;
     const bool move = to != r && to >= 0 && static_cast<std::size_t>(to) < usedServices(doc, *kind);
     if (bytes || move) {
         EditScope edit(m_view);
         if (bytes)
-            s->setName(std::string_view(*bytes).substr(0, CServiceNameDlg::kNameChars));
+            s->setName(*bytes);
         if (move)
             doc.MoveService(*kind, *index, static_cast<std::size_t>(to));
     }
@@ -422,7 +426,7 @@ void ServicePage::OnServiceDblClk() {
     if (move)
         reportMoved(&m_view, 1, to);
     else if (bytes)
-        reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(dlg.serviceName));
+        reportOutcome(&m_view, uiText("Status", res::kStatusRenamed).arg(typed.serviceName));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "view/tovanelview.h"
 #include "widgets/rowhelpers.h"
 #include "widgets/servicelistbox.h"
+#include "widgets/servicename.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -384,7 +385,7 @@ void TablePage::fillChoosers() {
         const QSignalBlocker quiet(m_satellite);
         m_satellite->clear();
         m_satellite->addItem(uiText("Table", TOVANEL_TR("Table", "Tüm uydular")), -1);
-        if (doc.m_hasData)
+        if (doc.hasData())
             for (std::size_t s = 0; s < usedSatellites(doc); ++s)
                 m_satellite->addItem(fromReceiverName(doc.satellite(s).name()), static_cast<int>(s));
         m_satellite->setCurrentIndex(std::max(0, m_satellite->findData(f.satellite)));
@@ -394,7 +395,7 @@ void TablePage::fillChoosers() {
         m_group->clear();
         m_group->addItem(uiText("Table", TOVANEL_TR("Table", "Favori: hepsi")), -2);
         m_group->addItem(uiText("Table", TOVANEL_TR("Table", "Grupsuz")), -1);
-        if (doc.m_hasData)
+        if (doc.hasData())
             for (std::size_t g = 0; g < usedGroups(doc); ++g)
                 m_group->addItem(fromReceiverName(doc.favoriteGroup(g).name()), static_cast<int>(g));
         m_group->setCurrentIndex(std::max(0, m_group->findData(f.group)));
@@ -505,7 +506,7 @@ void TablePage::showListOrder() {
 }
 
 bool TablePage::canApplyOrder() const {
-    return !inListOrder() && !m_model->hidesRows() && m_view.GetDocument().m_hasData;
+    return !inListOrder() && !m_model->hidesRows() && m_view.GetDocument().hasData();
 }
 
 void TablePage::updateApplyOrder() {
@@ -606,7 +607,7 @@ void TablePage::moveToPosition() {
 }
 
 void TablePage::nextDuplicate() {
-    if (!m_view.GetDocument().m_hasData)
+    if (!m_view.GetDocument().hasData())
         return;
     const int currentPosition = m_model->positionOfRow(m_table->currentIndex().row());
     const auto next =
@@ -671,10 +672,10 @@ bool TablePage::storeCell(int position, int column, const QVariant& value) {
         break;
     }
     case kColName: {
-        const std::optional<std::string> bytes = toReceiverName(value.toString());
+        const std::optional<std::string> bytes = typedServiceName(value.toString(), kTableServiceNameBytes);
         if (!bytes)
             return false;
-        const std::string name = bytes->substr(0, CServiceListBox::kRenameChars);
+        const std::string& name = *bytes;
         if (name == CServiceListBox::renameSeed([&] {
                 std::array<char, 30> stored{};
                 const std::string_view n = s->name();
@@ -726,7 +727,7 @@ bool TablePage::storeCell(int position, int column, const QVariant& value) {
 
 QString TablePage::clipboardText() const {
     const CTovanelDoc& doc = m_view.GetDocument();
-    if (!doc.m_hasData)
+    if (!doc.hasData())
         return {};
     // The CSV's own rows, so that the text opens as the export would.
     listexport::ListRows rows = listexport::buildListRows(doc);

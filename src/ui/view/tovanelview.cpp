@@ -185,11 +185,11 @@ void CTovanelView::forgetDatabaseState() {
 void CTovanelView::showArrivedList() {
     // What a list needs before any page shows it is written here, inside the
     // load's step: a fill only shows.
-    if (m_doc.m_hasData)
+    if (m_doc.hasData())
         addDefaultFavoriteGroups(m_doc);
     forgetDatabaseState();
     OnPageCommand(kPageSatellite);
-    if (m_doc.m_hasData)
+    if (m_doc.hasData())
         m_satellitePage->FillSatelliteCombo();
 }
 
@@ -215,7 +215,7 @@ EditPlace CTovanelView::currentPlace() const {
 
 void CTovanelView::showPlace(const EditPlace& place) {
     forgetDatabaseState();
-    if (!m_doc.m_hasData) {
+    if (!m_doc.hasData()) {
         LayoutPage(m_viewPage);
         return;
     }
@@ -488,7 +488,7 @@ void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) 
 }
 
 void CTovanelView::LayoutPage(int page) {
-    if (!m_doc.m_hasData) {
+    if (!m_doc.hasData()) {
         ClearDetails();
         for (QWidget* w : m_controls)
             w->setVisible(false);
@@ -534,7 +534,7 @@ void CTovanelView::LayoutPage(int page) {
 }
 
 void CTovanelView::retranslateRows() {
-    if (!m_doc.m_hasData)
+    if (!m_doc.hasData())
         return;
     // The transponder rows stay built while another page shows.
     m_satellitePage->retranslateRows();
@@ -553,13 +553,13 @@ void CTovanelView::retranslateRows() {
 
 QString CTovanelView::selectionStatusText() const {
     if (m_viewPage == kPageTable)
-        return m_doc.m_hasData ? m_tablePage->statusText() : QString();
+        return m_doc.hasData() ? m_tablePage->statusText() : QString();
     return m_servicePage->selectionStatusText();
 }
 
 CmdUI CTovanelView::OnUpdateCommand(int id) const {
     const res::CommandRule rule = res::commandRule(id);
-    const bool loaded = m_doc.m_hasData;
+    const bool loaded = m_doc.hasData();
     switch (rule.rule) {
     case res::UpdateRule::Always:
         return {true, false};

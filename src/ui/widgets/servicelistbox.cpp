@@ -5,6 +5,7 @@
 #include "resources/commandids.h"
 #include "resources/messages.h"
 #include "widgets/rowhelpers.h"
+#include "widgets/servicename.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -25,7 +26,7 @@ CInPlaceNameEdit::CInPlaceNameEdit(CServiceListBox* list) : QLineEdit(list), m_l
     setObjectName(QStringLiteral("idc6000"));
     // What the editor takes is what is stored; a key past the limit is
     // refused with a beep and the limit shown.
-    setValidator(new ReceiverNameValidator(CServiceListBox::kRenameChars, this));
+    setValidator(new ReceiverNameValidator(kInPlaceServiceNameBytes, this));
     showLimit();
     // The accelerator table leaves Ctrl+X, Ctrl+C and Ctrl+V to this edit.
     setProperty("keepsClipboardKeys", true);
@@ -49,7 +50,7 @@ void CInPlaceNameEdit::keyPressEvent(QKeyEvent* event) {
                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         QLineEdit::keyPressEvent(event);
         if (printable && text() == before && hasAcceptableInput() &&
-            before.size() - selectedText().size() >= CServiceListBox::kRenameChars) {
+            before.size() - selectedText().size() >= kInPlaceServiceNameBytes) {
             QApplication::beep();
             QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
             emit limitReached();
@@ -59,7 +60,7 @@ void CInPlaceNameEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void CInPlaceNameEdit::showLimit() {
-    setToolTip(uiText("Tooltip", res::kTipRenameLimit).arg(CServiceListBox::kRenameChars));
+    setToolTip(uiText("Tooltip", res::kTipRenameLimit).arg(kInPlaceServiceNameBytes));
 }
 
 void CInPlaceNameEdit::changeEvent(QEvent* event) {
@@ -132,9 +133,9 @@ void CServiceListBox::FinishRename() {
         return;
     const int sel = selectedRow();
     const QString typed = m_nameEdit->text();
-    const std::optional<std::string> bytes = toReceiverName(typed);
+    const std::optional<std::string> bytes = typedServiceName(typed, kInPlaceServiceNameBytes);
     if (sel >= 0 && bytes && typed != m_seedText) {
-        const std::string name = bytes->substr(0, kRenameChars);
+        const std::string& name = *bytes;
         SetString(sel, serviceRowText(serviceOfRow(sel) + 1, name), GetItemData(sel));
         m_requests.rename = name;
     }

@@ -55,8 +55,6 @@ class CInPlaceNameEdit final : public QLineEdit {
 class CServiceListBox final : public CColorListBox {
     Q_OBJECT
   public:
-    // Bytes of a name the in-place editor stores.
-    static constexpr int kRenameChars = 22;
     // Bytes of a name the editor shows and takes.
     static constexpr int kEditChars = 23;
 

@@ -25,7 +25,7 @@ Snapshot snap(const CTovanelDoc& doc) {
 
 std::unique_ptr<CTovanelDoc> loadedDoc(std::uint32_t seed) {
     auto doc = makeRandomDb({.modelCode = 1000, .satellites = 6, .tv = 60, .radio = 20, .groups = 3}, seed);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 
@@ -51,7 +51,7 @@ const std::vector<EditCase>& editCases() {
          }},
         {"counts only", [](CTovanelDoc& d) { d.setTvCount(d.tvCount() - 1); }},
         {"model only", [](CTovanelDoc& d) { d.setModelCode(1006); }},
-        {"data dropped", [](CTovanelDoc& d) { d.m_hasData = false; }},
+        {"data dropped", [](CTovanelDoc& d) { d.setHasData(false); }},
         {"whole image replaced",
          [](CTovanelDoc& d) {
              auto other = makeRandomDb({.modelCode = 1002, .satellites = 3, .tv = 10, .radio = 4}, 99);
@@ -293,7 +293,7 @@ TEST(EditHistory, SavedMarkerFollowsTheState) {
     EXPECT_TRUE(h.isModified());
 
     // Nothing to lose without a database.
-    doc->m_hasData = false;
+    doc->setHasData(false);
     h.record(*doc);
     EXPECT_FALSE(h.isModified());
 }
@@ -342,7 +342,7 @@ TEST(EditHistory, FirstLoadIntoAnEmptyEditorIsNoStep) {
     auto loaded = loadedDoc(10);
     doc->image() = loaded->image();
     doc->setTvCount(loaded->tvCount());
-    doc->m_hasData = true;
+    doc->setHasData(true);
     EXPECT_TRUE(h.record(*doc));
     EXPECT_FALSE(h.canUndo());
     EXPECT_FALSE(h.isModified());

@@ -93,7 +93,7 @@ std::unique_ptr<CTovanelDoc> build(const List& list) {
         }
         doc->setServiceCount(kind, static_cast<std::uint16_t>(services.size()));
     }
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 
@@ -114,7 +114,7 @@ std::unique_ptr<CTovanelDoc> copyOf(const CTovanelDoc& from) {
     doc->setSatelliteCount(from.satelliteCount());
     doc->setServiceCount(kTv, from.serviceCount(kTv));
     doc->setServiceCount(kRadio, from.serviceCount(kRadio));
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 

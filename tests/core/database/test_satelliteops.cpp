@@ -122,7 +122,7 @@ TEST(AddSatellite, NewSatelliteLeavesTheFileCountUntilItHasATransponder) {
     ASSERT_TRUE(f.doc->AddSatellite("Two"));
     auto reread = makeDoc();
     datafile::loadSatelliteFile(*reread, datafile::encodeSatelliteFile(*f.doc));
-    ASSERT_TRUE(reread->m_hasData);
+    ASSERT_TRUE(reread->hasData());
     EXPECT_EQ(reread->satelliteCount(), 1);
     ASSERT_TRUE(f.doc->AddTransponder(1, 11000, 27500, 1));
     datafile::loadSatelliteFile(*reread, datafile::encodeSatelliteFile(*f.doc));

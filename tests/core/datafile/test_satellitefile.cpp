@@ -56,7 +56,7 @@ TEST(SatelliteFileRead, PlacesEveryRegionFromItsFileOffset) {
     f[297814 + 8] = 0x99;     // positioner 32-bit value
     Loaded l;
     datafile::loadSatelliteFile(*l.doc, f);
-    ASSERT_TRUE(l.doc->m_hasData);
+    ASSERT_TRUE(l.doc->hasData());
     EXPECT_TRUE(l.prompter.shown.empty());
     EXPECT_EQ(l.doc->m_modelCode, 1006);
     EXPECT_TRUE(l.doc->m_isTwinTuner);
@@ -88,7 +88,7 @@ TEST(SatelliteFileRead, VersionBytes) {
         f[11] = c.hi;
         Loaded l;
         datafile::loadSatelliteFile(*l.doc, f);
-        EXPECT_EQ(l.doc->m_hasData, c.accepted);
+        EXPECT_EQ(l.doc->hasData(), c.accepted);
         if (!c.accepted) {
             ASSERT_EQ(l.prompter.shown.size(), 1u);
             EXPECT_EQ(l.prompter.shown[0].text,
@@ -106,11 +106,11 @@ void expectRejected(const std::vector<std::uint8_t>& f, const std::string& textS
     test::laySatellite(*l.doc, 0, "Before", 4);
     l.doc->setTvCount(11);
     l.doc->setRadioCount(12);
-    l.doc->m_hasData = true;
+    l.doc->setHasData(true);
     std::ranges::fill(l.doc->clipboard().tv, 0x5A);
     const auto before = l.doc->image();
     datafile::loadSatelliteFile(*l.doc, f);
-    EXPECT_FALSE(l.doc->m_hasData);
+    EXPECT_FALSE(l.doc->hasData());
     EXPECT_EQ(l.doc->image(), before);
     EXPECT_EQ(l.doc->tvCount(), 11);
     EXPECT_EQ(l.doc->radioCount(), 12);
@@ -168,7 +168,7 @@ TEST(SatelliteFileRead, LimitsThemselvesAndUnusedSlotsAreAccepted) {
     putU16(&f[14 + 2 * 1416], 999); // satellite 2 follows an empty slot: not in use
     Loaded l;
     datafile::loadSatelliteFile(*l.doc, f);
-    EXPECT_TRUE(l.doc->m_hasData);
+    EXPECT_TRUE(l.doc->hasData());
     EXPECT_EQ(l.doc->satelliteCount(), 1);
     EXPECT_EQ(l.doc->tvCount(), 3500);
 }
@@ -187,7 +187,7 @@ TEST(SatelliteFileRead, OlderFormHasEmptyNvodTables) {
         std::ranges::fill(l.doc->region(layout::kTvNvodOffset, layout::kTvNvodSize + layout::kRadioNvodSize),
                           0xAA);
         datafile::loadSatelliteFile(*l.doc, older);
-        EXPECT_TRUE(l.doc->m_hasData);
+        EXPECT_TRUE(l.doc->hasData());
         EXPECT_EQ(l.doc->tvCount(), 2);
         ASSERT_EQ(l.prompter.shown.size(), 1u);
         EXPECT_EQ(l.prompter.shown[0].text, "This File is too old version.\n\nNVOD Information is empty.");
@@ -199,9 +199,9 @@ TEST(SatelliteFileRead, OlderFormHasEmptyNvodTables) {
 
 TEST(SatelliteFileRead, MissingFileIsReported) {
     Loaded l;
-    l.doc->m_hasData = true;
+    l.doc->setHasData(true);
     l.doc->ReadSatelliteFile("/nonexistent/folder/list.std");
-    EXPECT_FALSE(l.doc->m_hasData);
+    EXPECT_FALSE(l.doc->hasData());
     ASSERT_EQ(l.prompter.shown.size(), 1u);
     EXPECT_NE(l.prompter.shown[0].text.find("/nonexistent/folder/list.std"), std::string::npos);
 }
@@ -232,7 +232,7 @@ TEST(SatelliteFileWrite, RoundTripRestoresEveryStoredRegion) {
 
         auto back = makeDoc();
         back->ReadSatelliteFile(written);
-        ASSERT_TRUE(back->m_hasData);
+        ASSERT_TRUE(back->hasData());
         EXPECT_EQ(back->m_modelCode, model);
         EXPECT_EQ(back->m_isPositioner, doc->m_isPositioner);
         EXPECT_EQ(back->m_isTwinTuner, doc->m_isTwinTuner);

@@ -40,7 +40,7 @@ TEST(JsonRoundTrip, KeepsEveryByteOfEveryModelClass) {
         auto back = makeDoc();
         const Status s = jsonio::importDatabase(json, *back);
         ASSERT_TRUE(s) << s.message();
-        EXPECT_TRUE(back->m_hasData);
+        EXPECT_TRUE(back->hasData());
         EXPECT_EQ(back->m_modelCode, shape.modelCode);
         EXPECT_EQ(back->modelClass(), doc->modelClass());
         EXPECT_EQ(back->m_isTwinTuner, doc->m_isTwinTuner);
@@ -72,7 +72,7 @@ std::unique_ptr<CTovanelDoc> smallList() {
     doc->setRadioCount(1);
     test::layGroup(*doc, 0, "Fav", {{ServiceKind::Tv, 1}, {ServiceKind::Radio, 0}});
     doc->systemSettings().setFavoriteGroupCount(1);
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 
@@ -194,7 +194,7 @@ TEST(JsonImport, RejectsBadFieldsNamingThemAndTouchesNothing) {
         const Status s = jsonio::importDatabase(j.dump(), *target);
         ASSERT_FALSE(s);
         EXPECT_EQ(s.message(), c.message);
-        EXPECT_FALSE(target->m_hasData);
+        EXPECT_FALSE(target->hasData());
         EXPECT_TRUE(std::ranges::all_of(target->image(), [](std::uint8_t b) { return b == 0x5A; }));
     }
 }
@@ -259,7 +259,7 @@ TEST(JsonRoundTrip, EveryFileTheReaderAcceptsComesBack) {
         const auto file = test::makeAcceptedFile(seed, seed % 4 == 0 ? 1.0 : 0.05);
         auto doc = makeDoc();
         datafile::loadSatelliteFile(*doc, file);
-        ASSERT_TRUE(doc->m_hasData);
+        ASSERT_TRUE(doc->hasData());
         ASSERT_EQ(datafile::encodeSatelliteFile(*doc), file);
         auto back = makeDoc();
         const Status s = jsonio::importDatabase(exported(*doc), *back);
@@ -278,14 +278,14 @@ TEST(JsonImport, ReportsSyntaxErrorsWithTheirPlace) {
     ASSERT_FALSE(s);
     EXPECT_TRUE(s.message().starts_with("not valid JSON: ")) << s.message();
     EXPECT_NE(s.message().find("line 3"), std::string::npos) << s.message();
-    EXPECT_FALSE(doc->m_hasData);
+    EXPECT_FALSE(doc->hasData());
 }
 
 TEST(JsonImport, SetsTheDocumentAsAFileLoadDoes) {
     auto doc = makeDoc();
     doc->clipboard().tv.fill(7);
     ASSERT_TRUE(jsonio::importDatabase(exported(*smallList()), *doc));
-    EXPECT_TRUE(doc->m_hasData);
+    EXPECT_TRUE(doc->hasData());
     EXPECT_EQ(doc->satelliteCount(), 2);
     EXPECT_EQ(doc->service(ServiceKind::Tv, 1).name(), "Spor");
     EXPECT_EQ(doc->clipboard().tv[0], 0);
@@ -347,7 +347,7 @@ TEST(JsonImport, SurvivesDamagedText) {
         ASSERT_FALSE(s) << text.substr(0, 40);
         EXPECT_TRUE(s.message().starts_with(message)) << s.message();
     }
-    EXPECT_FALSE(doc->m_hasData);
+    EXPECT_FALSE(doc->hasData());
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(UploadCommand, ClearsTheCausesAndTellsTheOneThatHappened) {
         Bench b(options);
         b.link.m_outOfMemory = b.link.m_timedOut = b.link.m_crcError = true;
         EXPECT_EQ(b.link.UploadCommand(), c.ok);
-        EXPECT_EQ(b.doc->m_hasData, c.ok);
+        EXPECT_EQ(b.doc->hasData(), c.ok);
         EXPECT_EQ(b.prompter.texts(), c.texts);
         for (const auto& shown : b.prompter.shown)
             if (shown.text != link::kTooOldApplication) {

@@ -141,7 +141,7 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         writer.doc->setSatelliteCount(5);
         writer.doc->setTvCount(40);
         writer.doc->setRadioCount(12);
-        writer.doc->m_hasData = true;
+        writer.doc->setHasData(true);
         EXPECT_TRUE(writer.serial().DownloadInfo());
         EXPECT_EQ(writer.prompter.texts(), std::vector<std::string>{kDone});
         EXPECT_TRUE(writer.serial().m_receiverAccepted);
@@ -160,9 +160,9 @@ TEST(Transfer, RoundTripForEveryModelClass) {
         auto& reader = writer;
         reader.connect();
         test::fillRandomImage(*reader.doc, {10, 0, 0, 0, 0}, 42);
-        reader.doc->m_hasData = false;
+        reader.doc->setHasData(false);
         EXPECT_TRUE(reader.serial().UploadInfo());
-        EXPECT_TRUE(reader.doc->m_hasData);
+        EXPECT_TRUE(reader.doc->hasData());
         EXPECT_FALSE(reader.serial().m_timedOut || reader.serial().m_crcError ||
                      reader.serial().m_outOfMemory);
         EXPECT_EQ(reader.doc->m_modelCode, code == 18 ? 16 : code);
