@@ -64,7 +64,7 @@ void BM_MergeThousandServices(benchmark::State& state) {
                          static_cast<std::uint8_t>(i % 20), static_cast<std::uint16_t>(i % 60));
     yours->setTvCount(2000);
     yours->setRadioCount(500);
-    yours->m_hasData = true;
+    yours->setHasData(true);
 
     auto other = test::makeDoc();
     for (std::size_t s = 0; s < 25; ++s)
@@ -78,7 +78,7 @@ void BM_MergeThousandServices(benchmark::State& state) {
                          static_cast<std::uint8_t>(i % 25), static_cast<std::uint16_t>((i * 7) % 60));
     other->setTvCount(700);
     other->setRadioCount(300);
-    other->m_hasData = true;
+    other->setHasData(true);
 
     auto pristine = test::makeDoc();
     pristine->CopyDatabaseFrom(*yours);

@@ -70,7 +70,7 @@ TEST(CliMerge, WritesTheResultOrOnlySaysWhatItWouldDo) {
     EXPECT_EQ(r.err, kSummary);
     EXPECT_EQ(readBytes(f.mine), before);
     const auto doc = readStd(f.out);
-    ASSERT_TRUE(doc->m_hasData);
+    ASSERT_TRUE(doc->hasData());
     EXPECT_EQ(names(*doc, kTv), "Haber,Spor,Film,Belgesel,Kids,Rai 1,Rai 2");
     EXPECT_EQ(names(*doc, kRadio), "Radyo,Rai Radio 1");
     EXPECT_EQ(doc->satelliteCount(), 2);

@@ -88,7 +88,7 @@ inline std::unique_ptr<CTovanelDoc> build(const List& list) {
     for (std::size_t g = 0; g < list.groups.size(); ++g)
         layGroup(*doc, g, list.groups[g].first, list.groups[g].second);
     doc->systemSettings().setFavoriteGroupCount(static_cast<std::uint8_t>(list.groups.size()));
-    doc->m_hasData = true;
+    doc->setHasData(true);
     return doc;
 }
 
