@@ -1,6 +1,7 @@
 // The pending-action dispatcher: order of the checks, one action per turn,
 // posted on demand, held back while a transfer runs, and the view state that
 // a database replacement or drop resets.
+#include "app/editorassembly.h"
 #include "commands/dispatcher.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "fakechoosers.h"
@@ -89,11 +90,12 @@ struct Fixture {
     std::unique_ptr<CTovanelDoc> doc =
         test::LoadedDocBuilder().satellite("Astra", 2).tv("TV One").tv("TV Two").radio("Radio").build();
     CommandRouter router;
-    CTovanelView view{*doc, router};
+    EditorAssembly editor{*doc, router};
+    CTovanelView& view = editor.view();
     Fixture() {
         view.OnInitialUpdate();
         // The group commands' dialog is cancelled at once.
-        view.favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
+        editor.favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
     }
 };
 
@@ -223,8 +225,8 @@ class TestDispatcher : public QObject {
             f.view.OnPageCommand(1);
             CServiceListBox& list = f.view.serviceList();
             list.SetCurSel(1);
-            f.view.servicePage().dispatchClipboard(ServiceKind::Tv, 1);
-            QVERIFY(f.view.servicePage().clipboardFlags().clipHoldsTv);
+            f.editor.servicePage().dispatchClipboard(ServiceKind::Tv, 1);
+            QVERIFY(f.editor.servicePage().clipboardFlags().clipHoldsTv);
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                               list.visualItemRect(list.item(1)).center());
             QCOMPARE(list.lastReleasedRow(), 1);
@@ -244,8 +246,8 @@ class TestDispatcher : public QObject {
             }
             QCOMPARE(read(f.view), Flags{});
             QCOMPARE(f.view.tunerIndex(), 0);
-            QVERIFY(!f.view.servicePage().clipboardFlags().clipHoldsTv &&
-                    !f.view.servicePage().clipboardFlags().clipHoldsRadio);
+            QVERIFY(!f.editor.servicePage().clipboardFlags().clipHoldsTv &&
+                    !f.editor.servicePage().clipboardFlags().clipHoldsRadio);
             QCOMPARE(list.lastReleasedRow(), -2);
             // A new list shows its first satellite's transponders; the old row is gone.
             QCOMPARE(f.view.tpList().GetCount(),

@@ -1,5 +1,6 @@
 // The form: its controls, the pages, data exchange, the colour list box and
 // the child resizer.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "pages/tablepage.h"
@@ -27,12 +28,14 @@ struct Form {
     std::unique_ptr<CTovanelDoc> doc;
     test::FakePrompter prompter;
     CommandRouter router;
-    std::unique_ptr<CTovanelView> view;
+    std::unique_ptr<EditorAssembly> editor;
+    CTovanelView* view = nullptr;
 
     explicit Form(std::uint16_t model = 1000, bool loaded = true) : doc(test::makeLoadedDoc(model)) {
         doc->m_hasData = loaded;
         doc->setPrompter(&prompter);
-        view = std::make_unique<CTovanelView>(*doc, router);
+        editor = std::make_unique<EditorAssembly>(*doc, router);
+        view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
     }
@@ -56,7 +59,7 @@ class TestView : public QObject {
         // page lies over the form and is none of its controls.
         std::size_t i = 0;
         for (QObject* o : f.view->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && w != &f.view->tablePage()) {
+            if (auto* w = qobject_cast<QWidget*>(o); w && w != &f.editor->tablePage()) {
                 QVERIFY(i < controls.size());
                 QCOMPARE(w, controls[i++]);
             }
