@@ -158,10 +158,10 @@ class TestDispatcher : public QObject {
             Fixture f;
             f.view.OnPageCommand(page);
             write(f.view, set);
-            QCOMPARE(f.view.dispatcher().DispatchPendingActions(), turn);
+            QCOMPARE(f.editor.dispatcher().DispatchPendingActions(), turn);
             QCOMPARE(read(f.view), left);
             // A turn that leaves a request posts the next one; none is posted otherwise.
-            QCOMPARE(f.view.dispatcher().posted(), !(left == Flags{}));
+            QCOMPARE(f.editor.dispatcher().posted(), !(left == Flags{}));
         }
     }
 
@@ -170,7 +170,7 @@ class TestDispatcher : public QObject {
         f.view.OnPageCommand(1);
         CServiceListBox& list = f.view.serviceList();
         list.postDrag(1, 4);
-        f.view.dispatcher().DispatchPendingActions();
+        f.editor.dispatcher().DispatchPendingActions();
         QVERIFY(!list.requests().dragTo);
         // The dragged service now stands on row 4: the next step starts there.
         list.postDrag(4, 6);
@@ -183,10 +183,10 @@ class TestDispatcher : public QObject {
         write(f.view, Flags{.addGroup = 1, .deleteGroup = 1, .tp = 1});
         f.view.requestDispatch();
         f.view.requestDispatch();
-        QVERIFY(f.view.dispatcher().posted());
+        QVERIFY(f.editor.dispatcher().posted());
         QCOMPARE(read(f.view), (Flags{.addGroup = 1, .deleteGroup = 1, .tp = 1}));
         QTRY_COMPARE(read(f.view), Flags{});
-        QVERIFY(!f.view.dispatcher().posted());
+        QVERIFY(!f.editor.dispatcher().posted());
     }
 
     // Delete in the TP list leaves a request and asks for a turn; with no row
@@ -197,12 +197,12 @@ class TestDispatcher : public QObject {
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(&tp, &del);
         QVERIFY(!tp.deleteKeyPending());
-        QVERIFY(!f.view.dispatcher().posted());
+        QVERIFY(!f.editor.dispatcher().posted());
         tp.AddString(QStringLiteral("row"));
         tp.SetCurSel(0);
         QApplication::sendEvent(&tp, &del);
         QVERIFY(tp.deleteKeyPending());
-        QVERIFY(f.view.dispatcher().posted());
+        QVERIFY(f.editor.dispatcher().posted());
         QTRY_VERIFY(!tp.deleteKeyPending());
     }
 
@@ -210,10 +210,10 @@ class TestDispatcher : public QObject {
         Fixture f;
         f.view.setTransferRunning(true);
         write(f.view, Flags{.sortMode = 1});
-        QCOMPARE(f.view.dispatcher().DispatchPendingActions(), DispatchTurn{});
+        QCOMPARE(f.editor.dispatcher().DispatchPendingActions(), DispatchTurn{});
         QCOMPARE(read(f.view), Flags{.sortMode = 1});
         f.view.setTransferRunning(false);
-        QVERIFY(f.view.dispatcher().posted());
+        QVERIFY(f.editor.dispatcher().posted());
         QTRY_COMPARE(read(f.view), Flags{});
     }
 

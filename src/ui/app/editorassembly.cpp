@@ -42,8 +42,7 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
     view.setPendingRequests(*m_dispatcher);
 
     m_files = std::make_unique<FileCommands>(view, owner);
-    m_transfers =
-        std::make_unique<TransferCommands>(view, owner, progress, [&router] { router.updateUI(); });
+    m_transfers = std::make_unique<TransferCommands>(view, owner, progress, [&router] { router.updateUI(); });
     m_output = std::make_unique<ListOutputCommands>(view);
     m_backups = std::make_unique<BackupCommands>(view, owner, *m_output, *m_transfers);
 
@@ -85,7 +84,8 @@ void EditorAssembly::registerPages(CommandRouter& router) {
 void EditorAssembly::registerCommands(CommandRouter& router) {
     // Copy, find, the move to a position and the next duplicate act on the
     // page shown; on the table page they take its rows.
-    const auto byPage = [this, &router](int id, void (TablePage::*onTable)(), void (ServicePage::*onService)()) {
+    const auto byPage = [this, &router](int id, void (TablePage::*onTable)(),
+                                        void (ServicePage::*onService)()) {
         router.setHandler(id, [this, onTable, onService] {
             if (m_view->viewPage() == kPageTable)
                 (m_table.get()->*onTable)();

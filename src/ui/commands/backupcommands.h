@@ -25,7 +25,8 @@ class BackupCommands final : public QObject {
   public:
     // The comparison report comes from `output`; a running transfer is
     // refused through `transfers`.
-    BackupCommands(CTovanelView& view, ListOwner& owner, ListOutputCommands& output, TransferCommands& transfers);
+    BackupCommands(CTovanelView& view, ListOwner& owner, ListOutputCommands& output,
+                   TransferCommands& transfers);
     ~BackupCommands() override;
 
     void registerCommands(CommandRouter& router);

@@ -59,7 +59,8 @@ void CTovanelView::addPage(int key, int command, FormPage& page) {
 
 void CTovanelView::attachList(ListOwner& owner) {
     m_owner = &owner;
-    connect(m_owner, &ListOwner::fileChanged, this, [this](const QString& shown) { reportFileName(this, shown); });
+    connect(m_owner, &ListOwner::fileChanged, this,
+            [this](const QString& shown) { reportFileName(this, shown); });
     connect(m_owner, &ListOwner::historyChanged, this, &CTovanelView::historyChanged);
     connect(m_owner, &ListOwner::stepped, this, [this](bool undo) {
         reportOutcome(this, undo
