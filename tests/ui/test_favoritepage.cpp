@@ -471,7 +471,7 @@ class TestFavoritePage : public QObject {
     void groupDropDownShowsNoBlankEntry() {
         FavoriteForm f([](CTovanelDoc& d) { layNumberedGroups(d, 4); });
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.view));
         QComboBox* combo = f.combo();
         QCOMPARE(combo->count(), 4);
         combo->showPopup();

@@ -225,7 +225,7 @@ class TestServicePage : public QObject {
         p.list().SetCurSel(1);
         p.page().OnServiceSelChange();
         const std::vector<std::uint8_t> before = snapshot(*p.doc);
-        QSignalSpy edited(p.view.get(), &CTovanelView::documentEdited);
+        QSignalSpy edited(p.view, &CTovanelView::documentEdited);
         p.edit(control)->setText(typed);
         const ConstService s = std::as_const(*p.doc).service(kind, 1);
         const unsigned now = control == 1075   ? s.serviceId()
@@ -438,10 +438,10 @@ class TestServicePage : public QObject {
     // Ctrl+X, Ctrl+C and Ctrl+V in the editor edit its text, not the services.
     void clipboardKeysStayInTheEditor() {
         Page p;
-        AcceleratorTable accelerators(p.view.get(), p.router);
+        AcceleratorTable accelerators(p.view, p.router);
         p.showOnScreen();
         p.view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(p.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(p.view));
         p.view->OnPageCommand(kPageTv);
         p.list().SetCurSel(2);
         p.page().OnServiceSelChange();

@@ -5,12 +5,14 @@
 #include "app/splashwnd.h"
 #include "commands/dispatcher.h"
 #include "document/listowner.h"
+#include "document/openlist.h"
 #include "fakechoosers.h"
 #include "pages/favoritepage.h"
 #include "pages/servicepage.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
+#include "tempdir.h"
 #include "uitestsupport.h"
 #include "view/tovanelview.h"
 #include "widgets/servicelistbox.h"
@@ -42,6 +44,7 @@ struct Frame {
     std::unique_ptr<CTovanelDoc> doc;
     test::FakePrompter prompter;
     std::unique_ptr<CMainFrame> frame;
+    test::TempDir folder;
     int saves = 0;
     bool saveSucceeds = true;
 
@@ -52,11 +55,13 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         view().OnInitialUpdate();
-        // Stands in for the file commands' Save: a written file marks the list saved.
-        router().setHandler(res::kCmdFileSave, [this] {
+        // Stands in for the save dialog: the list has no file, so a save asks
+        // the list's owner for a name; one given writes into the test's folder.
+        editor().shownList().owner().setNameAsker([this](const QString&) -> std::optional<QString> {
             ++saves;
-            if (saveSucceeds)
-                view().listOwner().savedTo(QStringLiteral("saved.std"), QStringLiteral("saved.std"));
+            if (!saveSucceeds)
+                return std::nullopt;
+            return QString::fromStdString((folder.path() / "saved.std").string());
         });
     }
     CTovanelView& view() { return frame->view(); }

@@ -204,7 +204,7 @@ class TestView : public QObject {
     void pageCommandsMoveTheFocus() {
         Form f;
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         const int focus[] = {1001, 1040, 1040, 1048};
         for (int page : {1, 3, 0, 2}) {
             f.view->OnPageCommand(page);
@@ -244,7 +244,7 @@ class TestView : public QObject {
         // No service selected: the page's edit handlers store nothing.
         f.view->serviceList().SetCurSel(-1);
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         FormValues before = f.view->values();
         before.audioPid = 77; // 1049 is read after 1043, 1042 and 1050
         f.view->showValues(before);
@@ -306,7 +306,7 @@ class TestView : public QObject {
         QCOMPARE(changes, 0);
         // A user's edit does reach the handler.
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         QTest::keyClicks(f.edit(1014), "1");
         QCOMPARE(changes, 1);
         QTest::mouseClick(f.ctl(1017), Qt::LeftButton, {}, QPoint(6, f.ctl(1017)->height() / 2));
@@ -316,7 +316,7 @@ class TestView : public QObject {
     void colorListBoxDeleteRequest() {
         Form f;
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         auto* tp = f.view->item<CColorListBox>(1001);
         QVERIFY(tp && !tp->ownerDrawn());
         tp->addItems({"a", "b", "c"});
