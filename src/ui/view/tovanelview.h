@@ -141,8 +141,6 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     // The file the list belongs to; the list's owner is its one writer.
     const DocumentFile& documentFile() const;
 
-    // The page that keeps the place of edits on page `page` (0..4).
-    PagePlace& pagePlace(int page) const;
     // Empties the lists and combo boxes that show the database and clears
     // every pending request; the next fill starts from nothing.
     void forgetDatabaseState();
@@ -200,6 +198,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     void notify(int id, Notify code);
     // Each page of the table once, whatever keys it shows under.
     std::vector<FormPage*> distinctPages() const;
+    // The page that keeps the place of edits on page `page` (0..4).
+    PagePlace& pagePlace(int page) const;
     QSize layoutFormSize() const;
     // The list's owner asks where the user is and brings the form back.
     EditPlace currentPlace() const override;
