@@ -3,6 +3,7 @@
 // for a block of 500 selected services.
 #include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
+#include "app/editorassembly.h"
 #include "fulllists.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
@@ -32,9 +33,11 @@ constexpr int kDragRows = 15;
 struct Editor {
     std::unique_ptr<CTovanelDoc> doc = test::makeDoc();
     CommandRouter router;
-    std::unique_ptr<CTovanelView> view;
+    std::unique_ptr<EditorAssembly> editor;
+    CTovanelView* view = nullptr;
     Editor() {
-        view = std::make_unique<CTovanelView>(*doc, router);
+        editor = std::make_unique<EditorAssembly>(*doc, router);
+        view = &editor->view();
         view->OnInitialUpdate();
         view->show();
         QApplication::processEvents();
@@ -69,7 +72,7 @@ int dragToAndFro(benchmark::State& state, const Editor& e, int moves) {
             step = -step;
         for (int m = 0; m < moves; ++m)
             e.mouse(QEvent::MouseMove, row + step, Qt::NoButton, Qt::LeftButton);
-        e.view->dispatcher().DispatchPendingActions();
+        e.editor->dispatcher().DispatchPendingActions();
         row += step;
         e.paint();
         if (e.list().selectedRow() != row) {
@@ -78,7 +81,7 @@ int dragToAndFro(benchmark::State& state, const Editor& e, int moves) {
         }
     }
     e.mouse(QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
-    e.view->dispatcher().DispatchPendingActions();
+    e.editor->dispatcher().DispatchPendingActions();
     return row;
 }
 
@@ -107,7 +110,7 @@ void BM_PopupSort(benchmark::State& state) {
         e.paint();
         state.ResumeTiming();
         e.list().post({.sort = static_cast<std::uint8_t>(mode)});
-        e.view->dispatcher().DispatchPendingActions();
+        e.editor->dispatcher().DispatchPendingActions();
         e.paint();
     }
 }
@@ -141,9 +144,9 @@ void BM_MoveBlockOf500(benchmark::State& state) {
         rows[static_cast<std::size_t>(i)] = first + i;
     e.list().selectRows(rows, first);
     int to = 2900;
-    e.view->servicePage().setPositionAsker([&](int, int) { return std::optional<int>(to + 1); });
+    e.editor->servicePage().setPositionAsker([&](int, int) { return std::optional<int>(to + 1); });
     for (auto _ : state) {
-        e.view->servicePage().OnMoveToPosition();
+        e.editor->servicePage().OnMoveToPosition();
         e.paint();
         std::swap(first, to);
     }

@@ -1,6 +1,7 @@
 // The table page (F5) on a full list, offscreen: from the page command to the
 // TV tab painted, a header sort and a filter keystroke until repainted, and
 // "Sırayı listeye uygula" (with its undo outside the timing).
+#include "app/editorassembly.h"
 #include "fulllists.h"
 #include "pages/servicetablemodel.h"
 #include "pages/tablepage.h"
@@ -30,9 +31,11 @@ namespace {
 struct Editor {
     std::unique_ptr<CTovanelDoc> doc = test::shuffledFullList();
     CommandRouter router;
-    std::unique_ptr<CTovanelView> view;
+    std::unique_ptr<EditorAssembly> editor;
+    CTovanelView* view = nullptr;
     Editor() {
-        view = std::make_unique<CTovanelView>(*doc, router);
+        editor = std::make_unique<EditorAssembly>(*doc, router);
+        view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
         view->OnDatabaseReplaced();
@@ -40,7 +43,7 @@ struct Editor {
         view->show();
         QApplication::processEvents();
     }
-    TablePage& page() const { return view->tablePage(); }
+    TablePage& page() const { return editor->tablePage(); }
     void paint() const { page().table().viewport()->repaint(); }
     void clickHeader(int column) const {
         QHeaderView* h = page().table().horizontalHeader();

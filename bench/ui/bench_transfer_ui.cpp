@@ -16,6 +16,7 @@
 #include "emulatorprocess.h"
 #include "fakeprompter.h"
 #include "platform/appsettings.h"
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "commands/transfercommands.h"
 #include "app/progressstatusbar.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
     CMainFrame frame(doc);
     frame.view().OnInitialUpdate();
     frame.show();
-    TransferCommands& transfers = frame.view().transferCommands();
+    TransferCommands& transfers = frame.editor().transferCommands();
     transfers.link().serialPort().setDevicePath(1, emu.device());
 
     // Delays of the posted calls, in ms; filled on this thread only.

@@ -1,6 +1,7 @@
 // A timed run of undo and redo through the editor on a full list, with the
 // page refilled as the command does it: prints the time per step beside the
 // 20 ms goal and the history's memory beside the 40 MB goal.
+#include "app/editorassembly.h"
 #include "app/splashwnd.h"
 #include "database/edithistory.h"
 #include "document/listowner.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         test::makeRandomDb({.modelCode = 1000, .satellites = 70, .tv = 3500, .radio = 1500, .groups = 10}, 1);
     doc->setHasData(true);
     CommandRouter router;
-    CTovanelView view(*doc, router);
+    EditorAssembly editor(*doc, router);
+    CTovanelView& view = editor.view();
     router.setUpdateQuery([&view](int id) { return view.OnUpdateCommand(id); });
     view.OnInitialUpdate();
 

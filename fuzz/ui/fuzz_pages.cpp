@@ -8,6 +8,7 @@
 // and after its undo and its redo, the rows shown must equal the document
 // (names, order and colours), and undo and redo must give back the exact
 // states.
+#include "app/editorassembly.h"
 #include "database/blockmove.h"
 #include "database/edithistory.h"
 #include "datafile/satellitefile.h"
@@ -117,8 +118,9 @@ void visitPages(CTovanelView& view) {
 
 // The rows the service page shows are the document's services of the table
 // shown, in order, with their names and colours (no filter is typed here).
-void requireRowsMatch(CTovanelView& view) {
-    const auto kind = view.servicePage().shownKind();
+void requireRowsMatch(EditorAssembly& editor) {
+    CTovanelView& view = editor.view();
+    const auto kind = editor.servicePage().shownKind();
     if (!kind)
         return;
     const CTovanelDoc& doc = view.GetDocument();
@@ -133,7 +135,8 @@ void requireRowsMatch(CTovanelView& view) {
 }
 
 // Selects one row, or a few, of the service list shown.
-void selectSome(CTovanelView& view, Script& s) {
+void selectSome(EditorAssembly& editor, Script& s) {
+    CTovanelView& view = editor.view();
     CServiceListBox& list = view.serviceList();
     const int n = list.GetCount();
     if (n == 0)
@@ -148,13 +151,14 @@ void selectSome(CTovanelView& view, Script& s) {
     }
     std::sort(rows.begin(), rows.end());
     list.selectRows(rows, rows.front());
-    view.servicePage().OnServiceSelChange();
+    editor.servicePage().OnServiceSelChange();
 }
 
 // One edit of some kind on the page shown.
-void editOnce(CTovanelView& view, Script& s) {
+void editOnce(EditorAssembly& editor, Script& s) {
+    CTovanelView& view = editor.view();
     CServiceListBox& list = view.serviceList();
-    const auto kind = view.servicePage().shownKind();
+    const auto kind = editor.servicePage().shownKind();
     switch (s.next(6)) {
     case 0: { // a typed id
         if (!kind || list.selectionCount() != 1)
@@ -172,21 +176,21 @@ void editOnce(CTovanelView& view, Script& s) {
     }
     case 2: // a move of the selection
         if (kind)
-            view.servicePage().dispatchSelectionMove(*kind, blockorder::MoveKind(s.next(4)));
+            editor.servicePage().dispatchSelectionMove(*kind, blockorder::MoveKind(s.next(4)));
         return;
     case 3: // a delete of the selection
         if (kind)
-            view.servicePage().dispatchDelete(*kind);
+            editor.servicePage().dispatchDelete(*kind);
         return;
     case 4: // into a favourite group
         if (kind)
-            view.servicePage().dispatchAddToGroup(*kind, s.next(4));
+            editor.servicePage().dispatchAddToGroup(*kind, s.next(4));
         return;
     default: { // a favourite entry removed
         view.OnPageCommand(kPageFavorite);
         if (view.favoriteList().count() > 0) {
             view.favoriteList().setCurrentRow(s.next(view.favoriteList().count()));
-            view.favoritePage().dispatchRemoveEntry();
+            editor.favoritePage().dispatchRemoveEntry();
         }
         view.OnPageCommand(s.next(2) == 0 ? kPageTv : kPageRadio);
         return;
@@ -221,7 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YesPrompter yes;
     doc->setPrompter(&yes);
     CommandRouter router;
-    CTovanelView view(*doc, router);
+    EditorAssembly editor(*doc, router);
+    CTovanelView& view = editor.view();
     router.setUpdateQuery([&view](int id) { return view.OnUpdateCommand(id); });
     view.OnInitialUpdate();
     // The list arrives as an open brings it.
@@ -237,21 +242,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Script script(data + fileBytes, size - fileBytes, seed);
     for (int step = 0; step < 12; ++step) {
         view.OnPageCommand(script.next(2) == 0 ? kPageTv : kPageRadio);
-        selectSome(view, script);
+        selectSome(editor, script);
         const State before = stateOf(*doc);
-        editOnce(view, script);
+        editOnce(editor, script);
         const State after = stateOf(*doc);
-        requireRowsMatch(view);
+        requireRowsMatch(editor);
         if (after == before)
             continue;
         require(router.dispatch(res::kCmdEditUndo));
         require(stateOf(*doc) == before);
-        requireRowsMatch(view);
+        requireRowsMatch(editor);
         visitPages(view);
         require(stateOf(*doc) == before);
         require(router.dispatch(res::kCmdEditRedo));
         require(stateOf(*doc) == after);
-        requireRowsMatch(view);
+        requireRowsMatch(editor);
         visitPages(view);
         require(stateOf(*doc) == after);
     }

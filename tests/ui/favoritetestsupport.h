@@ -1,6 +1,7 @@
 #pragma once
 
 // A loaded form on the favourites page, with a scripted dialog and popup menu.
+#include "app/editorassembly.h"
 #include "app/splashwnd.h"
 #include "commands/dispatcher.h"
 #include "dialogs/favoritegroupdlg.h"
@@ -44,7 +45,8 @@ struct FavoriteForm {
     std::unique_ptr<CTovanelDoc> doc;
     FakePrompter prompter;
     ui::CommandRouter router;
-    std::unique_ptr<ui::CTovanelView> view;
+    std::unique_ptr<ui::EditorAssembly> editor;
+    ui::CTovanelView* view = nullptr;
     ScriptedPopup popup;
     // What the next dialog does; false (Cancel) when none is scripted.
     std::deque<std::function<bool(ui::CFavoriteGroupDlg&)>> dialogs;
@@ -55,7 +57,8 @@ struct FavoriteForm {
         doc->setPrompter(&prompter);
         if (groups)
             groups(*doc);
-        view = std::make_unique<ui::CTovanelView>(*doc, router);
+        editor = std::make_unique<ui::EditorAssembly>(*doc, router);
+        view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
         // The list arrives as an open brings it.
@@ -72,9 +75,9 @@ struct FavoriteForm {
         });
         view->OnPageCommand(ui::kPageFavorite);
     }
-    ~FavoriteForm() { view.reset(); }
+    ~FavoriteForm() { editor.reset(); }
 
-    ui::FavoritePage& page() const { return view->favoritePage(); }
+    ui::FavoritePage& page() const { return editor->favoritePage(); }
     ui::CFavoriteListBox& list() const { return view->favoriteList(); }
     QComboBox* combo() const { return view->item<QComboBox>(1045); }
     QString label() const { return view->item<QLabel>(1046)->text(); }
@@ -107,7 +110,7 @@ struct FavoriteForm {
     void selectRow(int r) { list().setCurrentRow(r); }
     // Runs every posted dispatcher turn.
     void settle() {
-        for (int i = 0; i < 50 && (view->dispatcher().posted() || view->dispatcher().anyPending()); ++i)
+        for (int i = 0; i < 50 && (editor->dispatcher().posted() || editor->dispatcher().anyPending()); ++i)
             QCoreApplication::processEvents();
     }
     void run(int command) { router.dispatch(command); }

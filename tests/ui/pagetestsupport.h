@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakechoosers.h"
+#include "app/editorassembly.h"
 #include "commands/filecommands.h"
 #include "pages/satellitepage.h"
 #include "view/tovanelview.h"
@@ -21,11 +22,13 @@ struct Editor {
     FakePrompter prompter;
     FakeFileChooser chooser;
     ui::CommandRouter router;
-    std::unique_ptr<ui::CTovanelView> view;
+    std::unique_ptr<ui::EditorAssembly> editor;
+    ui::CTovanelView* view = nullptr;
 
     explicit Editor(std::unique_ptr<CTovanelDoc> d) : doc(std::move(d)) {
         doc->setPrompter(&prompter);
-        view = std::make_unique<ui::CTovanelView>(*doc, router);
+        editor = std::make_unique<ui::EditorAssembly>(*doc, router);
+        view = &editor->view();
         view->setFileChooser(&chooser);
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
@@ -33,8 +36,8 @@ struct Editor {
             view->OnDatabaseReplaced();
     }
     template <class T> T* item(int id) const { return view->item<T>(id); }
-    ui::SatellitePage& page() const { return view->satellitePage(); }
-    ui::FileCommands& files() const { return view->fileCommands(); }
+    ui::SatellitePage& page() const { return editor->satellitePage(); }
+    ui::FileCommands& files() const { return editor->fileCommands(); }
 };
 
 // Looks for the next modal dialog every 10 ms, 200 times at most. Each wait

@@ -1,5 +1,6 @@
 // The command table: menus, accelerators, toolbar, status texts, and the
 // enable and check rules as the frame applies them.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "dialogs/favoritegroupdlg.h"
@@ -54,7 +55,7 @@ struct Frame {
         frame->view().setFileChooser(&chooser);
         frame->view().OnInitialUpdate();
         // The group commands' dialog is cancelled at once.
-        frame->view().favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
+        frame->editor().favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
         frame->fitToView();
         QObject::connect(&frame->router(), &CommandRouter::commandIssued,
                          [this](int id) { issued.push_back(id); });

@@ -1,6 +1,7 @@
 // The pending-action dispatcher: order of the checks, one action per turn,
 // posted on demand, held back while a transfer runs, and the view state that
 // a database replacement or drop resets.
+#include "app/editorassembly.h"
 #include "commands/dispatcher.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "fakechoosers.h"
@@ -89,11 +90,12 @@ struct Fixture {
     std::unique_ptr<CTovanelDoc> doc =
         test::LoadedDocBuilder().satellite("Astra", 2).tv("TV One").tv("TV Two").radio("Radio").build();
     CommandRouter router;
-    CTovanelView view{*doc, router};
+    EditorAssembly editor{*doc, router};
+    CTovanelView& view = editor.view();
     Fixture() {
         view.OnInitialUpdate();
         // The group commands' dialog is cancelled at once.
-        view.favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
+        editor.favoritePage().setDialogRunner([](CFavoriteGroupDlg&) { return false; });
     }
 };
 
@@ -156,10 +158,10 @@ class TestDispatcher : public QObject {
             Fixture f;
             f.view.OnPageCommand(page);
             write(f.view, set);
-            QCOMPARE(f.view.dispatcher().DispatchPendingActions(), turn);
+            QCOMPARE(f.editor.dispatcher().DispatchPendingActions(), turn);
             QCOMPARE(read(f.view), left);
             // A turn that leaves a request posts the next one; none is posted otherwise.
-            QCOMPARE(f.view.dispatcher().posted(), !(left == Flags{}));
+            QCOMPARE(f.editor.dispatcher().posted(), !(left == Flags{}));
         }
     }
 
@@ -168,7 +170,7 @@ class TestDispatcher : public QObject {
         f.view.OnPageCommand(1);
         CServiceListBox& list = f.view.serviceList();
         list.postDrag(1, 4);
-        f.view.dispatcher().DispatchPendingActions();
+        f.editor.dispatcher().DispatchPendingActions();
         QVERIFY(!list.requests().dragTo);
         // The dragged service now stands on row 4: the next step starts there.
         list.postDrag(4, 6);
@@ -181,10 +183,10 @@ class TestDispatcher : public QObject {
         write(f.view, Flags{.addGroup = 1, .deleteGroup = 1, .tp = 1});
         f.view.requestDispatch();
         f.view.requestDispatch();
-        QVERIFY(f.view.dispatcher().posted());
+        QVERIFY(f.editor.dispatcher().posted());
         QCOMPARE(read(f.view), (Flags{.addGroup = 1, .deleteGroup = 1, .tp = 1}));
         QTRY_COMPARE(read(f.view), Flags{});
-        QVERIFY(!f.view.dispatcher().posted());
+        QVERIFY(!f.editor.dispatcher().posted());
     }
 
     // Delete in the TP list leaves a request and asks for a turn; with no row
@@ -195,12 +197,12 @@ class TestDispatcher : public QObject {
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(&tp, &del);
         QVERIFY(!tp.deleteKeyPending());
-        QVERIFY(!f.view.dispatcher().posted());
+        QVERIFY(!f.editor.dispatcher().posted());
         tp.AddString(QStringLiteral("row"));
         tp.SetCurSel(0);
         QApplication::sendEvent(&tp, &del);
         QVERIFY(tp.deleteKeyPending());
-        QVERIFY(f.view.dispatcher().posted());
+        QVERIFY(f.editor.dispatcher().posted());
         QTRY_VERIFY(!tp.deleteKeyPending());
     }
 
@@ -208,10 +210,10 @@ class TestDispatcher : public QObject {
         Fixture f;
         f.view.setTransferRunning(true);
         write(f.view, Flags{.sortMode = 1});
-        QCOMPARE(f.view.dispatcher().DispatchPendingActions(), DispatchTurn{});
+        QCOMPARE(f.editor.dispatcher().DispatchPendingActions(), DispatchTurn{});
         QCOMPARE(read(f.view), Flags{.sortMode = 1});
         f.view.setTransferRunning(false);
-        QVERIFY(f.view.dispatcher().posted());
+        QVERIFY(f.editor.dispatcher().posted());
         QTRY_COMPARE(read(f.view), Flags{});
     }
 
@@ -223,8 +225,8 @@ class TestDispatcher : public QObject {
             f.view.OnPageCommand(1);
             CServiceListBox& list = f.view.serviceList();
             list.SetCurSel(1);
-            f.view.servicePage().dispatchClipboard(ServiceKind::Tv, 1);
-            QVERIFY(f.view.servicePage().clipboardFlags().clipHoldsTv);
+            f.editor.servicePage().dispatchClipboard(ServiceKind::Tv, 1);
+            QVERIFY(f.editor.servicePage().clipboardFlags().clipHoldsTv);
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                               list.visualItemRect(list.item(1)).center());
             QCOMPARE(list.lastReleasedRow(), 1);
@@ -244,8 +246,8 @@ class TestDispatcher : public QObject {
             }
             QCOMPARE(read(f.view), Flags{});
             QCOMPARE(f.view.tunerIndex(), 0);
-            QVERIFY(!f.view.servicePage().clipboardFlags().clipHoldsTv &&
-                    !f.view.servicePage().clipboardFlags().clipHoldsRadio);
+            QVERIFY(!f.editor.servicePage().clipboardFlags().clipHoldsTv &&
+                    !f.editor.servicePage().clipboardFlags().clipHoldsRadio);
             QCOMPARE(list.lastReleasedRow(), -2);
             // A new list shows its first satellite's transponders; the old row is gone.
             QCOMPARE(f.view.tpList().GetCount(),

@@ -2,6 +2,7 @@
 // combination, runs in the fixed order, one action per turn, with the drag
 // going first in the same turn; the favourite requests have their effects.
 #include "favoritetestsupport.h"
+#include "app/editorassembly.h"
 #include "widgets/servicelistbox.h"
 
 #include <QTest>
@@ -154,7 +155,7 @@ class TestDispatcherAll : public QObject {
         for (const Case& c : cases) {
             FavoriteForm form(layTwoGroups);
             CTovanelView& v = *form.view;
-            PendingDispatcher& d = v.dispatcher();
+            PendingDispatcher& d = form.editor->dispatcher();
             for (Field f : c.fields)
                 set(v, f);
             std::vector<Field> expected = c.fields;
@@ -197,21 +198,21 @@ class TestDispatcherAll : public QObject {
         set(v, Sort);
         set(v, Tp);
         v.requestDispatch();
-        QVERIFY(v.dispatcher().posted());
+        QVERIFY(form.editor->dispatcher().posted());
         v.requestDispatch(); // one post is enough
         QCoreApplication::processEvents();
         QVERIFY(!isSet(v, Drag));
         QVERIFY(!isSet(v, Sort));
         QVERIFY(isSet(v, Tp));
-        QTRY_VERIFY(!v.dispatcher().anyPending());
-        QVERIFY(!v.dispatcher().posted());
+        QTRY_VERIFY(!form.editor->dispatcher().anyPending());
+        QVERIFY(!form.editor->dispatcher().posted());
     }
 
     // The favourite checks carry out their actions on the shown group.
     void favouriteChecksHaveTheirEffects() {
         FavoriteForm f(layTwoGroups);
         CTovanelView& v = *f.view;
-        PendingDispatcher& d = v.dispatcher();
+        PendingDispatcher& d = f.editor->dispatcher();
 
         // 6: removes the selected entry.
         f.selectRow(0);
@@ -252,11 +253,11 @@ class TestDispatcherAll : public QObject {
         bool inner = false;
         f.dialogs.push_back([&](CFavoriteGroupDlg&) {
             set(v, Tp);
-            inner = v.dispatcher().DispatchPendingActions() == DispatchTurn{} && isSet(v, Tp);
+            inner = f.editor->dispatcher().DispatchPendingActions() == DispatchTurn{} && isSet(v, Tp);
             return false;
         });
         set(v, FavAdd);
-        QCOMPARE(v.dispatcher().DispatchPendingActions().action, PA::AddFavoriteGroup);
+        QCOMPARE(f.editor->dispatcher().DispatchPendingActions().action, PA::AddFavoriteGroup);
         QVERIFY(inner);
         QTRY_VERIFY(!isSet(v, Tp));
     }

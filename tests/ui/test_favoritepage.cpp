@@ -1,5 +1,6 @@
 // The favourites page: groups, their entries and details, the group commands
 // and the favourite list's keys and menu.
+#include "app/editorassembly.h"
 #include "commands/dispatcher.h"
 #include "favoritetestsupport.h"
 
@@ -340,13 +341,13 @@ class TestFavoritePage : public QObject {
                 return false;
             }
         } probe;
-        probe.dispatcher = &f.view->dispatcher();
+        probe.dispatcher = &f.editor->dispatcher();
         f.doc->setPrompter(&probe);
         f.selectRow(1);
         QTest::keyClick(&f.list(), Qt::Key_Delete);
         f.doc->setPrompter(&f.prompter);
         QCOMPARE(probe.heldWhenAsked, std::vector<bool>{true});
-        QVERIFY(!f.view->dispatcher().held());
+        QVERIFY(!f.editor->dispatcher().held());
     }
 
     void deleteKeyRemovesTheSelectedEntry() {
@@ -470,7 +471,7 @@ class TestFavoritePage : public QObject {
     void groupDropDownShowsNoBlankEntry() {
         FavoriteForm f([](CTovanelDoc& d) { layNumberedGroups(d, 4); });
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.view));
         QComboBox* combo = f.combo();
         QCOMPARE(combo->count(), 4);
         combo->showPopup();

@@ -1,5 +1,6 @@
 // What the status bar says after a command that changes the list or writes a
 // file: every such command leaves a word of what it did instead of "Hazır".
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "commands/dispatcher.h"
@@ -66,6 +67,7 @@ struct Window {
         frame->statusBar()->clearMessage();
     }
     CTovanelView& view() const { return frame->view(); }
+    EditorAssembly& editor() const { return frame->editor(); }
     CServiceListBox& list() const { return view().serviceList(); }
     QPoint rowPoint(QListWidget& l, int row) const {
         l.scrollToItem(l.item(row));
@@ -76,8 +78,8 @@ struct Window {
         QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(list(), last));
     }
     void settle() {
-        for (int i = 0; i < 100 && view().dispatcher().anyPending(); ++i)
-            view().dispatcher().DispatchPendingActions();
+        for (int i = 0; i < 100 && editor().dispatcher().anyPending(); ++i)
+            editor().dispatcher().DispatchPendingActions();
     }
     QString said() const { return frame->statusBar()->currentMessage(); }
 };
@@ -127,11 +129,11 @@ class TestFeedback : public QObject {
             QVERIFY(router.dispatch(res::kCmdPageTv));
         if (command == QLatin1String("Ctrl+G")) {
             w.selectServices(2, 4);
-            w.view().servicePage().setPositionAsker([](int, int) { return std::optional<int>(12); });
+            w.editor().servicePage().setPositionAsker([](int, int) { return std::optional<int>(12); });
             QTest::keyClick(w.frame.get(), Qt::Key_G, Qt::ControlModifier);
         } else if (command == QLatin1String("popup move, one service")) {
             w.selectServices(2, 2);
-            w.view().servicePage().setPositionAsker([](int, int) { return std::optional<int>(7); });
+            w.editor().servicePage().setPositionAsker([](int, int) { return std::optional<int>(7); });
             w.popups.answers = {res::kCmdPopupMoveTo};
             QTest::mouseClick(w.list().viewport(), Qt::RightButton, {}, w.rowPoint(w.list(), 2));
             w.settle();
@@ -174,7 +176,7 @@ class TestFeedback : public QObject {
             w.settle();
         } else if (command == QLatin1String("table rename in place")) {
             QVERIFY(router.dispatch(res::kCmdPageTable));
-            QTableView& table = w.view().tablePage().table();
+            QTableView& table = w.editor().tablePage().table();
             table.setCurrentIndex(table.model()->index(4, kColName));
             QTest::keyClick(&table, Qt::Key_Return);
             auto* editor = table.findChild<QLineEdit*>(QStringLiteral("tableCellEditor"));

@@ -1,4 +1,5 @@
 // Open, save, save as, the recent files and the start-up open.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
@@ -314,7 +315,7 @@ class TestFileCommands : public QObject {
         {
             CMainFrame frame(doc);
             frame.view().OnInitialUpdate();
-            FileCommands& files = frame.view().fileCommands();
+            FileCommands& files = frame.editor().fileCommands();
             QVERIFY(files.fileMenu());
             for (const char* n : {"1", "2", "3", "4", "5"}) {
                 const QString p = dir() + "/" + n + ".std";
@@ -328,7 +329,7 @@ class TestFileCommands : public QObject {
         // A new run reads them back and lists them above "Çıkış".
         CMainFrame frame(doc);
         frame.view().OnInitialUpdate();
-        FileCommands& files = frame.view().fileCommands();
+        FileCommands& files = frame.editor().fileCommands();
         QCOMPARE(files.recentFiles().paths().size(), 4);
         QStringList texts;
         for (QAction* a : files.fileMenu()->actions())

@@ -3,6 +3,7 @@
 // saved to through undo and redo, the mark agrees with the disk, a gesture is
 // one step of its own whose place is taken at the press, and undo brings
 // every page and every touched row back.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "commands/dispatcher.h"
@@ -72,6 +73,7 @@ struct Editor {
         }
     }
     CTovanelView& view() { return frame->view(); }
+    EditorAssembly& editor() { return frame->editor(); }
     bool run(int id) { return frame->router().dispatch(id); }
     void open(const QString& path) {
         chooser.openAnswers = {path};
@@ -95,15 +97,15 @@ struct Editor {
         return fromNativePath(doc->ApplyModelTag(toNativePath(path)));
     }
     void settle() {
-        for (int i = 0; i < 20 && view().dispatcher().anyPending(); ++i) {
+        for (int i = 0; i < 20 && editor().dispatcher().anyPending(); ++i) {
             QCoreApplication::processEvents();
-            view().dispatcher().DispatchPendingActions();
+            editor().dispatcher().DispatchPendingActions();
         }
     }
     QPoint rowPoint(QListWidget& list, int row) { return list.visualItemRect(list.item(row)).center(); }
     std::set<std::string> selectedNames() {
         std::set<std::string> out;
-        const auto kind = view().servicePage().shownKind();
+        const auto kind = editor().servicePage().shownKind();
         for (const int s : view().serviceList().selectedServices())
             out.insert(std::string(doc->service(*kind, static_cast<std::size_t>(s)).name()));
         return out;
@@ -256,7 +258,7 @@ class TestHistoryFaults : public QObject {
             Editor e;
             e.open(e.a);
             e.run(res::kCmdPageTv);
-            e.view().servicePage().setFilterText(QStringLiteral("haber"));
+            e.editor().servicePage().setFilterText(QStringLiteral("haber"));
             CServiceListBox& list = e.view().serviceList();
             QCOMPARE(list.count(), 10);
             list.selectRows({0, 1}, 0);

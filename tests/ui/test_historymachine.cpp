@@ -22,6 +22,7 @@
 // TOVANEL_HISTORY_SEED=<n> replays one seed; TOVANEL_HISTORY_SEEDS=<a>-<b>
 // runs a campaign over a range; TOVANEL_HISTORY_STEPS=<n> sets the length of
 // each walk.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "commands/dispatcher.h"
@@ -162,7 +163,7 @@ class Machine {
         m_frame = std::make_unique<CMainFrame>(*m_doc);
         view().setFileChooser(&m_chooser);
         view().setPopupChooser(&m_popups);
-        view().servicePage().setPositionAsker(
+        editor().servicePage().setPositionAsker(
             [this](int maxPosition, int) -> std::optional<int> { return 1 + pick(maxPosition); });
         view().OnInitialUpdate();
         // The list arrives as the start-up brings one: without a file.
@@ -190,7 +191,7 @@ class Machine {
             m_emulator = std::make_unique<test::EmulatorProcess>(
                 std::vector<std::string>{"--load", m_files[2].toStdString()},
                 m_dir.filePath(QStringLiteral("../emulator.err")).toStdString());
-            SerialLink& link = view().transferCommands().link();
+            SerialLink& link = editor().transferCommands().link();
             link.serialPort().setDevicePath(1, m_emulator->device());
             link.serialPort().setReadTimeout(2000);
         }
@@ -202,6 +203,8 @@ class Machine {
     CTovanelView& view() {
         return m_frame->view();
     }
+
+    EditorAssembly& editor() { return m_frame->editor(); }
     CommandRouter& router() {
         return m_frame->router();
     }
@@ -297,14 +300,14 @@ class Machine {
     void settle() {
         for (int i = 0; i < 50; ++i) {
             QCoreApplication::processEvents();
-            if (!view().dispatcher().anyPending())
+            if (!editor().dispatcher().anyPending())
                 return;
-            view().dispatcher().DispatchPendingActions();
+            editor().dispatcher().DispatchPendingActions();
         }
     }
 
     std::optional<ServiceKind> shownKind() {
-        return view().servicePage().shownKind();
+        return editor().servicePage().shownKind();
     }
 
     // Actions on services go to a service page first, as a user would, and
@@ -335,7 +338,7 @@ class Machine {
     std::multiset<Ident> selectedIdents() {
         std::multiset<Ident> out;
         if (view().viewPage() == kPageTable) {
-            const ServiceSelection sel = view().tablePage().selection();
+            const ServiceSelection sel = editor().tablePage().selection();
             for (const int s : sel.positions)
                 out.insert(identOf(*m_doc, sel.kind, s));
             return out;
@@ -680,7 +683,7 @@ class Machine {
             return "filter: no service page";
         static const char* const kTexts[] = {"", "a", "e", "1", "t"};
         const char* text = kTexts[pick(5)];
-        view().servicePage().setFilterText(QString::fromLatin1(text));
+        editor().servicePage().setFilterText(QString::fromLatin1(text));
         moved();
         return std::string("filter '") + text + "'";
     }
@@ -700,7 +703,7 @@ class Machine {
     std::string favoriteEdit() {
         if (view().viewPage() != kPageFavorite)
             return "favourite edit: other page";
-        FavoritePage& page = view().favoritePage();
+        FavoritePage& page = editor().favoritePage();
         if (pick(4) == 0) {
             m_prompter.answers = {true};
             page.DeleteFavoriteGroup();
@@ -725,7 +728,7 @@ class Machine {
     std::string tableAction() {
         if (view().viewPage() != kPageTable)
             QTest::keyClick(m_frame.get(), Qt::Key_F5);
-        TablePage& page = view().tablePage();
+        TablePage& page = editor().tablePage();
         QTableView& table = page.table();
         const int rows = page.model().rowCount();
         if (rows == 0)
@@ -994,7 +997,7 @@ class Machine {
         const bool goesOn = answerSaveChanges(what, target);
         // The read's own question before it replaces the list.
         m_prompter.answers.push_back(true);
-        QSignalSpy done(&view().transferCommands(), &TransferCommands::transferFinished);
+        QSignalSpy done(&editor().transferCommands(), &TransferCommands::transferFinished);
         router().dispatch(res::kCmdUploadInfo);
         if (goesOn && done.count() == 0 && !done.wait(60000)) {
             m_mismatch = "the read from the emulator did not end";

@@ -1,6 +1,7 @@
 // The two interfaces: which language a run uses, the live switch in the Help
 // menu, the English catalogue over every menu, form control, dialog and
 // message, the mended hints, and what the status bar says after a command.
+#include "app/editorassembly.h"
 #include "app/aboutdlg.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
@@ -458,7 +459,7 @@ class TestLanguage : public QObject {
         QVERIFY(router.dispatch(res::kCmdPageFavorite));
         walk.throughDialog("favourite group", [&] { router.dispatch(res::kCmdAddFavoriteGroup); });
         QVERIFY(router.dispatch(res::kCmdPageTable));
-        TablePage& table = view.tablePage();
+        TablePage& table = frame->editor().tablePage();
         table.table().selectRow(0);
         table.table().setCurrentIndex(table.model().index(0, kColFavourites));
         walk.throughDialog("favourite groups", [&] { table.editFavourites(); });

@@ -1,6 +1,7 @@
 // The editor's safety net: a backup before a save replaces a file, recovery
 // of unsaved changes after the editor was killed, the list read back after a
 // write, and the backups window.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/recoveryoffer.h"
 #include "app/tovanelapp.h"
@@ -89,8 +90,9 @@ struct Frame {
         frame->view().setFileChooser(&chooser);
     }
     CTovanelView& view() { return frame->view(); }
+    EditorAssembly& editor() { return frame->editor(); }
     void run(int id) { frame->router().dispatch(id); }
-    void open(const QString& path) { view().fileCommands().OnOpenRecent(path); }
+    void open(const QString& path) { editor().fileCommands().OnOpenRecent(path); }
     // An edit as the user makes it: the TV list sorted by name.
     void edit() {
         run(res::kCmdPageTv);
@@ -365,9 +367,9 @@ class TestSafetyNet : public QObject {
             args.insert(args.end(), {"--store-fault", std::to_string(at - stream.begin())});
         test::EmulatorProcess emu(args, (dir.path() + "/emu.err").toStdString());
         QVERIFY(!emu.device().empty());
-        f.view().transferCommands().link().serialPort().setDevicePath(1, emu.device());
+        f.editor().transferCommands().link().serialPort().setDevicePath(1, emu.device());
 
-        QSignalSpy done(&f.view().transferCommands(), &TransferCommands::transferFinished);
+        QSignalSpy done(&f.editor().transferCommands(), &TransferCommands::transferFinished);
         f.run(res::kCmdDownloadInfo);
         QVERIFY(done.count() == 1 || done.wait(60000));
         QCOMPARE(done.at(0).at(0).toBool(), true);

@@ -1,6 +1,7 @@
 // Selecting several rows of the service list: Shift and Ctrl with clicks and
 // keys, Ctrl+A under a filter, a click on a selection, the tooltip with the
 // whole name. One-row selection is covered by the service page's tests.
+#include "app/editorassembly.h"
 #include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
 #include "fakechoosers.h"
@@ -49,18 +50,20 @@ struct Page {
     test::FakePrompter prompter;
     test::FakePopupChooser popups;
     CommandRouter router;
-    std::unique_ptr<CTovanelView> view;
+    std::unique_ptr<EditorAssembly> editor;
+    CTovanelView* view = nullptr;
     bool exposed = false;
 
     explicit Page(std::unique_ptr<CTovanelDoc> d = listDoc()) : doc(std::move(d)) {
         doc->setPrompter(&prompter);
-        view = std::make_unique<CTovanelView>(*doc, router);
+        editor = std::make_unique<EditorAssembly>(*doc, router);
+        view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
         view->setPopupChooser(&popups);
         view->resize(view->sizeHint());
         view->show();
-        exposed = QTest::qWaitForWindowExposed(view.get());
+        exposed = QTest::qWaitForWindowExposed(view);
         view->OnPageCommand(kPageTv);
     }
     CServiceListBox& list() const { return view->serviceList(); }
@@ -75,8 +78,8 @@ struct Page {
     }
     // Runs the dispatcher until no request is left.
     void settle() const {
-        for (int i = 0; i < 100 && view->dispatcher().anyPending(); ++i)
-            view->dispatcher().DispatchPendingActions();
+        for (int i = 0; i < 100 && editor->dispatcher().anyPending(); ++i)
+            editor->dispatcher().DispatchPendingActions();
     }
     void undo() { QVERIFY(router.dispatch(res::kCmdEditUndo)); }
 };
@@ -224,7 +227,7 @@ class TestSelection : public QObject {
         QCOMPARE(p.view->values().serviceId, 100u);
 
         // "1" is in TV 01, TV 10..TV 19, TV 21, TV 31: 13 rows.
-        p.view->servicePage().setFilterText(QStringLiteral("1"));
+        p.editor->servicePage().setFilterText(QStringLiteral("1"));
         QCOMPARE(p.list().GetCount(), 13);
         p.list().setFocus();
         p.key(Qt::Key_A, Qt::ControlModifier);
@@ -303,7 +306,7 @@ class TestSelection : public QObject {
 
     void altKeysUnderAFilterMoveTablePositions() {
         Page p;
-        p.view->servicePage().setFilterText(QStringLiteral("1")); // 1, 10..19, 21, 31
+        p.editor->servicePage().setFilterText(QStringLiteral("1")); // 1, 10..19, 21, 31
         p.list().setFocus();
         p.click(1);
         p.click(2, Qt::ShiftModifier); // services 10 and 11
@@ -313,7 +316,7 @@ class TestSelection : public QObject {
         QVERIFY(tvNames(*p.doc) == gathered(before, {10, 11}, 0));
         QCOMPARE(p.list().selectedServices(), (std::vector<int>{0, 1}));
         QCOMPARE(p.list().GetText(0), QStringLiteral("   1. TV 10"));
-        QCOMPARE(p.view->servicePage().filterEdit().text(), QStringLiteral("1"));
+        QCOMPARE(p.editor->servicePage().filterEdit().text(), QStringLiteral("1"));
     }
 
     // A drag that starts on a selected row moves the whole selection, its
@@ -514,7 +517,7 @@ class TestSelection : public QObject {
         p.click(10);
         p.click(12, Qt::ControlModifier);
         int askedMax = 0;
-        p.view->servicePage().setPositionAsker([&](int maxPosition, int current) -> std::optional<int> {
+        p.editor->servicePage().setPositionAsker([&](int maxPosition, int current) -> std::optional<int> {
             askedMax = maxPosition;
             return current == 11 ? std::optional<int>(39) : std::nullopt;
         });
@@ -524,7 +527,7 @@ class TestSelection : public QObject {
         QVERIFY(tvNames(*p.doc) == gathered(before, {10, 12}, 38));
         QCOMPARE(p.list().selectedRows(), (Rows{38, 39}));
         // From the popup, cancelled: nothing changes.
-        p.view->servicePage().setPositionAsker([](int, int) { return std::nullopt; });
+        p.editor->servicePage().setPositionAsker([](int, int) { return std::nullopt; });
         p.popups.answers = {res::kCmdPopupMoveTo};
         QTest::mouseClick(p.viewport(), Qt::RightButton, {}, p.rowPoint(38));
         p.settle();

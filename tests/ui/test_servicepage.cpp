@@ -1,6 +1,7 @@
 // The TV and radio pages with the service list: rows and colours, details
 // written as they are typed, flags, the drag, the in-place editor, the popup,
 // Delete, the page commands and the special-service lists of page 0.
+#include "app/editorassembly.h"
 #include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
 #include "fakechoosers.h"
@@ -56,24 +57,26 @@ struct Page {
     test::FakePrompter prompter;
     test::FakePopupChooser popups;
     CommandRouter router;
-    std::unique_ptr<CTovanelView> view;
+    std::unique_ptr<EditorAssembly> editor;
+    CTovanelView* view = nullptr;
 
     explicit Page(std::unique_ptr<CTovanelDoc> d = pageDoc()) : doc(std::move(d)) {
         doc->setPrompter(&prompter);
-        view = std::make_unique<CTovanelView>(*doc, router);
+        editor = std::make_unique<EditorAssembly>(*doc, router);
+        view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
         view->setPopupChooser(&popups);
     }
     CServiceListBox& list() const { return view->serviceList(); }
-    ServicePage& page() const { return view->servicePage(); }
+    ServicePage& page() const { return editor->servicePage(); }
     QLineEdit* edit(int id) const { return view->item<QLineEdit>(id); }
     ConstService tv(std::size_t i) const { return std::as_const(*doc).service(ServiceKind::Tv, i); }
     ConstService radio(std::size_t i) const { return std::as_const(*doc).service(ServiceKind::Radio, i); }
     void showOnScreen() {
         view->resize(view->sizeHint());
         view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(view));
     }
     QPoint rowPoint(int row, int dy = 0) const {
         return list().visualItemRect(list().item(row)).center() + QPoint(0, dy);
@@ -82,7 +85,7 @@ struct Page {
     void click(int row, Qt::MouseButton b = Qt::LeftButton) const {
         QTest::mouseClick(viewport(), b, {}, rowPoint(row));
     }
-    void dispatch() const { view->dispatcher().DispatchPendingActions(); }
+    void dispatch() const { editor->dispatcher().DispatchPendingActions(); }
     std::string name(ServiceKind k, std::size_t i) const { return std::string(doc->service(k, i).name()); }
 };
 
@@ -222,7 +225,7 @@ class TestServicePage : public QObject {
         p.list().SetCurSel(1);
         p.page().OnServiceSelChange();
         const std::vector<std::uint8_t> before = snapshot(*p.doc);
-        QSignalSpy edited(p.view.get(), &CTovanelView::documentEdited);
+        QSignalSpy edited(p.view, &CTovanelView::documentEdited);
         p.edit(control)->setText(typed);
         const ConstService s = std::as_const(*p.doc).service(kind, 1);
         const unsigned now = control == 1075   ? s.serviceId()
@@ -435,10 +438,10 @@ class TestServicePage : public QObject {
     // Ctrl+X, Ctrl+C and Ctrl+V in the editor edit its text, not the services.
     void clipboardKeysStayInTheEditor() {
         Page p;
-        AcceleratorTable accelerators(p.view.get(), p.router);
+        AcceleratorTable accelerators(p.view, p.router);
         p.showOnScreen();
         p.view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(p.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(p.view));
         p.view->OnPageCommand(kPageTv);
         p.list().SetCurSel(2);
         p.page().OnServiceSelChange();
@@ -578,7 +581,7 @@ class TestServicePage : public QObject {
         QCOMPARE(int(p.list().requests().sort), sortMode);
         QCOMPARE(int(p.list().requests().clip), clipCmd);
         QCOMPARE(p.list().requests().remove, deletePending);
-        QCOMPARE(p.view->dispatcher().posted(), command != 0);
+        QCOMPARE(p.editor->dispatcher().posted(), command != 0);
     }
 
     void popupRenameOpensTheEditor() {
@@ -691,7 +694,7 @@ class TestServicePage : public QObject {
         tps.ResetContent();
         for (int t = 0; t < 3; ++t)
             tps.AddString(QStringLiteral("tp %1").arg(t));
-        p.view->satellitePage().FillSpecialLists();
+        p.editor->satellitePage().FillSpecialLists();
         QCOMPARE(tv.GetCount(), 2);
         QCOMPARE(tv.GetText(1), QStringLiteral("   3. A2"));
         QCOMPARE(tv.GetItemData(1), kColorScrambled);
@@ -700,23 +703,23 @@ class TestServicePage : public QObject {
         QCOMPARE(radio.GetItemData(0), kColorPlaceholder);
         QCOMPARE(radio.realRows(), 0);
         tps.SetCurSel(2);
-        p.view->satellitePage().FillSpecialLists();
+        p.editor->satellitePage().FillSpecialLists();
         QCOMPARE(tv.GetCount(), 1);
         QCOMPARE(tv.GetText(0), QStringLiteral("   3. A2"));
 
         // Focus on one special list takes the selection from the other.
         tv.SetCurSel(0);
         radio.SetCurSel(0);
-        p.view->satellitePage().OnSpecialListFocus(ServiceKind::Radio);
+        p.editor->satellitePage().OnSpecialListFocus(ServiceKind::Radio);
         QCOMPARE(tv.GetCurSel(), -1);
         QCOMPARE(radio.GetCurSel(), 0);
 
         // The row's number names the service, whatever the row's place.
         tv.SetCurSel(0);
         p.prompter.answers = {false, true};
-        p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
+        p.editor->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
         QCOMPARE(p.doc->tvCount(), 3);
-        p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
+        p.editor->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
         QCOMPARE(p.prompter.texts(),
                  (std::vector<std::string>{"Delete Current TV Service?", "Delete Current TV Service?"}));
         QCOMPARE(p.doc->tvCount(), 2);
@@ -738,17 +741,17 @@ class TestServicePage : public QObject {
             tv.setRealRows(1);
             tv.SetCurSel(0);
             p.prompter.answers = {true};
-            p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
+            p.editor->satellitePage().dispatchSpecialDelete(ServiceKind::Tv);
             QCOMPARE(p.doc->tvCount(), 2);
         }
         // The radio list asks its own question.
         sats->setCurrentIndex(1);
         tps.SetCurSel(-1);
-        p.view->satellitePage().FillSpecialLists();
+        p.editor->satellitePage().FillSpecialLists();
         QCOMPARE(radio.GetText(0), QStringLiteral("   1. RB"));
         radio.SetCurSel(0);
         p.prompter.answers = {true};
-        p.view->satellitePage().dispatchSpecialDelete(ServiceKind::Radio);
+        p.editor->satellitePage().dispatchSpecialDelete(ServiceKind::Radio);
         QCOMPARE(p.prompter.texts().back(), std::string("Delete Current Radio Service?"));
         QCOMPARE(p.doc->radioCount(), 0);
     }

@@ -3,6 +3,7 @@
 // undo back to the same rows, the copied text and the order applied.
 #include "fakechoosers.h"
 #include "loadeddoc.h"
+#include "app/editorassembly.h"
 #include "pages/servicetablemodel.h"
 #include "pages/tablepage.h"
 #include "platform/appsettings.h"
@@ -69,20 +70,22 @@ struct Table {
     std::unique_ptr<CTovanelDoc> doc = tableDoc();
     test::FakePrompter prompter;
     CommandRouter router;
-    std::unique_ptr<CTovanelView> view;
+    std::unique_ptr<EditorAssembly> editor;
+    CTovanelView* view = nullptr;
 
     Table() {
         doc->setPrompter(&prompter);
-        view = std::make_unique<CTovanelView>(*doc, router);
+        editor = std::make_unique<EditorAssembly>(*doc, router);
+        view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
         view->OnDatabaseReplaced();
         view->resize(900, 600);
         view->show();
-        (void)QTest::qWaitForWindowExposed(view.get());
+        (void)QTest::qWaitForWindowExposed(view);
         router.dispatch(res::kCmdPageTable);
     }
-    TablePage& page() const { return view->tablePage(); }
+    TablePage& page() const { return editor->tablePage(); }
     QTableView& table() const { return page().table(); }
     ServiceTableModel& model() const { return page().model(); }
     std::vector<std::string> shownNames() const {

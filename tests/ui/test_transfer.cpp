@@ -1,6 +1,7 @@
 // Reading and writing the receiver from the editor: the progress bar's
 // painting, the status bar, the transfer commands against tovanel-emulator on
 // a pseudo-terminal, and the serial settings dialog.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/progressstatusbar.h"
 #include "commands/transfercommands.h"
@@ -125,7 +126,7 @@ struct Frame {
         QObject::connect(&frame->router(), &CommandRouter::commandIssued,
                          [this](int id) { issued.push_back(id); });
     }
-    TransferCommands& transfers() { return frame->view().transferCommands(); }
+    TransferCommands& transfers() { return frame->editor().transferCommands(); }
     SerialLink& link() { return transfers().link(); }
     void useDevice(const std::string& device) {
         link().serialPort().setDevicePath(1, device);

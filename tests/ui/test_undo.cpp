@@ -1,15 +1,18 @@
 // Undo and redo of edits and loads, and the unsaved-changes mark with its
 // question before the window closes.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "commands/dispatcher.h"
 #include "document/listowner.h"
+#include "document/openlist.h"
 #include "fakechoosers.h"
 #include "pages/favoritepage.h"
 #include "pages/servicepage.h"
 #include "randomdb.h"
 #include "resources/commandids.h"
 #include "resources/form.h"
+#include "tempdir.h"
 #include "uitestsupport.h"
 #include "view/tovanelview.h"
 #include "widgets/servicelistbox.h"
@@ -41,6 +44,7 @@ struct Frame {
     std::unique_ptr<CTovanelDoc> doc;
     test::FakePrompter prompter;
     std::unique_ptr<CMainFrame> frame;
+    test::TempDir folder;
     int saves = 0;
     bool saveSucceeds = true;
 
@@ -51,14 +55,17 @@ struct Frame {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         view().OnInitialUpdate();
-        // Stands in for the file commands' Save: a written file marks the list saved.
-        router().setHandler(res::kCmdFileSave, [this] {
+        // Stands in for the save dialog: the list has no file, so a save asks
+        // the list's owner for a name; one given writes into the test's folder.
+        editor().shownList().owner().setNameAsker([this](const QString&) -> std::optional<QString> {
             ++saves;
-            if (saveSucceeds)
-                view().listOwner().savedTo(QStringLiteral("saved.std"), QStringLiteral("saved.std"));
+            if (!saveSucceeds)
+                return std::nullopt;
+            return QString::fromStdString((folder.path() / "saved.std").string());
         });
     }
     CTovanelView& view() { return frame->view(); }
+    EditorAssembly& editor() { return frame->editor(); }
     CommandRouter& router() { return frame->router(); }
     bool enabled(int id) {
         router().updateUI();
@@ -376,11 +383,11 @@ class TestUndo : public QObject {
         // undo gives the deleted group back.
         Frame one(1);
         one.view().OnPageCommand(kPageFavorite);
-        one.view().favoritePage().FillFavoritePage(0);
+        one.editor().favoritePage().FillFavoritePage(0);
         const Snapshot before = snap(*one.doc);
         const std::size_t steps = one.steps();
         one.prompter.answers = {true};
-        one.view().favoritePage().DeleteFavoriteGroup();
+        one.editor().favoritePage().DeleteFavoriteGroup();
         QCOMPARE(int(one.doc->systemSettings().favoriteGroupCount()), 4);
         QCOMPARE(one.steps(), steps + 1);
         QVERIFY(one.router().dispatch(res::kCmdEditUndo));
@@ -426,7 +433,7 @@ class TestUndo : public QObject {
             d.service(ServiceKind::Tv, 25).setName("Qxq two");
         });
         f.view().OnPageCommand(kPageTv);
-        ServicePage& page = f.view().servicePage();
+        ServicePage& page = f.editor().servicePage();
         page.setFilterText(QStringLiteral("qxq"));
         QCOMPARE(f.list().GetCount(), 2);
         f.list().setCurrentRow(1);
@@ -458,11 +465,11 @@ class TestUndo : public QObject {
         QTest::mousePress(port, Qt::LeftButton, {}, f.rowPoint(3));
         for (int row = 4; row <= 15; ++row) {
             QTest::mouseMove(port, f.rowPoint(row));
-            f.view().dispatcher().DispatchPendingActions();
+            f.editor().dispatcher().DispatchPendingActions();
         }
         QTest::mouseMove(port, f.rowPoint(15) + QPoint(0, 1));
         QTest::mouseRelease(port, Qt::LeftButton, {}, f.rowPoint(15) + QPoint(0, 1));
-        f.view().dispatcher().DispatchPendingActions();
+        f.editor().dispatcher().DispatchPendingActions();
         QCOMPARE(f.list().GetCurSel(), 15);
         QVERIFY(snap(*f.doc) != before);
         QCOMPARE(f.steps(), steps + 1);
@@ -473,7 +480,7 @@ class TestUndo : public QObject {
         QTest::mouseMove(port, f.rowPoint(6));
         QTest::mouseMove(port, f.rowPoint(6) + QPoint(0, 1));
         QTest::mouseRelease(port, Qt::LeftButton, {}, f.rowPoint(6) + QPoint(0, 1));
-        f.view().dispatcher().DispatchPendingActions();
+        f.editor().dispatcher().DispatchPendingActions();
         QCOMPARE(f.steps(), steps + 1);
         QVERIFY(!f.enabled(res::kCmdEditRedo));
     }

@@ -1,5 +1,6 @@
 // The form: its controls, the pages, data exchange, the colour list box and
 // the child resizer.
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "pages/tablepage.h"
@@ -27,12 +28,14 @@ struct Form {
     std::unique_ptr<CTovanelDoc> doc;
     test::FakePrompter prompter;
     CommandRouter router;
-    std::unique_ptr<CTovanelView> view;
+    std::unique_ptr<EditorAssembly> editor;
+    CTovanelView* view = nullptr;
 
     explicit Form(std::uint16_t model = 1000, bool loaded = true) : doc(test::makeLoadedDoc(model)) {
         doc->setHasData(loaded);
         doc->setPrompter(&prompter);
-        view = std::make_unique<CTovanelView>(*doc, router);
+        editor = std::make_unique<EditorAssembly>(*doc, router);
+        view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
     }
@@ -56,7 +59,7 @@ class TestView : public QObject {
         // page lies over the form and is none of its controls.
         std::size_t i = 0;
         for (QObject* o : f.view->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && w != &f.view->tablePage()) {
+            if (auto* w = qobject_cast<QWidget*>(o); w && w != &f.editor->tablePage()) {
                 QVERIFY(i < controls.size());
                 QCOMPARE(w, controls[i++]);
             }
@@ -201,7 +204,7 @@ class TestView : public QObject {
     void pageCommandsMoveTheFocus() {
         Form f;
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         const int focus[] = {1001, 1040, 1040, 1048};
         for (int page : {1, 3, 0, 2}) {
             f.view->OnPageCommand(page);
@@ -241,7 +244,7 @@ class TestView : public QObject {
         // No service selected: the page's edit handlers store nothing.
         f.view->serviceList().SetCurSel(-1);
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         FormValues before = f.view->values();
         before.audioPid = 77; // 1049 is read after 1043, 1042 and 1050
         f.view->showValues(before);
@@ -303,7 +306,7 @@ class TestView : public QObject {
         QCOMPARE(changes, 0);
         // A user's edit does reach the handler.
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         QTest::keyClicks(f.edit(1014), "1");
         QCOMPARE(changes, 1);
         QTest::mouseClick(f.ctl(1017), Qt::LeftButton, {}, QPoint(6, f.ctl(1017)->height() / 2));
@@ -313,7 +316,7 @@ class TestView : public QObject {
     void colorListBoxDeleteRequest() {
         Form f;
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.view));
         auto* tp = f.view->item<CColorListBox>(1001);
         QVERIFY(tp && !tp->ownerDrawn());
         tp->addItems({"a", "b", "c"});

@@ -1,14 +1,12 @@
 #include "app/mainframe.h"
 
-#include "commands/backupcommands.h"
 #include "platform/appsettings.h"
 
+#include "app/editorassembly.h"
 #include "app/pictures.h"
 #include "app/progressstatusbar.h"
 #include "app/splashwnd.h"
-#include "commands/listoutputcommands.h"
 #include "commands/transfercommands.h"
-#include "pages/servicepage.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
 #include "platform/qtprompter.h"
@@ -88,7 +86,8 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 
     CSplashWnd::ShowSplash(this);
 
-    m_view = new CTovanelView(doc, m_router, this);
+    m_editor = std::make_unique<EditorAssembly>(doc, m_router, this, m_statusBar);
+    m_view = &m_editor->view();
     setCentralWidget(m_view);
     // While a transfer runs every command is disabled, so that no key,
     // button or menu reaches the document or the port.
@@ -106,10 +105,6 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
         m_router.action(id)->setCheckable(true);
         m_router.setHandler(id, [this, id] { OnLanguage(id); });
     }
-    // Export, print and compare: a command group the view owns, beside the pages.
-    (new ListOutputCommands(*m_view))->registerCommands(m_router);
-    // The backups window, beside them.
-    (new BackupCommands(*m_view))->registerCommands(m_router);
     connect(m_view, &CTovanelView::selectionChanged, this,
             [this] { m_selection->setText(m_view->selectionStatusText()); });
     connect(m_view, &CTovanelView::historyChanged, this, [this] {
@@ -192,7 +187,7 @@ void CMainFrame::retranslate() {
     applyFormTexts(m_view);
     // What the last command did was said in the other language.
     m_statusBar->clearMessage();
-    m_selection->setText(m_view->servicePage().selectionStatusText());
+    m_selection->setText(m_view->selectionStatusText());
     m_view->retranslateRows();
     m_router.updateUI();
 }
@@ -207,7 +202,7 @@ bool CMainFrame::event(QEvent* event) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_view && m_view->transferRunning()) {
         event->ignore();
-        m_view->transferCommands().refuseWhileRunning();
+        m_editor->transferCommands().refuseWhileRunning();
         return;
     }
     if (m_view && !m_view->confirmDiscardChanges()) {

@@ -21,6 +21,7 @@ namespace tovanel::ui {
 
 class CTovanelView;
 class CProgressStatusBar;
+class EditorAssembly;
 
 inline constexpr char kFrameCaption[] = "MERIDOVANE-KORVANEX Loader   ";
 
@@ -35,6 +36,8 @@ class CMainFrame final : public QMainWindow, public StatusReceiver {
 
     CommandRouter& router() { return m_router; }
     CTovanelView& view() { return *m_view; }
+    // The editor inside the frame: its lists, pages and command groups.
+    EditorAssembly& editor() { return *m_editor; }
     QToolBar* toolBar() const { return m_toolBar; }
     QLabel* messagePane() const { return m_idle; }
     // Shows "*" while the list has unsaved changes.
@@ -73,6 +76,8 @@ class CMainFrame final : public QMainWindow, public StatusReceiver {
 
   private:
     CommandRouter m_router;
+    // Goes before the router its commands are registered on.
+    std::unique_ptr<EditorAssembly> m_editor;
     CTovanelView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;

@@ -3,12 +3,14 @@
 #include "platform/appsettings.h"
 
 #include "app/aboutdlg.h"
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/screenfit.h"
 #include "app/splashwnd.h"
 #include "app/userguidewnd.h"
 #include "app/recoveryoffer.h"
 #include "commands/filecommands.h"
+#include "document/openlist.h"
 #include "document/recoverykeeper.h"
 #include "platform/language.h"
 #include "resources/strings.h"
@@ -30,8 +32,7 @@ CTovanelApp::CTovanelApp() : m_doc(std::make_unique<CTovanelDoc>()) {}
 
 CTovanelApp::~CTovanelApp() {
     qApp->removeEventFilter(this);
-    // A clean exit: the recovery goes, before the list it watches.
-    m_recovery.reset();
+    // A clean exit: the shown list's recovery goes with it, before its owner.
     m_frame.reset();
 }
 
@@ -89,7 +90,7 @@ bool CTovanelApp::InitInstance(const QStringList& arguments) {
     m_frame->retranslate();
     // Ends as a successful Open does: page 0 filled, Save writes without asking.
     if (!cl.fileName.isEmpty())
-        m_frame->view().fileCommands().OpenAtStartup(cl.fileName);
+        m_frame->editor().fileCommands().OpenAtStartup(cl.fileName);
     m_frame->fitToView();
     showOnScreen(*m_frame);
     m_frame->repaint();
@@ -109,7 +110,11 @@ void CTovanelApp::startRecovery() {
         std::fprintf(stderr, "tovanel: recovery: %s\n", s.message().c_str());
         return;
     }
-    m_recovery = std::make_unique<RecoveryKeeper>(m_frame->view().listOwner(), *m_doc, std::move(store));
+    m_frame->editor().shownList().keepRecovery(std::move(store));
+}
+
+RecoveryKeeper* CTovanelApp::recovery() const {
+    return m_frame ? m_frame->editor().shownList().recovery() : nullptr;
 }
 
 void CTovanelApp::OnAppAbout() {

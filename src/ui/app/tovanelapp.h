@@ -46,7 +46,7 @@ class CTovanelApp final : public QObject {
     CTovanelDoc& document() { return *m_doc; }
     CMainFrame* mainFrame() const { return m_frame.get(); }
     // This run's recovery; none when its folder could not be used.
-    RecoveryKeeper* recovery() const { return m_recovery.get(); }
+    RecoveryKeeper* recovery() const;
 
   protected:
     // Offers what editors that are gone left unsaved, then starts this run's recovery.
@@ -57,8 +57,6 @@ class CTovanelApp final : public QObject {
     std::unique_ptr<CTovanelDoc> m_doc;
     CQtPrompter m_prompter;
     std::unique_ptr<CMainFrame> m_frame;
-    // After the frame, so that it goes first: it watches the frame's list.
-    std::unique_ptr<RecoveryKeeper> m_recovery;
     // A child of the frame, which deletes it.
     QPointer<CUserGuideWnd> m_guide;
 };

@@ -1,6 +1,5 @@
 #include "commands/backupcommands.h"
 
-#include "commands/filecommands.h"
 #include "commands/listoutputcommands.h"
 #include "commands/transfercommands.h"
 #include "database/tovaneldoc.h"
@@ -19,8 +18,9 @@
 
 namespace tovanel::ui {
 
-BackupCommands::BackupCommands(CTovanelView& view)
-    : QObject(&view), m_view(view), m_output(new ListOutputCommands(view)) {}
+BackupCommands::BackupCommands(CTovanelView& view, ListOwner& owner, ListOutputCommands& output,
+                               TransferCommands& transfers)
+    : QObject(&view), m_view(view), m_owner(owner), m_output(output), m_transfers(transfers) {}
 
 BackupCommands::~BackupCommands() {
     delete m_window;
@@ -53,22 +53,22 @@ void BackupCommands::OnFileBackups() {
 
 bool BackupCommands::openBackup(const QString& path) {
     if (m_view.transferRunning()) {
-        m_view.transferCommands().refuseWhileRunning();
+        m_transfers.refuseWhileRunning();
         return false;
     }
-    if (!m_view.confirmDiscardChanges())
+    if (!m_owner.confirmDiscardChanges())
         return false;
-    if (!m_view.fileCommands().loadFile(path))
+    if (!m_owner.readFile(path))
         return false;
     // Unnamed, as a list read from the receiver: Save asks for a name and the
     // dialog starts in the user's folder, not among the backups.
-    m_view.OnDatabaseReplaced(m_view.listOwner().receivedFile());
+    m_view.OnDatabaseReplaced(m_owner.receivedFile());
     reportOutcome(&m_view, uiText("Status", res::kStatusOpened).arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
 void BackupCommands::compareWithBackup(const QString& path) {
-    m_output->compareWithFile(path);
+    m_output.compareWithFile(path);
 }
 
 } // namespace tovanel::ui

@@ -12,7 +12,9 @@ namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
+class ListOwner;
 class ListOutputCommands;
+class TransferCommands;
 
 // Dosya › "Yedekler…" (32983): the backups window. "Aç" opens a backup as a
 // list without a name, so that Ctrl+S asks for one and a backup is never
@@ -21,7 +23,10 @@ class ListOutputCommands;
 class BackupCommands final : public QObject {
     Q_OBJECT
   public:
-    explicit BackupCommands(CTovanelView& view);
+    // The comparison report comes from `output`; a running transfer is
+    // refused through `transfers`.
+    BackupCommands(CTovanelView& view, ListOwner& owner, ListOutputCommands& output,
+                   TransferCommands& transfers);
     ~BackupCommands() override;
 
     void registerCommands(CommandRouter& router);
@@ -38,8 +43,9 @@ class BackupCommands final : public QObject {
 
   private:
     CTovanelView& m_view;
-    // The comparison report's maker; a child of the view, as every command group is.
-    ListOutputCommands* m_output;
+    ListOwner& m_owner;
+    ListOutputCommands& m_output;
+    TransferCommands& m_transfers;
     QPointer<CBackupsDlg> m_window;
 };
 

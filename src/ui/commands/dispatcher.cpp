@@ -11,7 +11,9 @@
 
 namespace tovanel::ui {
 
-PendingDispatcher::PendingDispatcher(CTovanelView& view) : QObject(&view), m_view(view) {}
+PendingDispatcher::PendingDispatcher(CTovanelView& view, SatellitePage& satellites, ServicePage& services,
+                                     FavoritePage& favorites)
+    : QObject(&view), m_view(view), m_satellites(satellites), m_services(services), m_favorites(favorites) {}
 
 void PendingDispatcher::requestDispatch() {
     if (m_posted)
@@ -60,7 +62,7 @@ DispatchTurn PendingDispatcher::DispatchPendingActions() {
 DispatchTurn PendingDispatcher::runChecks() {
     DispatchTurn turn;
     CServiceListBox& list = m_view.serviceList();
-    ServicePage& services = m_view.servicePage();
+    ServicePage& services = m_services;
     const std::optional<ServiceKind> kind = services.shownKind();
 
     // 1. Drag: never ends the turn.
@@ -120,7 +122,7 @@ DispatchTurn PendingDispatcher::runChecks() {
     }
     // 6-9. Requests of the favourite list.
     CFavoriteListBox& fav = m_view.favoriteList();
-    FavoritePage& favorites = m_view.favoritePage();
+    FavoritePage& favorites = m_favorites;
     if (fav.take(&FavoriteListRequests::removeEntry)) {
         favorites.dispatchRemoveEntry();
         turn.action = PendingAction::RemoveFavoriteItem;
@@ -157,7 +159,7 @@ DispatchTurn PendingDispatcher::runChecks() {
     const auto special = [&](CColorListBox& l, ServiceKind k, PendingAction a) {
         l.takeDeleteKey();
         if (l.realRows() > 0)
-            m_view.satellitePage().dispatchSpecialDelete(k);
+            m_satellites.dispatchSpecialDelete(k);
         turn.action = a;
     };
     if (m_view.specialTvList().deleteKeyPending()) {
@@ -172,7 +174,7 @@ DispatchTurn PendingDispatcher::runChecks() {
     CColorListBox& tp = m_view.tpList();
     if (tp.takeDeleteKey()) {
         if (tp.selectedRow() >= 0)
-            m_view.satellitePage().dispatchTpDelete();
+            m_satellites.dispatchTpDelete();
         turn.action = PendingAction::TpDelete;
         return turn;
     }

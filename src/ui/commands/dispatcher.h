@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/formpage.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -7,6 +9,9 @@
 namespace tovanel::ui {
 
 class CTovanelView;
+class SatellitePage;
+class ServicePage;
+class FavoritePage;
 
 // What one turn of the dispatcher carried out.
 enum class PendingAction : std::uint8_t {
@@ -41,12 +46,13 @@ struct DispatchTurn {
 // requestDispatch(), which posts one zero-delay call unless one is waiting;
 // the call runs one turn and posts again while a request is left. Nothing
 // runs periodically.
-class PendingDispatcher final : public QObject {
+class PendingDispatcher final : public QObject, public PendingRequests {
     Q_OBJECT
   public:
-    explicit PendingDispatcher(CTovanelView& view);
+    PendingDispatcher(CTovanelView& view, SatellitePage& satellites, ServicePage& services,
+                      FavoritePage& favorites);
 
-    void requestDispatch();
+    void requestDispatch() override;
     bool posted() const { return m_posted; }
 
     // One turn: check 1 (drag) goes on to check 2; checks 2 to 12 end the
@@ -56,20 +62,23 @@ class PendingDispatcher final : public QObject {
     DispatchTurn DispatchPendingActions();
 
     // A request is set in one of the fields the checks read.
-    bool anyPending() const;
+    bool anyPending() const override;
     // Clears every request field; on database replaced or dropped.
-    void clearAll();
+    void clearAll() override;
 
     // While held (a dialog or question of a command is open), turns wait;
     // the last release runs any request left meanwhile.
-    void hold() { ++m_holds; }
-    void release();
+    void hold() override { ++m_holds; }
+    void release() override;
     bool held() const { return m_holds > 0; }
 
   private:
     DispatchTurn runChecks();
 
     CTovanelView& m_view;
+    SatellitePage& m_satellites;
+    ServicePage& m_services;
+    FavoritePage& m_favorites;
     bool m_posted = false;
     bool m_running = false;
     int m_holds = 0;

@@ -4,14 +4,12 @@
 #include "database/tovaneldoc.h"
 #include "document/documentfile.h"
 #include "document/listowner.h"
-#include "document/safetynet.h"
 #include "platform/commandrouter.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
-#include "resources/safetytexts.h"
 #include "view/tovanelview.h"
 
 #include <QAction>
@@ -21,39 +19,9 @@
 #include <QMenu>
 #include <QSettings>
 
-#include <memory>
-
 namespace tovanel::ui {
 
-std::string toNativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromNativePath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompter) {
-    // A document holds a whole image: on the heap, never on the stack.
-    auto fresh = std::make_unique<CTovanelDoc>();
-    fresh->setPrompter(&prompter);
-    fresh->ReadSatelliteFile(toNativePath(path));
-    if (!fresh->hasData())
-        return nullptr;
-    return fresh;
-}
-
 namespace {
-
-bool sameFile(const QString& a, const QString& b) {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo fa(a), fb(b);
-    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
 
 QString recentKey(int i) {
     return QStringLiteral("File%1").arg(i + 1);
@@ -101,7 +69,11 @@ void RecentFileList::remove(const QString& path) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-FileCommands::FileCommands(CTovanelView& view) : m_view(view) {}
+FileCommands::FileCommands(CTovanelView& view, ListOwner& owner) : m_view(view), m_owner(owner) {
+    // Whoever made the owner save (Save, Save As, "Save changes?"), the
+    // recent files and the status bar show it.
+    connect(&m_owner, &ListOwner::saved, this, &FileCommands::showSaved);
+}
 
 FileCommands::~FileCommands() = default;
 
@@ -154,7 +126,7 @@ void FileCommands::rebuildRecentMenu() {
 }
 
 void FileCommands::startInCurrentFolder() {
-    const QString& current = m_view.documentFile().path;
+    const QString& current = m_owner.file().path;
     const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     m_view.fileChooser().setStartFolder(folder);
 }
@@ -162,7 +134,7 @@ void FileCommands::startInCurrentFolder() {
 bool FileCommands::confirmReplace() {
     // One question, and only when something can be lost: "Save changes?" on
     // a list that differs from its file. A saved list is replaced unasked.
-    return m_view.confirmDiscardChanges();
+    return m_owner.confirmDiscardChanges();
 }
 
 void FileCommands::OnFileOpen() {
@@ -190,7 +162,7 @@ void FileCommands::OpenAtStartup(const QString& path) {
 }
 
 bool FileCommands::openPath(const QString& path) {
-    if (!loadFile(path))
+    if (!m_owner.readFile(path))
         return false;
     m_recent.add(path);
     m_recent.save();
@@ -200,81 +172,19 @@ bool FileCommands::openPath(const QString& path) {
     return true;
 }
 
-bool FileCommands::loadFile(const QString& path) {
-    CTovanelDoc& doc = m_view.GetDocument();
-    const std::unique_ptr<CTovanelDoc> fresh = readListFile(path, doc.prompter());
-    if (!fresh)
-        return false;
-    doc.CopyDatabaseFrom(*fresh);
-    doc.ClearClipboard();
-    return true;
-}
-
 void FileCommands::OnFileSave() {
-    if (!m_view.GetDocument().hasData())
-        return;
-    m_view.listOwner().endTyping();
-    if (const DocumentFile& file = m_view.documentFile(); file.named) {
-        // The file this list was opened from or last written to needs no question.
-        saveTo(file.path, file.lastFile);
-        return;
-    }
-    saveAsDialog();
+    m_owner.save();
 }
 
 void FileCommands::OnFileSaveAs() {
-    if (!m_view.GetDocument().hasData())
-        return;
-    m_view.listOwner().endTyping();
-    saveAsDialog();
+    m_owner.saveAs();
 }
 
-bool FileCommands::saveAsDialog() {
-    startInCurrentFolder();
-    std::optional<QString> path = m_view.fileChooser().saveFile(m_view.window());
-    if (!path)
-        return false;
-    if (QFileInfo(*path).suffix().isEmpty())
-        *path += QStringLiteral(".") + QString::fromUtf8(kStdSuffix);
-    return saveTo(*path, *path);
-}
-
-QString FileCommands::taggedPath(const QString& path) const {
-    return fromNativePath(m_view.GetDocument().ApplyModelTag(toNativePath(path)));
-}
-
-bool FileCommands::saveTo(const QString& path, const QString& confirmed) {
-    CTovanelDoc& doc = m_view.GetDocument();
-    const QString tagged = taggedPath(path);
-    // The tag may point the writer at a file the user never agreed to replace.
-    if (QFileInfo::exists(tagged) && !sameFile(tagged, confirmed)) {
-        const QString text = QString::fromUtf8(res::kAskReplaceTaggedFile.text.data(),
-                                               static_cast<qsizetype>(res::kAskReplaceTaggedFile.text.size()))
-                                 .arg(QDir::toNativeSeparators(tagged));
-        if (!doc.prompter().askYesNo(text.toStdString(), res::kAskReplaceTaggedFile.caption,
-                                     res::kAskReplaceTaggedFile.icon))
-            return false;
-    }
-    // The file about to be replaced goes to the backups first. When that
-    // fails the user decides; No (the default) leaves the file as it is.
-    if (const Status kept = backupBeforeSave(tagged); !kept) {
-        const QString text = QString::fromUtf8(res::kAskSaveWithoutBackup.text.data(),
-                                               static_cast<qsizetype>(res::kAskSaveWithoutBackup.text.size()))
-                                 .arg(reasonText(kept));
-        if (!doc.prompter().askYesNoDefaultNo(text.toStdString(), res::kAskSaveWithoutBackup.caption,
-                                              res::kAskSaveWithoutBackup.icon))
-            return false;
-    }
-    // The list takes the new name only once it is written there.
-    if (!doc.WriteSatelliteFile(toNativePath(path)))
-        return false;
-    // The model tag may have changed the name: the pane shows the one written.
-    m_view.listOwner().savedTo(path, tagged);
-    m_recent.add(tagged);
+void FileCommands::showSaved(const QString& written) {
+    m_recent.add(written);
     m_recent.save();
     rebuildRecentMenu();
-    reportOutcome(&m_view, uiText("Status", res::kStatusSaved).arg(QDir::toNativeSeparators(tagged)));
-    return true;
+    reportOutcome(&m_view, uiText("Status", res::kStatusSaved).arg(QDir::toNativeSeparators(written)));
 }
 
 } // namespace tovanel::ui

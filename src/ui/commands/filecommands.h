@@ -1,27 +1,21 @@
 #pragma once
 
+#include "document/listfile.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 class QAction;
 class QMenu;
 
-namespace tovanel {
-class CTovanelDoc;
-class Prompter;
-} // namespace tovanel
-
 namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
-struct DocumentFile;
+class ListOwner;
 
 // The four most recent files, kept in the application's settings.
 class RecentFileList final {
@@ -37,15 +31,16 @@ class RecentFileList final {
     QStringList m_paths;
 };
 
-// Open (57601), save (57603) and save as (57604). The dialogs come from the
-// view's FileChooser; a load ends in CTovanelView::OnDatabaseReplaced with
-// the file it read. A file is read into a document of its own first, so a
-// cancelled or refused open leaves the current list as it was. The file the
-// list belongs to is kept by the list's owner, which a save informs.
+// Open (57601), save (57603) and save as (57604) of the list shown. The
+// dialogs come from the view's FileChooser; a load ends in
+// CTovanelView::OnDatabaseReplaced with the file it read. The list's owner
+// reads and writes the file (a refused or cancelled open leaves the list as
+// it was); these commands ask it, and show what it wrote in the recent files
+// and the status bar.
 class FileCommands final : public QObject {
     Q_OBJECT
   public:
-    explicit FileCommands(CTovanelView& view);
+    FileCommands(CTovanelView& view, ListOwner& owner);
     ~FileCommands() override;
 
     // Registers the commands and, when the frame has a "Dosya" menu, shows
@@ -60,11 +55,6 @@ class FileCommands final : public QObject {
     // The file named on the command line, once the view is initialised.
     void OpenAtStartup(const QString& path);
 
-    // Reads the file into a document of its own and, when it was read, makes
-    // it the list: a refused file leaves the list as it was. The list's file
-    // is the caller's to announce.
-    bool loadFile(const QString& path);
-
     RecentFileList& recentFiles() { return m_recent; }
     QMenu* fileMenu() const { return m_menu; }
 
@@ -73,29 +63,18 @@ class FileCommands final : public QObject {
     // the open ends.
     bool confirmReplace();
     bool openPath(const QString& path);
-    bool saveAsDialog();
-    // Writes under `path` with its model tag; `confirmed` is a file the user
-    // already agreed to replace. False when nothing was written.
-    bool saveTo(const QString& path, const QString& confirmed);
-    QString taggedPath(const QString& path) const;
+    // The owner wrote the list under `written`.
+    void showSaved(const QString& written);
     void startInCurrentFolder();
     void rebuildRecentMenu();
 
     CTovanelView& m_view;
+    ListOwner& m_owner;
     RecentFileList m_recent;
     QMenu* m_menu = nullptr;
     QAction* m_recentSeparator = nullptr;
     QAction* m_exitAction = nullptr;
     std::vector<QAction*> m_recentActions;
 };
-
-// Reads a satellite data file into a document of its own, as every open
-// does: the reader tells the user through `prompter` why it refuses a file,
-// and the list shown stays as it is. Nothing when refused.
-std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompter);
-
-// A path as the file system's bytes, and back.
-std::string toNativePath(const QString& path);
-QString fromNativePath(const std::string& path);
 
 } // namespace tovanel::ui

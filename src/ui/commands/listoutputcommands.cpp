@@ -1,6 +1,6 @@
 #include "commands/listoutputcommands.h"
 
-#include "commands/filecommands.h"
+#include "document/listfile.h"
 #include "common/atomicfile.h"
 #include "document/documentfile.h"
 #include "export/csvwriter.h"

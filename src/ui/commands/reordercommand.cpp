@@ -1,6 +1,6 @@
 #include "commands/reordercommand.h"
 
-#include "commands/filecommands.h"
+#include "document/listfile.h"
 #include "database/reorder.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"

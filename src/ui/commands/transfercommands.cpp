@@ -1,9 +1,6 @@
 #include "commands/transfercommands.h"
-#include "commands/filecommands.h"
-
-#include "app/mainframe.h"
-#include "app/progressstatusbar.h"
 #include "dialogs/serialportdlg.h"
+#include "document/listowner.h"
 #include "document/safetynet.h"
 #include "platform/appsettings.h"
 #include "platform/commandrouter.h"
@@ -21,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QSettings>
 #include <QThread>
@@ -116,7 +114,10 @@ struct TransferCommands::Gate {
     int waiting = 0;
 };
 
-TransferCommands::TransferCommands(CTovanelView& view) : m_view(view), m_gate(std::make_shared<Gate>()) {}
+TransferCommands::TransferCommands(CTovanelView& view, ListOwner& owner, Progress* progress,
+                                   std::function<void()> refresh)
+    : m_view(view), m_owner(owner), m_progressSink(progress), m_refresh(std::move(refresh)),
+      m_gate(std::make_shared<Gate>()) {}
 
 TransferCommands::~TransferCommands() {
     {
@@ -214,7 +215,7 @@ void TransferCommands::OnUploadInfo() {
         refuseWhileRunning();
         return;
     }
-    if (!m_view.confirmDiscardChanges())
+    if (!m_owner.confirmDiscardChanges())
         return;
     CTovanelDoc& doc = m_view.GetDocument();
     // The open list is replaced only when the read succeeds.
@@ -249,8 +250,7 @@ void TransferCommands::start(bool upload) {
         l.serialPort().setDevicePath(port, from.serialPort().devicePath(port));
     l.serialPort().setReadTimeout(from.serialPort().readTimeout());
 
-    auto* frame = qobject_cast<CMainFrame*>(m_view.window());
-    m_progress = std::make_unique<WorkerProgress>(*this, frame ? frame->progressBar() : nullptr);
+    m_progress = std::make_unique<WorkerProgress>(*this, m_progressSink);
     m_prompter = std::make_unique<WorkerPrompter>(*this, doc.prompter(), l.serialPort());
     l.setProgress(m_progress.get());
     m_copy->setPrompter(m_prompter.get());
@@ -266,8 +266,8 @@ void TransferCommands::start(bool upload) {
 
     m_view.setTransferRunning(true);
     setWindowEnabled(false);
-    if (frame)
-        frame->router().updateUI();
+    if (m_refresh)
+        m_refresh();
     m_worker = std::thread([this, &l, upload] {
         const bool ok = upload ? l.UploadCommand() : l.DownloadCommand();
         if (ok && m_verify) {
@@ -311,11 +311,11 @@ void TransferCommands::finish(bool ok) {
     m_copy.reset();
     if (m_upload && ok) {
         // Ctrl+S must ask for a name rather than overwrite the file last opened.
-        m_view.OnDatabaseReplaced(m_view.listOwner().receivedFile());
+        m_view.OnDatabaseReplaced(m_owner.receivedFile());
     }
     m_view.setTransferRunning(false);
-    if (auto* frame = qobject_cast<CMainFrame*>(m_view.window()))
-        frame->router().updateUI();
+    if (m_refresh)
+        m_refresh();
     emit transferFinished(ok);
 }
 

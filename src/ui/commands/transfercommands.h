@@ -23,6 +23,7 @@ namespace tovanel::ui {
 
 class CTovanelView;
 class CommandRouter;
+class ListOwner;
 
 // Shown when the user tries to start something that would use the port or
 // replace the list while a transfer runs, or to close the window then.
@@ -35,12 +36,14 @@ inline constexpr std::string_view kTransferRunningText =
 // read succeeds; while it runs the view's transferRunning() is true, every
 // command is disabled and no pending action is carried out. Its messages and
 // questions reach the document's prompter on the user-interface thread, in
-// order, while the worker waits; its progress reaches the frame's status bar
-// as queued calls. The end arrives as transferFinished().
+// order, while the worker waits; its progress reaches the progress sink it
+// was given as queued calls, and `refresh` brings the commands' enable
+// states up to date when a transfer starts and ends. The end arrives as
+// transferFinished().
 class TransferCommands final : public QObject {
     Q_OBJECT
   public:
-    explicit TransferCommands(CTovanelView& view);
+    TransferCommands(CTovanelView& view, ListOwner& owner, Progress* progress, std::function<void()> refresh);
     ~TransferCommands() override;
 
     void registerCommands(CommandRouter& router);
@@ -81,6 +84,10 @@ class TransferCommands final : public QObject {
     void post(std::function<void()> call, bool blocking);
 
     CTovanelView& m_view;
+    ListOwner& m_owner;
+    // Where the progress is shown (none: nowhere).
+    Progress* m_progressSink;
+    std::function<void()> m_refresh;
     bool m_devicesApplied = false;
     bool m_upload = false;
     // A write is read back and compared (the serial dialog's check box).

@@ -1,8 +1,12 @@
 #include "document/listowner.h"
 
+#include "document/listfile.h"
 #include "platform/commandrouter.h"
+#include "platform/filechooser.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+
+#include <QFileInfo>
 
 namespace tovanel::ui {
 
@@ -14,7 +18,6 @@ ListOwner::ListOwner(CTovanelDoc& doc, PlaceKeeper& places) : m_doc(doc), m_plac
 }
 
 void ListOwner::registerCommands(CommandRouter& router) {
-    m_router = &router;
     router.setHandler(res::kCmdEditUndo, [this] { OnEditUndo(); });
     router.setHandler(res::kCmdEditRedo, [this] { OnEditRedo(); });
 }
@@ -207,10 +210,8 @@ bool ListOwner::confirmDiscardChanges() {
     const res::MessageText& q = res::kAskSaveChanges;
     switch (m_doc.prompter().askYesNoCancel(q.text, q.caption, q.icon)) {
     case PromptAnswer::Yes:
-        // The file commands' Save marks the list saved when it wrote it; a
-        // cancelled dialog or a failed write leaves it modified.
-        if (m_router)
-            m_router->dispatch(res::kCmdFileSave);
+        // A cancelled dialog or a failed write leaves the list modified.
+        save();
         return !isModified();
     case PromptAnswer::No:
         return true;
@@ -218,6 +219,50 @@ bool ListOwner::confirmDiscardChanges() {
         break;
     }
     return false;
+}
+
+bool ListOwner::readFile(const QString& path) {
+    const std::unique_ptr<CTovanelDoc> fresh = readListFile(path, m_doc.prompter());
+    if (!fresh)
+        return false;
+    m_doc.CopyDatabaseFrom(*fresh);
+    m_doc.ClearClipboard();
+    return true;
+}
+
+bool ListOwner::save() {
+    if (!m_doc.hasData() || m_readOnly)
+        return false;
+    endTyping();
+    // The file this list was opened from or last written to needs no question.
+    if (m_file.named)
+        return saveTo(m_file.path, m_file.lastFile);
+    return saveAs();
+}
+
+bool ListOwner::saveAs() {
+    if (!m_doc.hasData() || m_readOnly || !m_askName)
+        return false;
+    endTyping();
+    const QString folder = m_file.path.isEmpty() ? QString() : QFileInfo(m_file.path).absolutePath();
+    std::optional<QString> path = m_askName(folder);
+    if (!path)
+        return false;
+    if (QFileInfo(*path).suffix().isEmpty())
+        *path += QStringLiteral(".") + QString::fromUtf8(kStdSuffix);
+    return saveTo(*path, *path);
+}
+
+bool ListOwner::saveTo(const QString& path, const QString& confirmed) {
+    if (m_readOnly)
+        return false;
+    const std::optional<QString> written = writeListFile(m_doc, path, confirmed);
+    if (!written)
+        return false;
+    // The model tag may have changed the name: the pane shows the one written.
+    savedTo(path, *written);
+    emit saved(*written);
+    return true;
 }
 
 } // namespace tovanel::ui

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tovanel::ui {
 
@@ -45,6 +46,10 @@ class PlaceKeeper {
 // Undo (57643) and redo (57644) of every change to the list live here too.
 // The view reports the end of each outermost edit scope and each load; a
 // step is recorded whenever the document changed.
+//
+// The owner reads and writes the list's file itself: Save, Save As and the
+// "Save changes?" question write here and announce what they wrote through
+// saved(). A read-only list (one shown beside the user's) is never written.
 class ListOwner final : public QObject {
     Q_OBJECT
   public:
@@ -57,6 +62,13 @@ class ListOwner final : public QObject {
     ListOwner(CTovanelDoc& doc, PlaceKeeper& places);
 
     void registerCommands(CommandRouter& router);
+
+    // Where Save As asks for a name: the folder to start in, the path chosen
+    // or nothing when the user cancelled. Without one Save As writes nothing.
+    using NameAsker = std::function<std::optional<QString>(const QString& startFolder)>;
+    void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool readOnly() const { return m_readOnly; }
 
     EditHistory& history() { return m_history; }
     const EditHistory& history() const { return m_history; }
@@ -77,6 +89,19 @@ class ListOwner final : public QObject {
     // The list was written to `path`; `written` is the name the model tag
     // gave it. The list now belongs to that file and counts as saved.
     void savedTo(const QString& path, const QString& written);
+
+    // ---- Reading and writing the file ------------------------------------------
+    // Reads `path` into the document; a refused file leaves the list as it
+    // was (false). The list's arrival is the caller's to announce.
+    bool readFile(const QString& path);
+    // Save: the list's own file without a question, else Save As. True when
+    // the list was written.
+    bool save();
+    // Save As: asks for a name (".std" added when none is given).
+    bool saveAs();
+    // Writes under `path`; `confirmed` is a file the user already agreed to
+    // replace. The list takes the new name only once it is written there.
+    bool saveTo(const QString& path, const QString& confirmed);
 
     // ---- From the view -----------------------------------------------------
     void editBegins(EditHistory::Key key);
@@ -116,6 +141,8 @@ class ListOwner final : public QObject {
     void historyChanged();
     // Undo (`undo`) or redo brought a step back.
     void stepped(bool undo);
+    // The list was written; `written` is the name the model tag gave the file.
+    void saved(const QString& written);
 
   private:
     // Records any change made outside a scope, so that the history and the
@@ -143,7 +170,8 @@ class ListOwner final : public QObject {
     std::map<std::uint64_t, DocumentFile> m_fileOf;
     std::uint64_t m_lastList = 0;
     std::map<QString, OnDisk> m_onDisk;
-    CommandRouter* m_router = nullptr;
+    NameAsker m_askName;
+    bool m_readOnly = false;
     EditHistory m_history;
     EditPlace m_placeBefore;
     // Where the last edit left the form, and its key: a keystroke merges

@@ -439,4 +439,23 @@ void FavoritePage::OnEntrySelChange() {
     ShowFavoriteEntryDetails();
 }
 
+void FavoritePage::layOut(int page) {
+    m_view.ClearDetails();
+    FillFavoritePage(0);
+    m_view.applyPageRows(page, 0, std::size(res::kPageTable));
+}
+
+void FavoritePage::takeFocus(int) {
+    m_view.favoriteList().setFocus(Qt::OtherFocusReason);
+}
+
+void FavoritePage::languageChanged(int shown) {
+    if (shown == kPageFavorite)
+        ShowFavoriteEntryDetails();
+}
+
+void FavoritePage::listArrives() {
+    addDefaultFavoriteGroups(m_view.GetDocument());
+}
+
 } // namespace tovanel::ui

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/blockmove.h"
-#include "document/pageplace.h"
+#include "view/formpage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,7 @@ struct FavoriteGroupValues;
 // last group is deleted, inside that step, never from a fill.
 bool addDefaultFavoriteGroups(CTovanelDoc& doc);
 
-class FavoritePage final : public PagePlace {
+class FavoritePage final : public FormPage {
   public:
     explicit FavoritePage(CTovanelView& view);
 
@@ -37,9 +37,16 @@ class FavoritePage final : public PagePlace {
     void restorePlace(const EditPlace& place) override;
 
     // Commands 32784-32786; called once by the view.
-    void registerCommands(CommandRouter& router);
+    void registerCommands(CommandRouter& router) override;
     // Notifications of 1045 and 1048.
-    void connectControls();
+    void connectControls() override;
+
+    // ---- Its place in the form's page table ----------------------------------
+    void layOut(int page) override;
+    void takeFocus(int page) override;
+    void languageChanged(int shown) override;
+    // A list without favourite groups gets the default ones.
+    void listArrives() override;
 
     void FillFavoritePage(int group);
     void FillFavoriteList(int group, int row);

@@ -5,6 +5,7 @@
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
 #include "platform/language.h"
+#include "platform/qtprompter.h"
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
@@ -564,6 +565,22 @@ void SatellitePage::dispatchSpecialDelete(ServiceKind kind) {
         doc.PurgeDeletedServices();
     }
     FillSpecialLists();
+}
+
+void SatellitePage::layOut(int page) {
+    // The model's rows first: the model text they show is loaded before the rest.
+    const bool tone = toneShown();
+    m_view.applyPageRows(page, 0, res::kModelDependentRows, tone);
+    FormValues values = m_view.values();
+    values.modelText = toQString(ClassifyModel(m_view.GetDocument().m_modelCode).text);
+    m_view.showValues(values);
+    m_view.applyPageRows(page, res::kModelDependentRows, std::size(res::kPageTable), tone);
+    FillSpecialLists();
+}
+
+void SatellitePage::takeFocus(int) {
+    if (QWidget* w = m_view.GetDlgItem(res::kIdcTpList))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tovanel::ui

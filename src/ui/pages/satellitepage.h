@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/records.h"
-#include "document/pageplace.h"
+#include "view/formpage.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,7 +13,7 @@ class CommandRouter;
 
 // Page 0: the satellite drop-down, its transponders and the LNB settings of
 // one tuner. Every change is written into the satellite's record at once.
-class SatellitePage final : public PagePlace {
+class SatellitePage final : public FormPage {
   public:
     explicit SatellitePage(CTovanelView& view) : m_view(view) {}
 
@@ -22,9 +22,16 @@ class SatellitePage final : public PagePlace {
     void restorePlace(const EditPlace& place) override;
 
     // Commands 32790-32793; called once by the view.
-    void registerCommands(CommandRouter& router);
+    void registerCommands(CommandRouter& router) override;
     // Notifications of 1005, 1006, 1012, 1014, 1016-1018, 1003, 1076, 1001.
-    void connectControls();
+    void connectControls() override;
+
+    // ---- Its place in the form's page table ----------------------------------
+    void layOut(int page) override;
+    void takeFocus(int page) override;
+    // The satellite drop-down is filled again.
+    void listShown() override { FillSatelliteCombo(); }
+    void languageChanged(int /*shown*/) override { retranslateRows(); }
 
     // Refills 1005 keeping the selected row; a row beyond the new count
     // becomes the last one (none when there are no satellites).

@@ -692,4 +692,22 @@ void ServicePage::dispatchClipboard(ServiceKind kind, int clipCmd) {
     reportOutcome(&m_view, outcome);
 }
 
+void ServicePage::layOut(int page) {
+    m_view.ClearDetails();
+    if (page == kPageTv)
+        FillTvList(0);
+    else
+        FillRadioList(0);
+    m_view.applyPageRows(page, 0, std::size(res::kPageTable));
+}
+
+void ServicePage::takeFocus(int) {
+    m_view.serviceList().setFocus(Qt::OtherFocusReason);
+}
+
+void ServicePage::languageChanged(int shown) {
+    if (shown == kPageTv || shown == kPageRadio)
+        OnServiceSelChange();
+}
+
 } // namespace tovanel::ui

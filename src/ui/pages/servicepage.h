@@ -4,8 +4,8 @@
 #include "database/clipboardflags.h"
 #include "database/records.h"
 #include "database/servicesearch.h"
-#include "document/pageplace.h"
 #include "pages/selectionactions.h"
+#include "view/formpage.h"
 #include "view/formvalues.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ class CommandRouter;
 
 // Pages 1 (TV) and 2 (radio): the service list 1040 with the selected
 // service's details.
-class ServicePage final : public PagePlace {
+class ServicePage final : public FormPage {
   public:
     explicit ServicePage(CTovanelView& view) : m_view(view) {}
 
@@ -38,9 +38,16 @@ class ServicePage final : public PagePlace {
 
     // Commands 32788, 32789, the sorts 32837-32844 and 57634, 57635, 57637;
     // called once by the view.
-    void registerCommands(CommandRouter& router);
+    void registerCommands(CommandRouter& router) override;
     // Notifications of 1040, the detail edits and check boxes, 1091 and 1092.
-    void connectControls();
+    void connectControls() override;
+
+    // ---- Its place in the form's page table ----------------------------------
+    void layOut(int page) override;
+    void takeFocus(int page) override;
+    void languageChanged(int shown) override;
+    QString statusText() const override { return selectionStatusText(); }
+    bool movesRows() const override { return true; }
 
     // The table the shown page lists: TV on page 1, radio on page 2.
     std::optional<ServiceKind> shownKind() const;

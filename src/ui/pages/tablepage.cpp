@@ -544,6 +544,8 @@ void TablePage::applyOrder() {
 }
 
 QString TablePage::statusText() const {
+    if (!m_view.GetDocument().hasData())
+        return {};
     const int shown = m_model->rowCount();
     const int total = m_model->totalCount();
     const int selected = static_cast<int>(m_table->selectionModel()->selectedRows().size());
@@ -912,6 +914,21 @@ void TablePage::restorePlace(const EditPlace& place) {
     selectPositions(t.selected, t.current);
     m_table->verticalScrollBar()->setValue(t.topRow);
     updateApplyOrder();
+}
+
+void TablePage::layOut(int page) {
+    // The whole form hides; the table lies over its area.
+    m_view.ClearDetails();
+    m_view.applyPageRows(page, 0, std::size(res::kPageTable));
+    setGeometry(m_view.rect());
+    show();
+    raise();
+    fill();
+}
+
+void TablePage::takeFocus(int) {
+    if (isVisible())
+        m_table->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tovanel::ui

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "database/blockmove.h"
-#include "document/pageplace.h"
 #include "pages/selectionactions.h"
 #include "pages/servicetablemodel.h"
+#include "view/formpage.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,7 +27,7 @@ class CTovanelView;
 // sortable columns, with a filter row above them, edits in place and the
 // service list's actions on a selection. It lies over the form while it is
 // shown and edits the same document through the same edit hook.
-class TablePage final : public QWidget, public PagePlace {
+class TablePage final : public QWidget, public FormPage {
     Q_OBJECT
   public:
     explicit TablePage(CTovanelView& view);
@@ -41,7 +41,15 @@ class TablePage final : public QWidget, public PagePlace {
     // The page is shown: reads the document again, keeping the selection.
     void fill();
     // Another list arrived: the TV tab in list order, no filter.
-    void forgetState();
+    void forgetState() override;
+
+    // ---- Its place in the form's page table ----------------------------------
+    void layOut(int page) override;
+    void takeFocus(int page) override;
+    // The page lies over the form only while it is shown.
+    void leave() override { hide(); }
+    void formResized(const QRect& area) override { setGeometry(area); }
+    bool movesRows() const override { return inListOrder(); }
 
     ServiceKind kind() const { return m_model->kind(); }
     // 0 TV, 1 radio.
@@ -71,7 +79,7 @@ class TablePage final : public QWidget, public PagePlace {
     // Makes the shown order the list's order, as one step.
     void applyOrder();
     // "N / M servis" and the selection when more than one row is selected.
-    QString statusText() const;
+    QString statusText() const override;
 
     // ---- The selection -------------------------------------------------------
     ServiceSelection selection() const;

@@ -1,15 +1,7 @@
 #include "view/tovanelview.h"
 
-#include "commands/dispatcher.h"
-#include "commands/filecommands.h"
-#include "commands/reordercommand.h"
-#include "commands/transfercommands.h"
 #include "document/listowner.h"
 #include "document/pageplace.h"
-#include "pages/favoritepage.h"
-#include "pages/satellitepage.h"
-#include "pages/servicepage.h"
-#include "pages/tablepage.h"
 #include "platform/dataexchange.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
@@ -28,7 +20,8 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QTableView>
+
+#include <algorithm>
 
 namespace tovanel::ui {
 
@@ -53,54 +46,57 @@ CTovanelView::CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* par
     }
     m_formSize = layoutFormSize();
     resize(formSize());
-    for (int page = 0; page < 4; ++page)
-        m_router.setHandler(res::kCmdPageSatellite + page, [this, page] { OnPageCommand(page); });
-    m_router.setHandler(res::kCmdPageTable, [this] { OnPageCommand(kPageTable); });
+}
 
-    m_dispatcher = new PendingDispatcher(*this);
-    m_satellitePage = std::make_unique<SatellitePage>(*this);
-    m_servicePage = std::make_unique<ServicePage>(*this);
-    m_favoritePage = std::make_unique<FavoritePage>(*this);
-    m_tablePage = std::make_unique<TablePage>(*this);
-    connect(m_tablePage.get(), &TablePage::statusChanged, this, &CTovanelView::selectionChanged);
-    m_owner = std::make_unique<ListOwner>(doc, static_cast<PlaceKeeper&>(*this));
-    connect(m_owner.get(), &ListOwner::fileChanged, this,
+CTovanelView::~CTovanelView() = default;
+
+void CTovanelView::addPage(int key, int command, FormPage& page) {
+    if (key < 0 || key >= kPageCount)
+        return;
+    m_pages[static_cast<std::size_t>(key)] = &page;
+    m_router.setHandler(command, [this, key] { OnPageCommand(key); });
+}
+
+void CTovanelView::attachList(ListOwner& owner) {
+    m_owner = &owner;
+    connect(m_owner, &ListOwner::fileChanged, this,
             [this](const QString& shown) { reportFileName(this, shown); });
-    connect(m_owner.get(), &ListOwner::historyChanged, this, &CTovanelView::historyChanged);
-    connect(m_owner.get(), &ListOwner::stepped, this, [this](bool undo) {
+    connect(m_owner, &ListOwner::historyChanged, this, &CTovanelView::historyChanged);
+    connect(m_owner, &ListOwner::stepped, this, [this](bool undo) {
         reportOutcome(this, undo
                                 ? uiText("Status", TOVANEL_TR("Status", "Son değişiklik geri alındı"))
                                 : uiText("Status", TOVANEL_TR("Status", "Geri alınan değişiklik yinelendi")));
     });
-    m_fileCommands = std::make_unique<FileCommands>(*this);
-    m_transferCommands = std::make_unique<TransferCommands>(*this);
-    m_satellitePage->registerCommands(m_router);
-    m_satellitePage->connectControls();
-    m_servicePage->registerCommands(m_router);
-    m_servicePage->connectControls();
-    m_favoritePage->registerCommands(m_router);
-    m_favoritePage->connectControls();
-    // Copy, find, the move to a position and the next duplicate act on the
-    // page shown; on the table page they take its rows.
-    const auto byPage = [this](int id, void (TablePage::*onTable)(), void (ServicePage::*onService)()) {
-        m_router.setHandler(id, [this, onTable, onService] {
-            if (m_viewPage == kPageTable)
-                (m_tablePage.get()->*onTable)();
-            else
-                (m_servicePage.get()->*onService)();
-        });
-    };
-    byPage(res::kCmdEditCopy, &TablePage::copyRows, &ServicePage::OnEditCopy);
-    byPage(res::kCmdFindService, &TablePage::focusFilter, &ServicePage::OnFindService);
-    byPage(res::kCmdMoveToPosition, &TablePage::moveToPosition, &ServicePage::OnMoveToPosition);
-    byPage(res::kCmdNextDuplicate, &TablePage::nextDuplicate, &ServicePage::OnNextDuplicate);
-    m_fileCommands->registerCommands(m_router);
-    m_router.setHandler(res::kCmdReorderLikeReference, [this] { ReorderLikeReference(*this); });
-    m_transferCommands->registerCommands(m_router);
-    m_owner->registerCommands(m_router);
 }
 
-CTovanelView::~CTovanelView() = default;
+void CTovanelView::detach() {
+    if (m_owner)
+        disconnect(m_owner, nullptr, this, nullptr);
+    m_owner = nullptr;
+    m_requests = nullptr;
+    m_pages = {};
+    m_handlers.clear();
+}
+
+std::vector<FormPage*> CTovanelView::distinctPages() const {
+    std::vector<FormPage*> pages;
+    for (FormPage* p : m_pages)
+        if (p && std::find(pages.begin(), pages.end(), p) == pages.end())
+            pages.push_back(p);
+    return pages;
+}
+
+const DocumentFile& CTovanelView::documentFile() const {
+    return m_owner->file();
+}
+
+bool CTovanelView::isModified() const {
+    return m_owner && m_owner->isModified();
+}
+
+bool CTovanelView::confirmDiscardChanges() {
+    return !m_owner || m_owner->confirmDiscardChanges();
+}
 
 CServiceListBox& CTovanelView::serviceList() const {
     return *item<CServiceListBox>(res::kIdcServiceList);
@@ -119,34 +115,39 @@ CColorListBox& CTovanelView::specialRadioList() const {
 }
 
 void CTovanelView::requestDispatch() {
-    m_dispatcher->requestDispatch();
+    if (m_requests)
+        m_requests->requestDispatch();
 }
 
 void CTovanelView::holdRequests() {
-    m_dispatcher->hold();
+    if (m_requests)
+        m_requests->hold();
 }
 
 void CTovanelView::releaseRequests() {
-    m_dispatcher->release();
+    if (m_requests)
+        m_requests->release();
 }
 
 void CTovanelView::setTransferRunning(bool running) {
     m_transferRunning = running;
     // Requests left while the transfer ran wait for this.
-    if (!running && m_dispatcher->anyPending())
+    if (!running && m_requests && m_requests->anyPending())
         requestDispatch();
 }
 
 void CTovanelView::beginEdit(std::uint32_t key) {
     if (m_editDepth++ == 0) {
         m_editKey = key ? key : m_changeKey;
-        m_owner->editBegins(m_editKey);
+        if (m_owner)
+            m_owner->editBegins(m_editKey);
     }
 }
 
 void CTovanelView::endEdit() {
     if (m_editDepth > 0 && --m_editDepth == 0) {
-        m_owner->editEnded(m_editKey);
+        if (m_owner)
+            m_owner->editEnded(m_editKey);
         ++m_editCount;
         emit documentEdited();
     }
@@ -163,7 +164,8 @@ void CTovanelView::setPopupChooser(PopupChooser* chooser) {
 }
 
 void CTovanelView::forgetDatabaseState() {
-    m_dispatcher->clearAll();
+    if (m_requests)
+        m_requests->clearAll();
     serviceList().forgetSelectionState();
     for (CColorListBox* l :
          {static_cast<CColorListBox*>(&serviceList()), static_cast<CColorListBox*>(&favoriteList()),
@@ -175,7 +177,8 @@ void CTovanelView::forgetDatabaseState() {
         const QSignalBlocker quiet(GetDlgItem(id));
         item<QComboBox>(id)->clear();
     }
-    m_tablePage->forgetState();
+    for (FormPage* p : distinctPages())
+        p->forgetState();
     // The tuner list shows the first tuner again; the new database may not
     // have a second one.
     m_values.tunerIndex = 0;
@@ -186,11 +189,13 @@ void CTovanelView::showArrivedList() {
     // What a list needs before any page shows it is written here, inside the
     // load's step: a fill only shows.
     if (m_doc.hasData())
-        addDefaultFavoriteGroups(m_doc);
+        for (FormPage* p : distinctPages())
+            p->listArrives();
     forgetDatabaseState();
     OnPageCommand(kPageSatellite);
     if (m_doc.hasData())
-        m_satellitePage->FillSatelliteCombo();
+        for (FormPage* p : distinctPages())
+            p->listShown();
 }
 
 void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
@@ -224,22 +229,15 @@ void CTovanelView::showPlace(const EditPlace& place) {
         m_values.tunerIndex = 1;
     // Every page shows the document afterwards, whichever page the step was
     // made on: the satellite drop-down is filled as a load fills it.
-    m_satellitePage->FillSatelliteCombo();
+    for (FormPage* p : distinctPages())
+        p->listShown();
     OnPageCommand(page);
     pagePlace(page).restorePlace(place);
 }
 
 PagePlace& CTovanelView::pagePlace(int page) const {
-    switch (page) {
-    case kPageSatellite:
-        return *m_satellitePage;
-    case kPageFavorite:
-        return *m_favoritePage;
-    case kPageTable:
-        return *m_tablePage;
-    default:
-        return *m_servicePage;
-    }
+    const int key = page >= 0 && page < kPageCount ? page : int(kPageTv);
+    return *m_pages[static_cast<std::size_t>(key)];
 }
 
 bool CTovanelView::eventFilter(QObject* watched, QEvent* event) {
@@ -437,20 +435,14 @@ void CTovanelView::OnPageCommand(int page) {
     if (QWidget* editor = serviceList().nameEditor())
         editor->hide();
     LayoutPage(page);
-    static constexpr int kFocus[] = {res::kIdcTpList, res::kIdcServiceList, res::kIdcServiceList,
-                                     res::kIdcFavoriteList};
-    if (page == kPageTable) {
-        if (m_tablePage->isVisible())
-            m_tablePage->table().setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* w = GetDlgItem(kFocus[page])) {
-        w->setFocus(Qt::OtherFocusReason);
-    }
+    if (FormPage* shown = m_pages[static_cast<std::size_t>(page)])
+        shown->takeFocus(page);
     if (m_owner)
         m_owner->selectionMoved();
     emit selectionChanged();
 }
 
-void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) {
+void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last, bool toneShown) {
     for (std::size_t r = first; r < last; ++r) {
         const res::PageRow& row = res::kPageTable[r];
         QWidget* w = GetDlgItem(row.id);
@@ -479,7 +471,7 @@ void CTovanelView::applyPageRows(int page, std::size_t first, std::size_t last) 
             break;
         case 'L':
             // The block decides, whichever way the page was reached.
-            w->setVisible(m_satellitePage->toneShown());
+            w->setVisible(toneShown);
             break;
         default:
             break;
@@ -492,69 +484,30 @@ void CTovanelView::LayoutPage(int page) {
         ClearDetails();
         for (QWidget* w : m_controls)
             w->setVisible(false);
-        m_tablePage->hide();
+        for (FormPage* p : distinctPages())
+            p->leave();
         return;
     }
     if (page < 0 || page >= kPageCount)
         return;
-    if (page != kPageTable)
-        m_tablePage->hide();
-    constexpr std::size_t kRows = std::size(res::kPageTable);
-    switch (page) {
-    case kPageSatellite:
-        applyPageRows(page, 0, res::kModelDependentRows);
-        m_values.modelText = toQString(ClassifyModel(m_doc.m_modelCode).text);
-        UpdateData(false);
-        applyPageRows(page, res::kModelDependentRows, kRows);
-        m_satellitePage->FillSpecialLists();
-        return;
-    case kPageTv:
-        ClearDetails();
-        m_servicePage->FillTvList(0);
-        break;
-    case kPageRadio:
-        ClearDetails();
-        m_servicePage->FillRadioList(0);
-        break;
-    case kPageFavorite:
-        ClearDetails();
-        m_favoritePage->FillFavoritePage(0);
-        break;
-    case kPageTable:
-        // The whole form hides; the table lies over its area.
-        ClearDetails();
-        applyPageRows(page, 0, kRows);
-        m_tablePage->setGeometry(rect());
-        m_tablePage->show();
-        m_tablePage->raise();
-        m_tablePage->fill();
-        return;
-    }
-    applyPageRows(page, 0, kRows);
+    FormPage* shown = m_pages[static_cast<std::size_t>(page)];
+    for (FormPage* p : distinctPages())
+        if (p != shown)
+            p->leave();
+    if (shown)
+        shown->layOut(page);
 }
 
 void CTovanelView::retranslateRows() {
     if (!m_doc.hasData())
         return;
-    // The transponder rows stay built while another page shows.
-    m_satellitePage->retranslateRows();
-    switch (m_viewPage) {
-    case kPageTv:
-    case kPageRadio:
-        m_servicePage->OnServiceSelChange();
-        break;
-    case kPageFavorite:
-        m_favoritePage->ShowFavoriteEntryDetails();
-        break;
-    default:
-        break;
-    }
+    for (FormPage* p : distinctPages())
+        p->languageChanged(m_viewPage);
 }
 
 QString CTovanelView::selectionStatusText() const {
-    if (m_viewPage == kPageTable)
-        return m_doc.hasData() ? m_tablePage->statusText() : QString();
-    return m_servicePage->selectionStatusText();
+    const FormPage* shown = m_pages[m_viewPage];
+    return shown ? shown->statusText() : QString();
 }
 
 CmdUI CTovanelView::OnUpdateCommand(int id) const {
@@ -576,9 +529,9 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
     case res::UpdateRule::PageSwitch:
         return {loaded, m_pageFlags[static_cast<std::size_t>(rule.page)] == 1};
     case res::UpdateRule::CanUndo:
-        return {m_owner->canUndo(), false};
+        return {m_owner && m_owner->canUndo(), false};
     case res::UpdateRule::CanRedo:
-        return {m_owner->canRedo(), false};
+        return {m_owner && m_owner->canRedo(), false};
     case res::UpdateRule::ServicePage:
         return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1), false};
     case res::UpdateRule::SingleService:
@@ -588,8 +541,8 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
         return {!((m_viewPage == kPageTv || m_viewPage == kPageRadio) && serviceList().selectionCount() > 1),
                 false};
     case res::UpdateRule::MoveSelection:
-        return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1 ||
-                           (m_pageFlags[kPageTable] == 1 && m_tablePage->inListOrder())),
+        return {loaded && m_pageFlags[m_viewPage] == 1 && m_pages[m_viewPage] &&
+                    m_pages[m_viewPage]->movesRows(),
                 false};
     case res::UpdateRule::ServiceRows:
         return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1 ||
@@ -602,9 +555,8 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
 void CTovanelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_resizer.OnSize();
-    // The table page covers the form area, whatever the resizer made of it.
-    if (m_tablePage)
-        m_tablePage->setGeometry(rect());
+    for (FormPage* p : distinctPages())
+        p->formResized(rect());
 }
 
 } // namespace tovanel::ui

@@ -7,6 +7,7 @@
 #include "platform/dialogunits.h"
 #include "resources/form.h"
 #include "view/childresizer.h"
+#include "view/formpage.h"
 #include "view/formvalues.h"
 #include "widgets/colorlistbox.h"
 
@@ -29,13 +30,6 @@ namespace tovanel::ui {
 
 class CServiceListBox;
 class CFavoriteListBox;
-class SatellitePage;
-class ServicePage;
-class FavoritePage;
-class TablePage;
-class FileCommands;
-class TransferCommands;
-class PendingDispatcher;
 class ListOwner;
 class FileChooser;
 class PopupChooser;
@@ -57,13 +51,27 @@ enum class Notify { Change, SelChange, Clicked, DblClk, SetFocus };
 
 // The one form view: the form's controls, the page they show, the values the
 // form exchanges with them, and the enable and check rules of the commands.
-// The pages and command groups are controllers of their own (src/ui/pages/)
-// that register their commands and notifications once, at construction.
+// The pages are controllers of their own (src/ui/pages/), registered in the
+// view's page table by whoever builds the editor; the view knows them only
+// as FormPage. It shows one open list, whose owner it is handed.
 class CTovanelView final : public QWidget, private PlaceKeeper {
     Q_OBJECT
   public:
     CTovanelView(CTovanelDoc& doc, CommandRouter& router, QWidget* parent = nullptr);
     ~CTovanelView() override;
+
+    // ---- Built once by the editor's assembly ---------------------------------
+    // The page table: `page` shows under key `key` (a ViewPage) and is chosen
+    // by command `command`.
+    void addPage(int key, int command, FormPage& page);
+    // What the shown list's owner asks of the form: where the user is.
+    PlaceKeeper& places() { return *this; }
+    // The owner of the list shown, and where the list boxes' requests go.
+    void attachList(ListOwner& owner);
+    void setPendingRequests(PendingRequests& requests) { m_requests = &requests; }
+    // Before the pages, the owner and the requests go: nothing reaches them
+    // from then on.
+    void detach();
 
     CTovanelDoc& GetDocument() const { return m_doc; }
 
@@ -94,17 +102,10 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     void onNotify(int id, Notify code, std::function<void()> handler);
     bool exchanging() const { return m_exchangeDepth > 0; }
 
-    // ---- Pages, command groups and list boxes ------------------------------
-    SatellitePage& satellitePage() const { return *m_satellitePage; }
-    ServicePage& servicePage() const { return *m_servicePage; }
-    FavoritePage& favoritePage() const { return *m_favoritePage; }
-    TablePage& tablePage() const { return *m_tablePage; }
-    // The status bar's selection pane: the service list's count of selected
-    // rows, or the table page's "N / M servis".
+    // ---- List boxes -----------------------------------------------------------
+    // The status bar's selection pane: what the page shown says (the service
+    // list's count of selected rows, or the table page's "N / M servis").
     QString selectionStatusText() const;
-    FileCommands& fileCommands() const { return *m_fileCommands; }
-    TransferCommands& transferCommands() const { return *m_transferCommands; }
-    PendingDispatcher& dispatcher() const { return *m_dispatcher; }
     CServiceListBox& serviceList() const;
     CFavoriteListBox& favoriteList() const;
     CColorListBox& tpList() const;
@@ -122,6 +123,10 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     void holdRequests();
     void releaseRequests();
 
+    // Shows or hides the form's controls for `page` as the page table of the
+    // form says, rows [first, last); 'L' rows show when `toneShown`.
+    void applyPageRows(int page, std::size_t first, std::size_t last, bool toneShown = false);
+
     // ---- A list arrives -------------------------------------------------------
     // After an open, a receive or the start-up open put a database into the
     // document: adds what the list needs before a page shows it (the default
@@ -134,10 +139,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     void OnDatabaseRecovered(DocumentFile file, int page);
 
     // The file the list belongs to; the list's owner is its one writer.
-    const DocumentFile& documentFile() const { return m_owner->file(); }
+    const DocumentFile& documentFile() const;
 
-    // The page that keeps the place of edits on page `page` (0..4).
-    PagePlace& pagePlace(int page) const;
     // Empties the lists and combo boxes that show the database and clears
     // every pending request; the next fill starts from nothing.
     void forgetDatabaseState();
@@ -157,11 +160,11 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     // ---- The list's owner: its file, undo and unsaved changes -----------------
     ListOwner& listOwner() const { return *m_owner; }
     // The list differs from the one last saved, opened or read.
-    bool isModified() const { return m_owner->isModified(); }
+    bool isModified() const;
     // Before anything replaces the list or the window closes: asks "Save
     // changes?" on a modified list. True when the caller may go on (saved, or
     // the user chose No); false on Cancel or a failed save.
-    bool confirmDiscardChanges() { return m_owner->confirmDiscardChanges(); }
+    bool confirmDiscardChanges();
 
     // ---- Test seams ----------------------------------------------------------
     void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
@@ -193,7 +196,10 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
   private:
     QWidget* createControl(const res::FormControl& c);
     void notify(int id, Notify code);
-    void applyPageRows(int page, std::size_t first, std::size_t last);
+    // Each page of the table once, whatever keys it shows under.
+    std::vector<FormPage*> distinctPages() const;
+    // The page that keeps the place of edits on page `page` (0..4).
+    PagePlace& pagePlace(int page) const;
     QSize layoutFormSize() const;
     // The list's owner asks where the user is and brings the form back.
     EditPlace currentPlace() const override;
@@ -218,14 +224,9 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     std::uint64_t m_editCount = 0;
     bool m_transferRunning = false;
     FileChooser* m_fileChooser = nullptr;
-    std::unique_ptr<SatellitePage> m_satellitePage;
-    std::unique_ptr<ServicePage> m_servicePage;
-    std::unique_ptr<FavoritePage> m_favoritePage;
-    std::unique_ptr<TablePage> m_tablePage;
-    std::unique_ptr<FileCommands> m_fileCommands;
-    std::unique_ptr<TransferCommands> m_transferCommands;
-    std::unique_ptr<ListOwner> m_owner;
-    PendingDispatcher* m_dispatcher = nullptr;
+    std::array<FormPage*, kPageCount> m_pages{};
+    ListOwner* m_owner = nullptr;
+    PendingRequests* m_requests = nullptr;
 };
 
 // Marks one edit of the image: undo and the unsaved-changes mark hook here.

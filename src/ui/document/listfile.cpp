@@ -1,0 +1,68 @@
+#include "document/listfile.h"
+
+#include "database/tovaneldoc.h"
+#include "document/safetynet.h"
+#include "resources/messages.h"
+#include "resources/safetytexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tovanel::ui {
+
+std::string toNativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromNativePath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompter) {
+    // A document holds a whole image: on the heap, never on the stack.
+    auto fresh = std::make_unique<CTovanelDoc>();
+    fresh->setPrompter(&prompter);
+    fresh->ReadSatelliteFile(toNativePath(path));
+    if (!fresh->hasData())
+        return nullptr;
+    return fresh;
+}
+
+std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path, const QString& confirmed) {
+    const QString tagged = fromNativePath(doc.ApplyModelTag(toNativePath(path)));
+    // The tag may point the writer at a file the user never agreed to replace.
+    if (QFileInfo::exists(tagged) && !sameFile(tagged, confirmed)) {
+        const QString text = QString::fromUtf8(res::kAskReplaceTaggedFile.text.data(),
+                                               static_cast<qsizetype>(res::kAskReplaceTaggedFile.text.size()))
+                                 .arg(QDir::toNativeSeparators(tagged));
+        if (!doc.prompter().askYesNo(text.toStdString(), res::kAskReplaceTaggedFile.caption,
+                                     res::kAskReplaceTaggedFile.icon))
+            return std::nullopt;
+    }
+    // The file about to be replaced goes to the backups first. When that
+    // fails the user decides; No (the default) leaves the file as it is.
+    if (const Status kept = backupBeforeSave(tagged); !kept) {
+        const QString text = QString::fromUtf8(res::kAskSaveWithoutBackup.text.data(),
+                                               static_cast<qsizetype>(res::kAskSaveWithoutBackup.text.size()))
+                                 .arg(reasonText(kept));
+        if (!doc.prompter().askYesNoDefaultNo(text.toStdString(), res::kAskSaveWithoutBackup.caption,
+                                              res::kAskSaveWithoutBackup.icon))
+            return std::nullopt;
+    }
+    if (!doc.WriteSatelliteFile(toNativePath(path)))
+        return std::nullopt;
+    return tagged;
+}
+
+} // namespace tovanel::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tovanel {
+class CTovanelDoc;
+class Prompter;
+} // namespace tovanel
+
+namespace tovanel::ui {
+
+// Reads a satellite data file into a document of its own, as every open
+// does: the reader tells the user through `prompter` why it refuses a file,
+// and the list shown stays as it is. Nothing when refused.
+std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompter);
+
+// Writes `doc` under `path` with its model tag. `confirmed` is a file the
+// user already agreed to replace; another file the tag points at is asked
+// about first. The file about to be replaced goes to the backups before.
+// The name written (tag included), nothing when nothing was written.
+std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path, const QString& confirmed);
+
+// A path as the file system's bytes, and back.
+std::string toNativePath(const QString& path);
+QString fromNativePath(const std::string& path);
+
+// The same file on disk (links resolved where the files exist).
+bool sameFile(const QString& a, const QString& b);
+
+} // namespace tovanel::ui
