@@ -4,9 +4,37 @@
 #include "safety/backupstore.h"
 #include "safety/folders.h"
 
+#include <climits>
+#include <cstdlib>
 #include <iostream>
+#include <map>
 
 namespace tovanel::cli {
+
+namespace {
+
+std::map<std::string, safety::FileStamp>& readStamps() {
+    static std::map<std::string, safety::FileStamp> stamps;
+    return stamps;
+}
+
+// One key for one file, however its path was written, even once the file
+// is gone: the folder resolved, the name as it stands.
+std::string fileKey(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved))
+        return resolved;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return ::realpath(folder.c_str(), resolved) ? std::string(resolved) + "/" + name : path;
+}
+
+} // namespace
+
+void rememberRead(const std::string& path, const safety::FileStamp& held) {
+    readStamps()[fileKey(path)] = held;
+}
 
 void addNoBackupFlag(CLI::App* sub, bool& noBackup) {
     sub->add_flag("--no-backup", noBackup,
@@ -14,6 +42,14 @@ void addNoBackupFlag(CLI::App* sub, bool& noBackup) {
 }
 
 bool backupBeforeReplacing(const std::string& command, const std::string& path, bool noBackup) {
+    if (const auto read = readStamps().find(fileKey(path)); read != readStamps().end()) {
+        if (!safety::stampFile(path).sameContent(read->second)) {
+            std::cerr << command << ": " << path
+                      << " changed since it was read; nothing was written (run the command again on the "
+                         "file as it is now)\n";
+            return false;
+        }
+    }
     if (noBackup)
         return true;
     const std::string folder = safety::defaultBackupFolder();

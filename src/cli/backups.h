@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "safety/filestamp.h"
+
 #include <string>
 
 namespace tovanel {
@@ -16,9 +18,15 @@ namespace tovanel::cli {
 // Adds --no-backup to a command that may replace a file.
 void addNoBackupFlag(CLI::App* sub, bool& noBackup);
 
-// Copies the file at `path`, if one is there, into the backups folder before
-// `command` replaces it. When the copy cannot be written it says why on
-// stderr and returns false: the command must then leave the file alone.
+// Remembers what a file held when this run read it, so that a command that
+// replaces the file it read (--in-place) never writes over somebody else's
+// change made meanwhile.
+void rememberRead(const std::string& path, const safety::FileStamp& held);
+
+// Before `command` replaces the file at `path`: refuses when this run read
+// that file and it changed since, then copies the file, if one is there,
+// into the backups folder. When either fails it says why on stderr and
+// returns false: the command must then leave the file alone.
 bool backupBeforeReplacing(const std::string& command, const std::string& path, bool noBackup);
 
 // Keeps a list read from the receiver (`written` false) or about to be

@@ -25,6 +25,7 @@ struct DiffArgs {
     std::string b;
     std::string table = "both";
     bool moves = false;
+    bool onlyMissing = false;
 };
 
 int runDiff(const DiffArgs& args) {
@@ -35,7 +36,15 @@ int runDiff(const DiffArgs& args) {
     const auto b = readDocument(args.b, prompter);
     if (!b)
         return kDiffTrouble;
-    const ListDiff diff = compareLists(*a, *b, parseTableChoice(args.table).value_or(TableChoice::Both));
+    const TableChoice tables = parseTableChoice(args.table).value_or(TableChoice::Both);
+    if (args.onlyMissing) {
+        const MissingServices missing = missingServices(*a, *b, tables);
+        std::cout << missing.text << std::flush;
+        if (!std::cout)
+            return kDiffTrouble;
+        return missing.count == 0 ? kDiffSame : kDiffDifferent;
+    }
+    const ListDiff diff = compareLists(*a, *b, tables);
     std::cout << diffText(diff, args.moves) << std::flush;
     if (!std::cout)
         return kDiffTrouble;
@@ -52,7 +61,10 @@ void addDiffCommand(CLI::App& app, CommandTable& table) {
     sub->add_option("B", args->b, "The list to compare it with (.std)")->required();
     sub->add_option("--table", args->table, "tv, radio or both (the default)")
         ->check(CLI::IsMember({"tv", "radio", "both"}));
-    sub->add_flag("--moves", args->moves, "Also list the services that only moved");
+    auto* moves = sub->add_flag("--moves", args->moves, "Also list the services that only moved");
+    sub->add_flag("--only-missing", args->onlyMissing,
+                  "Only the services of B that A lacks, as merge would copy them (exit 1 when there are any)")
+        ->excludes(moves);
     table.add(sub, [args] { return runDiff(*args); });
 }
 

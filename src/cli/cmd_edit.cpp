@@ -1,6 +1,7 @@
 #include "backups.h"
 #include "commands.h"
 #include "database/usedtables.h"
+#include "positions.h"
 #include "stderrprompter.h"
 
 #include "database/tovaneldoc.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,52 +88,6 @@ ServiceKind kindOf(const std::string& table) {
 }
 const char* tableName(ServiceKind kind) {
     return kind == ServiceKind::Tv ? "TV" : "radio";
-}
-
-// A position as typed: any string of digits, however long. A value beyond
-// what the machine counts saturates, which puts it outside every list, and
-// messages show the digits without leading zeros.
-struct Number {
-    std::size_t value = 0;
-    std::string text;
-};
-
-std::optional<Number> digitsOf(std::string_view s) {
-    if (s.empty() || !std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    Number n;
-    const std::size_t first = std::min(s.find_first_not_of('0'), s.size() - 1);
-    n.text = std::string(s.substr(first));
-    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
-    for (char c : n.text) {
-        const auto digit = static_cast<std::size_t>(c - '0');
-        n.value = n.value > (kMax - digit) / 10 ? kMax : n.value * 10 + digit;
-    }
-    return n;
-}
-
-// One position option; none after printing why when it is not digits.
-std::optional<Number> positionArgument(const Edit& e, const std::string& option, const std::string& text) {
-    auto n = digitsOf(text);
-    if (!n)
-        std::cerr << e.command << ": " << option << " \"" << text << "\" is not a position\n";
-    return n;
-}
-
-// A 1-based position checked against a list of `count` entries; the 0-based
-// index, or nothing after printing why not.
-std::optional<std::size_t> position(const Edit& e, const std::string& option, const Number& value,
-                                    std::size_t count, const std::string& list) {
-    if (count == 0) {
-        e.fail(option + " " + value.text + ": the " + list + " is empty");
-        return std::nullopt;
-    }
-    if (value.value < 1 || value.value > count) {
-        e.fail(option + " " + value.text + " is outside the " + list + " (1 to " + std::to_string(count) +
-               ")");
-        return std::nullopt;
-    }
-    return value.value - 1;
 }
 
 bool inRange(const Edit& e, const std::string& option, long value, long lo, long hi, const char* unit) {
@@ -217,66 +171,6 @@ void addSort(CLI::App& app, CommandTable& table) {
     });
 }
 
-// One item of a position list: "N" or "N-M" (1-based, as typed).
-struct PositionRange {
-    Number first;
-    Number last;
-    std::string text;
-};
-
-// Reads "3", "3-7" or, with `list`, "3,7,10-12"; none, after printing why,
-// when the text is not of that form.
-std::optional<std::vector<PositionRange>> parsePositions(const Edit& e, const std::string& option,
-                                                         const std::string& text, bool list) {
-    std::vector<PositionRange> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = list ? text.find(',', start) : std::string::npos;
-        const std::string item =
-            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const std::size_t dash = item.find('-');
-        const auto first = digitsOf(std::string_view(item).substr(0, dash));
-        const auto last =
-            dash == std::string::npos ? first : digitsOf(std::string_view(item).substr(dash + 1));
-        if (!first || !last) {
-            std::cerr << e.command << ": " << option << " \"" << text << "\": \"" << item << "\" is not "
-                      << (list ? "a position or a range like 10-12" : "a position or a range like 3-7")
-                      << '\n';
-            return std::nullopt;
-        }
-        out.push_back({*first, *last, item});
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return out;
-}
-
-// The 0-based positions of checked ranges, ascending and each once; none
-// after naming the first position outside the list or a range that runs
-// backwards.
-std::optional<std::vector<std::size_t>> checkedPositions(const Edit& e, const std::string& option,
-                                                         const std::vector<PositionRange>& ranges,
-                                                         std::size_t count, const std::string& list) {
-    std::vector<bool> picked(count, false);
-    for (const PositionRange& r : ranges) {
-        if (r.first.value > r.last.value) {
-            e.fail(option + " " + r.text + " runs backwards; write it " + r.last.text + "-" + r.first.text);
-            return std::nullopt;
-        }
-        for (const Number& v : {r.first, r.last})
-            if (!position(e, option, v, count, list))
-                return std::nullopt;
-        for (std::size_t v = r.first.value; v <= r.last.value; ++v)
-            picked[v - 1] = true;
-    }
-    std::vector<std::size_t> out;
-    for (std::size_t i = 0; i < count; ++i)
-        if (picked[i])
-            out.push_back(i);
-    return out;
-}
-
 void addMove(CLI::App& app, CommandTable& table) {
     struct Args {
         Target target;
@@ -299,16 +193,16 @@ void addMove(CLI::App& app, CommandTable& table) {
             const ServiceKind kind = kindOf(a->table);
             const std::string list = std::string(tableName(kind)) + " list";
             const std::size_t count = usedServices(e.doc, kind);
-            const auto ranges = parsePositions(e, "--from", a->from, false);
-            const auto to = positionArgument(e, "--to", a->to);
+            const auto ranges = parsePositions(e.command, "--from", a->from, false);
+            const auto to = positionArgument(e.command, "--to", a->to);
             if (!ranges || !to)
                 return kExitUsage;
-            const auto block = checkedPositions(e, "--from", *ranges, count, list);
+            const auto block = checkedPositions(e.command, "--from", *ranges, count, list);
             if (!block)
                 return kExitFailed;
             const std::size_t size = block->size();
             if (size == 1) {
-                const auto at = position(e, "--to", *to, count, list);
+                const auto at = position(e.command, "--to", *to, count, list);
                 if (!at)
                     return kExitFailed;
                 return e.doc.MoveService(kind, block->front(), *at) ? kExitOk : kExitFailed;
@@ -341,10 +235,10 @@ void addDeleteService(CLI::App& app, CommandTable& table) {
     table.add(sub, [a] {
         return runEdit("delete-service", a->target, [&](Edit& e) {
             const ServiceKind kind = kindOf(a->table);
-            const auto ranges = parsePositions(e, "--at", a->at, true);
+            const auto ranges = parsePositions(e.command, "--at", a->at, true);
             if (!ranges)
                 return kExitUsage;
-            const auto at = checkedPositions(e, "--at", *ranges, usedServices(e.doc, kind),
+            const auto at = checkedPositions(e.command, "--at", *ranges, usedServices(e.doc, kind),
                                              std::string(tableName(kind)) + " list");
             if (!at)
                 return kExitFailed;
@@ -401,10 +295,10 @@ void addDeleteSatellite(CLI::App& app, CommandTable& table) {
     sub->add_option("--at", a->at, "Position of the satellite (1-based)")->required();
     table.add(sub, [a] {
         return runEdit("delete-satellite", a->target, [&](Edit& e) {
-            const auto typed = positionArgument(e, "--at", a->at);
+            const auto typed = positionArgument(e.command, "--at", a->at);
             if (!typed)
                 return kExitUsage;
-            const auto at = position(e, "--at", *typed, e.doc.satelliteCount(), "satellite list");
+            const auto at = position(e.command, "--at", *typed, e.doc.satelliteCount(), "satellite list");
             if (!at)
                 return kExitFailed;
             return e.doc.DeleteSatellite(*at) ? kExitOk : kExitFailed;
@@ -426,10 +320,11 @@ void addAddTransponder(CLI::App& app, CommandTable& table) {
     addTransponderOptions(sub, a->values, true);
     table.add(sub, [a] {
         return runEdit("add-transponder", a->target, [&](Edit& e) {
-            const auto typed = positionArgument(e, "--satellite", a->satellite);
+            const auto typed = positionArgument(e.command, "--satellite", a->satellite);
             if (!typed)
                 return kExitUsage;
-            const auto sat = position(e, "--satellite", *typed, e.doc.satelliteCount(), "satellite list");
+            const auto sat =
+                position(e.command, "--satellite", *typed, e.doc.satelliteCount(), "satellite list");
             if (!sat || !checkTransponder(e, a->values))
                 return kExitFailed;
             return addTransponder(e, *sat, a->values);
@@ -451,15 +346,16 @@ void addDeleteTransponder(CLI::App& app, CommandTable& table) {
     sub->add_option("--at", a->at, "Position of the transponder (1-based)")->required();
     table.add(sub, [a] {
         return runEdit("delete-transponder", a->target, [&](Edit& e) {
-            const auto typedSat = positionArgument(e, "--satellite", a->satellite);
-            const auto typedAt = positionArgument(e, "--at", a->at);
+            const auto typedSat = positionArgument(e.command, "--satellite", a->satellite);
+            const auto typedAt = positionArgument(e.command, "--at", a->at);
             if (!typedSat || !typedAt)
                 return kExitUsage;
-            const auto sat = position(e, "--satellite", *typedSat, e.doc.satelliteCount(), "satellite list");
+            const auto sat =
+                position(e.command, "--satellite", *typedSat, e.doc.satelliteCount(), "satellite list");
             if (!sat)
                 return kExitFailed;
             const std::size_t count = usedTransponders(e.doc.satellite(*sat));
-            const auto at = position(e, "--at", *typedAt, count,
+            const auto at = position(e.command, "--at", *typedAt, count,
                                      "transponder list of satellite " + std::to_string(*sat + 1));
             if (!at)
                 return kExitFailed;

@@ -203,6 +203,9 @@ int verifyWritten(const LinkOptions& o, const CTovanelDoc& written, double write
         return kExitFailed;
     }
     if (result.equal()) {
+        // The receiver's own success, held back during the write, now that
+        // the list it holds is known to be the one written.
+        s.prompter.message(link::kDownloadSucceeded, kAppTitle, PromptIcon::None);
         std::cout << "verified: the receiver holds the list written (" << times << ")\n";
         return kExitOk;
     }
@@ -225,6 +228,7 @@ int runWrite(const LinkOptions& o, const std::string& file, bool verify, bool no
         if (!noBackup && !keepReceiverList("write-receiver", doc, true))
             return kExitFailed;
         const auto start = std::chrono::steady_clock::now();
+        serialLink(doc).m_holdSuccessMessage = verify;
         const bool ok = serialLink(doc).DownloadCommand();
         writeSeconds = secondsSince(start);
         if (const auto status = s.interrupted())

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "backups.h"
 #include "common/prompter.h"
 #include "database/tovaneldoc.h"
 
@@ -21,11 +22,14 @@ inline constexpr int kExitUsage = 2;
 // A document read from a satellite data file, telling the prompter why when
 // the file is rejected; null then.
 inline std::unique_ptr<CTovanelDoc> readDocument(const std::string& path, Prompter& prompter) {
+    // Taken before the read: a change that lands during it counts as a change.
+    const safety::FileStamp held = safety::stampFile(path);
     auto doc = std::make_unique<CTovanelDoc>();
     doc->setPrompter(&prompter);
     doc->ReadSatelliteFile(path);
     if (!doc->m_hasData)
         return nullptr;
+    rememberRead(path, held);
     return doc;
 }
 
@@ -60,6 +64,7 @@ void addListCommand(CLI::App& app, CommandTable& table);
 void addDuplicatesCommand(CLI::App& app, CommandTable& table);
 void addReorderCommands(CLI::App& app, CommandTable& table); // reorder
 void addDiffCommand(CLI::App& app, CommandTable& table);
+void addMergeCommand(CLI::App& app, CommandTable& table);
 #ifdef TOVANEL_CLI_PRINT
 void addPrintCommands(CLI::App& app, CommandTable& table); // print
 #endif

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     addDuplicatesCommand(app, table);
     addReorderCommands(app, table);
     addDiffCommand(app, table);
+    addMergeCommand(app, table);
 #ifdef TOVANEL_CLI_PRINT
     addPrintCommands(app, table);
 #endif

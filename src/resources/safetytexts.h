@@ -40,7 +40,6 @@ inline constexpr char kTipVerifyAfterWrite[] =
     TOVANEL_TR("Tooltip", "Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.");
 inline constexpr char kVerifySettingsKey[] = "SerialPort/VerifyAfterWrite";
 // The retention limits, as settings; the defaults are the store's.
-inline constexpr char kBackupsPerNameKey[] = "Backups/PerName";
 inline constexpr char kBackupsTotalMegabytesKey[] = "Backups/TotalMegabytes";
 
 // The backups window.

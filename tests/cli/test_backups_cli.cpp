@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace tovanel::test {
@@ -49,6 +52,11 @@ const ReplaceCase kReplaceCases[] = {
          return std::vector<std::string>{"reorder", f, "--like", o, "--table", "tv", "--in-place"};
      },
      false},
+    {"merge -o onto a file",
+     [](const std::string& f, const std::string& o) {
+         return std::vector<std::string>{"merge", f, "--from", o, "-o", o};
+     },
+     true},
     {"import -o onto a file",
      [](const std::string&, const std::string& o) {
          return std::vector<std::string>{"import", TOVANEL_DEMO_JSON, "-o", o};
@@ -72,6 +80,48 @@ struct TwoLists {
                   0);
     }
 };
+
+// Another program writes the file while a command holds it: --in-place
+// writes nothing over that change. The reference list comes through a pipe,
+// so that the command waits, the file already read, until the test has
+// changed the file (or not, to show the way through).
+TEST(CliBackups, InPlaceNeverWritesOverAChangeMadeSinceTheRead) {
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "changed meanwhile" : "left alone");
+        BackupFolder folder;
+        TwoLists lists;
+        const std::string pipe = lists.dir.file("reference.fifo");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        CliResult r;
+        std::thread cli([&] { r = runCli({"reorder", lists.file, "--like", pipe, "--in-place"}); });
+        {
+            // Opening blocks until the command opens the pipe, after its read of the file.
+            std::ofstream reference(pipe, std::ios::binary);
+            std::vector<std::uint8_t> theirs = readBytes(lists.file);
+            theirs.back() ^= 0xFF;
+            if (changed)
+                writeBytes(lists.file, theirs.data(), theirs.size());
+            const std::vector<std::uint8_t> ref = readBytes(lists.other);
+            reference.write(reinterpret_cast<const char*>(ref.data()),
+                            static_cast<std::streamsize>(ref.size()));
+        }
+        cli.join();
+        if (changed) {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(
+                r.err.find("reorder: " + lists.file + " changed since it was read; nothing was written"),
+                std::string::npos)
+                << r.err;
+            std::vector<std::uint8_t> theirs = readBytes(TOVANEL_DEMO_STD);
+            theirs.back() ^= 0xFF;
+            EXPECT_EQ(readBytes(lists.file), theirs);
+            EXPECT_TRUE(filesIn(folder.backups()).empty());
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(filesIn(folder.backups()).size(), 1u);
+        }
+    }
+}
 
 TEST(CliBackups, ACommandThatReplacesAFileKeepsItsOldBytesFirst) {
     for (const auto& c : kReplaceCases) {

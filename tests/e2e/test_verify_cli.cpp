@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // write-receiver --verify and the receiver backups, against the emulator
@@ -38,6 +39,15 @@ const std::pair<std::string, std::string> kReadName{"receiver-", "-read.std"};
 
 // The sample list as a file whose bytes that do not travel are zero, and
 // where in its stream the name of TV service 3 ("Kanal D") starts.
+constexpr std::string_view kSuccess = "Settop Box Information Successfully Downloaded!";
+
+std::size_t occurrences(const std::string& text, std::string_view what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 struct SentList {
     std::string path;
     std::size_t tv3NameAt = 0;
@@ -74,6 +84,7 @@ TEST(CliVerify, AWriteThatTheReceiverStoredIsVerified) {
     EXPECT_EQ(end, ')') << w.out;
     EXPECT_GE(write, 0.0);
     EXPECT_GE(verify, 0.0);
+    EXPECT_EQ(occurrences(w.err, kSuccess), 1u) << w.err;
     const auto written = backups.matching(kWrittenName.first, kWrittenName.second);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(readBytes(written[0]), readBytes(sent.path));
@@ -109,6 +120,8 @@ TEST(CliVerify, AStoreFaultIsFoundAndNamed) {
         const auto w = runCli({"write-receiver", sent.path, "--device", emu.device(), "--verify"});
         EXPECT_EQ(w.status, c.status) << w.err;
         EXPECT_NE(w.err.find(c.said), std::string::npos) << w.err;
+        // The receiver's success is said only of a list that checked out.
+        EXPECT_EQ(occurrences(w.err, kSuccess), c.status == 0 ? 1u : 0u) << w.err;
         EXPECT_EQ(backups.matching(kWrittenName.first, kWrittenName.second).size(), 1u);
         const auto kept = backups.matching(kReadName.first, kReadName.second);
         ASSERT_EQ(kept.size(), c.keepsReadBack ? 1u : 0u);
@@ -134,6 +147,7 @@ TEST(CliVerify, WithoutVerifyTheFaultGoesUnseen) {
     const auto w = runCli({"write-receiver", sent.path, "--device", emu.device()});
     EXPECT_EQ(w.status, 0) << w.err;
     EXPECT_EQ(w.out, "");
+    EXPECT_EQ(occurrences(w.err, kSuccess), 1u) << w.err;
     EXPECT_TRUE(backups.matching(kReadName.first, kReadName.second).empty());
 }
 

@@ -298,10 +298,11 @@ class TestSafetyNet : public QObject {
         QVERIFY(!f.view().isModified());
     }
 
-    // Each save keeps what it replaced; with the per-name limit at 2 only
-    // the newest two stay.
-    void savesKeepWhatTheyReplaceWithinTheLimit() {
-        AppSettings().setValue(QString::fromLatin1(res::kBackupsPerNameKey), 2);
+    // Each save keeps what it replaced. With the total at 1 MB (1,048,576
+    // bytes) two backups of a 357,835-byte list fit and a third does not;
+    // saving the unchanged list again keeps no second copy of it.
+    void savesKeepWhatTheyReplaceWithinTheTotal() {
+        AppSettings().setValue(QString::fromLatin1(res::kBackupsTotalMegabytesKey), 1);
         QTemporaryDir dir;
         const QString list = demoCopy(dir);
         Frame f;
@@ -314,15 +315,30 @@ class TestSafetyNet : public QObject {
             f.run(res::kCmdFileSave);
             QVERIFY(test::fileBytes(list) != replaced.back());
         }
-        const QStringList kept = filesIn(backupsFolder());
-        QCOMPARE(kept.size(), 2);
-        // Within one second the names carry -2, -3; either way age orders them.
-        std::vector<QByteArray> keptBytes;
-        for (const QString& k : kept)
-            keptBytes.push_back(test::fileBytes(k));
-        QVERIFY(std::find(keptBytes.begin(), keptBytes.end(), replaced[0]) == keptBytes.end());
-        QVERIFY(std::find(keptBytes.begin(), keptBytes.end(), replaced[1]) != keptBytes.end());
-        QVERIFY(std::find(keptBytes.begin(), keptBytes.end(), replaced[2]) != keptBytes.end());
+        const auto keptBytes = [&] {
+            std::vector<QByteArray> bytes;
+            for (const QString& k : filesIn(backupsFolder()))
+                bytes.push_back(test::fileBytes(k));
+            return bytes;
+        };
+        const auto holds = [](const std::vector<QByteArray>& kept, const QByteArray& b) {
+            return std::find(kept.begin(), kept.end(), b) != kept.end();
+        };
+        std::vector<QByteArray> kept = keptBytes();
+        QCOMPARE(kept.size(), std::size_t{2});
+        QVERIFY(!holds(kept, replaced[0]));
+        QVERIFY(holds(kept, replaced[1]));
+        QVERIFY(holds(kept, replaced[2]));
+
+        // Unchanged: the first save keeps what the file held (the newest
+        // backup held the list before "Uc"), later ones keep nothing.
+        const QByteArray saved = test::fileBytes(list);
+        for (int i = 0; i < 3; ++i)
+            f.run(res::kCmdFileSave);
+        kept = keptBytes();
+        QCOMPARE(kept.size(), std::size_t{2});
+        QVERIFY(holds(kept, replaced[2]));
+        QVERIFY(holds(kept, saved));
     }
 
     // After a write the list is read back; the emulator's store fault is found

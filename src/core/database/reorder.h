@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/servicematch.h"
 #include "database/tovaneldoc.h"
 
 #include <cstddef>
@@ -12,22 +13,6 @@
 // and the current table is rearranged to the reference's order, taking the
 // user's skip and locked flags and (unless asked not to) the favourite groups.
 namespace tovanel {
-
-inline constexpr std::uint16_t kNoMatch = 0xFFFF;
-
-// Which current service each reference service matched, by reference
-// position; kNoMatch where none did.
-struct ServiceMatching {
-    std::vector<std::uint16_t> currentOf;
-    std::size_t currentCount = 0;
-    std::size_t matched = 0;
-    std::size_t byName = 0; // of `matched`, those found by name only
-};
-
-// Matches the services of one kind: first by satellite name, polarisation,
-// frequency within 3 MHz and service id, then the rest by a name that is
-// unique among the unmatched services of both lists. Neither list changes.
-ServiceMatching matchServices(const CTovanelDoc& current, const CTovanelDoc& reference, ServiceKind kind);
 
 struct ReorderOptions {
     bool tv = true;

@@ -102,41 +102,54 @@ bool CTovanelDoc::SwapServices(ServiceKind kind, std::size_t a, std::size_t b) {
     return true;
 }
 
-bool CTovanelDoc::InsertFromClipboard(ServiceKind kind, std::size_t at) {
-    const std::size_t n = usedServices(*this, kind);
-    if (n >= serviceCapacity(kind) || at > n)
-        return false;
-    const std::size_t size = recordSize(kind);
-    auto table = serviceTable(*this, kind);
-    auto nvods = nvodTable(*this, kind);
-    std::memmove(table.data() + (at + 1) * size, table.data() + at * size, (n - at) * size);
-    std::memmove(nvods.data() + (at + 1) * layout::kNvodSize, nvods.data() + at * layout::kNvodSize,
-                 (n - at) * layout::kNvodSize);
-    const auto clipService = clipboardService(kind);
-    const auto clipNvod = clipboardNvod(kind);
-    std::memcpy(table.data() + at * size, clipService.data(), size);
-    std::memcpy(nvods.data() + at * layout::kNvodSize, clipNvod.data(), layout::kNvodSize);
+namespace serviceops {
 
-    // Indices at or above the new row grow by one; a value at the top of its
-    // range stays rather than wrapping round to 0.
-    SystemSettings settings = systemSettings();
+bool insertServices(CTovanelDoc& doc, ServiceKind kind, std::size_t at, std::span<const std::uint8_t> records,
+                    std::span<const std::uint8_t> nvodRecords) {
+    const std::size_t size = recordSize(kind);
+    const std::size_t k = records.size() / size;
+    const std::size_t n = usedServices(doc, kind);
+    if (records.size() != k * size || nvodRecords.size() != k * layout::kNvodSize || at > n ||
+        k > CTovanelDoc::serviceCapacity(kind) - n)
+        return false;
+    if (k == 0)
+        return true;
+    auto table = serviceTable(doc, kind);
+    auto nvods = nvodTable(doc, kind);
+    std::memmove(table.data() + (at + k) * size, table.data() + at * size, (n - at) * size);
+    std::memmove(nvods.data() + (at + k) * layout::kNvodSize, nvods.data() + at * layout::kNvodSize,
+                 (n - at) * layout::kNvodSize);
+    std::memcpy(table.data() + at * size, records.data(), records.size());
+    std::memcpy(nvods.data() + at * layout::kNvodSize, nvodRecords.data(), nvodRecords.size());
+
+    // Indices at or above the new rows grow by their number; a value reaching
+    // the top of its range stays there rather than wrapping round to 0, as
+    // inserting the rows one at a time would leave it.
+    const auto grown = [k](std::size_t v, std::size_t top) { return std::min(v + k, top); };
+    SystemSettings settings = doc.systemSettings();
     settings.setAltIndex(kind, 0xFFFF);
     const std::uint16_t c = settings.currentIndex(kind);
     if (c >= at && c != 0xFFFF)
-        settings.setCurrentIndex(kind, static_cast<std::uint16_t>(c + 1));
+        settings.setCurrentIndex(kind, static_cast<std::uint16_t>(grown(c, 0xFFFF)));
     if (kind == ServiceKind::Tv) {
-        ExtraSettings extra = extraSettings();
+        ExtraSettings extra = doc.extraSettings();
         const std::uint16_t number = extra.tvServiceNumber();
         if (number != 0 && number - 1u >= at && number != 0xFFFF)
-            extra.setTvServiceNumber(static_cast<std::uint16_t>(number + 1));
+            extra.setTvServiceNumber(static_cast<std::uint16_t>(grown(number, 0xFFFF)));
     }
-    setServiceCount(kind, static_cast<std::uint16_t>(n + 1));
-    remapFavoriteEntries(*this, kind, [&](std::int16_t v) {
+    doc.setServiceCount(kind, static_cast<std::uint16_t>(n + k));
+    remapFavoriteEntries(doc, kind, [&](std::int16_t v) {
         return v >= 0 && static_cast<std::size_t>(v) >= at && v != INT16_MAX
-                   ? static_cast<std::int16_t>(v + 1)
+                   ? static_cast<std::int16_t>(grown(static_cast<std::size_t>(v), INT16_MAX))
                    : v;
     });
     return true;
+}
+
+} // namespace serviceops
+
+bool CTovanelDoc::InsertFromClipboard(ServiceKind kind, std::size_t at) {
+    return serviceops::insertServices(*this, kind, at, clipboardService(kind), clipboardNvod(kind));
 }
 
 bool CTovanelDoc::MarkDeleted(ServiceKind kind, std::size_t i) {

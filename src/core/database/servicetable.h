@@ -46,4 +46,11 @@ template <typename Fn> void remapFavoriteEntries(CTovanelDoc& doc, ServiceKind k
 // service that was at order[k], and makes every reference follow its service.
 void applyServiceOrder(CTovanelDoc& doc, ServiceKind kind, std::span<const std::uint16_t> order);
 
+// Inserts whole service records (and as many NVOD records) so that the first
+// stands at `at`; every reference to a service at or after `at` follows it,
+// as inserting them one at a time from the clipboard does. False, nothing
+// changed, when they do not fit or `at` lies beyond the used table.
+bool insertServices(CTovanelDoc& doc, ServiceKind kind, std::size_t at, std::span<const std::uint8_t> records,
+                    std::span<const std::uint8_t> nvodRecords);
+
 } // namespace tovanel::serviceops

@@ -1,5 +1,6 @@
 #include "export/listdiff.h"
 
+#include "database/merge.h"
 #include "database/reorder.h"
 #include "database/usedtables.h"
 #include "text/cp1254.h"
@@ -507,6 +508,21 @@ std::string diffText(const ListDiff& diff, bool withMoves) {
                 break;
             }
         }
+    }
+    return out;
+}
+
+MissingServices missingServices(const CTovanelDoc& a, const CTovanelDoc& b, TableChoice tables) {
+    MissingServices out;
+    for (const ServiceKind kind : kindsOf(tables)) {
+        const std::string table(tableWord(kind));
+        const MergeMarking marking = markServices(a, b, kind);
+        for (std::size_t j = 0; j < marking.marks.size(); ++j)
+            if (marking.marks[j] == MergeMark::Missing) {
+                ++out.count;
+                out.text += "+ " + table + ' ' + std::to_string(j + 1) + ". " +
+                            reportName(text::cp1254ToUtf8(b.service(kind, j).name())) + '\n';
+            }
     }
     return out;
 }

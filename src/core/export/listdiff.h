@@ -87,6 +87,15 @@ ListDiff compareLists(const CTovanelDoc& a, const CTovanelDoc& b, TableChoice ta
 // `reportName`. Each line ends in "\n".
 std::string diffText(const ListDiff& diff, bool withMoves);
 
+// The services of B that A lacks, as a merge of B into A would copy them
+// (a match by name counting only on a satellite of the same name): per
+// table, "+ tv P. NAME" for each, in B's order, P its position in B.
+struct MissingServices {
+    std::size_t count = 0;
+    std::string text;
+};
+MissingServices missingServices(const CTovanelDoc& a, const CTovanelDoc& b, TableChoice tables);
+
 // A name as a report line shows it: control characters as \xNN and "\" as
 // "\\", so that each line stays one line and reads back the same.
 std::string reportName(std::string_view utf8);

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +101,33 @@ bool newerFirst(const BackupEntry& a, const BackupEntry& b) {
     if (a.sequence != b.sequence)
         return a.sequence > b.sequence;
     return a.fileName > b.fileName;
+}
+
+constexpr long long kDay = 24 * 60 * 60;
+constexpr long long kDailyFor = 30 * kDay;
+constexpr long long kWeeklyFor = 365 * kDay;
+
+// Days since 1970-01-01 of a calendar date, without a time zone: the names
+// carry local time, and ages are differences of such times.
+long long daysOf(const std::tm& t) {
+    long long y = t.tm_year + 1900;
+    const long long m = t.tm_mon + 1;
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t.tm_mday - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+long long secondsOf(const std::tm& t) {
+    return daysOf(t) * kDay + t.tm_hour * 3600LL + t.tm_min * 60LL + t.tm_sec;
+}
+
+// Weeks from Monday to Sunday; 1970-01-05 was a Monday.
+long long weekOf(long long day) {
+    const long long fromMonday = day - 4;
+    return fromMonday >= 0 ? fromMonday / 7 : -((-fromMonday + 6) / 7);
 }
 
 void readCounts(BackupEntry& e) {
@@ -223,7 +251,26 @@ Status BackupStore::keepReceiverList(std::span<const std::uint8_t> bytes, bool w
 
 Status BackupStore::keepList(std::string_view stem, std::span<const std::uint8_t> bytes,
                              std::string* created) {
-    return keep(backupStem(stem) + "-", "", bytes, created);
+    const std::string name = backupStem(stem);
+    if (newestHolds(name, bytes)) {
+        // A save of an unchanged list: its backup would only push history out.
+        if (created)
+            created->clear();
+        return Status::ok();
+    }
+    return keep(name + "-", "", bytes, created);
+}
+
+bool BackupStore::newestHolds(std::string_view group, std::span<const std::uint8_t> bytes) const {
+    for (const BackupEntry& e : list(false)) {
+        if (e.group != group)
+            continue;
+        if (e.size != bytes.size())
+            return false;
+        std::vector<std::uint8_t> held;
+        return readFileBytes(e.path, bytes.size() + 1, held) && std::ranges::equal(held, bytes);
+    }
+    return false;
 }
 
 Status BackupStore::keep(const std::string& namePrefix, const std::string& nameSuffix,
@@ -316,7 +363,7 @@ std::vector<BackupEntry> BackupStore::list(bool withCounts) const {
 }
 
 Status BackupStore::prune(std::string_view keep) const {
-    const std::vector<BackupEntry> entries = list(false);
+    const std::vector<BackupEntry> entries = list(false); // newest first
     std::vector<bool> removed(entries.size(), false);
     Status result = Status::ok();
     auto remove = [&](std::size_t i) {
@@ -325,20 +372,55 @@ Status BackupStore::prune(std::string_view keep) const {
             result = Status::fail("removing backup " + describe(entries[i].path, errno));
     };
 
-    std::map<std::string, std::size_t> seen;
-    for (std::size_t i = 0; i < entries.size(); ++i) // newest first
-        if (++seen[entries[i].group] > m_limits.perName && entries[i].fileName != keep)
-            remove(i);
+    // A name's newest is the first of its group; it and `keep` always stay.
+    std::map<std::string, std::size_t> newestOf;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        newestOf.try_emplace(entries[i].group, i);
+    auto protectedEntry = [&](std::size_t i) {
+        return newestOf.at(entries[i].group) == i || entries[i].fileName == keep;
+    };
 
+    const long long now = secondsOf(m_clock());
+    std::set<std::pair<std::string, long long>> daysTaken;
+    std::set<std::pair<std::string, long long>> weeksTaken;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const long long age = now - secondsOf(entries[i].time);
+        const long long day = daysOf(entries[i].time);
+        bool stays = age < kDay;
+        if (!stays && age < kDailyFor)
+            stays = daysTaken.insert({entries[i].group, day}).second;
+        else if (!stays && age < kWeeklyFor)
+            stays = weeksTaken.insert({entries[i].group, weekOf(day)}).second;
+        if (!stays && !protectedEntry(i))
+            remove(i);
+    }
+
+    // Over the total: the name that takes the most room gives up its oldest.
+    std::map<std::string, std::uint64_t> sizeOf;
     std::uint64_t total = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!removed[i])
+        if (!removed[i]) {
+            sizeOf[entries[i].group] += entries[i].size;
             total += entries[i].size;
-    for (std::size_t i = entries.size(); i-- > 0 && total > m_limits.totalBytes;) // oldest first
-        if (!removed[i] && entries[i].fileName != keep) {
-            remove(i);
-            total -= entries[i].size;
         }
+    while (total > m_limits.totalBytes) {
+        std::optional<std::size_t> victim;
+        std::uint64_t victimRoom = 0;
+        for (std::size_t i = entries.size(); i-- > 0;) { // oldest first
+            if (removed[i] || protectedEntry(i))
+                continue;
+            const std::uint64_t room = sizeOf[entries[i].group];
+            if (!victim || room > victimRoom) {
+                victim = i;
+                victimRoom = room;
+            }
+        }
+        if (!victim)
+            break;
+        remove(*victim);
+        sizeOf[entries[*victim].group] -= entries[*victim].size;
+        total -= entries[*victim].size;
+    }
     return result;
 }
 

@@ -26,8 +26,10 @@ namespace tovanel::safety {
 using CalendarClock = std::function<std::tm()>;
 std::tm localCalendarNow();
 
+// How long backups stay: every backup of the last day, then the newest of
+// each calendar day for 30 days, then the newest of each week (Monday to
+// Sunday) for a year. A name's newest backup always stays.
 struct BackupLimits {
-    std::size_t perName = 30;                          // newest backups kept of each name
     std::uint64_t totalBytes = 200ull * 1024u * 1024u; // all backups together
 };
 
@@ -68,7 +70,8 @@ class BackupStore final {
     void setLimits(BackupLimits limits) { m_limits = limits; }
 
     // Copies the file that a save to `path` is about to replace. Nothing to do
-    // (ok, `created` left empty) when no regular file is there. On failure the
+    // (ok, `created` left empty) when no regular file is there, or when the
+    // newest backup of its name already holds the same bytes. On failure the
     // message names the path that failed and the cause, and no partial backup
     // is left behind.
     Status backupBeforeOverwrite(const std::string& path, std::string* created = nullptr);
@@ -78,15 +81,17 @@ class BackupStore final {
                             std::string* created = nullptr);
 
     // Keeps bytes under a file stem (made harmless by backupStem's rules), as
-    // a backup of a file with that name.
+    // a backup of a file with that name; nothing when the newest backup of
+    // that name holds the same bytes.
     Status keepList(std::string_view stem, std::span<const std::uint8_t> bytes,
                     std::string* created = nullptr);
 
     // The backups, newest first; with counts when asked (reads every file).
     std::vector<BackupEntry> list(bool withCounts = true) const;
 
-    // Applies the limits: per name the newest perName stay, then the oldest
-    // go until the total fits. `keep` (a file name) is never removed, so that
+    // Applies the retention (BackupLimits), then, while the total is above its
+    // limit, removes the oldest backup of the name that takes the most room,
+    // never a name's newest. `keep` (a file name) is never removed, so that
     // the backup just made survives a limit smaller than itself. Fails only
     // with the first removal that failed; the others are still tried.
     Status prune(std::string_view keep = {}) const;
@@ -94,6 +99,8 @@ class BackupStore final {
   private:
     Status keep(const std::string& namePrefix, const std::string& nameSuffix,
                 std::span<const std::uint8_t> bytes, std::string* created);
+    // The newest backup of `group` holds exactly `bytes`.
+    bool newestHolds(std::string_view group, std::span<const std::uint8_t> bytes) const;
 
     std::string m_folder;
     CalendarClock m_clock;

@@ -1,4 +1,5 @@
 #include "safety/recoverystore.h"
+#include "safety/filestamp.h"
 
 #include "common/atomicfile.h"
 #include "safety/backupstore.h"
@@ -41,15 +42,6 @@ std::string sidecarPath(const std::string& folder, const std::string& key) {
 }
 std::string slotName(const std::string& key, char slot) {
     return key + "-" + slot + ".std";
-}
-
-std::uint64_t fnv1a64(std::span<const std::uint8_t> bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (std::uint8_t b : bytes) {
-        h ^= b;
-        h *= 0x100000001b3ull;
-    }
-    return h;
 }
 
 std::string hex64(std::uint64_t v) {

@@ -83,6 +83,9 @@ class SerialLink final {
     bool m_outOfMemory = false;
     // The receiver answered the last download with its "000" verdict.
     bool m_receiverAccepted = false;
+    // While set, an accepted download says nothing: the caller reads the list
+    // back first and announces the success only once the check passed.
+    bool m_holdSuccessMessage = false;
     // Closed by its own destructor when the link goes.
     CSerialPort m_serialPort;
 

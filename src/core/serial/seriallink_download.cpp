@@ -35,7 +35,8 @@ void SerialLink::SendDatabase() {
     if (std::equal(kVerdictOk.begin(), kVerdictOk.end(), verdict,
                    [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; })) {
         m_receiverAccepted = true;
-        m_doc.prompter().message(kDownloadSucceeded, kAppTitle, PromptIcon::None);
+        if (!m_holdSuccessMessage)
+            m_doc.prompter().message(kDownloadSucceeded, kAppTitle, PromptIcon::None);
     } else {
         m_doc.prompter().message(kDownloadFailed, kAppTitle, PromptIcon::Error);
     }

@@ -14,9 +14,6 @@ safety::BackupStore backupStore() {
     AppSettings settings;
     safety::BackupLimits limits;
     bool ok = false;
-    const int perName = settings.value(QString::fromLatin1(res::kBackupsPerNameKey)).toInt(&ok);
-    if (ok && perName > 0)
-        limits.perName = static_cast<std::size_t>(perName);
     const qlonglong megabytes =
         settings.value(QString::fromLatin1(res::kBackupsTotalMegabytesKey)).toLongLong(&ok);
     if (ok && megabytes > 0)

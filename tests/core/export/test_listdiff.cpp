@@ -267,6 +267,47 @@ TEST(ListDiff, MovesAgainstEveryOrderedSubset) {
     }
 }
 
+// Two services swapped, neither keeping its number: either could be the one
+// that moved. The later run stays in order, so the earlier service is named.
+TEST(ListDiff, OnATieTheEarlierServiceIsTheOneMoved) {
+    const auto d = listexport::compareLists(*list({{"One", 1}, {"Two", 2}}), *list({{"Two", 2}, {"One", 1}}),
+                                            TableChoice::Tv);
+    const std::string text = listexport::diffText(d, true);
+    EXPECT_EQ(d.tables[0].moved, 1u);
+    EXPECT_NE(text.find("\n> tv 1 -> 2. One\n"), std::string::npos) << text;
+}
+
+// Only the C0 and C1 controls, DEL and the backslash are escaped: a
+// no-break space or a Turkish letter stays as it is.
+TEST(ListDiff, ReportNamesEscapeControlsOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xC2\xA0"
+         "b",
+         "a\xC2\xA0"
+         "b"},                              // U+00A0 no-break space
+        {"\xC2\x80\xC2\x9F", "\\x80\\x9F"}, // U+0080, U+009F
+        {"\xC3\xA7"
+         "ay",
+         "\xC3\xA7"
+         "ay"}, // ç
+        {"\x1F\x7F\\", "\\x1F\\x7F\\\\"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(listexport::reportName(in), out) << in;
+}
+
+// A transponder that differs only in its receiver mode is a difference.
+TEST(ListDiff, ATransponderModeAloneIsADifference) {
+    auto a = list({{"One", 1}});
+    auto b = list({{"One", 1}});
+    b->satellite(0).transponder(2).setTpMode(a->satellite(0).transponder(2).tpMode() ^ 1u);
+    const auto d = listexport::compareLists(*a, *b, TableChoice::Both);
+    EXPECT_FALSE(d.identical());
+    EXPECT_EQ(d.transponders.changed, 1u);
+    EXPECT_NE(listexport::diffText(d, false).find(": mode "), std::string::npos)
+        << listexport::diffText(d, false);
+}
+
 // Control characters and backslashes in names, on every kind of line.
 TEST(ListDiff, NamesKeepEachReportLineOneLine) {
     auto a = test::LoadedDocBuilder()

@@ -3,11 +3,13 @@
 
 #include "datafile/satellitefile.h"
 #include "loadeddoc.h"
+#include "syscalllog.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -92,11 +94,12 @@ TEST(BackupStore, CopiesTheOldBytesUnderTheNameAndSecond) {
     test::writeAll(list, {'n', 'e', 'w'});
     ASSERT_TRUE(store.backupBeforeOverwrite(list, &created));
     EXPECT_EQ(fs::path(created).filename(), "list[Normal]-20240305-140709-2.std");
+    test::writeAll(list, {'n', 'e', 'w', '2'});
     ASSERT_TRUE(store.backupBeforeOverwrite(list, &created));
     EXPECT_EQ(fs::path(created).filename(), "list[Normal]-20240305-140709-3.std");
     EXPECT_EQ(test::readAll((dir.path() / "backups" / "list[Normal]-20240305-140709.std").string()),
               oldBytes);
-    EXPECT_EQ(test::readAll(created), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+    EXPECT_EQ(test::readAll(created), (std::vector<std::uint8_t>{'n', 'e', 'w', '2'}));
     EXPECT_EQ(namesIn(dir.path() / "backups").size(), 3u) << "no temporary left behind";
 
     // Nothing to keep when the save creates a new file.
@@ -141,10 +144,12 @@ TEST(BackupStore, NamesNeverLeaveTheFolder) {
     TempDir dir;
     FakeClock clock;
     BackupStore store((dir.path() / "b").string(), clock.clock());
+    std::uint8_t fill = 0;
     for (const Case& c : cases) {
         EXPECT_EQ(backupStem(c.source), c.stem) << c.source;
         std::string created;
-        ASSERT_TRUE(store.keepList(c.source, bytesOf(3, 7), &created)) << c.source;
+        // Other bytes each time: a copy of the newest backup of a name is not kept twice.
+        ASSERT_TRUE(store.keepList(c.source, bytesOf(3, ++fill), &created)) << c.source;
         EXPECT_EQ(fs::path(created).parent_path(), dir.path() / "b") << c.source;
         EXPECT_EQ(fs::path(created).filename().string().rfind(c.stem + "-2024", 0), 0u) << created;
     }
@@ -209,13 +214,21 @@ TEST(BackupStore, ListsNewestFirstWithSourceSizeAndCounts) {
                    .radio("R2")
                    .build();
     const std::vector<std::uint8_t> file = datafile::encodeSatelliteFile(*doc);
+    const std::vector<std::uint8_t> edited = datafile::encodeSatelliteFile(*test::LoadedDocBuilder(1000)
+                                                                                .satellite("Sat", 2)
+                                                                                .tv("Uno")
+                                                                                .tv("Two")
+                                                                                .tv("Three")
+                                                                                .radio("R1")
+                                                                                .radio("R2")
+                                                                                .build());
 
     ASSERT_TRUE(store.keepList("/x/home.std", file));
     clock.advance(1);
     ASSERT_TRUE(store.keepReceiverList(file, false));
     clock.advance(60);
     ASSERT_TRUE(store.keepList("/x/broken.std", bytesOf(100, 0))); // not a list
-    ASSERT_TRUE(store.keepList("/x/home.std", file));              // same minute, later
+    ASSERT_TRUE(store.keepList("/x/home.std", edited));            // same minute, later
     test::writeAll(dir.file("notes.txt"), bytesOf(5, 1));
 
     const std::vector<BackupEntry> entries = store.list();
@@ -236,66 +249,138 @@ TEST(BackupStore, ListsNewestFirstWithSourceSizeAndCounts) {
     EXPECT_EQ(entries[0].time.tm_min, 8);
 }
 
-TEST(BackupRetention, KeepsTheNewestThirtyOfEachName) {
+// Saving an unchanged file again and again (Ctrl+S out of habit) adds no
+// backup and so pushes nothing out; a change, even back to older bytes, does.
+TEST(BackupStore, SkipsABackupThatTheNewestOfItsNameHolds) {
+    TempDir dir;
+    FakeClock clock;
+    const std::string folder = dir.file("backups");
+    BackupStore store(folder, clock.clock());
+    const std::string list = dir.file("sat.std");
+    test::writeAll(list, bytesOf(50, 1));
+    std::string created;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(store.backupBeforeOverwrite(list, &created));
+        EXPECT_EQ(created.empty(), i > 0) << "save " << i;
+        clock.advance(1);
+    }
+    test::writeAll(list, bytesOf(50, 2));
+    ASSERT_TRUE(store.backupBeforeOverwrite(list, &created));
+    clock.advance(1);
+    test::writeAll(list, bytesOf(50, 1));
+    ASSERT_TRUE(store.backupBeforeOverwrite(list, &created));
+    EXPECT_FALSE(created.empty());
+    // Same bytes under another name, and a receiver list, are kept apart.
+    ASSERT_TRUE(store.keepList("other.std", bytesOf(50, 1), &created));
+    EXPECT_FALSE(created.empty());
+    EXPECT_EQ(namesIn(folder),
+              (std::set<std::string>{"sat-20240305-140709.std", "sat-20240305-140749.std",
+                                     "sat-20240305-140750.std", "other-20240305-140750.std"}));
+}
+
+// The age rule, on names written by hand: now is Tuesday 2024-03-05 14:07:09.
+TEST(BackupRetention, KeepsTheLastDayThenOneADayThenOneAWeekForAYear) {
+    TempDir dir;
+    FakeClock clock;
+    struct Case {
+        const char* name;
+        bool stays;
+    } cases[] = {
+        {"a-20240305-100000.std", true},   // 4 hours old
+        {"a-20240304-150000.std", true},   // 23 hours old: the last day keeps all
+        {"a-20240304-150000-2.std", true}, //
+        {"a-20240304-090000.std", true},   // 29 hours: the newest of 4 March past the last day
+        {"a-20240304-080000.std", false},  // the same day, older
+        {"a-20240301-235959.std", true},   // the newest of 1 March
+        {"a-20240301-000000.std", false},  //
+        {"a-20240204-140710.std", true},   // a second short of 30 days: still one a day
+        {"a-20240204-140708.std", true},   // a second past 30 days: the newest of the week from Monday 29 Jan
+        {"a-20240204-000000.std", false},  // the same week (a Sunday)
+        {"a-20240129-000000.std", false},  // the same week (its Monday)
+        {"a-20240128-230000.std", true},   // Sunday: the week before
+        {"a-20240122-000000.std", false},  // Monday of that week
+        {"a-20230307-000000.std", true},   // 364 days old
+        {"a-20230305-120000.std", false},  // 366 days old
+        {"b-20200101-000000.std", true},   // years old, but the newest of its name
+        {"b-20190101-000000.std", false},  //
+        {"receiver-20240201-000000-read.std", true},
+        {"receiver-20240101-000000-written.std", true}, // another week
+        {"receiver-20240201-120000-written.std", true},
+        {"receiver-20240201-110000-written.std", false},
+        {"notes.txt", true}, // not a backup: never touched
+    };
+    std::set<std::string> expected;
+    for (const Case& c : cases) {
+        test::writeAll(dir.file(c.name), bytesOf(10, 0));
+        if (c.stays)
+            expected.insert(c.name);
+    }
+    BackupStore store(dir.path().string(), clock.clock());
+    ASSERT_TRUE(store.prune());
+    EXPECT_EQ(namesIn(dir.path()), expected);
+}
+
+// Over the total, the name taking the most room gives up its oldest first,
+// never its newest, and the backup just made always stays.
+TEST(BackupRetention, CapsTheTotalFromTheNameThatTakesTheMostRoom) {
+    TempDir dir;
+    FakeClock clock;
+    const std::pair<const char*, std::size_t> files[] = {
+        {"b-20240305-100000.std", 900}, // the oldest of all, but b takes less room
+        {"b-20240305-110000.std", 900},  {"a-20240305-120000.std", 1000}, {"a-20240305-120500.std", 1000},
+        {"a-20240305-121000.std", 1000}, {"c-20240305-130000.std", 1500},
+    };
+    for (const auto& [name, size] : files)
+        test::writeAll(dir.file(name), bytesOf(size, 1));
+    BackupStore store(dir.path().string(), clock.clock(), BackupLimits{4300});
+    ASSERT_TRUE(store.prune());
+    // 6300: a (3000 against b's 1800) gives its two oldest, and 4300 fits;
+    // b keeps both, though its first is the oldest of all.
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a-20240305-121000.std", "b-20240305-100000.std",
+                                                          "b-20240305-110000.std", "c-20240305-130000.std"}));
+
+    // A cap below every name's newest removes nothing more, and a backup
+    // larger than the whole cap stays.
+    store.setLimits(BackupLimits{100});
+    std::string created;
+    ASSERT_TRUE(store.keepList("d.std", bytesOf(4000, 5), &created));
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a-20240305-121000.std", "b-20240305-110000.std",
+                                                          "c-20240305-130000.std", "d-20240305-140709.std"}))
+        << "b's older backup goes, the newest of every name and the new one stay";
+    EXPECT_EQ(test::readAll(created).size(), 4000u);
+}
+
+// Temporaries a killed program left: a backup sweeps those over a day old.
+TEST(BackupStore, SweepsDayOldTemporariesWhenItWrites) {
     TempDir dir;
     FakeClock clock;
     BackupStore store(dir.path().string(), clock.clock());
-    // 32 of "a" a second apart (the 31st and 32nd share second 39, the
-    // second with -2), beside receiver reads and writes, which count apart.
-    for (int i = 0; i < 32; ++i) {
-        ASSERT_TRUE(store.keepList("a.std", bytesOf(1, 1)));
-        if (i < 2) {
-            ASSERT_TRUE(store.keepReceiverList(bytesOf(1, 2), false));
-            ASSERT_TRUE(store.keepReceiverList(bytesOf(1, 2), true));
-        }
-        if (i != 30)
-            clock.advance(1);
-    }
-    const std::set<std::string> names = namesIn(dir.path());
-    std::size_t ofA = 0;
-    for (const auto& n : names)
-        ofA += n.starts_with("a-");
-    EXPECT_EQ(ofA, 30u);
-    // The two oldest went: 14:07:09 and 14:07:10.
-    EXPECT_FALSE(names.contains("a-20240305-140709.std"));
-    EXPECT_FALSE(names.contains("a-20240305-140710.std"));
-    EXPECT_TRUE(names.contains("a-20240305-140711.std"));
-    EXPECT_TRUE(names.contains("a-20240305-140739.std"));
-    EXPECT_TRUE(names.contains("a-20240305-140739-2.std"));
-    EXPECT_EQ(names.size(), 34u) << "two reads and two writes from the receiver stay";
-
-    // A lower limit applies on the next prune, oldest first.
-    store.setLimits({3, BackupLimits{}.totalBytes});
-    ASSERT_TRUE(store.prune());
-    EXPECT_EQ(namesIn(dir.path()),
-              (std::set<std::string>{
-                  "a-20240305-140738.std", "a-20240305-140739.std", "a-20240305-140739-2.std",
-                  "receiver-20240305-140710-read.std", "receiver-20240305-140709-read.std",
-                  "receiver-20240305-140710-written.std", "receiver-20240305-140709-written.std"}));
+    const std::string dayOld = dir.file(".backup.tmp-aB3xY9");
+    const std::string twoHours = dir.file(".backup.tmp-Qr7Zk2");
+    test::writeAll(dayOld, bytesOf(5, 1));
+    test::writeAll(twoHours, bytesOf(5, 1));
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(dayOld, now - std::chrono::hours(25));
+    fs::last_write_time(twoHours, now - std::chrono::hours(2));
+    ASSERT_TRUE(store.keepList("a.std", bytesOf(5, 2)));
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{".backup.tmp-Qr7Zk2", "a-20240305-140709.std"}));
 }
 
-TEST(BackupRetention, CapsTheTotalSizeOldestFirst) {
+// The folder itself is flushed after the backup's name is linked into it, so
+// that the name survives a power cut.
+TEST(BackupStore, FlushesTheFolderAfterLinkingTheName) {
     TempDir dir;
     FakeClock clock;
-    BackupStore store(dir.path().string(), clock.clock(), BackupLimits{30, 3000});
-    ASSERT_TRUE(store.keepList("a.std", bytesOf(1000, 1)));
-    clock.advance(1);
-    ASSERT_TRUE(store.keepReceiverList(bytesOf(1000, 2), true));
-    clock.advance(1);
-    ASSERT_TRUE(store.keepList("b.std", bytesOf(1000, 3)));
-    EXPECT_EQ(namesIn(dir.path()).size(), 3u) << "exactly at the cap: all stay";
-
-    clock.advance(1);
-    ASSERT_TRUE(store.keepList("c.std", bytesOf(1, 4)));
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"receiver-20240305-140710-written.std",
-                                                          "b-20240305-140711.std", "c-20240305-140712.std"}));
-
-    // A backup larger than the whole cap is the one that stays.
-    clock.advance(1);
-    std::string created;
-    ASSERT_TRUE(store.keepList("d.std", bytesOf(4000, 5), &created));
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"d-20240305-140713.std"}));
-    EXPECT_EQ(test::readAll(created).size(), 4000u);
+    const std::string folder = fs::canonical(dir.path()).string();
+    BackupStore store(folder, clock.clock());
+    test::SyscallLog log;
+    ASSERT_TRUE(store.keepList("a.std", bytesOf(5, 2)));
+    const std::vector<std::string> events = log.take();
+    const std::string linked = "link " + folder + "/a-20240305-140709.std";
+    const auto at = std::find(events.begin(), events.end(), linked);
+    ASSERT_NE(at, events.end()) << ::testing::PrintToString(events);
+    EXPECT_NE(std::find(at, events.end(), "fsync " + folder), events.end())
+        << ::testing::PrintToString(events);
 }
 
 TEST(BackupStore, ReportsAFolderThatCannotBeMade) {

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> listBytes(std::uint8_t seed, std::size_t n = 4000) {
 class ChildEditor {
   public:
     ChildEditor(const std::string& folder, const std::vector<std::vector<std::uint8_t>>& lists,
-                const FileIdentity& identity, int page, bool waitForKill) {
+                const FileIdentity& identity, int page, bool waitForKill, std::time_t written = kWritten) {
         int ready[2];
         if (::pipe(ready) != 0)
             std::abort();
@@ -49,7 +49,7 @@ class ChildEditor {
             bool ok = false;
             std::unique_ptr<RecoveryStore> store;
             try { // nothing may unwind into the test runner's copy in this process
-                ok = RecoveryStore::open(folder, store, [] { return kWritten; }).isOk();
+                ok = RecoveryStore::open(folder, store, [written] { return written; }).isOk();
                 for (const auto& list : lists)
                     ok = ok && store->write(list, identity, page).isOk();
             } catch (...) {
@@ -111,6 +111,25 @@ TEST(Recovery, AKilledEditorsListComesBackWhole) {
     EXPECT_TRUE(namesIn(folder).empty());
     ASSERT_TRUE(findOrphanedRecoveries(folder, found));
     EXPECT_TRUE(found.empty());
+}
+
+// Several editors died: their lists are offered oldest first, whatever the
+// order of their keys or of the folder.
+TEST(Recovery, OrphansAreOfferedOldestFirst) {
+    TempDir dir;
+    const std::string folder = dir.path().string();
+    const std::time_t times[] = {kWritten + 20, kWritten, kWritten + 10};
+    for (int i = 0; i < 3; ++i) {
+        ChildEditor child(folder, {listBytes(static_cast<std::uint8_t>(10 + i))},
+                          FileIdentity{"/l.std", "/l.std", true}, 0, false, times[i]);
+        ASSERT_TRUE(child.ready());
+    }
+    std::vector<std::unique_ptr<OrphanedRecovery>> found;
+    ASSERT_TRUE(findOrphanedRecoveries(folder, found));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->data().bytes, listBytes(11));
+    EXPECT_EQ(found[1]->data().bytes, listBytes(12));
+    EXPECT_EQ(found[2]->data().bytes, listBytes(10));
 }
 
 TEST(Recovery, TwoEditorsNeverTakeEachOthersRecovery) {
