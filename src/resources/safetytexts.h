@@ -8,6 +8,21 @@ namespace tovanel::res {
 // A save could not keep the old file first; "%1" is the reason. No is the default.
 inline constexpr MessageText kAskSaveWithoutBackup{
     TOVANEL_TR("Message", "Yedek alınamadı: %1 Yine de kaydedilsin mi?"), kCaptionQuestion, I::Warning};
+// A save would replace a file that changed since this editor read or wrote
+// it, or one it never read or wrote; "%1" is that file. The answers are the
+// four choices below, Cancel the default.
+inline constexpr MessageText kAskFileChanged{
+    TOVANEL_TR("Message", "Dosya siz açtıktan sonra değişti: %1\n\nDiskteki dosyanın üzerine yazılsın mı?"),
+    kCaptionWarning, I::Warning};
+inline constexpr char kChoiceOverwrite[] = TOVANEL_TR("Dialog", "Üzerine yaz");
+inline constexpr char kChoiceSaveAs[] = TOVANEL_TR("Dialog", "Farklı kaydet…");
+inline constexpr char kChoiceCompare[] = TOVANEL_TR("Dialog", "Karşılaştır");
+inline constexpr char kChoiceCancel[] = TOVANEL_TR("Dialog", "İptal");
+// The editor got the focus back and its file had changed meanwhile; "%1" is the file.
+inline constexpr char kStatusFileChanged[] = TOVANEL_TR("Status", "Dosya siz açtıktan sonra değişti: %1");
+inline constexpr MessageText kAskReloadChanged{
+    TOVANEL_TR("Message", "Dosya siz açtıktan sonra değişti: %1\n\nDiskteki hâli yeniden yüklensin mi?"),
+    kCaptionQuestion, I::Question};
 // "%1" is the date and time the recovery was written.
 inline constexpr MessageText kAskRestoreRecovery{
     TOVANEL_TR("Message", "Kaydedilmemiş değişiklikler bulundu (%1). Geri yüklensin mi?"), kCaptionQuestion,

@@ -17,14 +17,15 @@ class FakePrompter final : public Prompter {
         std::string caption;
         PromptIcon icon;
         bool question;
-        bool defaultNo = false; // a question whose default button is No
+        bool defaultNo = false;           // a question whose default button is No
+        std::vector<std::string> buttons; // of a many-button question
     };
 
     void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
-        shown.push_back({std::string(text), std::string(caption), icon, false});
+        shown.push_back({std::string(text), std::string(caption), icon, false, false, {}});
     }
     bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override {
-        shown.push_back({std::string(text), std::string(caption), icon, true});
+        shown.push_back({std::string(text), std::string(caption), icon, true, false, {}});
         if (answers.empty())
             return false;
         const bool a = answers.front();
@@ -41,11 +42,23 @@ class FakePrompter final : public Prompter {
     // Three-way questions answer from their own script; No once it is used
     // up, as the Yes/No questions do.
     PromptAnswer askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) override {
-        shown.push_back({std::string(text), std::string(caption), icon, true});
+        shown.push_back({std::string(text), std::string(caption), icon, true, false, {}});
         if (choices.empty())
             return PromptAnswer::No;
         const PromptAnswer a = choices.front();
         choices.pop_front();
+        return a;
+    }
+
+    // Many-button questions answer from `picks`; the safe choice once it is used up.
+    std::size_t askChoice(std::string_view text, std::string_view caption, PromptIcon icon,
+                          std::span<const std::string_view> buttons, std::size_t safeChoice) override {
+        shown.push_back({std::string(text), std::string(caption), icon, true, false, {}});
+        shown.back().buttons.assign(buttons.begin(), buttons.end());
+        if (picks.empty())
+            return safeChoice;
+        const std::size_t a = picks.front();
+        picks.pop_front();
         return a;
     }
 
@@ -59,6 +72,7 @@ class FakePrompter final : public Prompter {
     std::vector<Shown> shown;
     std::deque<bool> answers;
     std::deque<PromptAnswer> choices;
+    std::deque<std::size_t> picks;
 };
 
 } // namespace tovanel::test

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -50,6 +51,13 @@ QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The question before a save replaces a file changed on disk, and its choices.
+std::string changedText(const QString& path) {
+    return ("Dosya siz açtıktan sonra değişti: " + path + "\n\nDiskteki dosyanın üzerine yazılsın mı?")
+        .toStdString();
+}
+constexpr std::size_t kOverwrite = 0, kSaveAs = 1, kCompare = 2;
 
 qint64 sizeOf(const QString& path) {
     return QFileInfo(path).exists() ? QFileInfo(path).size() : -1;
@@ -204,11 +212,9 @@ class TestFileCommands : public QObject {
             return f.readAll();
         }();
         e.chooser.saveAnswers = {dir() + "/other.std"};
-        e.prompter.answers = {false};
-        e.router.dispatch(res::kCmdFileSaveAs);
+        e.router.dispatch(res::kCmdFileSaveAs); // the default: Cancel
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
-        QCOMPARE(e.prompter.shown[0].text,
-                 (dir() + "/other[Normal].std already exists.\nDo you want to replace it?").toStdString());
+        QCOMPARE(e.prompter.shown[0].text, changedText(dir() + "/other[Normal].std"));
         QCOMPARE(e.view->documentFile().path, dir() + "/sat.std");
         {
             QFile f(dir() + "/other[Normal].std");
@@ -216,7 +222,7 @@ class TestFileCommands : public QObject {
             QVERIFY(f.readAll() == old);
         }
         e.chooser.saveAnswers = {dir() + "/other.std"};
-        e.prompter.answers = {true};
+        e.prompter.picks = {kOverwrite};
         e.router.dispatch(res::kCmdFileSaveAs);
         QCOMPARE(e.view->documentFile().path, dir() + "/other.std");
         {
@@ -238,8 +244,104 @@ class TestFileCommands : public QObject {
         e.router.dispatch(res::kCmdFileOpen);
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(e.prompter.shown[0].text, changedText(dir() + "/a[Normal].std"));
+        QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Beta"));
         QVERIFY(e.view->documentFile().named);
         QCOMPARE(e.view->documentFile().path, m_a);
+    }
+
+    // Another program (or another editor) wrote the list's file after this
+    // editor opened it: Ctrl+S asks first, with Cancel the default, and each
+    // way out does what it says; an unchanged file is saved without a word.
+    void saveAsksBeforeWritingOverAFileChangedSinceItWasOpened() {
+        const QString file = dir() + "/c[Normal].std";
+        QVERIFY(test::writeStd(*namedList("Alpha"), file));
+        Editor e(test::makeDoc());
+        e.chooser.openAnswers = {file};
+        e.router.dispatch(res::kCmdFileOpen);
+        e.router.dispatch(res::kCmdFileSave);
+        QVERIFY(e.prompter.shown.empty());
+
+        QVERIFY(test::writeStd(*namedList("Beta"), file)); // the other program
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(e.prompter.shown[0].text, changedText(file));
+        QCOMPARE(e.prompter.shown[0].buttons,
+                 (std::vector<std::string>{"Üzerine yaz", "Farklı kaydet…", "Karşılaştır", "İptal"}));
+        QCOMPARE(satelliteIn(file), std::string("Beta"));
+
+        // Compare: the two lists side by side, nothing written.
+        e.prompter.picks = {kCompare};
+        e.router.dispatch(res::kCmdFileSave);
+        auto* report = e.view->window()->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
+        QVERIFY(report);
+        const QString compared = report->toPlainText();
+        QVERIFY2(compared.contains("\nB: " + file + "\n") &&
+                     compared.contains(QStringLiteral("\n- Uydular 1. Alpha\n")) &&
+                     compared.contains(QStringLiteral("\n+ Uydular 1. Beta\n")),
+                 qPrintable(compared));
+        QCOMPARE(satelliteIn(file), std::string("Beta"));
+
+        // Save As: the list goes to another file, the changed one stays.
+        e.prompter.picks = {kSaveAs};
+        e.chooser.saveAnswers = {dir() + "/d.std"};
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(satelliteIn(dir() + "/d[Normal].std"), std::string("Alpha"));
+        QCOMPARE(satelliteIn(file), std::string("Beta"));
+        QCOMPARE(e.view->documentFile().path, dir() + "/d.std");
+
+        // Overwrite: what the other program wrote is replaced.
+        QVERIFY(test::writeStd(*namedList("Gamma"), dir() + "/d[Normal].std"));
+        e.prompter.shown.clear();
+        e.prompter.picks = {kOverwrite};
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(satelliteIn(dir() + "/d[Normal].std"), std::string("Alpha"));
+        // What it wrote is now the file's: the next save asks nothing.
+        e.prompter.shown.clear();
+        e.router.dispatch(res::kCmdFileSave);
+        QVERIFY(e.prompter.shown.empty());
+    }
+
+    // Back from another program that changed the file: an unmodified list is
+    // offered as the file holds it now, once per change; a modified one is
+    // never replaced.
+    void aFileChangedWhileAwayIsOfferedAgain() {
+        Editor e(test::makeDoc());
+        e.chooser.openAnswers = {m_a};
+        e.router.dispatch(res::kCmdFileOpen);
+        e.files().checkFileOnDisk();
+        QVERIFY(e.prompter.shown.empty());
+
+        QVERIFY(test::writeStd(*namedList("Beta"), m_a));
+        e.prompter.answers = {false};
+        e.files().checkFileOnDisk();
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QVERIFY(
+            e.prompter.shown[0].text.starts_with(("Dosya siz açtıktan sonra değişti: " + m_a).toStdString()));
+        QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
+        e.files().checkFileOnDisk(); // the same change: told once
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+
+        QVERIFY(test::writeStd(*namedList("Gamma"), m_a));
+        e.prompter.answers = {true};
+        e.files().checkFileOnDisk();
+        QCOMPARE(e.prompter.shown.size(), std::size_t(2));
+        QCOMPARE(firstSatellite(e), QStringLiteral("Gamma"));
+        QVERIFY(!e.view->isModified());
+
+        // A list with unsaved changes is never replaced unasked.
+        {
+            ui::EditScope edit(*e.view);
+            e.doc->satellite(0).setName("Mine");
+        }
+        QVERIFY(e.view->isModified());
+        QVERIFY(test::writeStd(*namedList("Delta"), m_a));
+        e.prompter.shown.clear();
+        e.files().checkFileOnDisk();
+        QVERIFY(e.prompter.shown.empty());
+        QVERIFY(e.view->isModified());
+        QCOMPARE(e.doc->satellite(0).name(), std::string_view("Mine"));
     }
 
     // Undoing an open gives the older list its own file back: Ctrl+S writes

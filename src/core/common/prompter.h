@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace tovanel {
@@ -27,6 +29,14 @@ class Prompter {
     // so that Enter does not take the risk. Elsewhere a Yes/No question.
     virtual bool askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) {
         return askYesNo(text, caption, icon);
+    }
+    // A question with the buttons named, left to right; the index of the
+    // one chosen. `safeChoice` is the default button and what Escape
+    // answers; where no choice can be offered it is the answer.
+    virtual std::size_t askChoice(std::string_view /*text*/, std::string_view /*caption*/,
+                                  PromptIcon /*icon*/, std::span<const std::string_view> /*buttons*/,
+                                  std::size_t safeChoice) {
+        return safeChoice;
     }
 };
 

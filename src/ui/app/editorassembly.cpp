@@ -45,6 +45,9 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
     m_transfers = std::make_unique<TransferCommands>(view, owner, progress, [&router] { router.updateUI(); });
     m_output = std::make_unique<ListOutputCommands>(view);
     m_backups = std::make_unique<BackupCommands>(view, owner, *m_output, *m_transfers);
+    // A save that met a file changed on disk shows the two lists compared.
+    QObject::connect(&owner, &ListOwner::compareRequested, m_output.get(),
+                     [output = m_output.get()](const QString& path) { output->compareWithFile(path); });
 
     registerPages(router);
     registerCommands(router);

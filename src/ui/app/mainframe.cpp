@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 #include "app/progressstatusbar.h"
 #include "app/splashwnd.h"
+#include "commands/filecommands.h"
 #include "commands/transfercommands.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
@@ -14,6 +15,7 @@
 #include "resources/strings.h"
 #include "view/tovanelview.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -241,6 +243,13 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // Back from another program: it may have changed the list's file. Once
+    // the activation is done, so that a question opens over a settled window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_editor)
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow() && !QApplication::activeModalWidget())
+                m_editor->fileCommands().checkFileOnDisk();
+        });
     if (event->type() == QEvent::LanguageChange && m_view)
         retranslate();
     if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState &&

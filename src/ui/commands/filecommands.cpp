@@ -10,6 +10,7 @@
 #include "platform/statusreport.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
 #include "view/tovanelview.h"
 
 #include <QAction>
@@ -170,6 +171,22 @@ bool FileCommands::openPath(const QString& path) {
     m_view.OnDatabaseReplaced(DocumentFile{path, true, path});
     reportOutcome(&m_view, uiText("Status", res::kStatusOpened).arg(QDir::toNativeSeparators(path)));
     return true;
+}
+
+void FileCommands::checkFileOnDisk() {
+    if (m_view.transferRunning())
+        return;
+    const QString changed = m_owner.fileChangedOnDisk();
+    if (changed.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(changed);
+    reportOutcome(&m_view, uiText("Status", res::kStatusFileChanged).arg(shown));
+    if (m_owner.isModified())
+        return;
+    const res::MessageText& q = res::kAskReloadChanged;
+    const QString text = QString::fromUtf8(q.text.data(), static_cast<qsizetype>(q.text.size())).arg(shown);
+    if (m_view.GetDocument().prompter().askYesNo(text.toStdString(), q.caption, q.icon))
+        openPath(changed);
 }
 
 void FileCommands::OnFileSave() {

@@ -54,6 +54,10 @@ class FileCommands final : public QObject {
     void OnOpenRecent(const QString& path);
     // The file named on the command line, once the view is initialised.
     void OpenAtStartup(const QString& path);
+    // The editor got the focus back: when its file changed on disk meanwhile
+    // the status bar says so, and an unmodified list is offered again as the
+    // file now holds it.
+    void checkFileOnDisk();
 
     RecentFileList& recentFiles() { return m_recent; }
     QMenu* fileMenu() const { return m_menu; }

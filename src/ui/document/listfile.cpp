@@ -39,17 +39,8 @@ std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompte
     return fresh;
 }
 
-std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path, const QString& confirmed) {
+std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path) {
     const QString tagged = fromNativePath(doc.ApplyModelTag(toNativePath(path)));
-    // The tag may point the writer at a file the user never agreed to replace.
-    if (QFileInfo::exists(tagged) && !sameFile(tagged, confirmed)) {
-        const QString text = QString::fromUtf8(res::kAskReplaceTaggedFile.text.data(),
-                                               static_cast<qsizetype>(res::kAskReplaceTaggedFile.text.size()))
-                                 .arg(QDir::toNativeSeparators(tagged));
-        if (!doc.prompter().askYesNo(text.toStdString(), res::kAskReplaceTaggedFile.caption,
-                                     res::kAskReplaceTaggedFile.icon))
-            return std::nullopt;
-    }
     // The file about to be replaced goes to the backups first. When that
     // fails the user decides; No (the default) leaves the file as it is.
     if (const Status kept = backupBeforeSave(tagged); !kept) {

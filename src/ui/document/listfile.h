@@ -18,11 +18,11 @@ namespace tovanel::ui {
 // and the list shown stays as it is. Nothing when refused.
 std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompter);
 
-// Writes `doc` under `path` with its model tag. `confirmed` is a file the
-// user already agreed to replace; another file the tag points at is asked
-// about first. The file about to be replaced goes to the backups before.
-// The name written (tag included), nothing when nothing was written.
-std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path, const QString& confirmed);
+// Writes `doc` under `path` with its model tag; whether the file there may be
+// replaced is the caller's to settle first. The file about to be replaced
+// goes to the backups before. The name written (tag included), nothing when
+// nothing was written.
+std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path);
 
 // A path as the file system's bytes, and back.
 std::string toNativePath(const QString& path);

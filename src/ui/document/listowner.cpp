@@ -5,8 +5,12 @@
 #include "platform/filechooser.h"
 #include "resources/commandids.h"
 #include "resources/messages.h"
+#include "resources/safetytexts.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <array>
 
 namespace tovanel::ui {
 
@@ -221,12 +225,76 @@ bool ListOwner::confirmDiscardChanges() {
     return false;
 }
 
+namespace {
+
+// One key for one file, however its path was written.
+QString fileKey(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+void ListOwner::stampFile(const QString& path) {
+    m_stamps[fileKey(path)] = safety::stampFile(toNativePath(path));
+    m_told.erase(fileKey(path));
+}
+
+QString ListOwner::fileChangedOnDisk() {
+    if (!m_file.named || m_file.lastFile.isEmpty())
+        return {};
+    const QString key = fileKey(m_file.lastFile);
+    const auto seen = m_stamps.find(key);
+    if (seen == m_stamps.end())
+        return {};
+    const safety::FileStamp now = safety::stampFile(toNativePath(m_file.lastFile));
+    if (now.sameContent(seen->second))
+        return {};
+    if (const auto told = m_told.find(key); told != m_told.end() && told->second.sameContent(now))
+        return {};
+    m_told[key] = now;
+    return m_file.lastFile;
+}
+
+ListOwner::Replace ListOwner::checkBeforeReplacing(const QString& target, const QString& confirmed) {
+    if (!QFileInfo::exists(target))
+        return Replace::Go;
+    const auto seen = m_stamps.find(fileKey(target));
+    if (seen == m_stamps.end()) {
+        // The Save As dialog asked about this very file already.
+        if (sameFile(target, confirmed))
+            return Replace::Go;
+    } else if (safety::stampFile(toNativePath(target)).sameContent(seen->second)) {
+        return Replace::Go;
+    }
+    const res::MessageText& q = res::kAskFileChanged;
+    const QString text = QString::fromUtf8(q.text.data(), static_cast<qsizetype>(q.text.size()))
+                             .arg(QDir::toNativeSeparators(target));
+    static constexpr std::array<std::string_view, 4> kChoices = {res::kChoiceOverwrite, res::kChoiceSaveAs,
+                                                                 res::kChoiceCompare, res::kChoiceCancel};
+    switch (m_doc.prompter().askChoice(text.toStdString(), q.caption, q.icon, kChoices, 3)) {
+    case 0:
+        return Replace::Go;
+    case 1:
+        return Replace::SaveAs;
+    case 2:
+        return Replace::Compare;
+    default:
+        return Replace::Cancel;
+    }
+}
+
 bool ListOwner::readFile(const QString& path) {
+    // Taken before the read: a change that lands during it counts as a change.
+    const safety::FileStamp held = safety::stampFile(toNativePath(path));
     const std::unique_ptr<CTovanelDoc> fresh = readListFile(path, m_doc.prompter());
     if (!fresh)
         return false;
     m_doc.CopyDatabaseFrom(*fresh);
     m_doc.ClearClipboard();
+    m_stamps[fileKey(path)] = held;
+    m_told.erase(fileKey(path));
     return true;
 }
 
@@ -234,9 +302,10 @@ bool ListOwner::save() {
     if (!m_doc.hasData() || m_readOnly)
         return false;
     endTyping();
-    // The file this list was opened from or last written to needs no question.
+    // The file this list was opened from or last written to needs no
+    // question, unless it changed on disk since.
     if (m_file.named)
-        return saveTo(m_file.path, m_file.lastFile);
+        return saveTo(m_file.path, QString());
     return saveAs();
 }
 
@@ -256,9 +325,22 @@ bool ListOwner::saveAs() {
 bool ListOwner::saveTo(const QString& path, const QString& confirmed) {
     if (m_readOnly)
         return false;
-    const std::optional<QString> written = writeListFile(m_doc, path, confirmed);
+    const QString target = fromNativePath(m_doc.ApplyModelTag(toNativePath(path)));
+    switch (checkBeforeReplacing(target, confirmed)) {
+    case Replace::Go:
+        break;
+    case Replace::SaveAs:
+        return saveAs();
+    case Replace::Compare:
+        emit compareRequested(target);
+        return false;
+    case Replace::Cancel:
+        return false;
+    }
+    const std::optional<QString> written = writeListFile(m_doc, path);
     if (!written)
         return false;
+    stampFile(*written);
     // The model tag may have changed the name: the pane shows the one written.
     savedTo(path, *written);
     emit saved(*written);

@@ -2,6 +2,7 @@
 
 #include "database/edithistory.h"
 #include "document/documentfile.h"
+#include "safety/filestamp.h"
 
 #include <QObject>
 #include <QString>
@@ -100,8 +101,14 @@ class ListOwner final : public QObject {
     // Save As: asks for a name (".std" added when none is given).
     bool saveAs();
     // Writes under `path`; `confirmed` is a file the user already agreed to
-    // replace. The list takes the new name only once it is written there.
+    // replace (in the Save As dialog). The list takes the new name only once
+    // it is written there.
     bool saveTo(const QString& path, const QString& confirmed);
+
+    // ---- Files changed by others ---------------------------------------------
+    // The file the list was last read from or written to, when it changed
+    // on disk since; empty otherwise. Each change is told once.
+    QString fileChangedOnDisk();
 
     // ---- From the view -----------------------------------------------------
     void editBegins(EditHistory::Key key);
@@ -143,8 +150,18 @@ class ListOwner final : public QObject {
     void stepped(bool undo);
     // The list was written; `written` is the name the model tag gave the file.
     void saved(const QString& written);
+    // A save found `path` changed on disk, and the user chose to compare it
+    // with the list.
+    void compareRequested(const QString& path);
 
   private:
+    enum class Replace { Go, SaveAs, Compare, Cancel };
+    // Before a save replaces `target`: a file this editor never read or
+    // wrote (and the Save As dialog did not name), or one that changed
+    // since, is the user's to decide about.
+    Replace checkBeforeReplacing(const QString& target, const QString& confirmed);
+    // What the file at `path` holds now, kept as what this editor last saw there.
+    void stampFile(const QString& path);
     // Records any change made outside a scope, so that the history and the
     // document agree before a step is undone or the state is saved.
     void recordStray();
@@ -170,6 +187,10 @@ class ListOwner final : public QObject {
     std::map<std::uint64_t, DocumentFile> m_fileOf;
     std::uint64_t m_lastList = 0;
     std::map<QString, OnDisk> m_onDisk;
+    // What each file held when this editor last read or wrote it, and the
+    // change of it last told after the focus came back.
+    std::map<QString, safety::FileStamp> m_stamps;
+    std::map<QString, safety::FileStamp> m_told;
     NameAsker m_askName;
     bool m_readOnly = false;
     EditHistory m_history;

@@ -7,8 +7,12 @@
 #include "resources/safetytexts.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <algorithm>
+#include <vector>
 
 namespace tovanel::ui {
 
@@ -51,6 +55,8 @@ constexpr std::string_view kMessageTemplates[] = {
     res::kReorderSummary.text,
     // The safety net's, with a reason, a date or a difference filled in.
     res::kAskSaveWithoutBackup.text,
+    res::kAskFileChanged.text,
+    res::kAskReloadChanged.text,
     res::kAskRestoreRecovery.text,
     res::kVerifyDifferent.text,
     res::kReceiverBackupFailed.text,
@@ -184,6 +190,30 @@ bool CQtPrompter::askYesNoDefaultNo(std::string_view text, std::string_view capt
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::size_t CQtPrompter::askChoice(std::string_view text, std::string_view caption, PromptIcon icon,
+                                   std::span<const std::string_view> buttons, std::size_t safeChoice) {
+    if (offUiThread()) {
+        std::size_t chosen = safeChoice;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&] { chosen = askChoice(text, caption, icon, buttons, safeChoice); },
+            Qt::BlockingQueuedConnection);
+        return chosen;
+    }
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
+                    QMessageBox::NoButton, m_parent);
+    std::vector<QPushButton*> added;
+    for (std::string_view label : buttons)
+        added.push_back(box.addButton(uiText("Dialog", label), QMessageBox::ActionRole));
+    if (safeChoice < added.size()) {
+        box.setDefaultButton(added[safeChoice]);
+        box.setEscapeButton(added[safeChoice]);
+    }
+    box.exec();
+    const auto it = std::find(added.begin(), added.end(), box.clickedButton());
+    return it == added.end() ? safeChoice : static_cast<std::size_t>(it - added.begin());
 }
 
 PromptAnswer CQtPrompter::askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) {

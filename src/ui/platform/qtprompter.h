@@ -44,6 +44,8 @@ class CQtPrompter final : public Prompter {
     bool askYesNo(std::string_view text, std::string_view caption, PromptIcon icon) override;
     PromptAnswer askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) override;
     bool askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) override;
+    std::size_t askChoice(std::string_view text, std::string_view caption, PromptIcon icon,
+                          std::span<const std::string_view> buttons, std::size_t safeChoice) override;
 
   private:
     QPointer<QWidget> m_parent;
