@@ -429,6 +429,22 @@ Table (F5)</translation>
         <source>Yazdıktan sonra doğrula</source>
         <translation>Verify after writing</translation>
     </message>
+    <message>
+        <source>Üzerine yaz</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Farklı kaydet…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Karşılaştır</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -1435,6 +1451,30 @@ The list read back from the receiver was kept as a backup: %2</translation>
         <source>Yedek okunamadı: %1</source>
         <translation>The backup could not be read: %1</translation>
     </message>
+    <message>
+        <source>Dosya siz açtıktan sonra değişti: %1
+
+Diskteki dosyanın üzerine yazılsın mı?</source>
+        <translation>The file changed since you opened it: %1
+
+Overwrite the file on disk?</translation>
+    </message>
+    <message>
+        <source>Dosya siz açtıktan sonra değişti: %1
+
+Diskteki hâli yeniden yüklensin mi?</source>
+        <translation>The file changed since you opened it: %1
+
+Load it again as it is on disk?</translation>
+    </message>
+    <message>
+        <source>Liste alıcıya yazıldı ve geri okunarak doğrulandı.
+
+Alıcıyı yeniden başlatın.</source>
+        <translation>The list was written to the receiver and verified by reading it back.
+
+Restart the receiver.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1611,6 +1651,10 @@ The list read back from the receiver was kept as a backup: %2</translation>
     <message>
         <source>Geri alınan değişiklik yinelendi</source>
         <translation>The undone change was redone</translation>
+    </message>
+    <message>
+        <source>Dosya siz açtıktan sonra değişti: %1</source>
+        <translation>The file changed since you opened it: %1</translation>
     </message>
 </context>
 <context>

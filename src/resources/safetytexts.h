@@ -34,7 +34,12 @@ inline constexpr MessageText kVerifyDifferent{
                "Alıcıdaki liste yazılan listeden farklı: %1.\n\nAlıcıdan okunan liste yedek olarak "
                "saklandı: %2"),
     kCaptionWarning, I::Warning};
-// The read-back after a write failed; the write itself was told already.
+// The write and the check after it both succeeded: the one message of a
+// checked write, in place of the receiver's own success.
+inline constexpr MessageText kWrittenAndVerified{
+    TOVANEL_TR("Message", "Liste alıcıya yazıldı ve geri okunarak doğrulandı.\n\nAlıcıyı yeniden başlatın."),
+    kAppTitle, I::Information};
+// The read-back after a write failed; the receiver's success was held back.
 inline constexpr MessageText kVerifyNotRead{
     TOVANEL_TR("Message", "Liste yazıldı, ancak doğrulamak için alıcıdan geri okunamadı."), kCaptionWarning,
     I::Warning};

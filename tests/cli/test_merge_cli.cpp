@@ -1,9 +1,7 @@
 // tovanel-cli merge and diff --only-missing on the merge guide's worked
 // example: the files written, the summary lines, dry runs and exit statuses.
-#include "clirun.h"
-#include "datafile/satellitefile.h"
-#include "fakeprompter.h"
 #include "handlists.h"
+#include "stdfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +16,6 @@ using namespace handlists;
 
 constexpr ServiceKind kTv = ServiceKind::Tv;
 constexpr ServiceKind kRadio = ServiceKind::Radio;
-
-void writeStd(const std::string& path, const CTovanelDoc& doc) {
-    const auto bytes = datafile::encodeSatelliteFile(doc);
-    writeBytes(path, bytes.data(), bytes.size());
-}
-
-std::unique_ptr<CTovanelDoc> readStd(const std::string& path) {
-    auto doc = makeDoc();
-    FakePrompter quiet;
-    doc->setPrompter(&quiet);
-    datafile::loadSatelliteFile(*doc, readBytes(path));
-    doc->setPrompter(nullptr);
-    return doc;
-}
 
 std::string names(const CTovanelDoc& doc, ServiceKind kind) {
     std::string out;

@@ -1,9 +1,7 @@
 // tovanel-cli reorder: the files it reads and writes, its summary lines and
 // its exit statuses.
-#include "clirun.h"
-#include "datafile/satellitefile.h"
-#include "fakeprompter.h"
 #include "imagebuilder.h"
+#include "stdfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -65,20 +63,6 @@ std::unique_ptr<CTovanelDoc> older() {
     doc->setServiceCount(kRadio, 2);
     layGroup(*doc, 0, "Mine", {{kTv, 3}, {kTv, 2}, {kRadio, 0}});
     doc->systemSettings().setFavoriteGroupCount(1);
-    return doc;
-}
-
-void writeStd(const std::string& path, const CTovanelDoc& doc) {
-    const auto bytes = datafile::encodeSatelliteFile(doc);
-    writeBytes(path, bytes.data(), bytes.size());
-}
-
-std::unique_ptr<CTovanelDoc> readStd(const std::string& path) {
-    auto doc = makeDoc();
-    FakePrompter quiet;
-    doc->setPrompter(&quiet);
-    datafile::loadSatelliteFile(*doc, readBytes(path));
-    doc->setPrompter(nullptr);
     return doc;
 }
 

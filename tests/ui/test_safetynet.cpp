@@ -228,7 +228,13 @@ class TestSafetyNet : public QObject {
         QVERIFY(filesIn(recoveryFolder(), QStringLiteral(".*\\.(std|json)")).isEmpty());
 
         // Ctrl+S writes the file it came from, keeping the old bytes first.
+        // This editor never read that file, so it asks first; Overwrite.
+        f.prompter.shown.clear();
+        f.prompter.picks = {0};
         f.run(res::kCmdFileSave);
+        QCOMPARE(f.prompter.shown.size(), std::size_t{1});
+        QVERIFY2(f.prompter.shown[0].text.starts_with("Dosya siz açtıktan sonra değişti: "),
+                 f.prompter.shown[0].text.c_str());
         QCOMPARE(test::fileBytes(list), test::fileBytes(shown));
         QVERIFY(!f.view().isModified());
         const QStringList kept = filesIn(backupsFolder());
@@ -379,9 +385,15 @@ class TestSafetyNet : public QObject {
         for (const auto& s : f.prompter.shown)
             if (s.text.find("Alıcı") != std::string::npos)
                 messages.push_back(s.text);
+        // The receiver's own success is never said alone before the check:
+        // one message says the write and the check, or the difference.
+        for (const auto& s : f.prompter.shown)
+            QVERIFY2(s.text != link::kDownloadSucceeded, s.text.c_str());
         if (!fault) {
             QCOMPARE(f.status(), QStringLiteral("Alıcıdaki liste doğrulandı"));
-            QVERIFY(messages.empty());
+            QCOMPARE(messages,
+                     (std::vector<std::string>{"Liste alıcıya yazıldı ve geri okunarak doğrulandı.\n\n"
+                                               "Alıcıyı yeniden başlatın."}));
             QVERIFY(readBack.isEmpty());
             return;
         }

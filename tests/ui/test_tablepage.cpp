@@ -1,9 +1,9 @@
 // The table page (F5): both tabs over the document's own tables, the header
 // sort, the filter row, edits in place, the shared actions on a selection,
 // undo back to the same rows, the copied text and the order applied.
+#include "app/editorassembly.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
-#include "app/editorassembly.h"
 #include "pages/servicetablemodel.h"
 #include "pages/tablepage.h"
 #include "platform/appsettings.h"
@@ -239,6 +239,25 @@ class TestTablePage : public QObject {
         QCOMPARE(t.tvNames()[2], std::string("Alfa"));
         QCOMPARE(t.view->viewPage(), kPageTable);
         QCOMPARE(t.selected(), (std::vector<int>{2}));
+    }
+
+    // A stored name longer than the cell takes (23 bytes) survives an edit
+    // that changes nothing: Enter on the untouched editor keeps every byte.
+    void anUntouchedLongNameIsKept() {
+        Table t;
+        const std::string longName = "Yirmi uc baytlik bir ad";
+        QCOMPARE(longName.size(), std::size_t{23});
+        t.doc->service(ServiceKind::Tv, 0).setName(longName);
+        t.view->OnDatabaseReplaced();
+        t.router.dispatch(res::kCmdPageTable);
+        t.click(0);
+        t.key(Qt::Key_Return);
+        auto* editor = t.table().findChild<QLineEdit*>(QStringLiteral("tableCellEditor"));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->text(), QString::fromStdString(longName));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(std::string(t.doc->service(ServiceKind::Tv, 0).name()), longName);
     }
 
     void numberCellRefusesOutOfRange() {

@@ -269,6 +269,9 @@ void TransferCommands::start(bool upload) {
     if (m_refresh)
         m_refresh();
     m_worker = std::thread([this, &l, upload] {
+        // With the check on, the receiver's success waits for the check: a
+        // user told to reboot first would never see a fault it finds.
+        l.m_holdSuccessMessage = m_verify;
         const bool ok = upload ? l.UploadCommand() : l.DownloadCommand();
         if (ok && m_verify) {
             // Read back at once over the same port with the same progress: the
@@ -327,6 +330,7 @@ void TransferCommands::reportVerify() {
     }
     if (m_verifyResult.equal()) {
         reportOutcome(&m_view, uiText("Status", res::kStatusVerified));
+        res::tell(prompter, res::kWrittenAndVerified);
         return;
     }
     // What the receiver holds is kept, so that it can be opened and compared.

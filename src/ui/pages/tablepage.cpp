@@ -612,8 +612,8 @@ void TablePage::nextDuplicate() {
     if (!m_view.GetDocument().hasData())
         return;
     const int currentPosition = m_model->positionOfRow(m_table->currentIndex().row());
-    const auto next =
-        m_actions.nextDuplicate(kind(), currentPosition >= 0 ? std::optional<int>(currentPosition) : std::nullopt);
+    const auto next = m_actions.nextDuplicate(
+        kind(), currentPosition >= 0 ? std::optional<int>(currentPosition) : std::nullopt);
     if (!next)
         return;
     if (m_model->rowOfPosition(*next) < 0) {
@@ -674,17 +674,21 @@ bool TablePage::storeCell(int position, int column, const QVariant& value) {
         break;
     }
     case kColName: {
+        // The text as typed against the text the editor opened with, before
+        // any cut: an untouched name longer than the cell takes stays whole,
+        // as the in-place editor leaves it.
+        const std::string seed = CServiceListBox::renameSeed([&] {
+            std::array<char, 30> stored{};
+            const std::string_view n = s->name();
+            std::copy_n(n.begin(), std::min(n.size(), stored.size() - 1), stored.begin());
+            return stored;
+        }());
+        if (value.toString() == fromReceiverName(seed))
+            return false;
         const std::optional<std::string> bytes = typedServiceName(value.toString(), kTableServiceNameBytes);
-        if (!bytes)
+        if (!bytes || *bytes == seed)
             return false;
         const std::string& name = *bytes;
-        if (name == CServiceListBox::renameSeed([&] {
-                std::array<char, 30> stored{};
-                const std::string_view n = s->name();
-                std::copy_n(n.begin(), std::min(n.size(), stored.size() - 1), stored.begin());
-                return stored;
-            }()))
-            return false;
         {
             EditScope scope(m_view);
             s->setName(name);
@@ -736,7 +740,8 @@ QString TablePage::clipboardText() const {
     // A tab or a line break inside a name would split the pasted row: it
     // becomes a space.
     const auto spaced = [](std::string& text) {
-        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     };
     for (listexport::GroupRow& g : rows.groups)
         spaced(g.name);
