@@ -85,11 +85,14 @@ class HostileReceiver : public ::testing::TestWithParam<FaultCase> {
         std::printf("%s: the document's transfer ended after %.2f s\n", c.name, secondsSince(start));
         run.check(result, prompter);
 
-        // Free for the next program (unless the line itself is gone).
+        // Free for the next program (unless the line itself is gone: the
+        // emulator may take it down between the look and the open, so only a
+        // line still there after a refused open is a fault).
         if (std::filesystem::exists(emu.device())) {
             CSerialPort next;
             next.setDevicePath(1, emu.device());
-            EXPECT_TRUE(next.Open(1, 57600));
+            const bool opened = next.Open(1, 57600);
+            EXPECT_TRUE(opened || !std::filesystem::exists(emu.device())) << emu.device();
         }
     }
 
