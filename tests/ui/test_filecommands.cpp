@@ -290,8 +290,15 @@ class TestFileCommands : public QObject {
         QCOMPARE(satelliteIn(file), std::string("Beta"));
         QCOMPARE(e.view->documentFile().path, dir() + "/d.std");
 
-        // Overwrite: what the other program wrote is replaced.
+        // Overwrite: what the other program wrote is replaced. Compared
+        // first: the list is named as the file pane names it.
         QVERIFY(test::writeStd(*namedList("Gamma"), dir() + "/d[Normal].std"));
+        e.prompter.picks = {kCompare};
+        e.router.dispatch(res::kCmdFileSave);
+        report = e.view->window()->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
+        QVERIFY(report);
+        QVERIFY2(report->toPlainText().startsWith("A: d[Normal].std\nB: " + dir() + "/d[Normal].std\n"),
+                 qPrintable(report->toPlainText()));
         e.prompter.shown.clear();
         e.prompter.picks = {kOverwrite};
         e.router.dispatch(res::kCmdFileSave);

@@ -202,7 +202,9 @@ QString ListOutputCommands::listTitle() const {
     const DocumentFile& file = m_view.documentFile();
     if (!file.named || file.path.isEmpty())
         return uiText("ListOutput", kUntitled);
-    return QFileInfo(file.path).fileName();
+    // The name the file pane shows: after a save the model tag's name
+    // (demo[Normal].std), not the name the list was opened under.
+    return QFileInfo(file.shownPath()).fileName();
 }
 
 std::optional<QString> ListOutputCommands::chooseExportPath(QWidget* parent) const {
