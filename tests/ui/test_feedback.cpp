@@ -111,6 +111,7 @@ class TestFeedback : public QObject {
         row("Ctrl+C", "Servis kopyalandı: TV 05");
         row("rename in place", "Servisin yeni adı: Yeni Ad");
         row("table rename in place", "Servisin yeni adı: Yeni Ad");
+        row("table favourites, two groups", "1 servis Haber grubuna eklendi; 1 servis Spor grubuna eklendi");
         row("delete transponder", "10700 MHz transponderi silindi");
         row("delete satellite", "Uydu silindi: Hotbird");
         row("remove favourite entries", "2 servis Haber grubundan çıkarıldı");
@@ -184,6 +185,18 @@ class TestFeedback : public QObject {
             editor->selectAll();
             QTest::keyClicks(editor, QStringLiteral("Yeni Ad"));
             QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+        } else if (command == QLatin1String("table favourites, two groups")) {
+            QVERIFY(router.dispatch(res::kCmdPageTable));
+            TablePage& page = w.editor().tablePage();
+            page.setGroupChecklist([](const auto&, const std::vector<int>&) {
+                return std::optional<std::vector<int>>(std::vector<int>{0, 1});
+            });
+            QTableView& table = page.table();
+            table.setCurrentIndex(table.model()->index(4, kColFavourites));
+            table.selectionModel()->select(table.model()->index(4, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QTest::keyClick(&table, Qt::Key_Return);
             QApplication::processEvents();
         } else if (command == QLatin1String("delete transponder")) {
             w.prompter.answers = {true, true};

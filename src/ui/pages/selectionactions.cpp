@@ -179,7 +179,7 @@ std::vector<std::pair<int, QString>> SelectionActions::groupsFor(ServiceKind kin
     return groups;
 }
 
-void SelectionActions::addToGroup(const ServiceSelection& selection, int group) const {
+void SelectionActions::addToGroup(const ServiceSelection& selection, int group, QStringList* said) const {
     CTovanelDoc& doc = m_view.GetDocument();
     if (selection.empty() || group < 0 ||
         selection.positions.back() >= static_cast<int>(usedServices(doc, selection.kind)))
@@ -205,10 +205,13 @@ void SelectionActions::addToGroup(const ServiceSelection& selection, int group) 
     }
     const QString name =
         fromReceiverName(std::as_const(doc).favoriteGroup(static_cast<std::size_t>(group)).name());
-    if (missing == 0)
-        reportOutcome(&m_view, uiText("Status", res::kStatusAlreadyInGroup).arg(name));
+    const QString text = missing == 0
+                             ? uiText("Status", res::kStatusAlreadyInGroup).arg(name)
+                             : uiText("Status", res::kStatusAddedToGroup).arg(added.value_or(0)).arg(name);
+    if (said)
+        said->push_back(text);
     else
-        reportOutcome(&m_view, uiText("Status", res::kStatusAddedToGroup).arg(added.value_or(0)).arg(name));
+        reportOutcome(&m_view, text);
     if (added && *added < missing)
         doc.prompter().message(res::withCount(res::kAddedToFullGroup, *added), res::kAddedToFullGroup.caption,
                                res::kAddedToFullGroup.icon);

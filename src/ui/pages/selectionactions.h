@@ -4,6 +4,7 @@
 #include "database/tovaneldoc.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -66,8 +67,10 @@ class SelectionActions final {
     int flagState(const ServiceSelection& selection, CTovanelDoc::ServiceFlag flag) const;
 
     // "Favori gruba ekle": appends the services the group lacks, in table
-    // order, up to 50 entries; says so when the group filled up first.
-    void addToGroup(const ServiceSelection& selection, int group) const;
+    // order, up to 50 entries; says so when the group filled up first. What
+    // it did goes to the status bar, or into `said` for a caller that adds
+    // to several groups and says them all at once.
+    void addToGroup(const ServiceSelection& selection, int group, QStringList* said = nullptr) const;
     // The groups that may take services of `kind` (those of that kind and the
     // empty ones): (group, name).
     std::vector<std::pair<int, QString>> groupsFor(ServiceKind kind) const;

@@ -799,6 +799,8 @@ void TablePage::editFavourites() {
         return;
     CTovanelDoc& doc = m_view.GetDocument();
     const int current = m_model->positionOfRow(m_table->currentIndex().row());
+    // Every group the services went into is named, not only the last.
+    QStringList said;
     {
         EditScope scope(m_view);
         for (const auto& entry : groups) {
@@ -806,7 +808,7 @@ void TablePage::editFavourites() {
             const bool want = std::find(chosen->begin(), chosen->end(), g) != chosen->end();
             const bool had = std::find(checked.begin(), checked.end(), g) != checked.end();
             if (want && !had) {
-                m_actions.addToGroup(sel, g);
+                m_actions.addToGroup(sel, g, &said);
             } else if (!want && std::any_of(sel.positions.begin(), sel.positions.end(),
                                             [&](int p) { return m_model->inGroup(p, g); })) {
                 // The selected services leave the group.
@@ -823,6 +825,8 @@ void TablePage::editFavourites() {
         }
     }
     refresh(sel.positions, current);
+    if (!said.isEmpty())
+        reportOutcome(&m_view, said.join(QStringLiteral("; ")));
 }
 
 void TablePage::setColumnShown(int column, bool shown) {
