@@ -1656,6 +1656,10 @@ Restart the receiver.</translation>
         <source>Dosya siz açtıktan sonra değişti: %1</source>
         <translation>The file changed since you opened it: %1</translation>
     </message>
+    <message>
+        <source>Tablodaki sıra listeye uygulandı (%1 servis)</source>
+        <translation>The table's order applied to the list (%1 services)</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

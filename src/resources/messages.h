@@ -253,6 +253,8 @@ inline constexpr char kStatusSortedRadio[] = TOVANEL_TR("Status", "Radyo servisl
 inline constexpr char kStatusDeletedTv[] = TOVANEL_TR("Status", "TV servisi silindi: %1");
 inline constexpr char kStatusDeletedRadio[] = TOVANEL_TR("Status", "Radyo servisi silindi: %1");
 inline constexpr char kStatusDeletedMany[] = TOVANEL_TR("Status", "%1 servis silindi.");
+inline constexpr char kStatusOrderApplied[] =
+    TOVANEL_TR("Status", "Tablodaki sıra listeye uygulandı (%1 servis)");
 inline constexpr char kStatusReordered[] = TOVANEL_TR("Status", "Servisler referans listeye göre sıralandı.");
 // The orders of the four sorts, in sort-mode order, for the two texts above.
 inline constexpr const char* kSortOrderNames[] = {

@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -112,6 +114,7 @@ class TestFeedback : public QObject {
         row("rename in place", "Servisin yeni adı: Yeni Ad");
         row("table rename in place", "Servisin yeni adı: Yeni Ad");
         row("table favourites, two groups", "1 servis Haber grubuna eklendi; 1 servis Spor grubuna eklendi");
+        row("table apply order", "Tablodaki sıra listeye uygulandı (20 servis)");
         row("delete transponder", "10700 MHz transponderi silindi");
         row("delete satellite", "Uydu silindi: Hotbird");
         row("remove favourite entries", "2 servis Haber grubundan çıkarıldı");
@@ -198,6 +201,14 @@ class TestFeedback : public QObject {
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             QTest::keyClick(&table, Qt::Key_Return);
             QApplication::processEvents();
+        } else if (command == QLatin1String("table apply order")) {
+            QVERIFY(router.dispatch(res::kCmdPageTable));
+            TablePage& page = w.editor().tablePage();
+            QHeaderView* header = page.table().horizontalHeader();
+            const int x = header->sectionViewportPosition(kColName) + header->sectionSize(kColName) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+            QTest::mouseClick(&page.applyOrderButton(), Qt::LeftButton);
         } else if (command == QLatin1String("delete transponder")) {
             w.prompter.answers = {true, true};
             QVERIFY(router.dispatch(res::kCmdDeleteTransponder));

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -450,6 +452,99 @@ class TestTablePage : public QObject {
         QTest::mouseMove(viewport, t.cell(4, kColName));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, t.cell(4, kColName));
         QCOMPARE(t.tvNames(), (std::vector<std::string>(kTvNames.begin(), kTvNames.end())));
+    }
+
+    // A row not yet selected moves by a drag as the service list's does: it
+    // is selected alone and lands on the row let go, one undo step.
+    void aPressedRowMovesByADrag() {
+        Table t;
+        t.click(6); // something else selected before
+        QWidget* viewport = t.table().viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, t.cell(1, kColName));
+        QTest::mouseMove(viewport, t.cell(3, kColSatellite));
+        QTest::mouseMove(viewport, t.cell(5, kColName));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, t.cell(5, kColName));
+        QCOMPARE(t.tvNames(),
+                 (std::vector<std::string>{"Zeta", "Alfa", "ılık", "Işık", "cem", "çay TV", "İa", "Beta"}));
+        QCOMPARE(t.selected(), (std::vector<int>{5}));
+        QVERIFY(t.router.dispatch(res::kCmdEditUndo));
+        QCOMPARE(t.tvNames(), (std::vector<std::string>(kTvNames.begin(), kTvNames.end())));
+        // A press and release on one row selects it alone and moves nothing.
+        t.click(2);
+        t.click(4, kColName, Qt::ShiftModifier);
+        t.click(3);
+        QCOMPARE(t.selected(), (std::vector<int>{3}));
+        QCOMPARE(t.tvNames(), (std::vector<std::string>(kTvNames.begin(), kTvNames.end())));
+    }
+
+    // A click on a box of one of the selected rows sets the flag on all of
+    // them; the clicked cell becomes the current one, framed, and Space goes
+    // on with its column.
+    void boxClickActsOnTheSelectionAndSpaceKeepsItsColumn() {
+        Table t;
+        t.click(1);
+        t.click(2, kColName, Qt::ControlModifier);
+        t.click(5, kColName, Qt::ControlModifier);
+        const std::vector<int> sel = {1, 2, 5};
+        const QModelIndex box = t.model().index(2, kColLocked);
+        QStyleOptionViewItem option;
+        option.initFrom(t.table().viewport());
+        option.rect = t.table().visualRect(box);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect indicator =
+            t.table().style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &t.table());
+        QVERIFY(option.rect.contains(indicator.center()));
+        QTest::mouseClick(t.table().viewport(), Qt::LeftButton, {}, indicator.center());
+        for (std::size_t i = 0; i < t.doc->tvCount(); ++i)
+            QCOMPARE(t.doc->service(ServiceKind::Tv, i).locked(),
+                     std::find(sel.begin(), sel.end(), int(i)) != sel.end());
+        QCOMPARE(t.selected(), sel);
+        QCOMPARE(t.table().currentIndex().column(), int(kColLocked));
+
+        // The current cell is drawn apart from its neighbour in the row.
+        QVERIFY(t.table().hasFocus());
+        const QImage shown = t.table().viewport()->grab().toImage();
+        const QRect current = t.table().visualRect(t.table().currentIndex());
+        const QRect beside = t.table().visualRect(t.model().index(2, kColSkip));
+        const int y = current.center().y();
+        QVERIFY(shown.pixel(current.left() + 1, y) != shown.pixel(beside.left() + 1, y));
+
+        t.key(Qt::Key_Space);
+        for (std::size_t i = 0; i < t.doc->tvCount(); ++i)
+            QVERIFY(!t.doc->service(ServiceKind::Tv, i).locked());
+        QCOMPARE(t.selected(), sel);
+    }
+
+    // "Grupsuz" shows the services in no group; the No. header's second
+    // click turns the list order round.
+    void noGroupFilterAndTheNumberHeader() {
+        Table t;
+        QComboBox& groups = t.page().groupChooser();
+        groups.setCurrentIndex(groups.findText(QStringLiteral("Grupsuz")));
+        QVERIFY(groups.currentIndex() >= 0);
+        emit groups.activated(groups.currentIndex());
+        // Haber holds "çay TV" and "Işık".
+        QCOMPARE(t.shownNames(), (std::vector<std::string>{"Zeta", "Alfa", "ılık", "cem", "İa", "Beta"}));
+        groups.setCurrentIndex(0);
+        emit groups.activated(0);
+        t.clickHeader(kColPosition);
+        QCOMPARE(t.shownNames(), (std::vector<std::string>(kTvNames.begin(), kTvNames.end())));
+        t.clickHeader(kColPosition);
+        QCOMPARE(t.shownNames(), (std::vector<std::string>(kTvNames.rbegin(), kTvNames.rend())));
+    }
+
+    // The order applied from a sorted view keeps the same services selected,
+    // at their new places.
+    void applyOrderKeepsTheSelectedServices() {
+        Table t;
+        t.clickHeader(kColName); // Alfa, Beta, cem, ...
+        t.click(0);
+        t.click(2, kColName, Qt::ControlModifier);
+        QTest::mouseClick(&t.page().applyOrderButton(), Qt::LeftButton);
+        std::vector<std::string> chosen;
+        for (const int p : t.selected())
+            chosen.push_back(t.tvNames()[static_cast<std::size_t>(p)]);
+        QCOMPARE(chosen, (std::vector<std::string>{"Alfa", "cem"}));
     }
 
     // F7 walks the duplicates (same satellite, transponder and service id)

@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -115,17 +117,45 @@ class ServiceTableView final : public QTableView {
             m_page.editFavourites();
             return;
         }
+        // The press went to the drag above, not to Qt's table, which would
+        // then not know the cell: the double click opens the editor here.
+        if (event->button() == Qt::LeftButton && at.isValid() &&
+            !(model()->flags(at) & Qt::ItemIsUserCheckable)) {
+            event->accept();
+            m_dragRow = -1;
+            if (model()->flags(at) & Qt::ItemIsEditable) {
+                setCurrentIndex(at);
+                edit(at, DoubleClicked, event);
+            }
+            return;
+        }
         QTableView::mouseDoubleClickEvent(event);
     }
 
-    // A press on a selected row keeps the selection: it may start a drag of it.
+    // A press on a row may start a drag of it: a selected row keeps the
+    // selection (the drag moves them all), any other row is selected alone
+    // first, as the service list does. A press on a checkbox is a click.
     void mousePressEvent(QMouseEvent* event) override {
         const QModelIndex at = indexAt(event->position().toPoint());
         m_dragRow = -1;
         if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && at.isValid() &&
-            selectionModel()->isRowSelected(at.row(), {}) && selectionModel()->selectedRows().size() > 1 &&
-            !(model()->flags(at) & Qt::ItemIsUserCheckable)) {
+            state() != EditingState && !(model()->flags(at) & Qt::ItemIsUserCheckable)) {
+            if (!selectionModel()->isRowSelected(at.row(), {}) || selectionModel()->selectedRows().size() < 2)
+                selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+            setFocus(Qt::MouseFocusReason);
             m_dragRow = at.row();
+            event->accept();
+            return;
+        }
+        // A click on a box of a selected row sets the flag on the whole
+        // selection: the selection stays, the box's cell becomes current
+        // so that Space goes on with the same column.
+        if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && at.isValid() &&
+            (model()->flags(at) & Qt::ItemIsUserCheckable) && selectionModel()->isRowSelected(at.row(), {})) {
+            selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+            setFocus(Qt::MouseFocusReason);
+            m_boxPress = at;
             event->accept();
             return;
         }
@@ -141,6 +171,13 @@ class ServiceTableView final : public QTableView {
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
+        if (m_boxPress.isValid()) {
+            const QModelIndex pressed = std::exchange(m_boxPress, QPersistentModelIndex());
+            event->accept();
+            if (indexAt(event->position().toPoint()) == pressed)
+                m_page.toggleFlag(pressed.column());
+            return;
+        }
         if (m_dragRow >= 0) {
             const int from = std::exchange(m_dragRow, -1);
             const QModelIndex at = indexAt(event->position().toPoint());
@@ -160,6 +197,7 @@ class ServiceTableView final : public QTableView {
   private:
     TablePage& m_page;
     int m_dragRow = -1;
+    QPersistentModelIndex m_boxPress;
 };
 
 // The editors of the name and number cells: the rename's byte and character
@@ -168,6 +206,24 @@ class TableCellDelegate final : public QStyledItemDelegate {
   public:
     TableCellDelegate(Prompter& prompter, QObject* parent)
         : QStyledItemDelegate(parent), m_prompter(prompter) {}
+
+    // The current cell is framed whether it came by mouse or keyboard (the
+    // style frames it after keyboard use only): Space and Enter act on it.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain(option);
+        const bool current = option.state & QStyle::State_HasFocus;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (!current)
+            return;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
@@ -541,6 +597,7 @@ void TablePage::applyOrder() {
     m_model->setSort(-1, false);
     m_table->horizontalHeader()->setSortIndicatorShown(false);
     refresh(after, current >= 0 ? newPosition[static_cast<std::size_t>(current)] : -1);
+    reportOutcome(&m_view, uiText("Status", res::kStatusOrderApplied).arg(order.size()));
 }
 
 QString TablePage::statusText() const {
