@@ -1658,7 +1658,27 @@ Restart the receiver.</translation>
     </message>
     <message>
         <source>Tablodaki sıra listeye uygulandı (%1 servis)</source>
-        <translation>The table's order applied to the list (%1 services)</translation>
+        <translation>The table&apos;s order applied to the list (%1 services)</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+    <message>
+        <source>Cihazdan okunmadı: açık liste olduğu gibi kaldı</source>
+        <translation>Not read from the receiver: the open list stays as it was</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş değişiklikler geri yüklendi</source>
+        <translation>Unsaved changes restored</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş değişiklikler yedeklere kondu: %1</source>
+        <translation>Unsaved changes kept in the backups: %1</translation>
+    </message>
+    <message>
+        <source>Kaydedilmedi: %1 olduğu gibi kaldı</source>
+        <translation>Not saved: %1 left as it was</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,11 @@ inline constexpr char kTipModify[] = TOVANEL_TR("Tooltip", "Değerleri düzenlem
 // ---- What the status bar says after a command ------------------------------------
 // Shown for kStatusMillis in the message pane; "%1" and "%2" are filled in.
 inline constexpr int kStatusMillis = 5000;
+// A file could not be read (the message said why); "%1" is the file.
+inline constexpr char kStatusOpenFailed[] = TOVANEL_TR("Status", "Açılamadı: %1");
+// Ctrl+U's question before replacing the open list was answered No.
+inline constexpr char kStatusReadDeclined[] =
+    TOVANEL_TR("Status", "Cihazdan okunmadı: açık liste olduğu gibi kaldı");
 inline constexpr char kStatusSaved[] = TOVANEL_TR("Status", "Kaydedildi: %1");
 inline constexpr char kStatusOpened[] = TOVANEL_TR("Status", "Açıldı: %1");
 inline constexpr char kStatusRead[] = TOVANEL_TR("Status", "Cihazdan %1 TV ve %2 radyo servisi okundu.");

@@ -27,6 +27,13 @@ inline constexpr MessageText kAskReloadChanged{
 inline constexpr MessageText kAskRestoreRecovery{
     TOVANEL_TR("Message", "Kaydedilmemiş değişiklikler bulundu (%1). Geri yüklensin mi?"), kCaptionQuestion,
     I::Question};
+inline constexpr char kStatusRecoveryRestored[] =
+    TOVANEL_TR("Status", "Kaydedilmemiş değişiklikler geri yüklendi");
+// A declined recovery went into the backups; "%1" is the backup's file name.
+inline constexpr char kStatusRecoveryKept[] =
+    TOVANEL_TR("Status", "Kaydedilmemiş değişiklikler yedeklere kondu: %1");
+// The question before replacing a changed file was answered Cancel; "%1" is the file.
+inline constexpr char kStatusSaveCancelled[] = TOVANEL_TR("Status", "Kaydedilmedi: %1 olduğu gibi kaldı");
 // The list read back after a write differs; "%1" is the first difference,
 // "%2" the backup that keeps what the receiver holds.
 inline constexpr MessageText kVerifyDifferent{

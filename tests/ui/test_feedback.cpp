@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -115,6 +117,9 @@ class TestFeedback : public QObject {
         row("table rename in place", "Servisin yeni adı: Yeni Ad");
         row("table favourites, two groups", "1 servis Haber grubuna eklendi; 1 servis Spor grubuna eklendi");
         row("table apply order", "Tablodaki sıra listeye uygulandı (20 servis)");
+        row("open a broken file", "Açılamadı: %FILE");
+        row("save over a changed file, cancelled", "Kaydedilmedi: %FILE olduğu gibi kaldı");
+        row("receiver read declined", "Cihazdan okunmadı: açık liste olduğu gibi kaldı");
         row("delete transponder", "10700 MHz transponderi silindi");
         row("delete satellite", "Uydu silindi: Hotbird");
         row("remove favourite entries", "2 servis Haber grubundan çıkarıldı");
@@ -201,6 +206,33 @@ class TestFeedback : public QObject {
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             QTest::keyClick(&table, Qt::Key_Return);
             QApplication::processEvents();
+        } else if (command == QLatin1String("open a broken file")) {
+            const QString path = QString::fromStdString(m_dir.file("bozuk.std"));
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("not a list");
+            broken.close();
+            w.chooser.openAnswers = {path};
+            QVERIFY(router.dispatch(res::kCmdFileOpen));
+            QVERIFY(!w.prompter.shown.empty()); // the reason, in a message
+            expected.replace(QLatin1String("%FILE"), QDir::toNativeSeparators(path));
+        } else if (command.startsWith(QLatin1String("save over a changed file"))) {
+            w.chooser.saveAnswers = {QString::fromStdString(m_dir.file("kaydedilen.std"))};
+            QVERIFY(router.dispatch(res::kCmdFileSaveAs));
+            const QString written = w.view().documentFile().lastFile;
+            QFile other(written);
+            QVERIFY(other.open(QIODevice::Append));
+            other.write("x"); // another program's change
+            other.close();
+            w.selectServices(3, 3);
+            QTest::keyClick(&w.list(), Qt::Key_End, Qt::AltModifier);
+            w.settle();
+            w.prompter.picks = {3}; // Cancel
+            QVERIFY(router.dispatch(res::kCmdFileSave));
+            expected.replace(QLatin1String("%FILE"), QDir::toNativeSeparators(written));
+        } else if (command == QLatin1String("receiver read declined")) {
+            w.prompter.answers = {false};
+            QVERIFY(router.dispatch(res::kCmdUploadInfo));
         } else if (command == QLatin1String("table apply order")) {
             QVERIFY(router.dispatch(res::kCmdPageTable));
             TablePage& page = w.editor().tablePage();

@@ -214,6 +214,7 @@ class TestSafetyNet : public QObject {
         f.prompter.answers = {true};
         QVERIFY(offerRecoveries(f.view(), f.prompter, recoveryFolder()));
         QCOMPARE(f.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(f.status(), QStringLiteral("Kaydedilmemiş değişiklikler geri yüklendi"));
         const QRegularExpression asked(QStringLiteral(
             R"(^Kaydedilmemiş değişiklikler bulundu \(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\)\. Geri yüklensin mi\?$)"));
         QVERIFY2(asked.match(QString::fromStdString(f.prompter.shown[0].text)).hasMatch(),
@@ -265,6 +266,8 @@ class TestSafetyNet : public QObject {
                                                               QStringLiteral(R"(-\d{8}-\d{6}\.std)"));
         QCOMPARE(kept.size(), 1);
         QCOMPARE(test::fileBytes(kept[0]), test::fileBytes(shown));
+        QCOMPARE(f.status(), QStringLiteral("Kaydedilmemiş değişiklikler yedeklere kondu: ") +
+                                 QFileInfo(kept[0]).fileName());
         Frame again;
         QVERIFY(!offerRecoveries(again.view(), again.prompter, recoveryFolder()));
         QVERIFY(again.prompter.shown.empty());

@@ -247,8 +247,11 @@ Status OrphanedRecovery::remove() {
 }
 
 Status OrphanedRecovery::moveToBackups(BackupStore& backups, std::string* created) {
-    const std::string stem = m_data.identity.named && !m_data.identity.path.empty() ? m_data.identity.path
-                                                                                    : std::string("unsaved");
+    // Named as the file pane named the list: the file last read or written,
+    // whose saves the backups already hold under that name.
+    const FileIdentity& id = m_data.identity;
+    const std::string& shown = id.lastFile.empty() ? id.path : id.lastFile;
+    const std::string stem = id.named && !shown.empty() ? shown : std::string("unsaved");
     if (Status kept = backups.keepList(stem, m_data.bytes, created); !kept)
         return kept;
     return remove();

@@ -85,8 +85,9 @@ class OrphanedRecovery final {
 
     // Restored: its files go.
     Status remove();
-    // Declined: the list is kept as a backup (named after its file, or
-    // "unsaved" for a list without a name), then its files go. When the
+    // Declined: the list is kept as a backup (named after the file it was
+    // last read from or written to, or "unsaved" for a list without a
+    // name), then its files go. When the
     // backup fails the recovery stays where it is.
     Status moveToBackups(BackupStore& backups, std::string* created = nullptr);
 

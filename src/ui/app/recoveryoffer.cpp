@@ -4,12 +4,15 @@
 #include "datafile/satellitefile.h"
 #include "document/documentfile.h"
 #include "document/safetynet.h"
+#include "platform/language.h"
+#include "platform/statusreport.h"
 #include "resources/safetytexts.h"
 #include "safety/recoverystore.h"
 #include "view/tovanelview.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <memory>
@@ -59,12 +62,18 @@ bool offerRecoveries(CTovanelView& view, Prompter& prompter, const QString& reco
                 continue; // the reader said why; the recovery stays for another try
             if (Status s = r->remove(); !s)
                 std::fprintf(stderr, "tovanel: recovery: %s\n", s.message().c_str());
+            reportOutcome(&view, uiText("Status", res::kStatusRecoveryRestored));
             return true;
         }
         safety::BackupStore backups = backupStore();
-        if (Status s = r->moveToBackups(backups); !s) {
+        std::string created;
+        if (Status s = r->moveToBackups(backups, &created); !s) {
             const res::MessageText& m = res::kRecoveryNotMoved;
             prompter.message(messageText(m).arg(reasonText(s)).toStdString(), m.caption, m.icon);
+        } else if (!created.empty()) {
+            reportOutcome(
+                &view, uiText("Status", res::kStatusRecoveryKept)
+                           .arg(QFileInfo(QFile::decodeName(QByteArray::fromStdString(created))).fileName()));
         }
     }
     return false;

@@ -74,6 +74,10 @@ FileCommands::FileCommands(CTovanelView& view, ListOwner& owner) : m_view(view),
     // Whoever made the owner save (Save, Save As, "Save changes?"), the
     // recent files and the status bar show it.
     connect(&m_owner, &ListOwner::saved, this, &FileCommands::showSaved);
+    connect(&m_owner, &ListOwner::saveCancelled, this, [this](const QString& target) {
+        reportOutcome(&m_view,
+                      uiText("Status", res::kStatusSaveCancelled).arg(QDir::toNativeSeparators(target)));
+    });
 }
 
 FileCommands::~FileCommands() = default;
@@ -163,8 +167,10 @@ void FileCommands::OpenAtStartup(const QString& path) {
 }
 
 bool FileCommands::openPath(const QString& path) {
-    if (!m_owner.readFile(path))
+    if (!m_owner.readFile(path)) {
+        reportOutcome(&m_view, uiText("Status", res::kStatusOpenFailed).arg(QDir::toNativeSeparators(path)));
         return false;
+    }
     m_recent.add(path);
     m_recent.save();
     rebuildRecentMenu();

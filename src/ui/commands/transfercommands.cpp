@@ -219,8 +219,10 @@ void TransferCommands::OnUploadInfo() {
         return;
     CTovanelDoc& doc = m_view.GetDocument();
     // The open list is replaced only when the read succeeds.
-    if (doc.hasData() && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
+    if (doc.hasData() && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo)) {
+        reportOutcome(&m_view, uiText("Status", res::kStatusReadDeclined));
         return;
+    }
     start(true);
 }
 

@@ -335,6 +335,7 @@ bool ListOwner::saveTo(const QString& path, const QString& confirmed) {
         emit compareRequested(target);
         return false;
     case Replace::Cancel:
+        emit saveCancelled(target);
         return false;
     }
     const std::optional<QString> written = writeListFile(m_doc, path);

@@ -150,6 +150,8 @@ class ListOwner final : public QObject {
     void stepped(bool undo);
     // The list was written; `written` is the name the model tag gave the file.
     void saved(const QString& written);
+    // The question before replacing `target` was answered Cancel.
+    void saveCancelled(const QString& target);
     // A save found `path` changed on disk, and the user chose to compare it
     // with the list.
     void compareRequested(const QString& path);

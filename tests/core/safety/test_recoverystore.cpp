@@ -233,10 +233,16 @@ TEST(Recovery, ADeclinedRecoveryMovesIntoTheBackups) {
         std::string backup;
     } cases[] = {
         {{"/lists/home[Normal].std", "/lists/home[Normal].std", true}, "home[Normal]-20240102-030405.std"},
+        // Opened as home.std, saved since under the model's tag: beside the
+        // first, in the same second.
+        {{"/lists/home.std", "/lists/home[Normal].std", true}, "home[Normal]-20240102-030405-2.std"},
         {{"", "/lists/home.std", false}, "unsaved-20240102-030405.std"},
     };
+    int seed = 9;
     for (const Case& c : cases) {
-        ChildEditor child(folder, {listBytes(9)}, c.identity, 1, false);
+        // Each list its own bytes: an identical newest backup would be kept once.
+        ++seed;
+        ChildEditor child(folder, {listBytes(seed)}, c.identity, 1, false);
         ASSERT_TRUE(child.ready());
         child.kill();
         std::vector<std::unique_ptr<OrphanedRecovery>> found;
@@ -245,7 +251,7 @@ TEST(Recovery, ADeclinedRecoveryMovesIntoTheBackups) {
         std::string created;
         ASSERT_TRUE(found[0]->moveToBackups(backups, &created));
         EXPECT_EQ(created, (dir.path() / "backups" / c.backup).string());
-        EXPECT_EQ(test::readAll(created), listBytes(9));
+        EXPECT_EQ(test::readAll(created), listBytes(seed));
         EXPECT_TRUE(namesIn(folder).empty());
     }
 }
