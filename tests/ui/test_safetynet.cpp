@@ -10,12 +10,14 @@
 #include "commands/transfercommands.h"
 #include "datafile/satellitefile.h"
 #include "dialogs/backupsdlg.h"
+#include "document/openlist.h"
 #include "document/recoverykeeper.h"
 #include "emulatorprocess.h"
 #include "fakechoosers.h"
 #include "platform/appsettings.h"
 #include "resources/commandids.h"
 #include "resources/safetytexts.h"
+#include "safety/recoverystore.h"
 #include "serial/dbstream.h"
 #include "serial/seriallink.h"
 #include "uitestsupport.h"
@@ -117,8 +119,11 @@ QString demoCopy(const QTemporaryDir& dir) {
 // saves the list it shows as `shown`, says "ready" and waits to be killed.
 class EditorChild {
   public:
-    EditorChild(const QString& list, const QString& shown) {
+    // `folder`: the child runs there, so that `list` may be given relative to it.
+    EditorChild(const QString& list, const QString& shown, const QString& folder = QString()) {
         m_process.setProgram(QCoreApplication::applicationFilePath());
+        if (!folder.isEmpty())
+            m_process.setWorkingDirectory(folder);
         m_process.setArguments({QStringLiteral("--editor-child"), qEnvironmentVariable("XDG_STATE_HOME"),
                                 qEnvironmentVariable("XDG_DATA_HOME"), list, shown});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -202,7 +207,9 @@ class TestSafetyNet : public QObject {
         QTemporaryDir dir;
         const QString list = demoCopy(dir), shown = dir.path() + "/shown.std";
         const QByteArray original = test::fileBytes(list);
-        EditorChild child(list, shown);
+        // Started in the list's folder with its bare name: a restart elsewhere
+        // still finds the file.
+        EditorChild child(QFileInfo(list).fileName(), shown, dir.path());
         QVERIFY(child.ready());
 
         Frame other;
@@ -246,6 +253,33 @@ class TestSafetyNet : public QObject {
         Frame again;
         QVERIFY(!offerRecoveries(again.view(), again.prompter, recoveryFolder()));
         QVERIFY(again.prompter.shown.empty());
+    }
+
+    // The recovery goes as soon as nothing is unsaved: after an edit undone,
+    // and after a save.
+    void recoveryGoesOnceNothingIsUnsaved() {
+        QTemporaryDir dir;
+        const QString list = demoCopy(dir);
+        Frame f;
+        f.open(list);
+        std::unique_ptr<safety::RecoveryStore> store;
+        QVERIFY(safety::RecoveryStore::open(QFile::encodeName(recoveryFolder()).toStdString(), store));
+        f.editor().shownList().keepRecovery(std::move(store));
+        RecoveryKeeper* keeper = f.editor().shownList().recovery();
+        QVERIFY(keeper);
+        QSignalSpy written(keeper, &RecoveryKeeper::recoveryWritten);
+        const QString lists = QStringLiteral(".*\\.std");
+        for (const int ending : {int(res::kCmdEditUndo), int(res::kCmdFileSave)}) {
+            f.edit();
+            QVERIFY(written.wait(30000));
+            keeper->flush();
+            QVERIFY(!filesIn(recoveryFolder(), lists).isEmpty());
+            f.run(ending);
+            QVERIFY(!f.view().isModified());
+            QApplication::processEvents();
+            keeper->flush();
+            QVERIFY2(filesIn(recoveryFolder(), lists).isEmpty(), qPrintable(QString::number(ending)));
+        }
     }
 
     // No keeps the killed editor's list as a backup named after its file.
