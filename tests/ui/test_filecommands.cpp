@@ -181,6 +181,35 @@ class TestFileCommands : public QObject {
         QCOMPARE(readAll(m_a), before);
     }
 
+    // Opening the file shown again brings the same list (no step); a Save As
+    // then names that list everywhere, also when undo and redo bring back
+    // the step that first loaded it.
+    void reopeningTheSameListThenSaveAsNamesItThroughUndoAndRedo() {
+        const QString b = dir() + "/b[Normal].std", c = dir() + "/c.std";
+        QVERIFY(test::writeStd(*namedList("Gamma"), b));
+        Editor e(test::makeDoc());
+        for (const QString& file : {m_a, b, b}) {
+            e.chooser.openAnswers = {file};
+            e.router.dispatch(res::kCmdFileOpen);
+        }
+        QVERIFY(e.prompter.shown.empty());
+        {
+            ui::EditScope edit(*e.view);
+            e.doc->satellite(0).setName("Mine");
+        }
+        QVERIFY(e.view->isModified());
+        e.chooser.saveAnswers = {c};
+        e.router.dispatch(res::kCmdFileSaveAs);
+        const QString written = dir() + "/c[Normal].std";
+        QCOMPARE(e.view->documentFile().lastFile, written);
+        for (const int step : {res::kCmdEditUndo, res::kCmdEditUndo})
+            QVERIFY(e.router.dispatch(step));
+        QCOMPARE(e.view->documentFile().path, m_a);
+        QVERIFY(e.router.dispatch(res::kCmdEditRedo));
+        QCOMPARE(e.view->documentFile().lastFile, written);
+        QCOMPARE(e.view->documentFile().path, c);
+    }
+
     void aFailedOpenOnAnEmptyEditorLeavesItEmpty() {
         Editor e(test::makeDoc());
         e.chooser.openAnswers = {dir() + "/missing.std"};
