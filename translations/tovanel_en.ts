@@ -63,6 +63,10 @@
         <source>Henüz yedek yok.</source>
         <translation>No backups yet.</translation>
     </message>
+    <message>
+        <source>Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1</source>
+        <translation>The folder could not be opened: no file manager on this system opens folders. The folder's path: %1</translation>
+    </message>
 </context>
 <context>
     <name>Caption</name>

@@ -83,6 +83,9 @@ inline constexpr char kBackupsReceiverWritten[] = TOVANEL_TR("Backups", "yazıla
 inline constexpr char kBackupsOpen[] = TOVANEL_TR("Backups", "Aç");
 inline constexpr char kBackupsCompare[] = TOVANEL_TR("Backups", "Karşılaştır");
 inline constexpr char kBackupsOpenFolder[] = TOVANEL_TR("Backups", "Klasörü aç");
+// No file manager took the folder; "%1" is its path, for the user to copy.
+inline constexpr char kBackupsFolderNotOpened[] = TOVANEL_TR(
+    "Backups", "Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1");
 inline constexpr char kBackupsClose[] = TOVANEL_TR("Backups", "Kapat");
 // "%1" is the folder.
 inline constexpr char kBackupsFolder[] = TOVANEL_TR("Backups", "Klasör: %1");

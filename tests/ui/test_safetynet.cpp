@@ -27,6 +27,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -470,6 +471,16 @@ class TestSafetyNet : public QObject {
         w.folderButton()->click();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.opened, QUrl::fromLocalFile(backupsFolder()));
+        QVERIFY(w.folderNote()->isHidden());
+        // No file manager: the window says so, with the path to copy.
+        w.setFolderOpener([](const QUrl&) { return false; });
+        w.folderButton()->click();
+        QVERIFY(!w.folderNote()->isHidden());
+        QCOMPARE(w.folderNote()->text(),
+                 QStringLiteral("Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. "
+                                "Klasörün yolu: ") +
+                     QDir::toNativeSeparators(backupsFolder()));
+        QVERIFY(w.folderNote()->textInteractionFlags() & Qt::TextSelectableByMouse);
 
         w.compareButton()->click();
         auto* report = f.frame->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));

@@ -84,8 +84,23 @@ CBackupsDlg::CBackupsDlg(const QString& folder, std::vector<safety::BackupEntry>
         if (const QString p = selectedPath(); !p.isEmpty())
             emit compareRequested(p);
     });
-    connect(m_folderButton, &QPushButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_folder)); });
+    m_openFolder = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // Without a file manager the desktop says nothing; the window does, with
+    // the path to copy.
+    m_folderNote = new QLabel(this);
+    m_folderNote->setObjectName(QStringLiteral("backupsFolderNote"));
+    m_folderNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folderNote->setWordWrap(true);
+    m_folderNote->hide();
+    connect(m_folderButton, &QPushButton::clicked, this, [this] {
+        if (m_openFolder(QUrl::fromLocalFile(m_folder))) {
+            m_folderNote->hide();
+            return;
+        }
+        m_folderNote->setText(
+            uiText("Backups", res::kBackupsFolderNotOpened).arg(QDir::toNativeSeparators(m_folder)));
+        m_folderNote->show();
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(m_table, &QTreeWidget::itemSelectionChanged, this, &CBackupsDlg::updateButtons);
 
@@ -98,6 +113,7 @@ CBackupsDlg::CBackupsDlg(const QString& folder, std::vector<safety::BackupEntry>
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(where);
     layout->addWidget(m_table);
+    layout->addWidget(m_folderNote);
     layout->addLayout(buttons);
     setEntries(std::move(entries));
     const QFontMetrics fm(font());

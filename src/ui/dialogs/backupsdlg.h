@@ -5,9 +5,12 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QLabel;
 class QPushButton;
+class QUrl;
 class QTreeWidget;
 
 namespace tovanel::ui {
@@ -32,6 +35,11 @@ class CBackupsDlg final : public QDialog {
     QPushButton* folderButton() const { return m_folderButton; }
     // The path of the backup selected; empty when none is.
     QString selectedPath() const;
+    // Hands the folder to the desktop; false when nothing could open it.
+    // The desktop's own by default.
+    void setFolderOpener(std::function<bool(const QUrl&)> opener) { m_openFolder = std::move(opener); }
+    // Says what "Klasörü aç" could not do; hidden until then.
+    QLabel* folderNote() const { return m_folderNote; }
 
   signals:
     void openRequested(const QString& path);
@@ -46,6 +54,8 @@ class CBackupsDlg final : public QDialog {
     QPushButton* m_open = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_folderButton = nullptr;
+    QLabel* m_folderNote = nullptr;
+    std::function<bool(const QUrl&)> m_openFolder;
     bool m_compareEnabled = true;
 };
 
