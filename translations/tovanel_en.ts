@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>About</name>
+    <message>
+        <source>Kullanım kılavuzu</source>
+        <translation>User guide</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>Yedekler</source>
@@ -65,7 +72,7 @@
     </message>
     <message>
         <source>Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1</source>
-        <translation>The folder could not be opened: no file manager on this system opens folders. The folder's path: %1</translation>
+        <translation>The folder could not be opened: no file manager on this system opens folders. The folder&apos;s path: %1</translation>
     </message>
 </context>
 <context>
@@ -1039,10 +1046,6 @@ Loop Through</translation>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>&amp;https://example.org/tovanel</source>
-        <translation>&amp;https://example.org/tovanel</translation>
-    </message>
-    <message>
         <source>Dil / Language</source>
         <translation>Dil / Language</translation>
     </message>
@@ -1181,6 +1184,10 @@ Loop Through</translation>
     <message>
         <source>Yedekler…</source>
         <translation>Backups…</translation>
+    </message>
+    <message>
+        <source>Tovanel &amp;hakkında</source>
+        <translation>&amp;About Tovanel</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,6 @@ struct MenuEntry {
     const char* text;
 };
 
-inline constexpr char kDistributorAddress[] = "https://example.org/tovanel";
-
 inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "&Dosya")},
     {MenuKind::Item, kCmdFileOpen, TOVANEL_TR("Menu", "&Aç...\tCtrl+O")},
@@ -93,7 +91,7 @@ inline constexpr MenuEntry kMenu128[] = {
 
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "&Yardım")},
     {MenuKind::Item, kCmdHelpGuide, TOVANEL_TR("Menu", "Kullanım kılavuzu\tShift+F1")},
-    {MenuKind::Item, kCmdAppAbout, TOVANEL_TR("Menu", "&https://example.org/tovanel")},
+    {MenuKind::Item, kCmdAppAbout, TOVANEL_TR("Menu", "Tovanel &hakkında")},
     // Named in both languages, so that it is found whichever one is shown.
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "Dil / Language")},
     {MenuKind::Item, kCmdLanguageTurkish, TOVANEL_TR("Menu", "Türkçe")},

@@ -3,6 +3,7 @@
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
+#include "app/userguidewnd.h"
 #include "isolatedsettings.h"
 #include "platform/appsettings.h"
 #include "platform/qtprompter.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -219,18 +222,26 @@ class TestApp : public QObject {
         qInfo("the splash went by itself after %lld ms", static_cast<long long>(shown.elapsed()));
     }
 
+    // The About box and the Help menu show no web address: the box links to
+    // the guide, which opens in the language shown.
     void aboutBox() {
         CSplashWnd::splashEnabled = false;
         CTovanelApp app;
         QVERIFY(app.InitInstance({"tovanel"}));
+        for (QAction* menu : app.mainFrame()->menuBar()->actions())
+            if (menu->menu())
+                for (QAction* item : menu->menu()->actions())
+                    QVERIFY2(!item->text().contains(QStringLiteral("://")), qPrintable(item->text()));
         bool seen = false;
-        QString okText, address, version;
+        QString okText, link, version;
+        bool anyRadio = true;
         onNextModal(
             [&](QWidget* modal) -> QAbstractButton* {
                 auto* ok = modal->findChild<QPushButton*>("idok");
                 okText = ok ? ok->text() : QString();
-                if (auto* r = modal->findChild<QRadioButton*>())
-                    address = r->text();
+                anyRadio = modal->findChild<QRadioButton*>() != nullptr;
+                if (auto* l = modal->findChild<QLabel*>("guideLink"))
+                    link = l->text();
                 if (auto* v = modal->findChild<QLabel*>("version"))
                     version = v->text();
                 return ok;
@@ -239,9 +250,24 @@ class TestApp : public QObject {
         app.mainFrame()->router().dispatch(res::kCmdAppAbout);
         QVERIFY(seen);
         QCOMPARE(okText, QStringLiteral("Tamam"));
-        QCOMPARE(address, QStringLiteral("https://example.org/tovanel"));
+        QVERIFY(!anyRadio);
+        QCOMPARE(link, QStringLiteral("<a href=\"#\">Kullanım kılavuzu</a>"));
         // The release the command-line programs print with --version.
         QCOMPARE(version, QStringLiteral("Tovanel ") + QString::fromLatin1(kVersion));
+
+        // Following the link closes the box and opens the guide.
+        QVERIFY(!app.userGuide());
+        seen = false;
+        onNextModal(
+            [&](QWidget* modal) -> QAbstractButton* {
+                if (auto* l = modal->findChild<QLabel*>("guideLink"))
+                    emit l->linkActivated(QStringLiteral("#"));
+                return nullptr;
+            },
+            &seen);
+        app.mainFrame()->router().dispatch(res::kCmdAppAbout);
+        QVERIFY(seen);
+        QVERIFY(app.userGuide() && app.userGuide()->isVisible());
     }
 
     void messageBoxesCarryCaptionIconAndButtons() {

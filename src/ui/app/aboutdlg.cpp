@@ -6,12 +6,12 @@
 #include "platform/language.h"
 #include "resources/form.h"
 #include "resources/menus.h"
+#include "resources/translate.h"
 
 #include <tovanel/version.h>
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <array>
 
@@ -45,9 +45,21 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     version->setObjectName(QStringLiteral("version"));
     version->setGeometry(du.rect(100, 34, 160, 12));
 
-    auto* address = new QRadioButton(QString::fromUtf8(res::kDistributorAddress), this);
-    address->setObjectName(QStringLiteral("address"));
-    address->setGeometry(du.rect(96, 62, 138, 38));
+    // The guide that comes with the program, in the language shown: no web
+    // address that might lead nowhere.
+    auto* guide =
+        new QLabel(QStringLiteral("<a href=\"#\">%1</a>")
+                       .arg(uiText("About", TOVANEL_TR("About", "Kullanım kılavuzu")).toHtmlEscaped()),
+                   this);
+    guide->setObjectName(QStringLiteral("guideLink"));
+    guide->setTextFormat(Qt::RichText);
+    guide->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    guide->setOpenExternalLinks(false);
+    guide->setGeometry(du.rect(100, 62, 134, 12));
+    connect(guide, &QLabel::linkActivated, this, [this] {
+        accept();
+        emit guideRequested();
+    });
 }
 
 } // namespace tovanel::ui

@@ -5,18 +5,18 @@
 #include "app/aboutdlg.h"
 #include "app/editorassembly.h"
 #include "app/mainframe.h"
+#include "app/recoveryoffer.h"
 #include "app/screenfit.h"
 #include "app/splashwnd.h"
 #include "app/userguidewnd.h"
-#include "app/recoveryoffer.h"
 #include "commands/filecommands.h"
 #include "document/openlist.h"
 #include "document/recoverykeeper.h"
 #include "platform/language.h"
 #include "resources/strings.h"
-#include "view/tovanelview.h"
 #include "safety/folders.h"
 #include "safety/recoverystore.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -119,6 +119,7 @@ RecoveryKeeper* CTovanelApp::recovery() const {
 
 void CTovanelApp::OnAppAbout() {
     CAboutDlg dlg(m_frame.get());
+    connect(&dlg, &CAboutDlg::guideRequested, this, &CTovanelApp::OnHelpGuide);
     dlg.exec();
 }
 
