@@ -75,14 +75,14 @@ struct Table {
     std::unique_ptr<EditorAssembly> editor;
     CTovanelView* view = nullptr;
 
-    Table() {
+    explicit Table(int width = 900) {
         doc->setPrompter(&prompter);
         editor = std::make_unique<EditorAssembly>(*doc, router);
         view = &editor->view();
         router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
         view->OnInitialUpdate();
         view->OnDatabaseReplaced();
-        view->resize(900, 600);
+        view->resize(width, 600);
         view->show();
         (void)QTest::qWaitForWindowExposed(view);
         router.dispatch(res::kCmdPageTable);
@@ -452,6 +452,28 @@ class TestTablePage : public QObject {
         QTest::mouseMove(viewport, t.cell(4, kColName));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, t.cell(4, kColName));
         QCOMPARE(t.tvNames(), (std::vector<std::string>(kTvNames.begin(), kTvNames.end())));
+    }
+
+    // "Sırayı listeye uygula" is never cut, and a new user's name column is
+    // wide enough for a full name (22 bytes) and takes the spare width, not
+    // the last column.
+    void theLayoutShowsTheButtonWholeAndGivesTheNameTheWidth() {
+        for (const int width : {640, 1600}) {
+            AppSettings().clear();
+            Table t(width);
+            QPushButton& apply = t.page().applyOrderButton();
+            const QFontMetrics fm(apply.font());
+            QVERIFY(apply.width() > fm.horizontalAdvance(apply.text()));
+            QVERIFY(apply.geometry().right() < t.page().width());
+        }
+        AppSettings().clear();
+        Table wide(1600);
+        QHeaderView* h = wide.table().horizontalHeader();
+        const QFontMetrics cells(wide.table().font());
+        QVERIFY(h->sectionSize(kColName) >= cells.horizontalAdvance(QString(22, QLatin1Char('x'))));
+        QVERIFY(h->sectionSize(kColFavourites) < h->sectionSize(kColName));
+        // Nothing past the last column: the name took what was left.
+        QVERIFY(h->length() >= wide.table().viewport()->width() - 1);
     }
 
     // A row not yet selected moves by a drag as the service list's does: it

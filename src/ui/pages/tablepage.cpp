@@ -317,17 +317,24 @@ TablePage::TablePage(CTovanelView& view)
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    header->setStretchLastSection(true);
+    // The spare width goes to the name, not to the last column.
+    header->setStretchLastSection(false);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(m_nameFilter, 2);
     for (QWidget* w :
          {static_cast<QWidget*>(m_satellite), static_cast<QWidget*>(m_cas), static_cast<QWidget*>(m_locked),
-          static_cast<QWidget*>(m_skip), static_cast<QWidget*>(m_group), static_cast<QWidget*>(m_applyOrder)})
+          static_cast<QWidget*>(m_skip), static_cast<QWidget*>(m_group)})
         filterRow->addWidget(w);
+    // Beside the tabs, where the filters cannot crowd it out of sight.
+    auto* tabRow = new QHBoxLayout;
+    tabRow->addWidget(m_tabs);
+    tabRow->addStretch(1);
+    tabRow->addWidget(m_applyOrder);
+    m_applyOrder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_tabs);
+    layout->addLayout(tabRow);
     layout->addLayout(filterRow);
     layout->addWidget(m_table, 1);
 
@@ -923,11 +930,29 @@ void TablePage::restoreColumns() {
         for (int c = 0; c < kColumnCount; ++c)
             header->resizeSection(c, fm.horizontalAdvance(ServiceTableModel::columnTitle(c)) +
                                          4 * fm.averageCharWidth());
-        header->resizeSection(kColName, 18 * fm.averageCharWidth());
+        // A name of the full 22 bytes, and any room left once shown.
+        header->resizeSection(kColName, 26 * fm.averageCharWidth());
         header->resizeSection(kColSatellite, 12 * fm.averageCharWidth());
+        m_nameTakesSpare = true;
     }
     // The sort is the page's, never the header's remembered one.
     m_table->horizontalHeader()->setSortIndicatorShown(false);
+    m_filling = false;
+}
+
+void TablePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!std::exchange(m_nameTakesSpare, false))
+        return;
+    // The first time the page shows without remembered widths, at its real
+    // size: what the columns leave goes to the name. Not remembered, so a
+    // larger window next time gives it more.
+    QHeaderView* header = m_table->horizontalHeader();
+    const int spare = m_table->viewport()->width() - header->length();
+    if (spare <= 0)
+        return;
+    m_filling = true;
+    header->resizeSection(kColName, header->sectionSize(kColName) + spare);
     m_filling = false;
 }
 

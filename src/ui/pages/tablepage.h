@@ -123,6 +123,7 @@ class TablePage final : public QWidget, public FormPage {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -151,6 +152,8 @@ class TablePage final : public QWidget, public FormPage {
     SelectionActions::PositionAsker m_askPosition;
     GroupChecklist m_checklist;
     bool m_filling = false;
+    // No widths remembered yet: the name column takes the spare width when shown.
+    bool m_nameTakesSpare = false;
     int m_column = kColName;
 };
 
