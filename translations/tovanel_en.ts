@@ -105,6 +105,16 @@
         <comment>cannot save file</comment>
         <translation>Cannot save file</translation>
     </message>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <comment>failure</comment>
+        <translation>Receiver Update</translation>
+    </message>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <comment>notice</comment>
+        <translation>Receiver Update</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -293,6 +303,10 @@ User guide (Shift+F1)</translation>
 Tablo (F5)</source>
         <translation>Browse every service in a table.
 Table (F5)</translation>
+    </message>
+    <message>
+        <source>Arayüzü özgün metinleriyle göster.</source>
+        <translation>Show the interface with the original texts.</translation>
     </message>
 </context>
 <context>
@@ -649,6 +663,18 @@ Loop Through</translation>
     <message>
         <source>KS/s</source>
         <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>TV Group</source>
+        <translation>TV Group</translation>
+    </message>
+    <message>
+        <source>Radio Group</source>
+        <translation>Radio Group</translation>
+    </message>
+    <message>
+        <source>  No Service</source>
+        <translation>  No Service</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1204,10 @@ Loop Through</translation>
         <source>Yedekler…</source>
         <translation>Backups…</translation>
     </message>
+    <message>
+        <source>Özgün metinler</source>
+        <translation>Original texts</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1474,6 +1504,70 @@ Alıcıyı yeniden başlatın.</source>
         <translation>The list was written to the receiver and verified by reading it back.
 
 Restart the receiver.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file ends inside its header.</source>
+        <translation>Damaged satellite data file!
+
+The file ends inside its header.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file is %1 bytes long; it is cut short.</source>
+        <translation>Damaged satellite data file!
+
+The file is %1 bytes long; it is cut short.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file is %1 bytes long; its NVOD tables are cut short.</source>
+        <translation>Damaged satellite data file!
+
+The file is %1 bytes long; its NVOD tables are cut short.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: it holds %1 TV services, more than %2.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: it holds %1 TV services, more than %2.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: it holds %1 radio services, more than %2.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: it holds %1 radio services, more than %2.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: satellite %1 has %2 transponders, more than %3.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: satellite %1 has %2 transponders, more than %3.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: it holds %1 favourite groups, more than %2.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: it holds %1 favourite groups, more than %2.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</translation>
     </message>
 </context>
 <context>

@@ -75,12 +75,13 @@ void typeInto(QLineEdit* edit, const QString& text) {
 class TestDialogs : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { switchTo(Language::Turkish); }
+    void cleanup() { switchTo(Language::Original); }
 
     void controlsFitAndDoNotOverlap_data() {
         QTest::addColumn<Language>("language");
         QTest::newRow("Turkish") << Language::Turkish;
         QTest::newRow("English") << Language::English;
+        QTest::newRow("Original") << Language::Original;
     }
     void controlsFitAndDoNotOverlap() {
         QFETCH(Language, language);

@@ -103,7 +103,7 @@ class TestListOutput : public QObject {
         QCOMPARE(QDir(QString::fromStdString(m_dir->path().string())).entryList(QDir::Files).size(), 2);
     }
 
-    // The paper speaks the editor's language; the untranslated texts are the Turkish ones.
+    // The paper speaks the editor's language; the untranslated texts are the original's.
     void thePrintedListSpeaksTheEditorsLanguage() {
         Window w(test::makeLoadedDoc(1000));
         LanguageSwitch::instance().apply(Language::English);
@@ -111,6 +111,9 @@ class TestListOutput : public QObject {
         QVERIFY(w.run(res::kCmdExportList));
         LanguageSwitch::instance().apply(Language::Turkish);
         w.exportAnswers = {path("tr.pdf")};
+        QVERIFY(w.run(res::kCmdExportList));
+        LanguageSwitch::instance().apply(Language::Original);
+        w.exportAnswers = {path("original.pdf")};
         QVERIFY(w.run(res::kCmdExportList));
 
         const QString english = pdfText(path("en.pdf"));
@@ -120,8 +123,13 @@ class TestListOutput : public QObject {
         for (const char* s : {"Sayfa", "Uydu", "Radyo"})
             QVERIFY2(!english.contains(QString::fromUtf8(s)), s);
         const QString turkish = pdfText(path("tr.pdf"));
-        for (const char* s : {"TV Servisi", "Uydu", "Frekans", "Sayfa 1 / 1", "TV: 2 servis"})
+        for (const char* s : {"TV Servisleri", "Uydu", "Frekans", "Sayfa 1 / 1", "TV: 2 servis"})
             QVERIFY2(turkish.contains(QString::fromUtf8(s)), s);
+        // The original's texts: its headings as they were.
+        const QString original = pdfText(path("original.pdf"));
+        for (const char* s : {"TV Servisi", "Radyo Servisi", "Uydu", "Sayfa 1 / 1"})
+            QVERIFY2(original.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!original.contains(QStringLiteral("Servisleri")));
     }
 
     void aFailedWriteSaysWhy() {
@@ -209,7 +217,7 @@ class TestListOutput : public QObject {
                                     "Favourite groups: 0 in both, 0 only in A, 0 only in B, 0 changed\n"
                                     "Satellites: 2 in both, 0 only in A, 0 only in B, 0 changed\n"
                                     "Transponders: 5 in both, 0 only in A, 0 only in B, 0 changed\n"));
-        LanguageSwitch::instance().apply(Language::Turkish);
+        LanguageSwitch::instance().apply(Language::Original);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(report->windowTitle(), QString::fromUtf8("Dosya ile karşılaştır"));
     }

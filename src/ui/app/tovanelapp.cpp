@@ -5,18 +5,18 @@
 #include "app/aboutdlg.h"
 #include "app/editorassembly.h"
 #include "app/mainframe.h"
+#include "app/recoveryoffer.h"
 #include "app/screenfit.h"
 #include "app/splashwnd.h"
 #include "app/userguidewnd.h"
-#include "app/recoveryoffer.h"
 #include "commands/filecommands.h"
 #include "document/openlist.h"
 #include "document/recoverykeeper.h"
 #include "platform/language.h"
 #include "resources/strings.h"
-#include "view/tovanelview.h"
 #include "safety/folders.h"
 #include "safety/recoverystore.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -57,9 +57,9 @@ CTovanelApp::CommandLine CTovanelApp::ParseCommandLine(const QStringList& argume
 
 namespace {
 // The names window lists and taskbars go by: the window class is the
-// application's name. The settings keep their own key (AppSettings).
+// application's name, which the settings are kept under too (AppSettings).
 void useSettingsKey() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setOrganizationName(QStringLiteral("tovanel"));
     QCoreApplication::setApplicationName(QStringLiteral("tovanel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tovanel"));
 }

@@ -191,6 +191,11 @@ bool SatellitePage::toneShown() const {
 }
 
 void SatellitePage::retranslateRows() {
+    for (CColorListBox* special : {&m_view.specialTvList(), &m_view.specialRadioList()})
+        if (special->realRows() == 0 && special->GetCount() == 1)
+            special->SetStrings(0, 0, [](int) {
+                return ServiceRow{uiText("Form", kNoServiceRow), kColorPlaceholder};
+            });
     const auto s = selectedSatellite();
     CColorListBox& list = m_view.tpList();
     if (!s)
@@ -526,7 +531,7 @@ void SatellitePage::fillSpecialList(ServiceKind kind, std::size_t satellite, int
         ++rows;
     }
     if (rows == 0)
-        list.AddString(QString::fromLatin1(kNoServiceRow), kColorPlaceholder);
+        list.AddString(uiText("Form", kNoServiceRow), kColorPlaceholder);
     list.setRealRows(rows);
     list.setUpdatesEnabled(true);
 }
