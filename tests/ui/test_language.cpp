@@ -38,6 +38,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,9 +253,6 @@ class TestLanguage : public QObject {
         CSplashWnd::splashEnabled = false;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(m_settings.path().string()));
-        QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-        // The editor's own settings key, as the start-up sets it, in a folder of the test's.
-        QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
     }
     void init() {
         AppSettings().clear();
@@ -307,6 +305,44 @@ class TestLanguage : public QObject {
         QCOMPARE(LanguageSwitch::instance().current(), Language::English);
         QCOMPARE(uiText("Menu", "&Dosya"), QStringLiteral("&File"));
         switchTo(Language::Original);
+    }
+
+    // The settings live under the application's name; what an older version
+    // kept under the original's key is taken over once, and the old file is
+    // left as it was.
+    void theSettingsAreTakenOverOnceFromTheOldPlace() {
+        const QString folder = QString::fromStdString(m_settings.path().string());
+        const QString oldFile =
+            folder + QString::fromUtf8("/Local AppWizard-Generated Applications/Cihaz Güncelleniyor.conf");
+        const QString newFile = folder + QStringLiteral("/tovanel/tovanel.conf");
+        QVERIFY(QFile::remove(newFile) || !QFile::exists(newFile));
+        {
+            QSettings old(oldFile, QSettings::IniFormat);
+            old.setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("en"));
+            old.setValue(QStringLiteral("Settings/Port1"), QStringLiteral("/dev/ttyUSB0"));
+        }
+        const QByteArray oldBytes = [&] {
+            QFile f(oldFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!oldBytes.isEmpty());
+
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("en"));
+        // Stored in the new place: read back from its file, as a later start would.
+        QSettings stored(newFile, QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Settings/Port1")).toString(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(stored.value(QString::fromLatin1(kLanguageSettingsKey)).toString(), QStringLiteral("en"));
+
+        // Once only: a choice made since stays, whatever the old file says.
+        AppSettings().setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("original"));
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("original"));
+        QFile f(oldFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), oldBytes);
+        f.close();
+        QVERIFY(QFile::remove(oldFile));
     }
 
     void theHelpMenuSwitchesAtOnceAndRemembers() {

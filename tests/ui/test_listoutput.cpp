@@ -82,14 +82,23 @@ class TestListOutput : public QObject {
 
     void exportWritesCsvOrPdfByTheChosenType() {
         Window w(test::makeLoadedDoc(1000));
+        const QByteArray csv("table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
+                             "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n"
+                             "tv,1,TV One,Astra,10700,H,27500,100,0,0,0,0,0,0,0,\r\n"
+                             "tv,2,TV Two,Hotbird,10710,H,27500,101,0,0,0,0,0,0,0,\r\n"
+                             "radio,1,Radio One,Astra,10700,H,27500,100,,0,0,0,0,0,0,\r\n");
+        // Scripts read the CSV: its column names are the same in every language.
+        for (Language language : {Language::Turkish, Language::English}) {
+            LanguageSwitch::instance().apply(language);
+            const QString file = path(language == Language::Turkish ? "list-tr.csv" : "list-en.csv");
+            w.exportAnswers = {file};
+            QVERIFY(w.run(res::kCmdExportList));
+            QCOMPARE(fileBytes(file), csv);
+        }
+        LanguageSwitch::instance().apply(Language::Original);
         w.exportAnswers = {path("list.csv"), path("list.pdf"), std::nullopt};
         QVERIFY(w.run(res::kCmdExportList));
-        QCOMPARE(fileBytes(path("list.csv")),
-                 QByteArray("table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
-                            "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n"
-                            "tv,1,TV One,Astra,10700,H,27500,100,0,0,0,0,0,0,0,\r\n"
-                            "tv,2,TV Two,Hotbird,10710,H,27500,101,0,0,0,0,0,0,0,\r\n"
-                            "radio,1,Radio One,Astra,10700,H,27500,100,,0,0,0,0,0,0,\r\n"));
+        QCOMPARE(fileBytes(path("list.csv")), csv);
 
         QVERIFY(w.run(res::kCmdExportList));
         QVERIFY(fileBytes(path("list.pdf")).startsWith("%PDF-"));
