@@ -401,7 +401,7 @@ Yinele (Ctrl+Y)</translation>
     </message>
     <message>
         <source>Symbolate</source>
-        <translation>Sembol Oranı</translation>
+        <translation>Sembol Hızı</translation>
     </message>
     <message>
         <source>Polarite</source>
@@ -720,7 +720,7 @@ Birinci Tunerden</translation>
     </message>
     <message>
         <source>sembol oranı</source>
-        <translation>sembol oranı</translation>
+        <translation>sembol hızı</translation>
     </message>
     <message>
         <source>servis kimliği</source>
@@ -1779,11 +1779,11 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     </message>
     <message>
         <source>Polarite</source>
-        <translation>Polarite</translation>
+        <translation>Polarizasyon</translation>
     </message>
     <message>
         <source>Sembol oranı</source>
-        <translation>Sembol oranı</translation>
+        <translation>Sembol hızı</translation>
     </message>
     <message>
         <source>Servis ID</source>
@@ -1950,7 +1950,7 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     </message>
     <message>
         <source>Seçili uydunun transponderleri: frekans (MHz), sembol oranı (KS/s), polarite. Düzenlemek için çift tıklayın; Alt+T yeni TP ekler.</source>
-        <translation>Seçili uydunun transponderleri: frekans (MHz), sembol oranı (kS/s), polarizasyon. Düzenlemek için çift tıklayın; Alt+T yeni TP ekler.</translation>
+        <translation>Seçili uydunun transponderleri: frekans (MHz), sembol hızı (kS/s), polarizasyon. Düzenlemek için çift tıklayın; Alt+T yeni TP ekler.</translation>
     </message>
     <message>
         <source>LNB tipi: LNB&apos;nin yerel osilatör frekansı. &quot;User&quot; ile alt frekansı kendiniz girersiniz.</source>
@@ -2106,7 +2106,7 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     </message>
     <message>
         <source>Sembol oranı, KS/s (%1-%2).</source>
-        <translation>Sembol oranı, kS/s (%1-%2).</translation>
+        <translation>Sembol hızı, kS/s (%1-%2).</translation>
     </message>
     <message>
         <source>Polarizasyon: dikey ya da yatay.</source>

@@ -94,6 +94,7 @@ class TestListOutput : public QObject {
             w.exportAnswers = {file};
             QVERIFY(w.run(res::kCmdExportList));
             QCOMPARE(fileBytes(file), csv);
+            QVERIFY(QFile::remove(file));
         }
         LanguageSwitch::instance().apply(Language::Original);
         w.exportAnswers = {path("list.csv"), path("list.pdf"), std::nullopt};
