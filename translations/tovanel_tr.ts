@@ -522,7 +522,7 @@ Birinci Tunerden</translation>
     </message>
     <message>
         <source>SW 12V</source>
-        <translation>12V Çıkışı</translation>
+        <translation>12 Volt</translation>
     </message>
     <message>
         <source>LNB Gücü</source>
