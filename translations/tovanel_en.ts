@@ -459,6 +459,10 @@ Table (F5)</translation>
         <source>İptal</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Channel list editor and loader</source>
+        <translation>Channel list editor and loader</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -459,6 +459,10 @@ Yinele (Ctrl+Y)</translation>
         <source>Değiştir</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Channel list editor and loader</source>
+        <translation>Kanal listesi düzenleyici ve yükleyici</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

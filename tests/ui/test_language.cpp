@@ -706,10 +706,11 @@ class TestLanguage : public QObject {
         QVERIFY(texts.contains(either("Delete the satellite?", "Uydu silinsin mi?")));
     }
 
-    // The Turkish toolbar: no tool tip or status text in English, and the
-    // transponder dialog's polarisations in Turkish. The words are the
-    // English ones a user met there.
-    void turkishToolbarAndDialogsHaveNoEnglish() {
+    // The tables' own toolbar texts, which the original's texts show: no tool
+    // tip or status text in English, and the transponder dialog's
+    // polarisations in Turkish. The words are the English ones a user met
+    // there.
+    void theTablesToolbarAndDialogsHaveNoEnglish() {
         Frame f;
         static const QStringList english{
             "Open",      "Save",      "Exit",   "Upload",   "Download",   "Setup",    "Satellite", "Service",
