@@ -452,9 +452,9 @@ TEST(CliPrint, LangPutsThePagesTextsInTheLanguageAsked) {
         {"original", "en_US.UTF-8", kOriginalTexts, kTurkishHeading},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lang);
+        SCOPED_TRACE(std::string(c.lang) + " under " + c.locale);
         ScopedEnv locale("LC_ALL", c.locale);
-        const std::string pdf = dir.file(std::string(c.lang) + ".pdf");
+        const std::string pdf = dir.file(std::string(c.lang) + "-" + c.locale + ".pdf");
         const CliResult r = runCli({"print", list, "-o", pdf, "--table", "radio", "--lang", c.lang});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "");
