@@ -1575,6 +1575,25 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normal Model</translation>
+    </message>
+    <message>
+        <source>Positioner Model</source>
+        <translation>Positioner Model</translation>
+    </message>
+    <message>
+        <source>Twin-Tuner PVR Model</source>
+        <translation>Twin-Tuner PVR Model</translation>
+    </message>
+    <message>
+        <source>Single-Tuner PVR Model</source>
+        <translation>Single-Tuner PVR Model</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Download to SetTopBox</source>

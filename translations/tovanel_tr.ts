@@ -1575,6 +1575,25 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normal Model</translation>
+    </message>
+    <message>
+        <source>Positioner Model</source>
+        <translation>Konumlandırıcılı Model</translation>
+    </message>
+    <message>
+        <source>Twin-Tuner PVR Model</source>
+        <translation>Çift Tunerli PVR Model</translation>
+    </message>
+    <message>
+        <source>Single-Tuner PVR Model</source>
+        <translation>Tek Tunerli PVR Model</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Download to SetTopBox</source>

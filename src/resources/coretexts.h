@@ -84,6 +84,16 @@ inline constexpr std::string_view kCoreDamageTemplates[] = {
                "entries, more than %3."),
 };
 
+// The receiver's model as the satellite page and the printed list name it,
+// looked up under "Model", in the order of ModelClass (the language test
+// holds them equal to the core's modelClassText).
+inline constexpr std::string_view kCoreModelTexts[] = {
+    TOVANEL_TR("Model", "Normal Model"),
+    TOVANEL_TR("Model", "Positioner Model"),
+    TOVANEL_TR("Model", "Twin-Tuner PVR Model"),
+    TOVANEL_TR("Model", "Single-Tuner PVR Model"),
+};
+
 // The progress captions of the two transfer directions.
 inline constexpr std::string_view kCoreProgressCaptions[] = {
     TOVANEL_TR("Progress", "Download to SetTopBox"),

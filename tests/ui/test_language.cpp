@@ -69,12 +69,12 @@ void switchTo(Language language) {
 }
 
 struct Frame {
-    std::unique_ptr<CTovanelDoc> doc = test::makeLoadedDoc(1000);
+    std::unique_ptr<CTovanelDoc> doc;
     test::FakePrompter prompter;
     test::FakeFileChooser chooser;
     std::unique_ptr<CMainFrame> frame;
 
-    Frame() {
+    explicit Frame(std::uint16_t modelCode = 1000) : doc(test::makeLoadedDoc(modelCode)) {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().setFileChooser(&chooser);
@@ -432,6 +432,32 @@ class TestLanguage : public QObject {
         QCOMPARE(yesNo(), (QStringList{"Yes", "No"}));
         switchTo(Language::Turkish);
         QCOMPARE(yesNo(), (QStringList{"Evet", QString::fromUtf8("Hayır")}));
+    }
+
+    // The receiver's model above the satellite page: the core's name in the
+    // original's texts and in English, a Turkish one in Turkish.
+    void theModelIsNamedInTheLanguage() {
+        // The catalogue's model names are the core's own, in its order.
+        const ModelClass classes[] = {ModelClass::Normal, ModelClass::Positioner, ModelClass::TwinTunerPvr,
+                                      ModelClass::SingleTunerPvr};
+        QCOMPARE(std::size(res::kCoreModelTexts), std::size(classes));
+        for (std::size_t i = 0; i < std::size(classes); ++i)
+            QCOMPARE(res::kCoreModelTexts[i], modelClassText(classes[i]));
+
+        Frame f(1002); // a positioner
+        const auto model = [&] { return qobject_cast<QLabel*>(f.control(res::kIdcModelText))->text(); };
+        QCOMPARE(model(), QStringLiteral("Positioner Model"));
+        QVERIFY(f.frame->router().dispatch(res::kCmdLanguageTurkish));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(model(), QString::fromUtf8("Konumlandırıcılı Model"));
+        QVERIFY(f.frame->router().dispatch(res::kCmdLanguageEnglish));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(model(), QStringLiteral("Positioner Model"));
+        // Started in Turkish.
+        switchTo(Language::Turkish);
+        Frame g(1006); // a twin-tuner receiver
+        QCOMPARE(qobject_cast<QLabel*>(g.control(res::kIdcModelText))->text(),
+                 QString::fromUtf8("Çift Tunerli PVR Model"));
     }
 
     void theReadAndWriteHintsDescribeTheirOwnAction() {
