@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1</source>
-        <translation>The folder could not be opened: no file manager on this system opens folders. The folder&apos;s path: %1</translation>
+        <translation>The folder could not be opened: no file manager on this system opens folders. The folder's path: %1</translation>
     </message>
 </context>
 <context>
@@ -115,6 +115,16 @@
         <source>Cihaz Güncelleniyor</source>
         <comment>cannot save file</comment>
         <translation>Cannot save file</translation>
+    </message>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <comment>failure</comment>
+        <translation>Receiver Update</translation>
+    </message>
+    <message>
+        <source>Cihaz Güncelleniyor</source>
+        <comment>notice</comment>
+        <translation>Receiver Update</translation>
     </message>
 </context>
 <context>
@@ -305,6 +315,10 @@ Tablo (F5)</source>
         <translation>Browse every service in a table.
 Table (F5)</translation>
     </message>
+    <message>
+        <source>Arayüzü özgün metinleriyle göster.</source>
+        <translation>Show the interface with the original texts.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -455,6 +469,10 @@ Table (F5)</translation>
     <message>
         <source>İptal</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Channel list editor and loader</source>
+        <translation>Channel list editor and loader</translation>
     </message>
 </context>
 <context>
@@ -660,6 +678,18 @@ Loop Through</translation>
     <message>
         <source>KS/s</source>
         <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>TV Group</source>
+        <translation>TV Group</translation>
+    </message>
+    <message>
+        <source>Radio Group</source>
+        <translation>Radio Group</translation>
+    </message>
+    <message>
+        <source>  No Service</source>
+        <translation>  No Service</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1216,10 @@ Loop Through</translation>
         <translation>Backups…</translation>
     </message>
     <message>
+        <source>Özgün metinler</source>
+        <translation>Original texts</translation>
+    </message>
+    <message>
         <source>Tovanel &amp;hakkında</source>
         <translation>&amp;About Tovanel</translation>
     </message>
@@ -1486,6 +1520,89 @@ Alıcıyı yeniden başlatın.</source>
 
 Restart the receiver.</translation>
     </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file ends inside its header.</source>
+        <translation>Damaged satellite data file!
+
+The file ends inside its header.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file is %1 bytes long; it is cut short.</source>
+        <translation>Damaged satellite data file!
+
+The file is %1 bytes long; it is cut short.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file is %1 bytes long; its NVOD tables are cut short.</source>
+        <translation>Damaged satellite data file!
+
+The file is %1 bytes long; its NVOD tables are cut short.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: it holds %1 TV services, more than %2.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: it holds %1 TV services, more than %2.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: it holds %1 radio services, more than %2.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: it holds %1 radio services, more than %2.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: satellite %1 has %2 transponders, more than %3.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: satellite %1 has %2 transponders, more than %3.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: it holds %1 favourite groups, more than %2.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: it holds %1 favourite groups, more than %2.</translation>
+    </message>
+    <message>
+        <source>Damaged Satellite Data File!
+
+The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</source>
+        <translation>Damaged satellite data file!
+
+The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normal Model</translation>
+    </message>
+    <message>
+        <source>Positioner Model</source>
+        <translation>Positioner Model</translation>
+    </message>
+    <message>
+        <source>Twin-Tuner PVR Model</source>
+        <translation>Twin-Tuner PVR Model</translation>
+    </message>
+    <message>
+        <source>Single-Tuner PVR Model</source>
+        <translation>Single-Tuner PVR Model</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1668,16 +1785,16 @@ Restart the receiver.</translation>
         <translation>The file changed since you opened it: %1</translation>
     </message>
     <message>
-        <source>Tablodaki sıra listeye uygulandı (%1 servis)</source>
-        <translation>The table&apos;s order applied to the list (%1 services)</translation>
-    </message>
-    <message>
         <source>Açılamadı: %1</source>
         <translation>Could not open: %1</translation>
     </message>
     <message>
         <source>Cihazdan okunmadı: açık liste olduğu gibi kaldı</source>
         <translation>Not read from the receiver: the open list stays as it was</translation>
+    </message>
+    <message>
+        <source>Tablodaki sıra listeye uygulandı (%1 servis)</source>
+        <translation>The table's order applied to the list (%1 services)</translation>
     </message>
     <message>
         <source>Kaydedilmemiş değişiklikler geri yüklendi</source>

@@ -1,7 +1,7 @@
 #include "app/mainframe.h"
-#include "platform/language.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
+#include "platform/language.h"
 
 #include <tovanel/version.h>
 
@@ -30,8 +30,9 @@ std::optional<int> answerInformationOptions(int argc, char** argv) {
         QStringLiteral("screenshot"), QStringLiteral("Save a picture of the main window to <path> and quit."),
         QStringLiteral("path")));
     parser.addOption(QCommandLineOption(QStringLiteral("lang"),
-                                        QStringLiteral("Interface language for this run: tr or en."),
-                                        QStringLiteral("tr|en")));
+                                        QStringLiteral("Interface language for this run: tr (Turkish), en "
+                                                       "(English) or original (the original texts)."),
+                                        QStringLiteral("tr|en|original")));
     parser.addOption(QCommandLineOption({QStringLiteral("Embedding"), QStringLiteral("Automation")},
                                         QStringLiteral("Start without the splash window.")));
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -62,7 +63,7 @@ QString takeScreenshotOption(QStringList& args) {
     return path;
 }
 
-// "--lang tr|en" (or "--lang=en"): the interface's language for this run
+// "--lang tr|en|original" (or "--lang=en"): the interface's language for this run
 // only; the remembered choice stays.
 std::optional<QString> takeLanguageOption(QStringList& args) {
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
     const QString screenshot = takeScreenshotOption(args);
     const std::optional<QString> language = takeLanguageOption(args);
     if (language && !tovanel::ui::parseLanguage(*language)) {
-        std::fprintf(stderr, "tovanel: --lang takes tr or en, not %s\n", language->toLocal8Bit().constData());
+        std::fprintf(stderr, "tovanel: --lang takes tr, en or original, not %s\n",
+                     language->toLocal8Bit().constData());
         return 2;
     }
     tovanel::ui::CTovanelApp::ApplyStartupLanguage(language);

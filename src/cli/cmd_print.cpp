@@ -50,15 +50,18 @@ struct PrintArgs {
     std::string file;
     std::string output;
     std::string table = "both";
-    std::string lang; // "tr", "en", or empty for the locale's
+    std::string lang; // "tr", "en", "original", or empty for the locale's
 };
 
-// The paper's language when none is asked for is the editor's default:
-// Turkish under a Turkish locale, English elsewhere.
-bool printsEnglish(const std::string& lang) {
-    if (!lang.empty())
-        return lang == "en";
-    return QLocale::system().language() != QLocale::Turkish;
+// The catalogue of the paper's language; none for the original's texts. The
+// language when none is asked for is the editor's default: Turkish under a
+// Turkish locale, English elsewhere.
+const char* printCatalogue(const std::string& lang) {
+    if (lang == "original")
+        return nullptr;
+    if (lang.empty() ? QLocale::system().language() == QLocale::Turkish : lang == "tr")
+        return print::kTurkishCatalogue;
+    return print::kEnglishCatalogue;
 }
 
 int runPrint(const PrintArgs& args) {
@@ -73,12 +76,13 @@ int runPrint(const PrintArgs& args) {
     static char name[] = "tovanel-cli";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    // The printed texts are Turkish at the source; only the PDF changes
-    // language, what the command itself says stays English.
-    QTranslator english;
-    if (printsEnglish(args.lang) && (!english.load(QString::fromLatin1(print::kEnglishCatalogue)) ||
-                                     !QCoreApplication::installTranslator(&english)))
-        return failWithQtMessages("print: the English texts could not be loaded");
+    // The printed texts are the original's at the source; only the PDF
+    // changes language, what the command itself says stays English.
+    QTranslator translator;
+    const char* catalogue = printCatalogue(args.lang);
+    if (catalogue && (!translator.load(QString::fromLatin1(catalogue)) ||
+                      !QCoreApplication::installTranslator(&translator)))
+        return failWithQtMessages("print: the texts of the language could not be loaded");
 
     print::ListPrintHeader header;
     header.fileName = QFileInfo(QString::fromLocal8Bit(args.file)).fileName();
@@ -104,9 +108,9 @@ void addPrintCommands(CLI::App& app, CommandTable& table) {
     sub->add_option("--table", args->table, "tv, radio or both (the default)")
         ->check(CLI::IsMember({"tv", "radio", "both"}));
     sub->add_option("--lang", args->lang,
-                    "Language of the printed texts, tr or en; by default Turkish under a Turkish locale, "
-                    "else English")
-        ->check(CLI::IsMember({"tr", "en"}));
+                    "Language of the printed texts, tr, en or original (the original texts); by default "
+                    "Turkish under a Turkish locale, else English")
+        ->check(CLI::IsMember({"tr", "en", "original"}));
     table.add(sub, [args] { return runPrint(*args); });
 }
 

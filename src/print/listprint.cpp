@@ -350,7 +350,9 @@ int paintList(const CTovanelDoc& doc, TableChoice tables, const ListPrintHeader&
         QCoreApplication::translate("ListPrint", "Tarih: %1    Model: %2 (%3)")
             .arg(header.date.toString(Qt::ISODate))
             .arg(doc.m_modelCode)
-            .arg(QString::fromUtf8(model.text.data(), static_cast<qsizetype>(model.text.size()))),
+            .arg(QCoreApplication::translate(
+                "Model",
+                QByteArray(model.text.data(), static_cast<qsizetype>(model.text.size())).constData())),
         QCoreApplication::translate("ListPrint", "TV: %1 servis    Radyo: %2 servis    Favori grup: %3")
             .arg(rows.tv.size())
             .arg(rows.radio.size())

@@ -16,9 +16,11 @@ class QPagedPaintDevice;
 // a QGuiApplication (for the fonts), never a widget or a display.
 namespace tovanel::print {
 
-// The English catalogue, compiled into this library. The printed texts are
-// Turkish at the source and come out in English once it is installed.
+// The catalogues, compiled into this library. The printed texts are the
+// original's at the source and come out in Turkish or English once the
+// language's catalogue is installed.
 inline constexpr char kEnglishCatalogue[] = ":/i18n/tovanel_en.qm";
+inline constexpr char kTurkishCatalogue[] = ":/i18n/tovanel_tr.qm";
 
 struct ListPrintHeader {
     QString fileName; // shown as the title

@@ -68,6 +68,7 @@ enum CommandId : int {
     // The interface's language.
     kCmdLanguageTurkish = 32970,
     kCmdLanguageEnglish = 32971,
+    kCmdLanguageOriginal = 32972,
     // The user guide in the Yardım menu.
     kCmdHelpGuide = 32975,
     // The list taken elsewhere: CSV or PDF, a printout, a comparison.

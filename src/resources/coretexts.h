@@ -61,6 +61,39 @@ static_assert(kCoreMessages[9] == std::string_view(datafile::kNewVersion));
 static_assert(kCoreMessages[10] == std::string_view(datafile::kTooOld));
 static_assert(kCoreMessages[11] == std::string_view(datafile::kCannotCreate));
 
+// What the core says after "Damaged Satellite Data File!" about the fault it
+// found, with the counts as %1, %2 and %3: the prompter translates the whole
+// message around them.
+inline constexpr std::string_view kCoreDamageTemplates[] = {
+    TOVANEL_TR("Message", "Damaged Satellite Data File!\n\nThe file ends inside its header."),
+    TOVANEL_TR("Message", "Damaged Satellite Data File!\n\nThe file is %1 bytes long; it is cut short."),
+    TOVANEL_TR("Message",
+               "Damaged Satellite Data File!\n\nThe file is %1 bytes long; its NVOD tables are cut short."),
+    TOVANEL_TR(
+        "Message",
+        "Damaged Satellite Data File!\n\nThe file cannot be loaded: it holds %1 TV services, more than %2."),
+    TOVANEL_TR("Message",
+               "Damaged Satellite Data File!\n\nThe file cannot be loaded: it holds %1 radio services, "
+               "more than %2."),
+    TOVANEL_TR("Message", "Damaged Satellite Data File!\n\nThe file cannot be loaded: satellite %1 has %2 "
+                          "transponders, more than %3."),
+    TOVANEL_TR("Message", "Damaged Satellite Data File!\n\nThe file cannot be loaded: it holds %1 favourite "
+                          "groups, more than %2."),
+    TOVANEL_TR("Message",
+               "Damaged Satellite Data File!\n\nThe file cannot be loaded: favourite group %1 has %2 "
+               "entries, more than %3."),
+};
+
+// The receiver's model as the satellite page and the printed list name it,
+// looked up under "Model", in the order of ModelClass (the language test
+// holds them equal to the core's modelClassText).
+inline constexpr std::string_view kCoreModelTexts[] = {
+    TOVANEL_TR("Model", "Normal Model"),
+    TOVANEL_TR("Model", "Positioner Model"),
+    TOVANEL_TR("Model", "Twin-Tuner PVR Model"),
+    TOVANEL_TR("Model", "Single-Tuner PVR Model"),
+};
+
 // The progress captions of the two transfer directions.
 inline constexpr std::string_view kCoreProgressCaptions[] = {
     TOVANEL_TR("Progress", "Download to SetTopBox"),

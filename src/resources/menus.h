@@ -96,6 +96,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "Dil / Language")},
     {MenuKind::Item, kCmdLanguageTurkish, TOVANEL_TR("Menu", "Türkçe")},
     {MenuKind::Item, kCmdLanguageEnglish, TOVANEL_TR("Menu", "English")},
+    {MenuKind::Item, kCmdLanguageOriginal, TOVANEL_TR("Menu", "Özgün metinler")},
     {MenuKind::End, 0, nullptr},
     {MenuKind::End, 0, nullptr},
 };

@@ -15,8 +15,9 @@ inline constexpr std::string_view kCaptionQuestion = TOVANEL_TR("Caption", "Warn
 inline constexpr std::string_view kCaptionNotice = TOVANEL_TR("Caption", "Notice");
 inline constexpr std::string_view kCaptionWarning = TOVANEL_TR("Caption", "Warning");
 
-// Boxes captioned with the application's title in Turkish are captioned by
-// what failed in English: the message's start picks the caption's use.
+// Boxes the original captions with the application's title are captioned by
+// what failed: the message's start picks the caption's use. Any other such
+// box is captioned by its icon: an error, or a notice.
 struct CaptionUse {
     std::string_view messageStart;
     const char* use;
@@ -24,10 +25,14 @@ struct CaptionUse {
 inline constexpr char kCaptionUseInvalidValue[] = "invalid value";
 inline constexpr char kCaptionUseCannotOpen[] = "cannot open file";
 inline constexpr char kCaptionUseCannotSave[] = "cannot save file";
+inline constexpr char kCaptionUseFailure[] = "failure";
+inline constexpr char kCaptionUseNotice[] = "notice";
 inline constexpr std::string_view kAppTitleUses[] = {
     TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "invalid value"),
     TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "cannot open file"),
     TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "cannot save file"),
+    TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "failure"),
+    TOVANEL_TR3("Caption", "Cihaz Güncelleniyor", "notice"),
 };
 inline constexpr CaptionUse kAppTitleCaptionUses[] = {
     {"Please enter an integer", kCaptionUseInvalidValue},
@@ -141,8 +146,8 @@ inline constexpr MessageText kAskDeleteFavoriteItem{TOVANEL_TR("Message", "Delet
 inline constexpr MessageText kAskDeleteFavoriteItems{TOVANEL_TR("Message", "Delete These %d Favorite Items?"),
                                                      kCaptionQuestion, I::Warning};
 inline constexpr const char* kDefaultFavoriteGroups[] = {"News", "Sports", "Movie", "Music"};
-inline constexpr char kTvGroupText[] = "TV Group";
-inline constexpr char kRadioGroupText[] = "Radio Group";
+inline constexpr char kTvGroupText[] = TOVANEL_TR("Form", "TV Group");
+inline constexpr char kRadioGroupText[] = TOVANEL_TR("Form", "Radio Group");
 
 // Favourite group dialog (133).
 inline constexpr char kFavoriteDlgCaption[] = TOVANEL_TR("Dialog", "STB düzenleme");

@@ -59,6 +59,7 @@ inline constexpr StringEntry kStringTable[] = {
     {kCmdEditUndo, TOVANEL_TR("Command", "Son değişikliği geri al.\nGeri Al (Ctrl+Z)")},
     {kCmdLanguageTurkish, TOVANEL_TR("Command", "Arayüzü Türkçe göster.")},
     {kCmdLanguageEnglish, TOVANEL_TR("Command", "Arayüzü İngilizce göster.")},
+    {kCmdLanguageOriginal, TOVANEL_TR("Command", "Arayüzü özgün metinleriyle göster.")},
     {kCmdEditRedo, TOVANEL_TR("Command", "Geri alınan değişikliği yinele.\nYinele (Ctrl+Y)")},
 };
 

@@ -374,7 +374,7 @@ TEST(CliPrint, GroupsCountTheOtherTablesEntriesAndStderrStaysQuiet) {
 // would look for them: the table's heading and columns, the group table's
 // columns, the count of the table left out, the empty group, the title's
 // lines and the page number of a one-page print of radioOnlyList().
-const std::vector<std::string> kTurkishTexts = {"Radyo Servisi",
+const std::vector<std::string> kTurkishTexts = {"Radyo Servisleri",
                                                 "Uydu",
                                                 "Frekans",
                                                 "Kilitli",
@@ -400,6 +400,15 @@ const std::vector<std::string> kEnglishTexts = {"Radio Services",
                                                 "Date:",
                                                 "Favourite groups:",
                                                 "1 TV services (not in this print)"};
+// The original's texts: the Turkish ones with the table's heading as the
+// original words it.
+const std::vector<std::string> kOriginalTexts = [] {
+    std::vector<std::string> texts = kTurkishTexts;
+    texts.front() = "Radyo Servisi";
+    return texts;
+}();
+const std::vector<std::string> kTurkishHeading = {"Radyo Servisleri"};
+const std::vector<std::string> kOriginalHeading = {"Radyo Servisi"};
 
 // Printed with --table radio: a group with a TV entry counts it, an empty
 // group is called empty. No name spells any of the texts above.
@@ -424,9 +433,10 @@ void expectTexts(const std::string& text, const std::vector<std::string>& expect
         EXPECT_EQ(text.find(o), std::string::npos) << "from the other language: " << o;
 }
 
-// --lang picks the words on the page, whatever the locale; only the page
-// changes: the command stays silent and the list's own names stay as they are.
-TEST(CliPrint, LangPutsThePagesTextsInTurkishOrEnglish) {
+// --lang picks the words on the page, whatever the locale: Turkish, English
+// or the original's texts; only the page changes: the command stays silent
+// and the list's own names stay as they are.
+TEST(CliPrint, LangPutsThePagesTextsInTheLanguageAsked) {
     TempDir dir;
     const std::string list = radioOnlyList(dir);
     struct Case {
@@ -436,12 +446,15 @@ TEST(CliPrint, LangPutsThePagesTextsInTurkishOrEnglish) {
         const std::vector<std::string>& other;
     } cases[] = {
         {"tr", "en_US.UTF-8", kTurkishTexts, kEnglishTexts},
+        {"tr", "en_US.UTF-8", kTurkishTexts, kOriginalHeading},
         {"en", "tr_TR.UTF-8", kEnglishTexts, kTurkishTexts},
+        {"original", "tr_TR.UTF-8", kOriginalTexts, kEnglishTexts},
+        {"original", "en_US.UTF-8", kOriginalTexts, kTurkishHeading},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lang);
+        SCOPED_TRACE(std::string(c.lang) + " under " + c.locale);
         ScopedEnv locale("LC_ALL", c.locale);
-        const std::string pdf = dir.file(std::string(c.lang) + ".pdf");
+        const std::string pdf = dir.file(std::string(c.lang) + "-" + c.locale + ".pdf");
         const CliResult r = runCli({"print", list, "-o", pdf, "--table", "radio", "--lang", c.lang});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "");

@@ -1,7 +1,7 @@
 #pragma once
 
-// The English catalogue as the tests read it, apart from the program's own
-// lookup: the texts of each context in both interfaces.
+// A catalogue as the tests read it, apart from the program's own lookup: the
+// texts of each context as the original has them and as translated.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -13,9 +13,9 @@
 
 namespace tovanel::test {
 
-// The texts of the English catalogue by context: the Turkish interface shows
-// the sources, the English one the translations. A carriage return is stored
-// as a <byte> element.
+// The texts of a catalogue by context: the original's texts show the
+// sources, the catalogue's language the translations. A carriage return is
+// stored as a <byte> element.
 struct Catalogue {
     std::map<QString, QStringList> sources, translations;
 };
@@ -65,14 +65,16 @@ inline std::set<QString> wordsOf(const QStringList& texts) {
     return out;
 }
 
-// The words only one interface's texts use: the Turkish interface's
-// (`english` false) or the English one's.
-inline std::set<QString> wordsOnlyIn(const Catalogue& c, bool english) {
-    QStringList mine, theirs;
-    for (const auto& [context, texts] : english ? c.translations : c.sources)
-        mine << texts;
-    for (const auto& [context, texts] : english ? c.sources : c.translations)
-        theirs << texts;
+// Every text of a catalogue's side, whatever its context.
+inline QStringList allTexts(const std::map<QString, QStringList>& byContext) {
+    QStringList out;
+    for (const auto& entry : byContext)
+        out << entry.second;
+    return out;
+}
+
+// The words of `mine` that `theirs` does not use.
+inline std::set<QString> wordsOnlyIn(const QStringList& mine, const QStringList& theirs) {
     std::set<QString> out;
     const std::set<QString> other = wordsOf(theirs);
     for (const QString& w : wordsOf(mine))

@@ -32,7 +32,8 @@ class TestCommandLine : public QObject {
             QVERIFY2(out.contains(QStringLiteral("[file]")), qPrintable(out));
             QVERIFY2(out.contains(QStringLiteral("--version")), qPrintable(out));
             QVERIFY2(out.contains(QStringLiteral("--screenshot <path>")), qPrintable(out));
-            QVERIFY2(out.contains(QStringLiteral("--lang <tr|en>")), qPrintable(out));
+            QVERIFY2(out.contains(QStringLiteral("--lang <tr|en|original>")), qPrintable(out));
+            QVERIFY2(out.contains(QStringLiteral("original (the original texts)")), qPrintable(out));
         }
     }
 
@@ -50,7 +51,7 @@ class TestCommandLine : public QObject {
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 2);
         const QString err = QString::fromLocal8Bit(p->readAllStandardError());
-        QVERIFY2(err.contains(QStringLiteral("--lang takes tr or en, not de")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("--lang takes tr, en or original, not de")), qPrintable(err));
     }
 };
 

@@ -65,7 +65,7 @@ struct Frame {
         for (int id : {res::kCmdUploadInfo, res::kCmdDownloadInfo, res::kCmdSerialSettings})
             frame->router().setHandler(id, [] {});
         // The language switch has its own test; here it would change every later text.
-        for (int id : {res::kCmdLanguageTurkish, res::kCmdLanguageEnglish})
+        for (int id : {res::kCmdLanguageTurkish, res::kCmdLanguageEnglish, res::kCmdLanguageOriginal})
             frame->router().setHandler(id, [] {});
     }
     bool show() {

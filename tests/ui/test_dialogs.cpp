@@ -1,13 +1,17 @@
 // The small form dialogs as a user meets them: every control fits its text
 // and overlaps no other in either language, and a refused value leaves the
 // dialog open with what was typed, the field selected.
+#include "app/mainframe.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/serialportdlg.h"
 #include "dialogs/servicenamedlg.h"
 #include "dialogs/transponderdlg.h"
+#include "fakeprompter.h"
+#include "loadeddoc.h"
 #include "platform/language.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +22,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -75,12 +81,13 @@ void typeInto(QLineEdit* edit, const QString& text) {
 class TestDialogs : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { switchTo(Language::Turkish); }
+    void cleanup() { switchTo(Language::Original); }
 
     void controlsFitAndDoNotOverlap_data() {
         QTest::addColumn<Language>("language");
         QTest::newRow("Turkish") << Language::Turkish;
         QTest::newRow("English") << Language::English;
+        QTest::newRow("Original") << Language::Original;
     }
     void controlsFitAndDoNotOverlap() {
         QFETCH(Language, language);
@@ -112,6 +119,44 @@ class TestDialogs : public QObject {
                         faults << title + QStringLiteral(": ") + describe(controls[i]) +
                                       QStringLiteral(" overlaps ") + describe(controls[j]);
             d->hide();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
+    // The main window's form on each page in Turkish: every label, check box
+    // and radio button has room for its whole text, or at the least as much
+    // as the original's own text of that control needs (a few of those ask
+    // for some pixels more than the form gives them).
+    void theTurkishFormsTextsFit() {
+        auto doc = test::makeLoadedDoc(1000);
+        test::FakePrompter prompter;
+        doc->setPrompter(&prompter);
+        CMainFrame frame(*doc);
+        frame.view().OnInitialUpdate();
+        frame.show();
+        // The width each control needs, by page and name, in a language.
+        const auto needs = [&](Language language) {
+            switchTo(language);
+            frame.retranslate();
+            std::map<QString, std::pair<int, QWidget*>> out;
+            for (int page = 0; page < 4; ++page) {
+                frame.view().OnPageCommand(page);
+                for (QWidget* w : frame.view().findChildren<QWidget*>())
+                    if (w->isVisible() && !w->objectName().isEmpty())
+                        out[QString::number(page) + w->objectName()] = {neededWidth(w), w};
+            }
+            return out;
+        };
+        const auto original = needs(Language::Original);
+        QStringList faults;
+        for (const auto& entry : needs(Language::Turkish)) {
+            const int need = entry.second.first;
+            QWidget* w = entry.second.second;
+            const auto was = original.find(entry.first);
+            const int allowed = std::max(w->width(), was == original.end() ? 0 : was->second.first);
+            if (need > allowed)
+                faults << QStringLiteral("text cut: ") + describe(w) +
+                              QStringLiteral(" needs %1, has %2").arg(need).arg(allowed);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }

@@ -61,6 +61,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -204,7 +205,9 @@ class Machine {
         return m_frame->view();
     }
 
-    EditorAssembly& editor() { return m_frame->editor(); }
+    EditorAssembly& editor() {
+        return m_frame->editor();
+    }
     CommandRouter& router() {
         return m_frame->router();
     }
@@ -794,9 +797,10 @@ class Machine {
     }
 
     std::string switchLanguage() {
-        const bool english = pick(2) == 0;
-        LanguageSwitch::instance().apply(english ? Language::English : Language::Turkish);
-        return std::string("language ") + (english ? "en" : "tr");
+        const Language language = std::array{Language::Turkish, Language::English,
+                                             Language::Original}[static_cast<std::size_t>(pick(3))];
+        LanguageSwitch::instance().apply(language);
+        return "language " + languageCode(language).toStdString();
     }
 
     std::string undoRedo(bool undo) {
@@ -1156,12 +1160,12 @@ class TestHistoryMachine : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { CSplashWnd::splashEnabled = false; }
-    void cleanupTestCase() { LanguageSwitch::instance().apply(Language::Turkish); }
+    void cleanupTestCase() { LanguageSwitch::instance().apply(Language::Original); }
 
     void randomWalksAgreeWithTheDisk() {
         const int steps = envInt("TOVANEL_HISTORY_STEPS", 1200);
         for (const std::uint32_t seed : seedsToRun()) {
-            LanguageSwitch::instance().apply(Language::Turkish);
+            LanguageSwitch::instance().apply(Language::Original);
             // Every third seed reads from the receiver through the emulator.
             Machine m(seed, seed % 3 == 0);
             for (int i = 0; i < steps; ++i) {

@@ -1,8 +1,9 @@
-// The two interfaces: which language a run uses, the live switch in the Help
-// menu, the English catalogue over every menu, form control, dialog and
-// message, the mended hints, and what the status bar says after a command.
-#include "app/editorassembly.h"
+// The three interfaces: which language a run uses, the live switch in the
+// Help menu, the Turkish and English catalogues over every menu, form
+// control, dialog and message, the original's texts kept as they are, the
+// mended hints, and what the status bar says after a command.
 #include "app/aboutdlg.h"
+#include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
@@ -37,6 +38,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,8 @@
 using namespace tovanel;
 using namespace tovanel::ui;
 
+Q_DECLARE_METATYPE(tovanel::ui::Language)
+
 namespace {
 
 void switchTo(Language language) {
@@ -65,12 +69,12 @@ void switchTo(Language language) {
 }
 
 struct Frame {
-    std::unique_ptr<CTovanelDoc> doc = test::makeLoadedDoc(1000);
+    std::unique_ptr<CTovanelDoc> doc;
     test::FakePrompter prompter;
     test::FakeFileChooser chooser;
     std::unique_ptr<CMainFrame> frame;
 
-    Frame() {
+    explicit Frame(std::uint16_t modelCode = 1000) : doc(test::makeLoadedDoc(modelCode)) {
         doc->setPrompter(&prompter);
         frame = std::make_unique<CMainFrame>(*doc);
         frame->view().setFileChooser(&chooser);
@@ -157,6 +161,44 @@ struct Walk {
     }
 };
 
+// The command of Yardım › Dil / Language that picks `language`.
+int languageCommand(Language language) {
+    switch (language) {
+    case Language::Turkish:
+        return res::kCmdLanguageTurkish;
+    case Language::English:
+        return res::kCmdLanguageEnglish;
+    case Language::Original:
+        break;
+    }
+    return res::kCmdLanguageOriginal;
+}
+
+// English words a user met in the original's texts (questions, captions,
+// buttons, filters, list labels); none may be left in the Turkish interface.
+// Key names (Enter, Esc, Del, Alt, Ctrl) and the field's own terms are not
+// among them.
+const std::set<QString> kEnglishWords{
+    "cancel",   "warning",   "warnning",    "error",     "notice",    "question",  "save",    "delete",
+    "please",   "satellite", "data",        "files",     "file",      "list",      "service", "services",
+    "download", "upload",    "information", "cannot",    "favorite",  "favourite", "group",   "change",
+    "current",  "loop",      "through",     "separated", "user",      "disable",   "auto",    "detect",
+    "baud",     "rate",      "popup",       "menu",      "symbolate", "modife",    "settop",  "the",
+    "and",      "exist",     "name",        "too",       "more",      "version",   "radio",   "add",
+    "new",      "open",      "exit",        "all",       "type",      "selected",  "items"};
+
+// The English words of kEnglishWords in `text`, and the original's units.
+QStringList englishWordsIn(const QString& text) {
+    QStringList found;
+    for (const QString& w : test::wordsOf({text}))
+        if (kEnglishWords.count(w.toLower()))
+            found << w;
+    for (const char* unit : {"Mhz", "KS/s"})
+        if (text.contains(QLatin1String(unit)))
+            found << QString::fromLatin1(unit);
+    return found;
+}
+
 // Letters only Turkish uses; none may be left in the English interface
 // except in the name of the Turkish interface itself.
 bool looksTurkish(const QString& text) {
@@ -211,60 +253,103 @@ class TestLanguage : public QObject {
         CSplashWnd::splashEnabled = false;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(m_settings.path().string()));
-        QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-        // The editor's own settings key, as the start-up sets it, in a folder of the test's.
-        QCoreApplication::setApplicationName(toQString(res::loadString(res::kIdsAppTitle)));
     }
     void init() {
         AppSettings().clear();
-        switchTo(Language::Turkish);
+        switchTo(Language::Original);
     }
-    void cleanupTestCase() { switchTo(Language::Turkish); }
+    void cleanupTestCase() { switchTo(Language::Original); }
 
     void theLanguageOfARun_data() {
         QTest::addColumn<QVariant>("commandLine");
         QTest::addColumn<QVariant>("remembered");
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<bool>("english");
+        QTest::addColumn<Language>("language");
         const QVariant none;
         const auto s = [](const char* v) { return QVariant(QString::fromLatin1(v)); };
-        QTest::newRow("Turkish locale") << none << none << "tr_TR" << false;
-        QTest::newRow("English locale") << none << none << "en_US" << true;
-        QTest::newRow("any other locale") << none << none << "de_DE" << true;
-        QTest::newRow("C locale") << none << none << "C" << true;
-        QTest::newRow("remembered en over a Turkish locale") << none << s("en") << "tr_TR" << true;
-        QTest::newRow("remembered tr over an English locale") << none << s("tr") << "en_GB" << false;
-        QTest::newRow("unknown remembered value") << none << s("fr") << "tr_TR" << false;
-        QTest::newRow("command line over the remembered one") << s("en") << s("tr") << "tr_TR" << true;
-        QTest::newRow("command line in capitals") << s("TR") << s("en") << "en_US" << false;
-        QTest::newRow("unknown command line value") << s("xx") << s("en") << "tr_TR" << true;
+        const Language tr = Language::Turkish, en = Language::English, original = Language::Original;
+        QTest::newRow("Turkish locale") << none << none << "tr_TR" << tr;
+        QTest::newRow("English locale") << none << none << "en_US" << en;
+        QTest::newRow("any other locale") << none << none << "de_DE" << en;
+        QTest::newRow("C locale") << none << none << "C" << en;
+        QTest::newRow("remembered en over a Turkish locale") << none << s("en") << "tr_TR" << en;
+        QTest::newRow("remembered tr over an English locale") << none << s("tr") << "en_GB" << tr;
+        QTest::newRow("remembered original") << none << s("original") << "en_GB" << original;
+        QTest::newRow("unknown remembered value") << none << s("fr") << "tr_TR" << tr;
+        QTest::newRow("command line over the remembered one") << s("en") << s("tr") << "tr_TR" << en;
+        QTest::newRow("command line original") << s("original") << s("tr") << "tr_TR" << original;
+        QTest::newRow("command line in capitals") << s("TR") << s("en") << "en_US" << tr;
+        QTest::newRow("unknown command line value") << s("xx") << s("en") << "tr_TR" << en;
     }
     void theLanguageOfARun() {
         QFETCH(QVariant, commandLine);
         QFETCH(QVariant, remembered);
         QFETCH(QString, locale);
-        QFETCH(bool, english);
+        QFETCH(Language, language);
         const std::optional<QString> cl =
             commandLine.isValid() ? std::optional<QString>(commandLine.toString()) : std::nullopt;
-        QCOMPARE(chooseLanguage(cl, remembered, QLocale(locale)) == Language::English, english);
+        QCOMPARE(chooseLanguage(cl, remembered, QLocale(locale)), language);
     }
 
     void langOptionOverridesOneRunOnly() {
         AppSettings().setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("en"));
+        CTovanelApp::ApplyStartupLanguage(QStringLiteral("original"));
+        QCOMPARE(LanguageSwitch::instance().current(), Language::Original);
+        QCOMPARE(uiText("Caption", "Warnning"), QStringLiteral("Warnning"));
         CTovanelApp::ApplyStartupLanguage(QStringLiteral("tr"));
         QCOMPARE(LanguageSwitch::instance().current(), Language::Turkish);
+        QCOMPARE(uiText("Caption", "Warnning"), QStringLiteral("Soru"));
         QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
                  QStringLiteral("en"));
         CTovanelApp::ApplyStartupLanguage(std::nullopt);
         QCOMPARE(LanguageSwitch::instance().current(), Language::English);
         QCOMPARE(uiText("Menu", "&Dosya"), QStringLiteral("&File"));
-        switchTo(Language::Turkish);
+        switchTo(Language::Original);
+    }
+
+    // The settings live under the application's name; what an older version
+    // kept under the original's key is taken over once, and the old file is
+    // left as it was.
+    void theSettingsAreTakenOverOnceFromTheOldPlace() {
+        const QString folder = QString::fromStdString(m_settings.path().string());
+        const QString oldFile =
+            folder + QString::fromUtf8("/Local AppWizard-Generated Applications/Cihaz Güncelleniyor.conf");
+        const QString newFile = folder + QStringLiteral("/tovanel/tovanel.conf");
+        QVERIFY(QFile::remove(newFile) || !QFile::exists(newFile));
+        {
+            QSettings old(oldFile, QSettings::IniFormat);
+            old.setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("en"));
+            old.setValue(QStringLiteral("Settings/Port1"), QStringLiteral("/dev/ttyUSB0"));
+        }
+        const QByteArray oldBytes = [&] {
+            QFile f(oldFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!oldBytes.isEmpty());
+
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("en"));
+        // Stored in the new place: read back from its file, as a later start would.
+        QSettings stored(newFile, QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Settings/Port1")).toString(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(stored.value(QString::fromLatin1(kLanguageSettingsKey)).toString(), QStringLiteral("en"));
+
+        // Once only: a choice made since stays, whatever the old file says.
+        AppSettings().setValue(QString::fromLatin1(kLanguageSettingsKey), QStringLiteral("original"));
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("original"));
+        QFile f(oldFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), oldBytes);
+        f.close();
+        QVERIFY(QFile::remove(oldFile));
     }
 
     void theHelpMenuSwitchesAtOnceAndRemembers() {
         Frame f;
         f.frame->router().updateUI();
-        QVERIFY(f.action(res::kCmdLanguageTurkish)->isChecked());
+        QVERIFY(f.action(res::kCmdLanguageOriginal)->isChecked());
+        QVERIFY(!f.action(res::kCmdLanguageTurkish)->isChecked());
         QVERIFY(!f.action(res::kCmdLanguageEnglish)->isChecked());
         QCOMPARE(f.menuTitles().last(), QString::fromUtf8("&Yardım"));
 
@@ -289,11 +374,26 @@ class TestLanguage : public QObject {
         QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
                  QStringLiteral("en"));
 
-        // Back in Turkish every text is the table's own again.
+        // Turkish: the reading command is named alike in the menu and on the
+        // toolbar, and Cancel is "İptal".
         QVERIFY(f.frame->router().dispatch(res::kCmdLanguageTurkish));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
                  QStringLiteral("tr"));
+        QVERIFY(f.action(res::kCmdLanguageTurkish)->isChecked());
+        QVERIFY(!f.action(res::kCmdLanguageOriginal)->isChecked());
+        QCOMPARE(f.action(res::kCmdUploadInfo)->text(), QStringLiteral("&Cihazdan Al\tCtrl+U"));
+        QCOMPARE(f.action(res::kCmdUploadInfo)->toolTip(), QStringLiteral("Cihazdan Al (Ctrl+U)"));
+        QCOMPARE(f.action(res::kCmdLanguageOriginal)->text(), QString::fromUtf8("Özgün metinler"));
+        QCOMPARE(uiText("Dialog", "Değiştir"), QString::fromUtf8("İptal"));
+        QCOMPARE(qobject_cast<QComboBox*>(f.control(res::kIdcDiseqc))->itemText(0), QStringLiteral("Kapalı"));
+
+        // The original's texts: every text is the table's own again.
+        QVERIFY(f.frame->router().dispatch(res::kCmdLanguageOriginal));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(AppSettings().value(QString::fromLatin1(kLanguageSettingsKey)).toString(),
+                 QStringLiteral("original"));
+        QCOMPARE(f.action(res::kCmdLanguageOriginal)->text(), QString::fromUtf8("Özgün metinler"));
         QStringList titles;
         for (const res::MenuEntry& e : res::kMenu128) {
             if (e.kind == res::MenuKind::Item) {
@@ -317,7 +417,7 @@ class TestLanguage : public QObject {
                 QCOMPARE(b->text(), QString::fromUtf8(c.text));
         }
         QCOMPARE(f.frame->messagePane()->text(), QString::fromUtf8("Hazır"));
-        QVERIFY(f.action(res::kCmdLanguageTurkish)->isChecked());
+        QVERIFY(f.action(res::kCmdLanguageOriginal)->isChecked());
     }
 
     void turkishUsesQtsTurkishButtons() {
@@ -330,6 +430,34 @@ class TestLanguage : public QObject {
         QCOMPARE(yesNo(), (QStringList{"Evet", QString::fromUtf8("Hayır")}));
         switchTo(Language::English);
         QCOMPARE(yesNo(), (QStringList{"Yes", "No"}));
+        switchTo(Language::Turkish);
+        QCOMPARE(yesNo(), (QStringList{"Evet", QString::fromUtf8("Hayır")}));
+    }
+
+    // The receiver's model above the satellite page: the core's name in the
+    // original's texts and in English, a Turkish one in Turkish.
+    void theModelIsNamedInTheLanguage() {
+        // The catalogue's model names are the core's own, in its order.
+        const ModelClass classes[] = {ModelClass::Normal, ModelClass::Positioner, ModelClass::TwinTunerPvr,
+                                      ModelClass::SingleTunerPvr};
+        QCOMPARE(std::size(res::kCoreModelTexts), std::size(classes));
+        for (std::size_t i = 0; i < std::size(classes); ++i)
+            QCOMPARE(res::kCoreModelTexts[i], modelClassText(classes[i]));
+
+        Frame f(1002); // a positioner
+        const auto model = [&] { return qobject_cast<QLabel*>(f.control(res::kIdcModelText))->text(); };
+        QCOMPARE(model(), QStringLiteral("Positioner Model"));
+        QVERIFY(f.frame->router().dispatch(res::kCmdLanguageTurkish));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(model(), QString::fromUtf8("Konumlandırıcılı Model"));
+        QVERIFY(f.frame->router().dispatch(res::kCmdLanguageEnglish));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(model(), QStringLiteral("Positioner Model"));
+        // Started in Turkish.
+        switchTo(Language::Turkish);
+        Frame g(1006); // a twin-tuner receiver
+        QCOMPARE(qobject_cast<QLabel*>(g.control(res::kIdcModelText))->text(),
+                 QString::fromUtf8("Çift Tunerli PVR Model"));
     }
 
     void theReadAndWriteHintsDescribeTheirOwnAction() {
@@ -345,27 +473,32 @@ class TestLanguage : public QObject {
                  QStringLiteral("Write the channel list to the receiver."));
     }
 
-    // Every menu, form control, dialog and message in English, with nothing
-    // left untranslated.
-    // Done when: a walk over every window, in either language, started in it
+    // Every menu, form control, dialog and message in Turkish and in
+    // English, with nothing left untranslated, and the original's texts.
+    // Done when: a walk over every window, in each language, started in it
     // or switched to while the windows were open, finds no word only the
-    // other interface uses (the catalogue's words on one side and not on the
-    // other), and in English no Turkish letter; the language menu's own
-    // entries name both.
+    // other interfaces use (words of the other catalogues' texts that the
+    // language's own do not have), no text looked up without an entry, in
+    // English no Turkish letter and in Turkish no English word the original
+    // showed; the language menu's own entries name all three.
     void everyWindowSpeaksOneLanguage_data() {
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<bool>("switched");
-        QTest::newRow("Turkish") << false << false;
-        QTest::newRow("English") << true << false;
-        QTest::newRow("Turkish after a switch") << false << true;
-        QTest::newRow("English after a switch") << true << true;
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<Language>("startedIn");
+        const Language tr = Language::Turkish, en = Language::English, original = Language::Original;
+        QTest::newRow("Turkish") << tr << tr;
+        QTest::newRow("English") << en << en;
+        QTest::newRow("original") << original << original;
+        QTest::newRow("Turkish after a switch from English") << tr << en;
+        QTest::newRow("Turkish after a switch from the original") << tr << original;
+        QTest::newRow("English after a switch from Turkish") << en << tr;
+        QTest::newRow("original after a switch from Turkish") << original << tr;
     }
     void everyWindowSpeaksOneLanguage() {
-        QFETCH(bool, english);
-        QFETCH(bool, switched);
-        const Language language = english ? Language::English : Language::Turkish;
-        const Language other = english ? Language::Turkish : Language::English;
-        switchTo(switched ? other : language);
+        QFETCH(Language, language);
+        QFETCH(Language, startedIn);
+        const bool english = language == Language::English;
+        const bool switched = startedIn != language;
+        switchTo(startedIn);
 
         test::TempDir dir;
         const QString list = QString::fromStdString(dir.file("x33.std"));
@@ -376,7 +509,7 @@ class TestLanguage : public QObject {
             for (int i = 0; i < 12; ++i)
                 b.tv("TV " + std::to_string(i), 0, static_cast<std::uint16_t>(i % 3),
                      i % 4 == 0 ? 0x4000 : 0);
-            b.radio("Radio 0", 0, 1).radio("Radio 1", 1, 0);
+            b.radio("FM 0", 0, 1).radio("FM 1", 1, 0);
             b.group("News", {{ServiceKind::Tv, 1}, {ServiceKind::Tv, 2}});
             auto doc = b.build();
             QVERIFY(test::writeStd(*doc, list));
@@ -418,7 +551,7 @@ class TestLanguage : public QObject {
             router.dispatch(res::kCmdHelpGuide);
             compare();
             selectThree();
-            QVERIFY(router.dispatch(english ? res::kCmdLanguageEnglish : res::kCmdLanguageTurkish));
+            QVERIFY(router.dispatch(languageCommand(language)));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             collectOpenWindows();
         }
@@ -476,37 +609,67 @@ class TestLanguage : public QObject {
         backups->close();
         dataHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", dataHome);
 
-        const test::Catalogue catalogue = test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE));
-        const std::set<QString> foreign = test::wordsOnlyIn(catalogue, !english);
+        const test::Catalogue en = test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE));
+        const test::Catalogue tr = test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE_TR));
+        const QStringList originals = test::allTexts(en.sources);
+        const QStringList turkish = test::allTexts(tr.translations);
+        const QStringList englishTexts = test::allTexts(en.translations);
+        const std::set<QString> foreign =
+            language == Language::English   ? test::wordsOnlyIn(originals + turkish, englishTexts)
+            : language == Language::Turkish ? test::wordsOnlyIn(originals + englishTexts, turkish)
+                                            : test::wordsOnlyIn(englishTexts + turkish, originals);
         QVERIFY(foreign.count(english ? QStringLiteral("Yatay") : QStringLiteral("Horizontal")));
+        QCOMPARE(foreign.count(QStringLiteral("Warnning")), std::size_t(language != Language::Original));
+        QCOMPARE(foreign.count(QStringLiteral("Soru")), std::size_t(language != Language::Turkish));
         const QStringList languageMenu{QString::fromUtf8("Türkçe"), QStringLiteral("English"),
                                        QStringLiteral("Dil / Language")};
         // A folder's path is the file system's, not a text of either language.
-        const QString backupsFolder = QDir::toNativeSeparators(
-            QString::fromStdString((dir.path() / "tovanel" / "backups").string()));
+        const QString backupsFolder =
+            QDir::toNativeSeparators(QString::fromStdString((dir.path() / "tovanel" / "backups").string()));
         QStringList found;
         for (QString t : walk.texts) {
             if (languageMenu.contains(t))
                 continue;
             t.remove(backupsFolder);
+            // Nor is the list's path or the program's web address.
+            t.remove(QString::fromStdString(dir.path().string()));
+            t.remove(QStringLiteral("https://example.org/tovanel"));
             for (const QString& w : test::wordsOf({t}))
                 if (foreign.count(w))
                     found << w + QStringLiteral(" in \"") + t + QLatin1Char('"');
             if (english && looksTurkish(t))
                 found << t;
+            if (language == Language::Turkish)
+                for (const QString& w : englishWordsIn(t))
+                    found << w + QStringLiteral(" in \"") + t + QLatin1Char('"');
         }
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("\n"))));
+        const std::set<QString>& missing = LanguageSwitch::instance().missing();
+        QVERIFY2(missing.empty(), qPrintable(QStringLiteral("untranslated: ") +
+                                             QStringList(missing.begin(), missing.end()).join(" | ")));
         // The walk saw the rows and panes it looks at.
         QVERIFY(walk.texts.contains(english ? QStringLiteral("3 services selected")
                                             : QStringLiteral("3 servis seçili")));
         QVERIFY(walk.texts.contains(english ? QStringLiteral("Compare with file")
                                             : QString::fromUtf8("Dosya ile karşılaştır")));
-        switchTo(Language::Turkish);
+        // The boxes' buttons: Cancel in the language's words.
+        const QString cancel = english                         ? QStringLiteral("Cancel")
+                               : language == Language::Turkish ? QString::fromUtf8("İptal")
+                                                               : QString::fromUtf8("Değiştir");
+        QVERIFY(walk.texts.contains(cancel));
+        switchTo(Language::Original);
     }
 
-    void englishLeavesNothingUntranslated() {
-        switchTo(Language::English);
+    void catalogueLanguagesLeaveNothingUntranslated_data() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Turkish") << Language::Turkish;
+        QTest::newRow("English") << Language::English;
+    }
+    void catalogueLanguagesLeaveNothingUntranslated() {
+        QFETCH(Language, language);
+        const bool english = language == Language::English;
+        switchTo(language);
         LanguageSwitch::instance().clearMissing();
         Frame f;
         QStringList texts;
@@ -548,25 +711,32 @@ class TestLanguage : public QObject {
         const std::set<QString>& missing = LanguageSwitch::instance().missing();
         QVERIFY2(missing.empty(), qPrintable(QStringLiteral("untranslated: ") +
                                              QStringList(missing.begin(), missing.end()).join(" | ")));
-        QStringList turkish;
+        QStringList wrong;
         for (const QString& t : texts)
-            if (looksTurkish(t))
-                turkish << t;
-        QVERIFY2(turkish.isEmpty(),
-                 qPrintable(QStringLiteral("left in Turkish: ") + turkish.join(QLatin1String(" | "))));
-        // The walk saw the English texts, not empty ones.
-        QVERIFY(texts.contains(QStringLiteral("&File")));
-        QVERIFY(texts.contains(QStringLiteral("Warning")));
-        QVERIFY(texts.contains(QStringLiteral("OK")));
-        QVERIFY(texts.contains(QStringLiteral("Cancel")));
+            if (english ? looksTurkish(t) : !englishWordsIn(t).isEmpty())
+                wrong << t;
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("left in the other language: ") +
+                                             wrong.join(QLatin1String(" | "))));
+        // The walk saw the language's texts, not empty ones.
+        const auto either = [english](const char* en, const char* tr) {
+            return english ? QString::fromUtf8(en) : QString::fromUtf8(tr);
+        };
+        QVERIFY(texts.contains(either("&File", "&Dosya")));
+        QVERIFY(texts.contains(either("Warning", "Uyarı")));
+        QVERIFY(texts.contains(either("Question", "Soru")));
+        QVERIFY(texts.contains(either("OK", "Tamam")));
+        QVERIFY(texts.contains(either("Cancel", "İptal")));
         QVERIFY(!texts.contains(QStringLiteral("Warnning")));
-        QVERIFY(texts.contains(QStringLiteral("Service Details")));
+        QVERIFY(!texts.contains(QString::fromUtf8("Değiştir")));
+        QVERIFY(texts.contains(either("Service Details", "Servis Bilgileri")));
+        QVERIFY(texts.contains(either("Delete the satellite?", "Uydu silinsin mi?")));
     }
 
-    // The Turkish toolbar: no tool tip or status text in English, and the
-    // transponder dialog's polarisations in Turkish. The words are the
-    // English ones a user met there.
-    void turkishToolbarAndDialogsHaveNoEnglish() {
+    // The tables' own toolbar texts, which the original's texts show: no tool
+    // tip or status text in English, and the transponder dialog's
+    // polarisations in Turkish. The words are the English ones a user met
+    // there.
+    void theTablesToolbarAndDialogsHaveNoEnglish() {
         Frame f;
         static const QStringList english{
             "Open",      "Save",      "Exit",   "Upload",   "Download",   "Setup",    "Satellite", "Service",
@@ -591,78 +761,138 @@ class TestLanguage : public QObject {
         QVERIFY(texts.contains(QString::fromUtf8("Dikey")));
     }
 
-    // Boxes the Turkish interface captions with the application's title are
-    // captioned in English by what failed; questions are captioned so.
-    void captionsSayWhatFailed_data() {
+    // The original captions many boxes with the application's title, and
+    // questions "Warnning". Turkish words a caption by what happened (what
+    // failed, else an error or a notice by the box's icon), English by what
+    // failed; the original's captions stay.
+    void captionsSayWhatHappened_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("original");
         QTest::addColumn<QString>("turkish");
         QTest::addColumn<QString>("english");
         const QString title = QString::fromUtf8("Cihaz Güncelleniyor");
-        QTest::newRow("not a number") << "Please enter an integer." << title << title << "Invalid value";
-        QTest::newRow("out of range")
-            << "Please enter an integer between 2000 and 16383." << title << title << "Invalid value";
-        QTest::newRow("not a list file")
-            << "Not Satellite Data File!" << title << title << "Cannot open file";
-        QTest::newRow("damaged, with detail") << "Damaged Satellite Data File!\n\nThe file is 12 bytes long."
-                                              << title << title << "Cannot open file";
+        const int error = int(PromptIcon::Error), none = int(PromptIcon::None),
+                  warning = int(PromptIcon::Warning), info = int(PromptIcon::Information);
+        QTest::newRow("not a number") << "Please enter an integer." << title << error << title
+                                      << QString::fromUtf8("Geçersiz değer") << "Invalid value";
+        QTest::newRow("out of range") << "Please enter an integer between 2000 and 16383." << title << error
+                                      << title << QString::fromUtf8("Geçersiz değer") << "Invalid value";
+        QTest::newRow("not a list file") << "Not Satellite Data File!" << title << error << title
+                                         << QString::fromUtf8("Dosya açılamadı") << "Cannot open file";
+        QTest::newRow("damaged, with detail")
+            << "Damaged Satellite Data File!\n\nThe file is 12 bytes long; it is cut short." << title << error
+            << title << QString::fromUtf8("Dosya açılamadı") << "Cannot open file";
         QTest::newRow("unreadable") << "Cannot open the satellite data file.\n\nNo such file or directory"
-                                    << title << title << "Cannot open file";
-        QTest::newRow("unwritable") << "Cannot Create or Open File!\n\nPermission denied" << title << title
+                                    << title << error << title << QString::fromUtf8("Dosya açılamadı")
+                                    << "Cannot open file";
+        QTest::newRow("unwritable") << "Cannot Create or Open File!\n\nPermission denied" << title << error
+                                    << title << "Dosya kaydedilemedi"
                                     << "Cannot save file";
-        QTest::newRow("transfer result keeps the title")
-            << "Settop Box Information Downloading has failed!\r\rRetry Download!" << title << title
+        QTest::newRow("transfer failed")
+            << "Settop Box Information Downloading has failed!\r\rRetry Download!" << title << error << title
+            << "Hata"
+            << "Receiver Update";
+        QTest::newRow("transfer done")
+            << "Settop Box Information Successfully Downloaded!\r\rReboot Settop Box!" << title << none
+            << title << "Bilgi"
+            << "Receiver Update";
+        QTest::newRow("a transfer runs")
+            << "A transfer with the receiver is running.\r\rWait until it has ended." << title << info
+            << title << "Bilgi"
             << "Receiver Update";
         QTest::newRow("question") << "Delete Satellite?"
-                                  << "Warnning"
-                                  << "Warnning"
+                                  << "Warnning" << warning << "Warnning"
+                                  << "Soru"
                                   << "Question";
         QTest::newRow("refusal") << "Cannot add more satellite!"
-                                 << "Error"
-                                 << "Error"
+                                 << "Error" << error << "Error"
+                                 << "Hata"
                                  << "Error";
+        QTest::newRow("notice") << "The group is full: 3 of the selected services were added."
+                                << "Notice" << warning << "Notice"
+                                << "Bilgi"
+                                << "Notice";
+        QTest::newRow("warning") << "Favorite Group name is too Long!"
+                                 << "Warning" << error << "Warning" << QString::fromUtf8("Uyarı")
+                                 << "Warning";
     }
-    void captionsSayWhatFailed() {
+    void captionsSayWhatHappened() {
         QFETCH(QString, text);
         QFETCH(QString, caption);
+        QFETCH(int, icon);
+        QFETCH(QString, original);
         QFETCH(QString, turkish);
         QFETCH(QString, english);
         const std::string t = text.toStdString(), c = caption.toStdString();
-        QCOMPARE(shownCaption(c, t), turkish);
+        const auto i = static_cast<PromptIcon>(icon);
+        QCOMPARE(shownCaption(c, t, i), original);
+        switchTo(Language::Turkish);
+        QCOMPARE(shownCaption(c, t, i), turkish);
         switchTo(Language::English);
-        QCOMPARE(shownCaption(c, t), english);
+        QCOMPARE(shownCaption(c, t, i), english);
     }
 
     void messagesAreTranslatedAroundTheirValues_data() {
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("turkish");
         QTest::addColumn<QString>("english");
+        const auto u = [](const char* t) { return QString::fromUtf8(t); };
         QTest::newRow("group name") << "Delete Haber's group information?"
-                                    << "Delete the group \"Haber\"?";
-        QTest::newRow("a value that looks like a placeholder") << "Delete %1's group information?"
-                                                               << "Delete the group \"%1\"?";
+                                    << u("\"Haber\" grubu silinsin mi?") << "Delete the group \"Haber\"?";
+        QTest::newRow("a value that looks like a placeholder")
+            << "Delete %1's group information?" << u("\"%1\" grubu silinsin mi?")
+            << "Delete the group \"%1\"?";
         QTest::newRow("range") << "Please enter an integer between 3 and 7."
+                               << u("Lütfen 3 ile 7 arasında bir tam sayı girin.")
                                << "Please enter an integer between 3 and 7.";
         QTest::newRow("tagged file") << "/d/a[Normal].std already exists.\nDo you want to replace it?"
+                                     << u("/d/a[Normal].std zaten var.\nÜzerine yazılsın mı?")
                                      << "/d/a[Normal].std already exists.\nDo you want to replace it?";
         QTest::newRow("system reason kept") << "Cannot Create or Open File!\n\nPermission denied"
+                                            << u("Dosya oluşturulamadı ya da açılamadı!\n\nPermission denied")
                                             << "Cannot create or open the file!\n\nPermission denied";
-        QTest::newRow("detail kept") << "Damaged Satellite Data File!\n\nThe file is 12 bytes long."
-                                     << "Damaged satellite data file!\n\nThe file is 12 bytes long.";
+        QTest::newRow("detail kept") << "Damaged Satellite Data File!\n\nA detail."
+                                     << u("Uydu veri dosyası bozuk!\n\nA detail.")
+                                     << "Damaged satellite data file!\n\nA detail.";
+        QTest::newRow("damage with its count")
+            << "Damaged Satellite Data File!\n\nThe file is 12 bytes long; it is cut short."
+            << u("Uydu veri dosyası bozuk!\n\nDosya 12 bayt uzunluğunda; sonu eksik.")
+            << "Damaged satellite data file!\n\nThe file is 12 bytes long; it is cut short.";
+        QTest::newRow("damage with three counts") << "Damaged Satellite Data File!\n\nThe file cannot be "
+                                                     "loaded: satellite 3 has 120 transponders, more "
+                                                     "than 100."
+                                                  << u("Uydu veri dosyası bozuk!\n\nDosya yüklenemiyor: 3. "
+                                                       "uydunun 120 transponderi var, en çok 100 "
+                                                       "olabilir.")
+                                                  << "Damaged satellite data file!\n\nThe file cannot be "
+                                                     "loaded: satellite 3 has 120 transponders, more "
+                                                     "than 100.";
         QTest::newRow("plain") << "Delete Satellite?"
+                               << "Uydu silinsin mi?"
                                << "Delete the satellite?";
+        QTest::newRow("selected services") << "Delete These 2 Services?"
+                                           << "Bu 2 servis silinsin mi?"
+                                           << "Delete These 2 Services?";
         QTest::newRow("reorder summary")
-            << QString::fromUtf8("TV: 812 eşleşti (17 adla), 28 yeni, referanstan 35 bulunamadı.\r"
-                                 "Radyo: 90 eşleşti (0 adla), 2 yeni, referanstan 1 bulunamadı.")
+            << u("TV: 812 eşleşti (17 adla), 28 yeni, referanstan 35 bulunamadı.\r"
+                 "Radyo: 90 eşleşti (0 adla), 2 yeni, referanstan 1 bulunamadı.")
+            << u("TV: 812 eşleşti (17 adla), 28 yeni, referanstan 35 bulunamadı.\r"
+                 "Radyo: 90 eşleşti (0 adla), 2 yeni, referanstan 1 bulunamadı.")
             << QStringLiteral("TV: 812 matched (17 by name), 28 new, 35 of the reference not found.\r"
                               "Radio: 90 matched (0 by name), 2 new, 1 of the reference not found.");
     }
     void messagesAreTranslatedAroundTheirValues() {
         QFETCH(QString, shown);
+        QFETCH(QString, turkish);
         QFETCH(QString, english);
         const std::string text = shown.toStdString();
         QCOMPARE(shownMessage(text), shown);
+        switchTo(Language::Turkish);
+        QCOMPARE(shownMessage(text), turkish);
+        QVERIFY(LanguageSwitch::instance().missing().empty());
         switchTo(Language::English);
-        LanguageSwitch::instance().clearMissing();
         QCOMPARE(shownMessage(text), english);
         QVERIFY(LanguageSwitch::instance().missing().empty());
     }

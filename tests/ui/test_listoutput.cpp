@@ -82,14 +82,24 @@ class TestListOutput : public QObject {
 
     void exportWritesCsvOrPdfByTheChosenType() {
         Window w(test::makeLoadedDoc(1000));
+        const QByteArray csv("table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
+                             "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n"
+                             "tv,1,TV One,Astra,10700,H,27500,100,0,0,0,0,0,0,0,\r\n"
+                             "tv,2,TV Two,Hotbird,10710,H,27500,101,0,0,0,0,0,0,0,\r\n"
+                             "radio,1,Radio One,Astra,10700,H,27500,100,,0,0,0,0,0,0,\r\n");
+        // Scripts read the CSV: its column names are the same in every language.
+        for (Language language : {Language::Turkish, Language::English}) {
+            LanguageSwitch::instance().apply(language);
+            const QString file = path(language == Language::Turkish ? "list-tr.csv" : "list-en.csv");
+            w.exportAnswers = {file};
+            QVERIFY(w.run(res::kCmdExportList));
+            QCOMPARE(fileBytes(file), csv);
+            QVERIFY(QFile::remove(file));
+        }
+        LanguageSwitch::instance().apply(Language::Original);
         w.exportAnswers = {path("list.csv"), path("list.pdf"), std::nullopt};
         QVERIFY(w.run(res::kCmdExportList));
-        QCOMPARE(fileBytes(path("list.csv")),
-                 QByteArray("table,position,name,satellite,frequency,polarisation,symbol_rate,service_id,"
-                            "video_pid,audio_pid,pcr_pid,pmt_pid,scrambled,locked,skip,favourites\r\n"
-                            "tv,1,TV One,Astra,10700,H,27500,100,0,0,0,0,0,0,0,\r\n"
-                            "tv,2,TV Two,Hotbird,10710,H,27500,101,0,0,0,0,0,0,0,\r\n"
-                            "radio,1,Radio One,Astra,10700,H,27500,100,,0,0,0,0,0,0,\r\n"));
+        QCOMPARE(fileBytes(path("list.csv")), csv);
 
         QVERIFY(w.run(res::kCmdExportList));
         QVERIFY(fileBytes(path("list.pdf")).startsWith("%PDF-"));
@@ -103,7 +113,7 @@ class TestListOutput : public QObject {
         QCOMPARE(QDir(QString::fromStdString(m_dir->path().string())).entryList(QDir::Files).size(), 2);
     }
 
-    // The paper speaks the editor's language; the untranslated texts are the Turkish ones.
+    // The paper speaks the editor's language; the untranslated texts are the original's.
     void thePrintedListSpeaksTheEditorsLanguage() {
         Window w(test::makeLoadedDoc(1000));
         LanguageSwitch::instance().apply(Language::English);
@@ -111,6 +121,9 @@ class TestListOutput : public QObject {
         QVERIFY(w.run(res::kCmdExportList));
         LanguageSwitch::instance().apply(Language::Turkish);
         w.exportAnswers = {path("tr.pdf")};
+        QVERIFY(w.run(res::kCmdExportList));
+        LanguageSwitch::instance().apply(Language::Original);
+        w.exportAnswers = {path("original.pdf")};
         QVERIFY(w.run(res::kCmdExportList));
 
         const QString english = pdfText(path("en.pdf"));
@@ -120,8 +133,13 @@ class TestListOutput : public QObject {
         for (const char* s : {"Sayfa", "Uydu", "Radyo"})
             QVERIFY2(!english.contains(QString::fromUtf8(s)), s);
         const QString turkish = pdfText(path("tr.pdf"));
-        for (const char* s : {"TV Servisi", "Uydu", "Frekans", "Sayfa 1 / 1", "TV: 2 servis"})
+        for (const char* s : {"TV Servisleri", "Uydu", "Frekans", "Sayfa 1 / 1", "TV: 2 servis"})
             QVERIFY2(turkish.contains(QString::fromUtf8(s)), s);
+        // The original's texts: its headings as they were.
+        const QString original = pdfText(path("original.pdf"));
+        for (const char* s : {"TV Servisi", "Radyo Servisi", "Uydu", "Sayfa 1 / 1"})
+            QVERIFY2(original.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!original.contains(QStringLiteral("Servisleri")));
     }
 
     void aFailedWriteSaysWhy() {
@@ -209,7 +227,7 @@ class TestListOutput : public QObject {
                                     "Favourite groups: 0 in both, 0 only in A, 0 only in B, 0 changed\n"
                                     "Satellites: 2 in both, 0 only in A, 0 only in B, 0 changed\n"
                                     "Transponders: 5 in both, 0 only in A, 0 only in B, 0 changed\n"));
-        LanguageSwitch::instance().apply(Language::Turkish);
+        LanguageSwitch::instance().apply(Language::Original);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(report->windowTitle(), QString::fromUtf8("Dosya ile karşılaştır"));
     }

@@ -14,6 +14,8 @@
 using namespace tovanel;
 using namespace tovanel::ui;
 
+Q_DECLARE_METATYPE(tovanel::ui::Language)
+
 namespace {
 std::string bytes(std::initializer_list<int> b) {
     std::string s;
@@ -81,30 +83,35 @@ class TestRowHelpers : public QObject {
         QCOMPARE(ColorRowDelegate::textColor(kColorPlaceholder, false, true, pal), QColor(Qt::blue));
     }
 
-    // The Turkish interface keeps the original's units and says the
-    // polarisation in Turkish; the English one writes "MHz" and "kS/s".
+    // The original's texts keep its units and say the polarisation in
+    // Turkish; Turkish writes "MHz" and "kS/s", English too in its words.
     void formats_data() {
-        QTest::addColumn<bool>("english");
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("Turkish") << false
-                                 << QStringList{"   11778 Mhz         27500 KS/s              Yatay",
-                                                "   10700 Mhz         22000 KS/s              Dikey",
-                                                "11778Mhz       27500KS/s       Dikey",
-                                                " 9750Mhz   5000KS/s  Yatay"};
-        QTest::newRow("English") << true
+        QTest::newRow("Original") << Language::Original
+                                  << QStringList{"   11778 Mhz         27500 KS/s              Yatay",
+                                                 "   10700 Mhz         22000 KS/s              Dikey",
+                                                 "11778Mhz       27500KS/s       Dikey",
+                                                 " 9750Mhz   5000KS/s  Yatay"};
+        QTest::newRow("Turkish") << Language::Turkish
+                                 << QStringList{"   11778 MHz         27500 kS/s              Yatay",
+                                                "   10700 MHz         22000 kS/s              Dikey",
+                                                "11778MHz       27500kS/s       Dikey",
+                                                " 9750MHz   5000kS/s  Yatay"};
+        QTest::newRow("English") << Language::English
                                  << QStringList{"   11778 MHz         27500 kS/s         Horizontal",
                                                 "   10700 MHz         22000 kS/s           Vertical",
                                                 "11778MHz       27500kS/s       Vertical",
                                                 " 9750MHz   5000kS/s  Horizontal"};
     }
     void formats() {
-        QFETCH(bool, english);
+        QFETCH(Language, language);
         QFETCH(QStringList, texts);
-        LanguageSwitch::instance().apply(english ? Language::English : Language::Turkish);
+        LanguageSwitch::instance().apply(language);
         const QStringList shown{transponderRowText(11778, 27500, 1), transponderRowText(10700, 22000, 0),
                                 transponderDetailText(11778, 27500, 0, DetailSpacing::Wide),
                                 transponderDetailText(9750, 5000, 1, DetailSpacing::Narrow)};
-        LanguageSwitch::instance().apply(Language::Turkish);
+        LanguageSwitch::instance().apply(Language::Original);
         QCOMPARE(shown, texts);
     }
 

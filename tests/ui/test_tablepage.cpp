@@ -8,6 +8,7 @@
 #include "pages/tablepage.h"
 #include "platform/appsettings.h"
 #include "platform/commandrouter.h"
+#include "platform/language.h"
 #include "resources/commandids.h"
 #include "uitestsupport.h"
 #include "view/tovanelview.h"
@@ -341,10 +342,18 @@ class TestTablePage : public QObject {
         const QString text = QApplication::clipboard()->text();
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4); // header, two rows, the empty end
-        QCOMPARE(lines[0],
-                 QStringLiteral("table\tposition\tname\tsatellite\tfrequency\tpolarisation\tsymbol_rate\t"
-                                "service_id\tvideo_pid\taudio_pid\tpcr_pid\tpmt_pid\tscrambled\tlocked\t"
-                                "skip\tfavourites"));
+        const QString header =
+            QStringLiteral("table\tposition\tname\tsatellite\tfrequency\tpolarisation\tsymbol_rate\t"
+                           "service_id\tvideo_pid\taudio_pid\tpcr_pid\tpmt_pid\tscrambled\tlocked\t"
+                           "skip\tfavourites");
+        QCOMPARE(lines[0], header);
+        // Scripts read the column names: they are the same in every language.
+        for (Language language : {Language::Turkish, Language::English}) {
+            LanguageSwitch::instance().apply(language);
+            QVERIFY(t.router.dispatch(res::kCmdEditCopy));
+            QCOMPARE(QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0), header);
+        }
+        LanguageSwitch::instance().apply(Language::Original);
         const QStringList alfa = lines[1].split(QLatin1Char('\t'));
         QCOMPARE(alfa.size(), 16);
         QCOMPARE(alfa[0], QStringLiteral("tv"));

@@ -151,8 +151,7 @@ class TestUserGuide : public QObject {
     }
 
     // Each guide quotes the messages and names the menu items its interface
-    // shows: the Turkish one the tables' own texts, the English one the
-    // catalogue's translations.
+    // shows: the translations of its language's catalogue.
     void guidesQuoteTheirInterfacesTexts_data() {
         QTest::addColumn<QString>("guide");
         QTest::addColumn<bool>("english");
@@ -162,9 +161,9 @@ class TestUserGuide : public QObject {
     void guidesQuoteTheirInterfacesTexts() {
         QFETCH(QString, guide);
         QFETCH(bool, english);
-        const tovanel::test::Catalogue catalogue =
-            tovanel::test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE));
-        auto shown = english ? catalogue.translations : catalogue.sources;
+        const tovanel::test::Catalogue catalogue = tovanel::test::readCatalogue(
+            english ? QStringLiteral(TOVANEL_CATALOGUE) : QStringLiteral(TOVANEL_CATALOGUE_TR));
+        auto shown = catalogue.translations;
         QVERIFY(!shown["Message"].isEmpty());
         const QString text = fileText(guide);
         const QStringList messages = quotedMessages(text);
@@ -210,6 +209,12 @@ class TestUserGuide : public QObject {
         QCOMPARE(button(), QStringLiteral("Tamam"));
         QVERIFY(
             guide->browser()->toPlainText().contains(QString::fromUtf8("Türkçe arayüz için yazılmıştır")));
+
+        // The original's texts have no guide of their own: the Turkish one is shown.
+        frame->router().dispatch(tovanel::res::kCmdLanguageOriginal);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(guide->browser()->source(), QUrl(QString::fromLatin1(CUserGuideWnd::kGuideUrl)));
+        QCOMPARE(button(), QStringLiteral("Tamam"));
     }
 
     void shiftF1ShowsTheGuideWithItsPictures() {

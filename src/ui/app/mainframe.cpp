@@ -29,6 +29,22 @@
 
 namespace tovanel::ui {
 
+namespace {
+// The language a command of Yardım › Dil / Language picks.
+std::optional<Language> languageOfCommand(int id) {
+    switch (id) {
+    case res::kCmdLanguageTurkish:
+        return Language::Turkish;
+    case res::kCmdLanguageEnglish:
+        return Language::English;
+    case res::kCmdLanguageOriginal:
+        return Language::Original;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
 CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent), m_router(this) {
     setObjectName(QStringLiteral("mainFrame"));
     m_router.buildMenuBar(menuBar(), res::kMainMenu);
@@ -96,14 +112,12 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
     m_router.setUpdateQuery([this](int id) {
         if (m_view->transferRunning())
             return CmdUI{false, false};
-        if (id == res::kCmdLanguageTurkish || id == res::kCmdLanguageEnglish) {
-            const Language shown = LanguageSwitch::instance().current();
-            return CmdUI{true, (id == res::kCmdLanguageEnglish) == (shown == Language::English)};
-        }
+        if (const std::optional<Language> language = languageOfCommand(id))
+            return CmdUI{true, *language == LanguageSwitch::instance().current()};
         return m_view->OnUpdateCommand(id);
     });
     m_router.setHandler(res::kCmdAppExit, [this] { close(); });
-    for (int id : {res::kCmdLanguageTurkish, res::kCmdLanguageEnglish}) {
+    for (int id : {res::kCmdLanguageTurkish, res::kCmdLanguageEnglish, res::kCmdLanguageOriginal}) {
         m_router.action(id)->setCheckable(true);
         m_router.setHandler(id, [this, id] { OnLanguage(id); });
     }
@@ -168,7 +182,7 @@ void CMainFrame::showFileName(const QString& path) {
 }
 
 void CMainFrame::OnLanguage(int commandId) {
-    const Language language = commandId == res::kCmdLanguageEnglish ? Language::English : Language::Turkish;
+    const Language language = languageOfCommand(commandId).value_or(Language::Turkish);
     AppSettings().setValue(QString::fromUtf8(kLanguageSettingsKey), languageCode(language));
     if (language == LanguageSwitch::instance().current())
         return;

@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include "platform/language.h"
 #include "resources/menus.h"
 
 #include <QLinearGradient>
@@ -90,7 +91,7 @@ QPixmap splashPicture() {
     p.setFont(sub);
     p.setPen(QColor(190, 210, 235));
     p.drawText(QRectF(152, 165, 260, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Channel list editor and loader"));
+               uiText("Dialog", TOVANEL_TR("Dialog", "Channel list editor and loader")));
     return pm;
 }
 

@@ -57,9 +57,9 @@ CTovanelApp::CommandLine CTovanelApp::ParseCommandLine(const QStringList& argume
 
 namespace {
 // The names window lists and taskbars go by: the window class is the
-// application's name. The settings keep their own key (AppSettings).
+// application's name, which the settings are kept under too (AppSettings).
 void useSettingsKey() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setOrganizationName(QStringLiteral("tovanel"));
     QCoreApplication::setApplicationName(QStringLiteral("tovanel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tovanel"));
 }

@@ -146,8 +146,7 @@ void FavoritePage::showKindLabel(std::optional<std::size_t> group) {
     if (group) {
         const ConstFavoriteGroup g = std::as_const(m_view.GetDocument()).favoriteGroup(*group);
         if (entriesOf(g) > 0)
-            text =
-                QString::fromUtf8(groupKind(g) == ServiceKind::Tv ? res::kTvGroupText : res::kRadioGroupText);
+            text = uiText("Form", groupKind(g) == ServiceKind::Tv ? res::kTvGroupText : res::kRadioGroupText);
     }
     m_view.showValues(f);
 }
@@ -450,8 +449,10 @@ void FavoritePage::takeFocus(int) {
 }
 
 void FavoritePage::languageChanged(int shown) {
-    if (shown == kPageFavorite)
+    if (shown == kPageFavorite) {
+        showKindLabel(selectedGroup());
         ShowFavoriteEntryDetails();
+    }
 }
 
 void FavoritePage::listArrives() {

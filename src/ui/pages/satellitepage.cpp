@@ -190,7 +190,24 @@ bool SatellitePage::toneShown() const {
     return !s || !m_view.GetDocument().satellite(*s).lnb(tuner()).dualLo();
 }
 
+void SatellitePage::showModelText() {
+    FormValues values = m_view.values();
+    values.modelText = uiText("Model", ClassifyModel(m_view.GetDocument().m_modelCode).text);
+    m_view.showValues(values);
+}
+
+void SatellitePage::languageChanged(int shown) {
+    if (shown == kPageSatellite)
+        showModelText();
+    retranslateRows();
+}
+
 void SatellitePage::retranslateRows() {
+    for (CColorListBox* special : {&m_view.specialTvList(), &m_view.specialRadioList()})
+        if (special->realRows() == 0 && special->GetCount() == 1)
+            special->SetStrings(0, 0, [](int) {
+                return ServiceRow{uiText("Form", kNoServiceRow), kColorPlaceholder};
+            });
     const auto s = selectedSatellite();
     CColorListBox& list = m_view.tpList();
     if (!s)
@@ -526,7 +543,7 @@ void SatellitePage::fillSpecialList(ServiceKind kind, std::size_t satellite, int
         ++rows;
     }
     if (rows == 0)
-        list.AddString(QString::fromLatin1(kNoServiceRow), kColorPlaceholder);
+        list.AddString(uiText("Form", kNoServiceRow), kColorPlaceholder);
     list.setRealRows(rows);
     list.setUpdatesEnabled(true);
 }
@@ -571,9 +588,7 @@ void SatellitePage::layOut(int page) {
     // The model's rows first: the model text they show is loaded before the rest.
     const bool tone = toneShown();
     m_view.applyPageRows(page, 0, res::kModelDependentRows, tone);
-    FormValues values = m_view.values();
-    values.modelText = toQString(ClassifyModel(m_view.GetDocument().m_modelCode).text);
-    m_view.showValues(values);
+    showModelText();
     m_view.applyPageRows(page, res::kModelDependentRows, std::size(res::kPageTable), tone);
     FillSpecialLists();
 }

@@ -31,7 +31,7 @@ class SatellitePage final : public FormPage {
     void takeFocus(int page) override;
     // The satellite drop-down is filled again.
     void listShown() override { FillSatelliteCombo(); }
-    void languageChanged(int /*shown*/) override { retranslateRows(); }
+    void languageChanged(int shown) override;
 
     // Refills 1005 keeping the selected row; a row beyond the new count
     // becomes the last one (none when there are no satellites).
@@ -41,6 +41,8 @@ class SatellitePage final : public FormPage {
     // Builds the TP list's rows again in place (their units and polarisation
     // words follow the interface's language), keeping the selection.
     void retranslateRows();
+    // The receiver's model above the form, in the interface's language.
+    void showModelText();
     // The TV and radio services of the satellite and transponder shown
     // (1091, 1092), with their table numbers.
     void FillSpecialLists();

@@ -5,8 +5,25 @@
 
 namespace tovanel::ui {
 
-AppSettings::AppSettings()
-    : QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
-                toQString(res::loadString(res::kIdsAppTitle))) {}
+namespace {
+// Copies the old place's settings into `settings` when it holds none yet.
+// Once anything is stored in the new place, the old one is not read again.
+void takeOverOldSettings(QSettings& settings) {
+    if (!settings.allKeys().isEmpty())
+        return;
+    QSettings old(QSettings::NativeFormat, QSettings::UserScope,
+                  QString::fromLatin1(kOldSettingsOrganization),
+                  toQString(res::loadString(res::kIdsAppTitle)));
+    const QStringList keys = old.allKeys();
+    for (const QString& key : keys)
+        settings.setValue(key, old.value(key));
+    if (!keys.isEmpty())
+        settings.sync();
+}
+} // namespace
+
+AppSettings::AppSettings() : QSettings(QStringLiteral("tovanel"), QStringLiteral("tovanel")) {
+    takeOverOldSettings(*this);
+}
 
 } // namespace tovanel::ui

@@ -13,11 +13,21 @@ std::optional<Language> parseLanguage(const QString& code) {
         return Language::Turkish;
     if (c == QLatin1String("en"))
         return Language::English;
+    if (c == QLatin1String("original"))
+        return Language::Original;
     return std::nullopt;
 }
 
 QString languageCode(Language language) {
-    return language == Language::Turkish ? QStringLiteral("tr") : QStringLiteral("en");
+    switch (language) {
+    case Language::Turkish:
+        return QStringLiteral("tr");
+    case Language::English:
+        return QStringLiteral("en");
+    case Language::Original:
+        break;
+    }
+    return QStringLiteral("original");
 }
 
 Language chooseLanguage(const std::optional<QString>& commandLine, const QVariant& remembered,
@@ -45,17 +55,22 @@ bool LanguageSwitch::apply(Language language) {
     m_current = language;
     m_missing.clear();
     bool ok = true;
-    if (language == Language::English) {
-        // The tables hold the Turkish interface; English comes from the catalogue.
-        ok = m_app.load(QString::fromLatin1(print::kEnglishCatalogue));
+    if (language != Language::Original) {
+        // The tables hold the original's texts; Turkish and English come from
+        // their catalogues.
+        ok = m_app.load(QString::fromLatin1(language == Language::English ? print::kEnglishCatalogue
+                                                                          : print::kTurkishCatalogue));
         if (ok)
             m_appInstalled = QCoreApplication::installTranslator(&m_app);
-    } else {
+    }
+    if (language != Language::English) {
         // Qt's own texts (standard buttons, the file dialog) are English at
         // the source; Turkish ones come from Qt's catalogue.
-        ok = m_qt.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        if (ok)
+        const bool qtLoaded =
+            m_qt.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        ok = ok && qtLoaded;
+        if (qtLoaded)
             m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
     }
     if (!m_appInstalled && !m_qtInstalled) {
@@ -77,7 +92,7 @@ bool LanguageSwitch::hasEntry(const char* context, std::string_view source, cons
 
 QString LanguageSwitch::text(const char* context, std::string_view source, const char* use) {
     const QByteArray key(source.data(), static_cast<qsizetype>(source.size()));
-    if (m_current == Language::English) {
+    if (m_current != Language::Original) {
         const QString t = m_appInstalled ? m_app.translate(context, key.constData(), use) : QString();
         if (!t.isNull())
             return t;

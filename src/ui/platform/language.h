@@ -11,12 +11,13 @@
 
 namespace tovanel::ui {
 
-// The editor's two interfaces. Turkish shows the texts as the tables hold
-// them (with Qt's own buttons and dialogs in Turkish); English shows every
-// text from the English catalogue.
-enum class Language { Turkish, English };
+// The editor's interfaces. Turkish and English show every text from their
+// catalogue; Original shows the texts exactly as the tables hold them, the
+// original's Turkish with its English messages. Qt's own buttons and dialogs
+// are Turkish in Turkish and Original.
+enum class Language { Turkish, English, Original };
 
-// "tr" or "en" (any case); nothing for anything else.
+// "tr", "en" or "original" (any case); nothing for anything else.
 std::optional<Language> parseLanguage(const QString& code);
 QString languageCode(Language language);
 
@@ -37,21 +38,22 @@ class LanguageSwitch final {
 
     // False when a catalogue could not be loaded; the language is then
     // switched as far as it could be (the texts stay as in the tables).
+    // Until the first call the texts are the tables' own (Original).
     bool apply(Language language);
     Language current() const { return m_current; }
 
     // `source` in the shown language, looked up under `context`. A text
-    // without an entry is shown as it is and, in English, remembered as
-    // missing.
+    // without an entry is shown as it is and, unless the language is
+    // Original, remembered as missing.
     QString text(const char* context, std::string_view source, const char* use = nullptr);
-    // True when the English catalogue has an entry for it.
+    // True when the installed catalogue has an entry for it.
     bool hasEntry(const char* context, std::string_view source, const char* use = nullptr) const;
     const std::set<QString>& missing() const { return m_missing; }
     void clearMissing() { m_missing.clear(); }
 
   private:
     LanguageSwitch() = default;
-    Language m_current = Language::Turkish;
+    Language m_current = Language::Original;
     QTranslator m_app;
     QTranslator m_qt;
     bool m_appInstalled = false;

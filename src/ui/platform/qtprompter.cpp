@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace tovanel::ui {
@@ -64,8 +65,8 @@ constexpr std::string_view kMessageTemplates[] = {
     res::kBackupFileUnreadable.text,
 };
 
-// The English form of a filled-in template, or nothing when `text` is not
-// made from it.
+// The shown form of a filled-in template, or nothing when `text` is not made
+// from it.
 std::optional<QString> fromTemplate(std::string_view templ, const QString& text) {
     static const QRegularExpression placeholder(QStringLiteral("%(s|d|[1-9])"));
     const QString source = toQString(templ);
@@ -114,12 +115,14 @@ std::optional<QString> fromTemplate(std::string_view templ, const QString& text)
 
 QString shownMessage(std::string_view text) {
     LanguageSwitch& language = LanguageSwitch::instance();
-    if (language.current() == Language::Turkish || language.hasEntry("Message", text))
+    if (language.current() == Language::Original || language.hasEntry("Message", text))
         return language.text("Message", text);
     const QString full = toQString(text);
-    for (std::string_view templ : kMessageTemplates)
-        if (const std::optional<QString> shown = fromTemplate(templ, full))
-            return *shown;
+    for (const auto& templates : {std::span<const std::string_view>(kMessageTemplates),
+                                  std::span<const std::string_view>(res::kCoreDamageTemplates)})
+        for (std::string_view templ : templates)
+            if (const std::optional<QString> shown = fromTemplate(templ, full))
+                return *shown;
     // A known text, a blank line and a detail the program adds (a system
     // reason, a size): the known part is translated, the detail kept.
     for (std::string_view gap : {std::string_view("\n\n"), std::string_view("\r\r")}) {
@@ -134,12 +137,14 @@ QString shownCaption(std::string_view caption) {
     return uiText("Caption", caption);
 }
 
-QString shownCaption(std::string_view caption, std::string_view text) {
-    if (caption == kAppTitle)
-        for (const res::CaptionUse& c : res::kAppTitleCaptionUses)
-            if (text.starts_with(c.messageStart))
-                return uiText("Caption", caption, c.use);
-    return shownCaption(caption);
+QString shownCaption(std::string_view caption, std::string_view text, PromptIcon icon) {
+    if (caption != kAppTitle)
+        return shownCaption(caption);
+    for (const res::CaptionUse& c : res::kAppTitleCaptionUses)
+        if (text.starts_with(c.messageStart))
+            return uiText("Caption", caption, c.use);
+    return uiText("Caption", caption,
+                  icon == PromptIcon::Error ? res::kCaptionUseFailure : res::kCaptionUseNotice);
 }
 
 namespace {
@@ -158,8 +163,8 @@ void CQtPrompter::message(std::string_view text, std::string_view caption, Promp
             Qt::BlockingQueuedConnection);
         return;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
-                    QMessageBox::Ok, m_parent);
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text, icon),
+                    withLineBreaks(shownMessage(text)), QMessageBox::Ok, m_parent);
     box.exec();
 }
 
@@ -171,8 +176,8 @@ bool CQtPrompter::askYesNo(std::string_view text, std::string_view caption, Prom
             Qt::BlockingQueuedConnection);
         return yes;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text, icon),
+                    withLineBreaks(shownMessage(text)), QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -185,8 +190,8 @@ bool CQtPrompter::askYesNoDefaultNo(std::string_view text, std::string_view capt
             Qt::BlockingQueuedConnection);
         return yes;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption), withLineBreaks(shownMessage(text)),
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text, icon),
+                    withLineBreaks(shownMessage(text)), QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -202,8 +207,8 @@ std::size_t CQtPrompter::askChoice(std::string_view text, std::string_view capti
             Qt::BlockingQueuedConnection);
         return chosen;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
-                    QMessageBox::NoButton, m_parent);
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text, icon),
+                    withLineBreaks(shownMessage(text)), QMessageBox::NoButton, m_parent);
     std::vector<QPushButton*> added;
     for (std::string_view label : buttons)
         added.push_back(box.addButton(uiText("Dialog", label), QMessageBox::ActionRole));
@@ -224,7 +229,8 @@ PromptAnswer CQtPrompter::askYesNoCancel(std::string_view text, std::string_view
             Qt::BlockingQueuedConnection);
         return answer;
     }
-    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text), withLineBreaks(shownMessage(text)),
+    QMessageBox box(toMessageBoxIcon(icon), shownCaption(caption, text, icon),
+                    withLineBreaks(shownMessage(text)),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);

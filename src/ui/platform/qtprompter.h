@@ -27,9 +27,10 @@ QString withLineBreaks(QString text);
 // and a detail, is translated around its values.
 QString shownMessage(std::string_view text);
 QString shownCaption(std::string_view caption);
-// The caption of a box showing `text`: a box captioned with the application's
-// title is captioned in English by what failed, when the text says so.
-QString shownCaption(std::string_view caption, std::string_view text);
+// The caption of a box showing `text` with `icon`: a box captioned with the
+// application's title is captioned by what failed when the text says so,
+// else as an error or a notice by its icon.
+QString shownCaption(std::string_view caption, std::string_view text, PromptIcon icon = PromptIcon::None);
 
 // Shows the core's messages and questions as modal message boxes over the
 // main window: OK for messages, Yes and No for questions. May be called from

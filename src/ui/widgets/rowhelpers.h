@@ -3,6 +3,7 @@
 #include "database/records.h"
 #include "database/tovaneldoc.h"
 #include "database/usedtables.h"
+#include "resources/translate.h"
 
 #include <QString>
 #include <QValidator>
@@ -25,8 +26,9 @@ inline constexpr unsigned kColorSkip = fromColorRef(0xC0C0C0);
 inline constexpr unsigned kColorScrambled = fromColorRef(0x0000FF);
 inline constexpr unsigned kColorPlaceholder = fromColorRef(0xFF0000);
 
-// The placeholder row of an empty special-service list.
-inline constexpr char kNoServiceRow[] = "  No Service";
+// The placeholder row of an empty special-service list, as the tables hold
+// it; shown through the catalogue.
+inline constexpr char kNoServiceRow[] = TOVANEL_TR("Form", "  No Service");
 
 // Keeps the bytes 0x20-0x7F and 0xA0-0xFF of the first 80 bytes, up to the
 // first NUL and at most 20 of them.
