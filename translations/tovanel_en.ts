@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1</source>
-        <translation>The folder could not be opened: no file manager on this system opens folders. The folder's path: %1</translation>
+        <translation>The folder could not be opened: no file manager on this system opens folders. The folder&apos;s path: %1</translation>
     </message>
 </context>
 <context>
@@ -1794,7 +1794,7 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     </message>
     <message>
         <source>Tablodaki sıra listeye uygulandı (%1 servis)</source>
-        <translation>The table's order applied to the list (%1 services)</translation>
+        <translation>The table&apos;s order applied to the list (%1 services)</translation>
     </message>
     <message>
         <source>Kaydedilmemiş değişiklikler geri yüklendi</source>
