@@ -74,6 +74,7 @@ inline constexpr char kBackupsReceiver[] = TOVANEL_TR("Backups", "alıcı");
 inline constexpr char kBackupsReceiverRead[] = TOVANEL_TR("Backups", "okunan");
 inline constexpr char kBackupsReceiverWritten[] = TOVANEL_TR("Backups", "yazılan");
 inline constexpr char kBackupsOpen[] = TOVANEL_TR("Backups", "Aç");
+inline constexpr char kBackupsOpenBeside[] = TOVANEL_TR("Backups", "Yanına aç");
 inline constexpr char kBackupsCompare[] = TOVANEL_TR("Backups", "Karşılaştır");
 inline constexpr char kBackupsOpenFolder[] = TOVANEL_TR("Backups", "Klasörü aç");
 inline constexpr char kBackupsClose[] = TOVANEL_TR("Backups", "Kapat");
