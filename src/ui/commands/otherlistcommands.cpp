@@ -59,10 +59,8 @@ OtherListCommands::OtherListCommands(CTovanelView& view, ListOwner& owner, Table
             m_pane.model().setKind(m_table.kind());
     });
     // Your lists take drops from the other list.
-    for (QWidget* viewport : {m_view.serviceList().viewport(), m_table.table().viewport()}) {
-        viewport->setAcceptDrops(true);
+    for (QWidget* viewport : {m_view.serviceList().viewport(), m_table.table().viewport()})
         viewport->installEventFilter(this);
-    }
 }
 
 OtherListCommands::~OtherListCommands() = default;
@@ -138,6 +136,10 @@ void OtherListCommands::followPage(int page) {
 }
 
 void OtherListCommands::updatePane() {
+    // The list views set their own drop acceptance as they are laid out;
+    // while a list is beside them they take its rows.
+    for (QWidget* viewport : {m_view.serviceList().viewport(), m_table.table().viewport()})
+        viewport->setAcceptDrops(m_other != nullptr);
     const int page = m_view.GetDocument().hasData() ? m_view.viewPage() : -1;
     const bool shown = m_other && page >= kPageTv && page <= kPageTable;
     if (shown == m_paneShown)
@@ -198,6 +200,13 @@ void OtherListCommands::copyRows(const OtherRows& rows, std::optional<std::size_
     options.copyPresent = anyway;
     options.to = to;
     const std::size_t start = to.value_or(usedServices(doc, rows.kind));
+    // The rows your list has already, as marked before the copy.
+    std::vector<int> present;
+    const MergeMarking& marking = m_pane.model().marking();
+    for (const int p : rows.positions)
+        if (static_cast<std::size_t>(p) < marking.marks.size() &&
+            marking.marks[static_cast<std::size_t>(p)] != MergeMark::Missing)
+            present.push_back(p);
     MergeResult result;
     {
         EditScope edit(m_view);
@@ -214,16 +223,9 @@ void OtherListCommands::copyRows(const OtherRows& rows, std::optional<std::size_
         return;
     }
     const MergeCounts& c = rows.kind == ServiceKind::Tv ? result.tv : result.radio;
-    if (c.present > 0 && !anyway) {
-        // What was skipped stays selected, for "Yine de kopyala".
-        std::vector<int> skipped;
-        const MergeMarking& marking = m_pane.model().marking();
-        for (const int p : rows.positions)
-            if (static_cast<std::size_t>(p) < marking.marks.size() &&
-                marking.marks[static_cast<std::size_t>(p)] != MergeMark::Missing)
-                skipped.push_back(p);
-        m_pane.selectPositions(skipped);
-    }
+    // What was skipped stays selected, for "Yine de kopyala".
+    if (c.present > 0 && !anyway)
+        m_pane.selectPositions(present);
     reportOutcome(&m_view, uiText("Status", res::kStatusOtherCopied)
                                .arg(c.copied)
                                .arg(c.present)
