@@ -25,16 +25,12 @@ namespace tovanel::ui {
 
 EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget* parent, Progress* progress)
     : m_split(std::make_unique<QSplitter>(Qt::Horizontal, parent)),
-      m_view(std::make_unique<CTovanelView>(doc, router, m_split.get())) {
+      m_view(std::make_unique<CTovanelView>(doc, router, parent)) {
     CTovanelView& view = *m_view;
     m_split->setObjectName(QStringLiteral("editorSplitter"));
     m_split->setChildrenCollapsible(false);
-    m_split->addWidget(&view);
     m_otherPane = new OtherListPane(m_split.get());
     m_split->addWidget(m_otherPane);
-    // The form keeps its size; the pane takes what the window gives.
-    m_split->setStretchFactor(0, 0);
-    m_split->setStretchFactor(1, 1);
     m_shown = std::make_unique<OpenList>(doc, view.places());
     ListOwner& owner = m_shown->owner();
     view.attachList(owner);
@@ -69,6 +65,16 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
 
     registerPages(router);
     registerCommands(router);
+}
+
+QSplitter& EditorAssembly::centralWidget() const {
+    if (m_split->indexOf(m_view.get()) < 0) {
+        m_split->insertWidget(0, m_view.get());
+        // The form keeps its size; the pane takes what the window gives.
+        m_split->setStretchFactor(0, 0);
+        m_split->setStretchFactor(1, 1);
+    }
+    return *m_split;
 }
 
 EditorAssembly::~EditorAssembly() {

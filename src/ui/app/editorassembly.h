@@ -48,7 +48,9 @@ class EditorAssembly final {
 
     CTovanelView& view() const { return *m_view; }
     // What the window holds: the form, and beside it the other list's pane.
-    QSplitter& centralWidget() const { return *m_split; }
+    // Asked once, it takes the form in; until then the form stands alone (a
+    // test without a frame shows it as a window of its own).
+    QSplitter& centralWidget() const;
 
     // ---- The open lists -------------------------------------------------------
     // The list the form shows and the user edits.
