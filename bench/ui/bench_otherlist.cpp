@@ -102,8 +102,8 @@ void BM_CopyThousandServices(benchmark::State& state) {
         test::laySatellite(*yours, s, "Mine " + std::to_string(s), 60);
     yours->setSatelliteCount(20);
     for (std::size_t i = 0; i < 2000; ++i)
-        test::layService(*yours, ServiceKind::Tv, i, "TV " + std::to_string(i), static_cast<std::uint8_t>(i % 20),
-                         static_cast<std::uint16_t>(i % 60));
+        test::layService(*yours, ServiceKind::Tv, i, "TV " + std::to_string(i),
+                         static_cast<std::uint8_t>(i % 20), static_cast<std::uint16_t>(i % 60));
     yours->setTvCount(2000);
     yours->setModelCode(1000);
     yours->setHasData(true);

@@ -218,11 +218,13 @@ inline constexpr char kOtherPresent[] = TOVANEL_TR("OtherList", "Listemde var");
 inline constexpr char kOtherDiffering[] = TOVANEL_TR("OtherList", "Listemde başka değerlerle var: %1");
 // The fields a present service may differ in, in the order of their bits.
 inline constexpr const char* kOtherFields[] = {
-    TOVANEL_TR("OtherList", "ad"),      TOVANEL_TR("OtherList", "PMT PID"), TOVANEL_TR("OtherList", "PCR PID"),
-    TOVANEL_TR("OtherList", "video PID"), TOVANEL_TR("OtherList", "ses PID"), TOVANEL_TR("OtherList", "şifreli"),
+    TOVANEL_TR("OtherList", "ad"),      TOVANEL_TR("OtherList", "PMT PID"),
+    TOVANEL_TR("OtherList", "PCR PID"), TOVANEL_TR("OtherList", "video PID"),
+    TOVANEL_TR("OtherList", "ses PID"), TOVANEL_TR("OtherList", "şifreli"),
 };
 // The status line: missing, present, present with other values.
-inline constexpr char kOtherCounts[] = TOVANEL_TR("OtherList", "%1 bende yok, %2 var, %3 başka değerlerle var");
+inline constexpr char kOtherCounts[] =
+    TOVANEL_TR("OtherList", "%1 bende yok, %2 var, %3 başka değerlerle var");
 inline constexpr char kOtherGroupCount[] = TOVANEL_TR("OtherList", "%1 favori grup");
 // "%1" a group's name, "%2" its entries.
 inline constexpr char kOtherGroupRow[] = TOVANEL_TR("OtherList", "%1 (%2 servis)");
@@ -233,11 +235,13 @@ inline constexpr char kOtherNameToo[] = TOVANEL_TR("OtherList", "Adı da al");
 inline constexpr char kOtherCopyGroup[] = TOVANEL_TR("OtherList", "Grubu kopyala");
 inline constexpr char kOtherWithMissing[] = TOVANEL_TR("OtherList", "Eksik servisleri de kopyala");
 inline constexpr char kTipOtherCopy[] = TOVANEL_TR(
-    "Tooltip", "Seçili servisleri listenizde seçili servisin yerine (yoksa sona) kopyalar; listenizde olanları atlar.");
+    "Tooltip",
+    "Seçili servisleri listenizde seçili servisin yerine (yoksa sona) kopyalar; listenizde olanları atlar.");
 inline constexpr char kTipOtherCopyAnyway[] =
     TOVANEL_TR("Tooltip", "Seçili servisleri listenizde olsalar da kopyalar.");
-inline constexpr char kTipOtherTakeValues[] = TOVANEL_TR(
-    "Tooltip", "Seçili servislerden listenizde başka değerlerle olanlara bu listenin PID'lerini ve şifreli işaretini verir.");
+inline constexpr char kTipOtherTakeValues[] =
+    TOVANEL_TR("Tooltip", "Seçili servislerden listenizde başka değerlerle olanlara bu listenin PID'lerini "
+                          "ve şifreli işaretini verir.");
 inline constexpr char kTipOtherWithMissing[] =
     TOVANEL_TR("Tooltip", "Grubun listenizde olmayan servisleri önce listenize kopyalanır.");
 // Asked after Ctrl+U when the editor holds a list: the list read may go beside it.
@@ -245,8 +249,8 @@ inline constexpr char kChoiceReplace[] = TOVANEL_TR("Dialog", "Evet");
 inline constexpr char kChoiceKeep[] = TOVANEL_TR("Dialog", "Hayır");
 inline constexpr char kChoiceBeside[] = TOVANEL_TR("Dialog", "Yanına al");
 // A copy that does not fit: the core's lines, one for each thing that does not fit.
-inline constexpr MessageText kOtherDoesNotFit{TOVANEL_TR("Message", "Hiçbir şey kopyalanmadı, çünkü sığmıyor:\r\r%1"),
-                                              kCaptionNotice, I::Warning};
+inline constexpr MessageText kOtherDoesNotFit{
+    TOVANEL_TR("Message", "Hiçbir şey kopyalanmadı, çünkü sığmıyor:\r\r%1"), kCaptionNotice, I::Warning};
 
 // ---- Tool tips of the dialogs ----------------------------------------------------
 inline constexpr char kTipOk[] =

@@ -204,7 +204,9 @@ class Machine {
         return m_frame->view();
     }
 
-    EditorAssembly& editor() { return m_frame->editor(); }
+    EditorAssembly& editor() {
+        return m_frame->editor();
+    }
     CommandRouter& router() {
         return m_frame->router();
     }

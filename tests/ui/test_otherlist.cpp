@@ -9,15 +9,15 @@
 #include "commands/otherlistcommands.h"
 #include "database/usedtables.h"
 #include "document/openlist.h"
+#include "fakechoosers.h"
 #include "handlists.h"
 #include "pages/favoritepage.h"
 #include "pages/otherlistpane.h"
 #include "pages/tablepage.h"
-#include "fakechoosers.h"
-#include "uitestsupport.h"
-#include "view/tovanelview.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
+#include "uitestsupport.h"
+#include "view/tovanelview.h"
 #include "widgets/servicelistbox.h"
 
 #include <QCheckBox>
@@ -358,7 +358,8 @@ class TestOtherList : public QObject {
         QCOMPARE(b.prompter.shown.size(), std::size_t{1});
         const std::string& said = b.prompter.shown[0].text;
         QVERIFY2(said.find("Hiçbir şey kopyalanmadı") != std::string::npos, said.c_str());
-        QVERIFY2(said.find("satellites: 1 to add, room for 0 (69 of 69 used)") != std::string::npos, said.c_str());
+        QVERIFY2(said.find("satellites: 1 to add, room for 0 (69 of 69 used)") != std::string::npos,
+                 said.c_str());
     }
 
     // The table page takes copies too: at its current row, and they come

@@ -22,8 +22,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -450,7 +450,8 @@ class TestTransfer : public QObject {
         const auto demo = demoDoc();
         QCOMPARE(other->doc().tvCount(), demo->tvCount());
         for (std::size_t i = 0; i < demo->tvCount(); ++i)
-            QCOMPARE(other->doc().service(ServiceKind::Tv, i).name(), demo->service(ServiceKind::Tv, i).name());
+            QCOMPARE(other->doc().service(ServiceKind::Tv, i).name(),
+                     demo->service(ServiceKind::Tv, i).name());
         f.frame->router().dispatch(res::kCmdPageTv);
         QCOMPARE(f.frame->editor().otherPane().title().text(),
                  QString::fromUtf8("Diğer liste: cihazdan okunan liste"));

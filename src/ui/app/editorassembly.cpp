@@ -57,8 +57,10 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
         OtherListCommands::Lists{[this]() -> OpenList& { return addReadOnlyList(); },
                                  [this](OpenList& list) { dropList(list); }});
     // A backup, or a list read from the receiver, may go beside yours.
-    m_backups->setBesideOpener([other = m_otherList.get()](const QString& path) { return other->openBeside(path); });
-    m_transfers->setBesideTaker([other = m_otherList.get()](const CTovanelDoc& list) { other->takeBeside(list); });
+    m_backups->setBesideOpener(
+        [other = m_otherList.get()](const QString& path) { return other->openBeside(path); });
+    m_transfers->setBesideTaker(
+        [other = m_otherList.get()](const CTovanelDoc& list) { other->takeBeside(list); });
     // A save that met a file changed on disk shows the two lists compared.
     QObject::connect(&owner, &ListOwner::compareRequested, m_output.get(),
                      [output = m_output.get()](const QString& path) { output->compareWithFile(path); });

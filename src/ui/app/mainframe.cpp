@@ -3,11 +3,11 @@
 #include "platform/appsettings.h"
 
 #include "app/editorassembly.h"
-#include "commands/otherlistcommands.h"
 #include "app/pictures.h"
 #include "app/progressstatusbar.h"
 #include "app/splashwnd.h"
 #include "commands/filecommands.h"
+#include "commands/otherlistcommands.h"
 #include "commands/transfercommands.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"

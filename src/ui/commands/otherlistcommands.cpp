@@ -36,8 +36,8 @@ int kindIndex(ServiceKind kind) {
 
 } // namespace
 
-OtherListCommands::OtherListCommands(CTovanelView& view, ListOwner& owner, TablePage& table, OtherListPane& pane,
-                                     Lists lists)
+OtherListCommands::OtherListCommands(CTovanelView& view, ListOwner& owner, TablePage& table,
+                                     OtherListPane& pane, Lists lists)
     : m_view(view), m_owner(owner), m_table(table), m_pane(pane), m_lists(std::move(lists)) {
     m_pane.hide();
     connect(&m_pane, &OtherListPane::copyRequested, this, [this] { copySelected(false); });
@@ -124,8 +124,9 @@ void OtherListCommands::setOther(const QString& title) {
 void OtherListCommands::followPage(int page) {
     if (m_other) {
         if (page == kPageTv || page == kPageRadio || page == kPageTable) {
-            m_pane.model().setKind(page == kPageTable ? m_table.kind()
-                                                      : (page == kPageTv ? ServiceKind::Tv : ServiceKind::Radio));
+            m_pane.model().setKind(page == kPageTable
+                                       ? m_table.kind()
+                                       : (page == kPageTv ? ServiceKind::Tv : ServiceKind::Radio));
             m_pane.showGroups(false);
         } else if (page == kPageFavorite) {
             m_pane.fillGroups(&m_other->doc());
@@ -389,7 +390,8 @@ void OtherListCommands::selectInYours(ServiceKind kind, const std::vector<int>& 
 
 // ---- Drops onto your lists ------------------------------------------------------------
 
-std::optional<std::size_t> OtherListCommands::dropPosition(QWidget* viewport, const QPoint& at, int* lineY) const {
+std::optional<std::size_t> OtherListCommands::dropPosition(QWidget* viewport, const QPoint& at,
+                                                           int* lineY) const {
     const std::optional<ServiceKind> kind = shownKind();
     const std::size_t count = kind ? usedServices(m_view.GetDocument(), *kind) : 0;
     int position = -1;

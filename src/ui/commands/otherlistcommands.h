@@ -41,7 +41,8 @@ class OtherListCommands final : public QObject {
         std::function<OpenList&()> add;
         std::function<void(OpenList&)> drop;
     };
-    OtherListCommands(CTovanelView& view, ListOwner& owner, TablePage& table, OtherListPane& pane, Lists lists);
+    OtherListCommands(CTovanelView& view, ListOwner& owner, TablePage& table, OtherListPane& pane,
+                      Lists lists);
     ~OtherListCommands() override;
 
     void registerCommands(CommandRouter& router);

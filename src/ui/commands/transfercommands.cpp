@@ -228,10 +228,11 @@ void TransferCommands::OnUploadInfo() {
             if (!res::ask(doc.prompter(), res::kAskDeleteCurrentInfo))
                 return;
         } else {
-            static constexpr std::array<std::string_view, 3> kChoices = {res::kChoiceReplace, res::kChoiceKeep,
-                                                                         res::kChoiceBeside};
+            static constexpr std::array<std::string_view, 3> kChoices = {
+                res::kChoiceReplace, res::kChoiceKeep, res::kChoiceBeside};
             const res::MessageText& q = res::kAskDeleteCurrentInfo;
-            const std::size_t chosen = doc.prompter().askChoiceKeyed(q.text, q.caption, q.icon, kChoices, 0, 1);
+            const std::size_t chosen =
+                doc.prompter().askChoiceKeyed(q.text, q.caption, q.icon, kChoices, 0, 1);
             if (chosen != 0 && chosen != 2)
                 return;
             m_beside = chosen == 2;
@@ -324,10 +325,10 @@ void TransferCommands::finish(bool ok) {
     m_progress.reset();
     setWindowEnabled(true);
     if (ok)
-        reportOutcome(&m_view, m_upload ? uiText("Status", res::kStatusRead)
-                                              .arg(m_copy->tvCount())
-                                              .arg(m_copy->radioCount())
-                                        : uiText("Status", res::kStatusWritten));
+        reportOutcome(
+            &m_view, m_upload
+                         ? uiText("Status", res::kStatusRead).arg(m_copy->tvCount()).arg(m_copy->radioCount())
+                         : uiText("Status", res::kStatusWritten));
     if (ok && m_verifyRan)
         reportVerify();
     if (m_upload && ok && m_beside && m_besideTaker) {

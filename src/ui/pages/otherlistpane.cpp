@@ -163,7 +163,8 @@ void OtherListModel::rebuildRows() {
 }
 
 int OtherListModel::positionOfRow(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < m_rows.size() ? m_rows[static_cast<std::size_t>(row)] : -1;
+    return row >= 0 && static_cast<std::size_t>(row) < m_rows.size() ? m_rows[static_cast<std::size_t>(row)]
+                                                                     : -1;
 }
 
 int OtherListModel::rowOfPosition(int position) const {
@@ -290,7 +291,8 @@ OtherListPane::OtherListPane(QWidget* parent) : QWidget(parent) {
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 2);
-    m_table->horizontalHeader()->setSectionResizeMode(OtherListModel::kColMark, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(OtherListModel::kColMark,
+                                                      QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -395,7 +397,8 @@ bool OtherListPane::groupsShown() const {
 }
 
 void OtherListPane::fillGroups(const CTovanelDoc* other) {
-    const QString kept = m_groups->currentItem() ? m_groups->currentItem()->data(Qt::UserRole).toString() : QString();
+    const QString kept =
+        m_groups->currentItem() ? m_groups->currentItem()->data(Qt::UserRole).toString() : QString();
     m_groups->clear();
     if (!other || !other->hasData())
         return;
@@ -404,8 +407,8 @@ void OtherListPane::fillGroups(const CTovanelDoc* other) {
         const QString name = fromReceiverName(group.name());
         auto* item = new QListWidgetItem(
             uiText("OtherList", res::kOtherGroupRow).arg(name).arg(usedEntries(group)), m_groups);
-        item->setData(Qt::UserRole, QString::fromLatin1(QByteArray(group.name().data(),
-                                                                   static_cast<qsizetype>(group.name().size()))));
+        item->setData(Qt::UserRole, QString::fromLatin1(QByteArray(
+                                        group.name().data(), static_cast<qsizetype>(group.name().size()))));
         if (item->data(Qt::UserRole).toString() == kept)
             m_groups->setCurrentItem(item);
     }
