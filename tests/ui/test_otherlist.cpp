@@ -145,6 +145,17 @@ class TestOtherList : public QObject {
         b.pane().filter().clear();
         b.pane().onlyMissing().setChecked(false);
 
+        // An edit of yours: your Film takes the friend's PMT; its row turns "=".
+        {
+            EditScope edit(b.view());
+            b.doc().service(ServiceKind::Tv, 2).setPmtPid(201);
+        }
+        QCOMPARE(m.data(m.index(0, OtherListModel::kColMark), Qt::DisplayRole).toString(),
+                 QStringLiteral("="));
+        QCOMPARE(b.status(), QString::fromUtf8("4 bende yok, 2 var, 0 başka değerlerle var"));
+        b.owner().OnEditUndo();
+        QCOMPARE(b.status(), QString::fromUtf8("4 bende yok, 1 var, 1 başka değerlerle var"));
+
         // The radio page lists the other radio table; the satellite page none.
         b.page(res::kCmdPageRadio);
         QCOMPARE(m.rowCount(), 2);

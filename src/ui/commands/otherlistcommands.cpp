@@ -44,11 +44,8 @@ OtherListCommands::OtherListCommands(CTovanelView& view, ListOwner& owner, Table
     connect(&m_pane, &OtherListPane::copyAnywayRequested, this, [this] { copySelected(true); });
     connect(&m_pane, &OtherListPane::takeValuesRequested, this, &OtherListCommands::takeValues);
     connect(&m_pane, &OtherListPane::copyGroupRequested, this, &OtherListCommands::copyGroup);
-    // The marks follow every change of your list: an edit, an undo, a load.
-    connect(&m_view, &CTovanelView::documentEdited, this, [this] {
-        if (m_other)
-            m_pane.remark();
-    });
+    // The marks follow every change of your list: each edit, undo, redo and
+    // load is a step of its history.
     connect(&m_owner, &ListOwner::historyChanged, this, [this] {
         if (m_other)
             m_pane.remark();

@@ -424,22 +424,38 @@ void OtherListPane::remark() {
 }
 
 std::vector<int> OtherListPane::selectedPositions() const {
+    // From the selection's ranges: asking the model row by row searches every
+    // range for each row, which a selection of thousands makes slow.
     std::vector<int> positions;
-    for (const QModelIndex& i : m_table->selectionModel()->selectedRows())
-        if (const int p = m_model->positionOfRow(i.row()); p >= 0)
-            positions.push_back(p);
+    for (const QItemSelectionRange& range : m_table->selectionModel()->selection())
+        if (range.isValid())
+            for (int r = range.top(); r <= range.bottom(); ++r)
+                if (const int p = m_model->positionOfRow(r); p >= 0)
+                    positions.push_back(p);
     std::ranges::sort(positions);
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;
 }
 
 void OtherListPane::selectPositions(const std::vector<int>& positions) {
-    QItemSelection selection;
+    std::vector<int> rows;
     for (const int p : positions)
         if (const int row = m_model->rowOfPosition(p); row >= 0)
-            selection.select(m_model->index(row, 0), m_model->index(row, OtherListModel::kColumnCount - 1));
+            rows.push_back(row);
+    std::ranges::sort(rows);
+    // Runs of rows as ranges, so that a block of thousands is one range.
+    QItemSelection selection;
+    for (std::size_t k = 0; k < rows.size();) {
+        std::size_t e = k;
+        while (e + 1 < rows.size() && rows[e + 1] == rows[e] + 1)
+            ++e;
+        selection.select(m_model->index(rows[k], 0),
+                         m_model->index(rows[e], OtherListModel::kColumnCount - 1));
+        k = e + 1;
+    }
     m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (!selection.isEmpty())
-        m_table->scrollTo(selection.first().topLeft());
+    if (!rows.empty())
+        m_table->scrollTo(m_model->index(rows.front(), 0));
 }
 
 std::optional<std::string> OtherListPane::selectedGroup() const {
