@@ -231,10 +231,22 @@ class TestOtherList : public QObject {
 
         // "Değerleri al" on Film: the PMT comes, the skip mark stays; the
         // name only with "Adı da al".
+        // Your Film renamed first, so that the name differs too.
+        {
+            EditScope edit(b.view());
+            b.doc().service(ServiceKind::Tv, 2).setName("Sinema");
+        }
         b.pick({0, 2});
         b.pane().takeValuesButton().click();
         QCOMPARE(b.said(), QString::fromUtf8("1 servisin değerleri alındı"));
         QCOMPARE(b.list().GetCurSel(), b.list().rowOfService(2));
+        QCOMPARE(b.doc().service(ServiceKind::Tv, 2).name(), std::string_view("Sinema"));
+        QCOMPARE(b.doc().service(ServiceKind::Tv, 2).pmtPid(), 201);
+        QCOMPARE(b.pane().model().markText(0), QString::fromUtf8("Listemde başka değerlerle var: ad (3)"));
+        b.pane().nameToo().setChecked(true);
+        b.pick({0});
+        b.pane().takeValuesButton().click();
+        QCOMPARE(b.doc().service(ServiceKind::Tv, 2).name(), std::string_view("Film"));
 
         // Radio: Rai Radio 1 adds 12,380 MHz V to the Hotbird just added; the
         // page shows Radyo selected, so it goes before it.
