@@ -74,6 +74,10 @@
         <source>Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1</source>
         <translation>The folder could not be opened: no file manager on this system opens folders. The folder&apos;s path: %1</translation>
     </message>
+    <message>
+        <source>Yanına aç</source>
+        <translation>Open beside</translation>
+    </message>
 </context>
 <context>
     <name>Caption</name>
@@ -319,6 +323,24 @@ Table (F5)</translation>
         <source>Arayüzü özgün metinleriyle göster.</source>
         <translation>Show the interface with the original texts.</translation>
     </message>
+    <message>
+        <source>Bir listeyi salt okunur olarak listenizin yanında aç.
+Diğer listeyi aç (Ctrl+Shift+O)</source>
+        <translation>Open a list, read only, beside yours.
+Open other list (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>Yanınızdaki listeyi kapat.
+Diğer listeyi kapat</source>
+        <translation>Close the list beside yours.
+Close other list</translation>
+    </message>
+    <message>
+        <source>Diğer listede seçili servisleri listenize kopyala.
+Listeme kopyala (Ctrl+Shift+C)</source>
+        <translation>Copy the services selected in the other list to yours.
+Copy to my list (Ctrl+Shift+C)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -473,6 +495,18 @@ Table (F5)</translation>
     <message>
         <source>Channel list editor and loader</source>
         <translation>Channel list editor and loader</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yanına al</source>
+        <translation>Beside</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1257,18 @@ Loop Through</translation>
         <source>Tovanel &amp;hakkında</source>
         <translation>&amp;About Tovanel</translation>
     </message>
+    <message>
+        <source>Diğer listeyi aç…	Ctrl+Shift+O</source>
+        <translation>Open other list…	Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Diğer listeyi kapat</source>
+        <translation>Close other list</translation>
+    </message>
+    <message>
+        <source>Listeme kopyala	Ctrl+Shift+C</source>
+        <translation>Copy to my list	Ctrl+Shift+C</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1584,6 +1630,10 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</sou
 
 The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</translation>
     </message>
+    <message>
+        <source>Hiçbir şey kopyalanmadı, çünkü sığmıyor:<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Nothing was copied, because it does not fit:<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1602,6 +1652,101 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     <message>
         <source>Single-Tuner PVR Model</source>
         <translation>Single-Tuner PVR Model</translation>
+    </message>
+</context>
+<context>
+    <name>OtherList</name>
+    <message>
+        <source>Diğer liste: %1</source>
+        <translation>Other list: %1</translation>
+    </message>
+    <message>
+        <source>cihazdan okunan liste</source>
+        <translation>list read from the receiver</translation>
+    </message>
+    <message>
+        <source>Servis ara</source>
+        <translation>Search services</translation>
+    </message>
+    <message>
+        <source>Sadece bende olmayanlar</source>
+        <translation>Only what mine lacks</translation>
+    </message>
+    <message>
+        <source>Servis</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Listemde yok</source>
+        <translation>Not in my list</translation>
+    </message>
+    <message>
+        <source>Listemde var</source>
+        <translation>In my list</translation>
+    </message>
+    <message>
+        <source>Listemde başka değerlerle var: %1</source>
+        <translation>In my list with other values: %1</translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PMT PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>video PID</source>
+        <translation>video PID</translation>
+    </message>
+    <message>
+        <source>ses PID</source>
+        <translation>audio PID</translation>
+    </message>
+    <message>
+        <source>şifreli</source>
+        <translation>scrambled</translation>
+    </message>
+    <message>
+        <source>%1 bende yok, %2 var, %3 başka değerlerle var</source>
+        <translation>%1 not in mine, %2 in mine, %3 in mine with other values</translation>
+    </message>
+    <message>
+        <source>%1 favori grup</source>
+        <translation>%1 favourite groups</translation>
+    </message>
+    <message>
+        <source>%1 (%2 servis)</source>
+        <translation>%1 (%2 services)</translation>
+    </message>
+    <message>
+        <source>Listeme kopyala</source>
+        <translation>Copy to my list</translation>
+    </message>
+    <message>
+        <source>Yine de kopyala</source>
+        <translation>Copy anyway</translation>
+    </message>
+    <message>
+        <source>Değerleri al</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>Adı da al</source>
+        <translation>Name too</translation>
+    </message>
+    <message>
+        <source>Grubu kopyala</source>
+        <translation>Copy group</translation>
+    </message>
+    <message>
+        <source>Eksik servisleri de kopyala</source>
+        <translation>Copy missing services too</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1952,30 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     <message>
         <source>Kaydedilmedi: %1 olduğu gibi kaldı</source>
         <translation>Not saved: %1 left as it was</translation>
+    </message>
+    <message>
+        <source>%1 servis kopyalandı, %2 zaten vardı; %3 uydu ve %4 transponder eklendi</source>
+        <translation>%1 services copied, %2 already there; %3 satellites and %4 transponders added</translation>
+    </message>
+    <message>
+        <source>%1 servisin değerleri alındı</source>
+        <translation>Values taken for %1 services</translation>
+    </message>
+    <message>
+        <source>Seçili servislerin hiçbiri listenizde başka değerlerle yok</source>
+        <translation>None of the selected services is in your list with other values</translation>
+    </message>
+    <message>
+        <source>%1 grubu eklendi: %2 servis; %3 servis kopyalandı</source>
+        <translation>Group %1 added: %2 services; %3 services copied</translation>
+    </message>
+    <message>
+        <source>%1 grubu dolduruldu: %2 servis eklendi; %3 servis kopyalandı</source>
+        <translation>Group %1 filled: %2 services added; %3 services copied</translation>
+    </message>
+    <message>
+        <source>Yanına açıldı: %1</source>
+        <translation>Opened beside: %1</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2346,22 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     <message>
         <source>Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.</source>
         <translation>After a write the list is read back from the receiver and compared with what was written.</translation>
+    </message>
+    <message>
+        <source>Seçili servisleri listenizde seçili servisin yerine (yoksa sona) kopyalar; listenizde olanları atlar.</source>
+        <translation>Copies the selected services to the place of your selected service (or to the end); skips those your list has.</translation>
+    </message>
+    <message>
+        <source>Seçili servisleri listenizde olsalar da kopyalar.</source>
+        <translation>Copies the selected services even though your list has them.</translation>
+    </message>
+    <message>
+        <source>Seçili servislerden listenizde başka değerlerle olanlara bu listenin PID&apos;lerini ve şifreli işaretini verir.</source>
+        <translation>Gives the selected services that your list has with other values this list&apos;s PIDs and scrambled mark.</translation>
+    </message>
+    <message>
+        <source>Grubun listenizde olmayan servisleri önce listenize kopyalanır.</source>
+        <translation>The group&apos;s services your list lacks are copied to it first.</translation>
     </message>
 </context>
 </TS>

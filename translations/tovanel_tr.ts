@@ -74,6 +74,10 @@
         <source>Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1</source>
         <translation>Klasör açılamadı: bu sistemde klasörleri açacak bir dosya yöneticisi yok. Klasörün yolu: %1</translation>
     </message>
+    <message>
+        <source>Yanına aç</source>
+        <translation>Yanına aç</translation>
+    </message>
 </context>
 <context>
     <name>Caption</name>
@@ -319,6 +323,24 @@ Yinele (Ctrl+Y)</source>
         <translation>Geri alınan değişikliği yinele.
 Yinele (Ctrl+Y)</translation>
     </message>
+    <message>
+        <source>Bir listeyi salt okunur olarak listenizin yanında aç.
+Diğer listeyi aç (Ctrl+Shift+O)</source>
+        <translation>Bir listeyi salt okunur olarak listenizin yanında aç.
+Diğer listeyi aç (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>Yanınızdaki listeyi kapat.
+Diğer listeyi kapat</source>
+        <translation>Yanınızdaki listeyi kapat.
+Diğer listeyi kapat</translation>
+    </message>
+    <message>
+        <source>Diğer listede seçili servisleri listenize kopyala.
+Listeme kopyala (Ctrl+Shift+C)</source>
+        <translation>Diğer listede seçili servisleri listenize kopyala.
+Listeme kopyala (Ctrl+Shift+C)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -473,6 +495,18 @@ Yinele (Ctrl+Y)</translation>
     <message>
         <source>Channel list editor and loader</source>
         <translation>Kanal listesi düzenleyici ve yükleyici</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Yanına al</source>
+        <translation>Yanına al</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1257,18 @@ Birinci Tunerden</translation>
         <source>Tovanel &amp;hakkında</source>
         <translation>Tovanel &amp;hakkında</translation>
     </message>
+    <message>
+        <source>Diğer listeyi aç…	Ctrl+Shift+O</source>
+        <translation>Diğer listeyi aç…	Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Diğer listeyi kapat</source>
+        <translation>Diğer listeyi kapat</translation>
+    </message>
+    <message>
+        <source>Listeme kopyala	Ctrl+Shift+C</source>
+        <translation>Listeme kopyala	Ctrl+Shift+C</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1584,6 +1630,10 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</sou
 
 Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</translation>
     </message>
+    <message>
+        <source>Hiçbir şey kopyalanmadı, çünkü sığmıyor:<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Hiçbir şey kopyalanmadı, çünkü sığmıyor:<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1602,6 +1652,101 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     <message>
         <source>Single-Tuner PVR Model</source>
         <translation>Tek Tunerli PVR Model</translation>
+    </message>
+</context>
+<context>
+    <name>OtherList</name>
+    <message>
+        <source>Diğer liste: %1</source>
+        <translation>Diğer liste: %1</translation>
+    </message>
+    <message>
+        <source>cihazdan okunan liste</source>
+        <translation>cihazdan okunan liste</translation>
+    </message>
+    <message>
+        <source>Servis ara</source>
+        <translation>Servis ara</translation>
+    </message>
+    <message>
+        <source>Sadece bende olmayanlar</source>
+        <translation>Sadece bende olmayanlar</translation>
+    </message>
+    <message>
+        <source>Servis</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <source>Listemde yok</source>
+        <translation>Listemde yok</translation>
+    </message>
+    <message>
+        <source>Listemde var</source>
+        <translation>Listemde var</translation>
+    </message>
+    <message>
+        <source>Listemde başka değerlerle var: %1</source>
+        <translation>Listemde başka değerlerle var: %1</translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>PMT PID</source>
+        <translation>PMT PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>video PID</source>
+        <translation>video PID</translation>
+    </message>
+    <message>
+        <source>ses PID</source>
+        <translation>ses PID</translation>
+    </message>
+    <message>
+        <source>şifreli</source>
+        <translation>şifreli</translation>
+    </message>
+    <message>
+        <source>%1 bende yok, %2 var, %3 başka değerlerle var</source>
+        <translation>%1 bende yok, %2 var, %3 başka değerlerle var</translation>
+    </message>
+    <message>
+        <source>%1 favori grup</source>
+        <translation>%1 favori grup</translation>
+    </message>
+    <message>
+        <source>%1 (%2 servis)</source>
+        <translation>%1 (%2 servis)</translation>
+    </message>
+    <message>
+        <source>Listeme kopyala</source>
+        <translation>Listeme kopyala</translation>
+    </message>
+    <message>
+        <source>Yine de kopyala</source>
+        <translation>Yine de kopyala</translation>
+    </message>
+    <message>
+        <source>Değerleri al</source>
+        <translation>Değerleri al</translation>
+    </message>
+    <message>
+        <source>Adı da al</source>
+        <translation>Adı da al</translation>
+    </message>
+    <message>
+        <source>Grubu kopyala</source>
+        <translation>Grubu kopyala</translation>
+    </message>
+    <message>
+        <source>Eksik servisleri de kopyala</source>
+        <translation>Eksik servisleri de kopyala</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1952,30 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     <message>
         <source>Kaydedilmedi: %1 olduğu gibi kaldı</source>
         <translation>Kaydedilmedi: %1 olduğu gibi kaldı</translation>
+    </message>
+    <message>
+        <source>%1 servis kopyalandı, %2 zaten vardı; %3 uydu ve %4 transponder eklendi</source>
+        <translation>%1 servis kopyalandı, %2 zaten vardı; %3 uydu ve %4 transponder eklendi</translation>
+    </message>
+    <message>
+        <source>%1 servisin değerleri alındı</source>
+        <translation>%1 servisin değerleri alındı</translation>
+    </message>
+    <message>
+        <source>Seçili servislerin hiçbiri listenizde başka değerlerle yok</source>
+        <translation>Seçili servislerin hiçbiri listenizde başka değerlerle yok</translation>
+    </message>
+    <message>
+        <source>%1 grubu eklendi: %2 servis; %3 servis kopyalandı</source>
+        <translation>%1 grubu eklendi: %2 servis; %3 servis kopyalandı</translation>
+    </message>
+    <message>
+        <source>%1 grubu dolduruldu: %2 servis eklendi; %3 servis kopyalandı</source>
+        <translation>%1 grubu dolduruldu: %2 servis eklendi; %3 servis kopyalandı</translation>
+    </message>
+    <message>
+        <source>Yanına açıldı: %1</source>
+        <translation>Yanına açıldı: %1</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2346,22 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     <message>
         <source>Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.</source>
         <translation>Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.</translation>
+    </message>
+    <message>
+        <source>Seçili servisleri listenizde seçili servisin yerine (yoksa sona) kopyalar; listenizde olanları atlar.</source>
+        <translation>Seçili servisleri listenizde seçili servisin yerine (yoksa sona) kopyalar; listenizde olanları atlar.</translation>
+    </message>
+    <message>
+        <source>Seçili servisleri listenizde olsalar da kopyalar.</source>
+        <translation>Seçili servisleri listenizde olsalar da kopyalar.</translation>
+    </message>
+    <message>
+        <source>Seçili servislerden listenizde başka değerlerle olanlara bu listenin PID&apos;lerini ve şifreli işaretini verir.</source>
+        <translation>Seçili servislerden listenizde başka değerlerle olanlara bu listenin PID&apos;lerini ve şifreli işaretini verir.</translation>
+    </message>
+    <message>
+        <source>Grubun listenizde olmayan servisleri önce listenize kopyalanır.</source>
+        <translation>Grubun listenizde olmayan servisleri önce listenize kopyalanır.</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,10 @@ enum CommandId : int {
     kCmdCompareWithFile = 32982,
     // The backups window in the Dosya menu.
     kCmdFileBackups = 32983,
+    // A second, read-only list beside yours, and copying from it.
+    kCmdOpenOtherList = 32984,
+    kCmdCloseOtherList = 32985,
+    kCmdCopyToMyList = 32986,
     // The selected services to a position (Ctrl+G).
     kCmdMoveToPosition = 32963,
     // The fifth page: every service in a table (F5).

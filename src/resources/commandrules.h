@@ -20,6 +20,7 @@ enum class UpdateRule {
     SingleService, // unless a service page shows more than one selected row
     MoveSelection, // loaded and a service page shown, or the table page in list order
     ServiceRows,   // loaded and a service page or the table page shown
+    OtherList,     // a list is open beside the shown one
 };
 
 struct CommandRule {
@@ -64,6 +65,8 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdPrintList, UpdateRule::Loaded, 0},
     {kCmdCompareWithFile, UpdateRule::Loaded, 0},
     {kCmdMoveToPosition, UpdateRule::MoveSelection, 0},
+    {kCmdCloseOtherList, UpdateRule::OtherList, 0},
+    {kCmdCopyToMyList, UpdateRule::OtherList, 0},
     // The clipboard holds one service: cut, copy and paste act on one row.
     {kCmdEditCopy, UpdateRule::SingleService, 0},
     {kCmdEditCut, UpdateRule::SingleService, 0},

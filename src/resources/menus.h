@@ -23,6 +23,10 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdFileSave, TOVANEL_TR("Menu", "&Kaydet\tCtrl+S")},
     {MenuKind::Item, kCmdFileSaveAs, TOVANEL_TR("Menu", "Farklı/Kaydet")},
     {MenuKind::Separator, 0, nullptr},
+    {MenuKind::Item, kCmdOpenOtherList, TOVANEL_TR("Menu", "Diğer listeyi aç…\tCtrl+Shift+O")},
+    {MenuKind::Item, kCmdCloseOtherList, TOVANEL_TR("Menu", "Diğer listeyi kapat")},
+    {MenuKind::Item, kCmdCopyToMyList, TOVANEL_TR("Menu", "Listeme kopyala\tCtrl+Shift+C")},
+    {MenuKind::Separator, 0, nullptr},
     {MenuKind::Item, kCmdExportList, TOVANEL_TR("Menu", "Dışa aktar…")},
     {MenuKind::Item, kCmdPrintList, TOVANEL_TR("Menu", "Yazdır…")},
     {MenuKind::Separator, 0, nullptr},
@@ -182,6 +186,9 @@ inline constexpr Accelerator kAccelerators128[] = {
     // The user guide.
     {"Shift+F1", kCmdHelpGuide},
     {"Ctrl+G", kCmdMoveToPosition},
+    // The list beside yours.
+    {"Ctrl+Shift+O", kCmdOpenOtherList},
+    {"Ctrl+Shift+C", kCmdCopyToMyList},
 };
 
 // Toolbar 128: 0 is a separator; buttons take the images of bitmap 128 in order.

@@ -210,6 +210,53 @@ inline constexpr MessageText kReorderSummary{
                           "Radyo: %5 eşleşti (%6 adla), %7 yeni, referanstan %8 bulunamadı."),
     kCaptionReorder, PromptIcon::Information};
 
+// ---- The list beside yours ----------------------------------------------------------
+// The pane's title; "%1" the other list's file name.
+inline constexpr char kOtherTitle[] = TOVANEL_TR("OtherList", "Diğer liste: %1");
+inline constexpr char kOtherFromReceiver[] = TOVANEL_TR("OtherList", "cihazdan okunan liste");
+inline constexpr char kOtherFilter[] = TOVANEL_TR("OtherList", "Servis ara");
+inline constexpr char kOtherOnlyMissing[] = TOVANEL_TR("OtherList", "Sadece bende olmayanlar");
+inline constexpr char kOtherServiceColumn[] = TOVANEL_TR("OtherList", "Servis");
+// The marks' tool tips; "%1" the fields that differ.
+inline constexpr char kOtherMissing[] = TOVANEL_TR("OtherList", "Listemde yok");
+inline constexpr char kOtherPresent[] = TOVANEL_TR("OtherList", "Listemde var");
+inline constexpr char kOtherDiffering[] = TOVANEL_TR("OtherList", "Listemde başka değerlerle var: %1");
+// The fields a present service may differ in, in the order of their bits.
+inline constexpr const char* kOtherFields[] = {
+    TOVANEL_TR("OtherList", "ad"),      TOVANEL_TR("OtherList", "PMT PID"),
+    TOVANEL_TR("OtherList", "PCR PID"), TOVANEL_TR("OtherList", "video PID"),
+    TOVANEL_TR("OtherList", "ses PID"), TOVANEL_TR("OtherList", "şifreli"),
+};
+// The status line: missing, present, present with other values.
+inline constexpr char kOtherCounts[] =
+    TOVANEL_TR("OtherList", "%1 bende yok, %2 var, %3 başka değerlerle var");
+inline constexpr char kOtherGroupCount[] = TOVANEL_TR("OtherList", "%1 favori grup");
+// "%1" a group's name, "%2" its entries.
+inline constexpr char kOtherGroupRow[] = TOVANEL_TR("OtherList", "%1 (%2 servis)");
+inline constexpr char kOtherCopy[] = TOVANEL_TR("OtherList", "Listeme kopyala");
+inline constexpr char kOtherCopyAnyway[] = TOVANEL_TR("OtherList", "Yine de kopyala");
+inline constexpr char kOtherTakeValues[] = TOVANEL_TR("OtherList", "Değerleri al");
+inline constexpr char kOtherNameToo[] = TOVANEL_TR("OtherList", "Adı da al");
+inline constexpr char kOtherCopyGroup[] = TOVANEL_TR("OtherList", "Grubu kopyala");
+inline constexpr char kOtherWithMissing[] = TOVANEL_TR("OtherList", "Eksik servisleri de kopyala");
+inline constexpr char kTipOtherCopy[] = TOVANEL_TR(
+    "Tooltip",
+    "Seçili servisleri listenizde seçili servisin yerine (yoksa sona) kopyalar; listenizde olanları atlar.");
+inline constexpr char kTipOtherCopyAnyway[] =
+    TOVANEL_TR("Tooltip", "Seçili servisleri listenizde olsalar da kopyalar.");
+inline constexpr char kTipOtherTakeValues[] =
+    TOVANEL_TR("Tooltip", "Seçili servislerden listenizde başka değerlerle olanlara bu listenin PID'lerini "
+                          "ve şifreli işaretini verir.");
+inline constexpr char kTipOtherWithMissing[] =
+    TOVANEL_TR("Tooltip", "Grubun listenizde olmayan servisleri önce listenize kopyalanır.");
+// Asked after Ctrl+U when the editor holds a list: the list read may go beside it.
+inline constexpr char kChoiceReplace[] = TOVANEL_TR("Dialog", "Evet");
+inline constexpr char kChoiceKeep[] = TOVANEL_TR("Dialog", "Hayır");
+inline constexpr char kChoiceBeside[] = TOVANEL_TR("Dialog", "Yanına al");
+// A copy that does not fit: the core's lines, one for each thing that does not fit.
+inline constexpr MessageText kOtherDoesNotFit{
+    TOVANEL_TR("Message", "Hiçbir şey kopyalanmadı, çünkü sığmıyor:\r\r%1"), kCaptionNotice, I::Warning};
+
 // ---- Tool tips of the dialogs ----------------------------------------------------
 inline constexpr char kTipOk[] =
     TOVANEL_TR("Tooltip", "Değerleri denetler, kabul eder ve pencereyi kapatır.");
@@ -296,6 +343,19 @@ inline constexpr char kStatusGroupDeleted[] = TOVANEL_TR("Status", "Favori grup 
 // "%1" the entries, "%2" the group's name.
 inline constexpr char kStatusEntriesRemoved[] = TOVANEL_TR("Status", "%1 servis %2 grubundan çıkarıldı");
 inline constexpr char kStatusEntriesMoved[] = TOVANEL_TR("Status", "%1 servis grupta %2. sıraya taşındı");
+// Copies from the list beside yours: copied, already present, satellites and
+// transponders added.
+inline constexpr char kStatusOtherCopied[] =
+    TOVANEL_TR("Status", "%1 servis kopyalandı, %2 zaten vardı; %3 uydu ve %4 transponder eklendi");
+inline constexpr char kStatusOtherUpdated[] = TOVANEL_TR("Status", "%1 servisin değerleri alındı");
+inline constexpr char kStatusOtherNothingToUpdate[] =
+    TOVANEL_TR("Status", "Seçili servislerin hiçbiri listenizde başka değerlerle yok");
+// "%1" the group, "%2" entries added, "%3" services copied first.
+inline constexpr char kStatusOtherGroupAdded[] =
+    TOVANEL_TR("Status", "%1 grubu eklendi: %2 servis; %3 servis kopyalandı");
+inline constexpr char kStatusOtherGroupFilled[] =
+    TOVANEL_TR("Status", "%1 grubu dolduruldu: %2 servis eklendi; %3 servis kopyalandı");
+inline constexpr char kStatusOtherOpened[] = TOVANEL_TR("Status", "Yanına açıldı: %1");
 // The permanent pane's text while the list has no file.
 inline constexpr char kStatusNoFile[] = TOVANEL_TR("Status", "Dosya yok");
 

@@ -81,6 +81,7 @@ inline constexpr char kBackupsReceiver[] = TOVANEL_TR("Backups", "alıcı");
 inline constexpr char kBackupsReceiverRead[] = TOVANEL_TR("Backups", "okunan");
 inline constexpr char kBackupsReceiverWritten[] = TOVANEL_TR("Backups", "yazılan");
 inline constexpr char kBackupsOpen[] = TOVANEL_TR("Backups", "Aç");
+inline constexpr char kBackupsOpenBeside[] = TOVANEL_TR("Backups", "Yanına aç");
 inline constexpr char kBackupsCompare[] = TOVANEL_TR("Backups", "Karşılaştır");
 inline constexpr char kBackupsOpenFolder[] = TOVANEL_TR("Backups", "Klasörü aç");
 // No file manager took the folder; "%1" is its path, for the user to copy.

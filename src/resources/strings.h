@@ -61,6 +61,13 @@ inline constexpr StringEntry kStringTable[] = {
     {kCmdLanguageEnglish, TOVANEL_TR("Command", "Arayüzü İngilizce göster.")},
     {kCmdLanguageOriginal, TOVANEL_TR("Command", "Arayüzü özgün metinleriyle göster.")},
     {kCmdEditRedo, TOVANEL_TR("Command", "Geri alınan değişikliği yinele.\nYinele (Ctrl+Y)")},
+    {kCmdOpenOtherList,
+     TOVANEL_TR("Command",
+                "Bir listeyi salt okunur olarak listenizin yanında aç.\nDiğer listeyi aç (Ctrl+Shift+O)")},
+    {kCmdCloseOtherList, TOVANEL_TR("Command", "Yanınızdaki listeyi kapat.\nDiğer listeyi kapat")},
+    {kCmdCopyToMyList,
+     TOVANEL_TR("Command",
+                "Diğer listede seçili servisleri listenize kopyala.\nListeme kopyala (Ctrl+Shift+C)")},
 };
 
 // The string with that id; empty when there is none.

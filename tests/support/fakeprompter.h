@@ -19,6 +19,7 @@ class FakePrompter final : public Prompter {
         bool question;
         bool defaultNo = false;           // a question whose default button is No
         std::vector<std::string> buttons; // of a many-button question
+        std::size_t enterChoice = 0;      // of a keyed question: the default button
     };
 
     void message(std::string_view text, std::string_view caption, PromptIcon icon) override {
@@ -59,6 +60,15 @@ class FakePrompter final : public Prompter {
             return safeChoice;
         const std::size_t a = picks.front();
         picks.pop_front();
+        return a;
+    }
+
+    // Keyed questions answer from `picks` too; what Escape answers once it is used up.
+    std::size_t askChoiceKeyed(std::string_view text, std::string_view caption, PromptIcon icon,
+                               std::span<const std::string_view> buttons, std::size_t enterChoice,
+                               std::size_t escapeChoice) override {
+        const std::size_t a = askChoice(text, caption, icon, buttons, escapeChoice);
+        shown.back().enterChoice = enterChoice;
         return a;
     }
 

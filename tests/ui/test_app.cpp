@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -309,6 +310,34 @@ class TestApp : public QObject {
         onNextModal(inspect([](QMessageBox* b) { return b->button(QMessageBox::No); }), &seen);
         QVERIFY(!prompter.askYesNo("Delete This Service?", "Warnning", PromptIcon::Warning));
         QVERIFY(seen);
+    }
+
+    // A question whose Enter and Escape stand on different buttons: the
+    // read's question with "Yanına al" keeps Enter on "Evet" and Escape on
+    // "Hayır".
+    void aKeyedChoiceSetsItsDefaultAndEscapeButtons() {
+        CQtPrompter prompter;
+        const std::array<std::string_view, 3> buttons = {"Evet", "Hayır", "Yanına al"};
+        for (const bool enter : {true, false}) {
+            bool seen = false;
+            QString byDefault, byEscape;
+            onNextModal(
+                [&](QWidget* modal) -> QAbstractButton* {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box || !box->defaultButton() || !box->escapeButton())
+                        return nullptr;
+                    byDefault = box->defaultButton()->text();
+                    byEscape = box->escapeButton()->text();
+                    return enter ? static_cast<QAbstractButton*>(box->defaultButton()) : box->escapeButton();
+                },
+                &seen);
+            const std::size_t chosen = prompter.askChoiceKeyed("Delete Current information?", "Warnning",
+                                                               PromptIcon::Warning, buttons, 0, 1);
+            QVERIFY(seen);
+            QCOMPARE(byDefault, QStringLiteral("Evet"));
+            QCOMPARE(byEscape, QString::fromUtf8("Hayır"));
+            QCOMPARE(chosen, enter ? std::size_t{0} : std::size_t{1});
+        }
     }
 
     void questionsFromAWorkerThreadAreAskedOnTheUiThread() {

@@ -101,6 +101,10 @@ struct Frame {
                 view().listOwner().OnEditUndo();
             break;
         }
+        case res::UpdateRule::OtherList:
+            view().setOtherListOpen(true);
+            view().OnPageCommand(1);
+            break;
         default:
             view().OnPageCommand(0);
             break;

@@ -472,9 +472,10 @@ class TestFileCommands : public QObject {
         QStringList texts;
         for (QAction* a : files.fileMenu()->actions())
             texts << a->text();
-        // After Aç, Kaydet, Farklı/Kaydet, a separator, Dışa aktar…, Yazdır…, a separator,
-        // Yedekler… and a separator.
-        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 9);
+        // After Aç, Kaydet, Farklı/Kaydet, a separator, the three items of the
+        // other list, a separator, Dışa aktar…, Yazdır…, a separator, Yedekler…
+        // and a separator.
+        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 13);
         QVERIFY(texts.last().startsWith(QStringLiteral("Çı")));
         test::FakeFileChooser chooser;
         frame.view().setFileChooser(&chooser);

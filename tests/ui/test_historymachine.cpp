@@ -999,8 +999,8 @@ class Machine {
         std::string what = "receive (emulator)";
         std::optional<Planned> target;
         const bool goesOn = answerSaveChanges(what, target);
-        // The read's own question before it replaces the list.
-        m_prompter.answers.push_back(true);
+        // The read's own question before it replaces the list: "Evet".
+        m_prompter.picks.push_back(0);
         QSignalSpy done(&editor().transferCommands(), &TransferCommands::transferFinished);
         router().dispatch(res::kCmdUploadInfo);
         if (goesOn && done.count() == 0 && !done.wait(60000)) {

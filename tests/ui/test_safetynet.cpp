@@ -7,6 +7,7 @@
 #include "app/tovanelapp.h"
 #include "commands/backupcommands.h"
 #include "commands/filecommands.h"
+#include "commands/otherlistcommands.h"
 #include "commands/transfercommands.h"
 #include "datafile/satellitefile.h"
 #include "dialogs/backupsdlg.h"
@@ -494,6 +495,33 @@ class TestSafetyNet : public QObject {
         f.chooser.saveAnswers.push_back(std::nullopt);
         f.run(res::kCmdFileSave);
         QCOMPARE(f.chooser.shown, std::vector<QString>{QStringLiteral("save")});
+    }
+
+    // "Yanına aç" opens a backup beside the list shown, which stays as it
+    // is; the window closes.
+    void backupOpensBeside() {
+        QTemporaryDir dir;
+        const QString list = demoCopy(dir);
+        const QByteArray original = test::fileBytes(list);
+        Frame f;
+        f.open(list);
+        f.edit();
+        f.run(res::kCmdFileSave);
+        const QByteArray edited = test::stdBytes(*f.doc);
+        f.run(res::kCmdFileBackups);
+        BackupCommands* commands = f.view().findChild<BackupCommands*>();
+        QVERIFY(commands && commands->window());
+        CBackupsDlg& w = *commands->window();
+        w.table()->setCurrentItem(w.table()->topLevelItem(0));
+        QVERIFY(w.openBesideButton()->isEnabled());
+        w.openBesideButton()->click();
+        QTRY_VERIFY(!commands->window());
+        QCOMPARE(test::stdBytes(*f.doc), edited);
+        QVERIFY(!f.view().isModified());
+        const OpenList* other = f.editor().otherList().other();
+        QVERIFY(other);
+        QCOMPARE(test::stdBytes(other->doc()), original);
+        QVERIFY(f.editor().otherList().paneShown());
     }
 };
 

@@ -4,10 +4,13 @@
 #include "app/editorassembly.h"
 #include "app/mainframe.h"
 #include "app/progressstatusbar.h"
+#include "commands/otherlistcommands.h"
 #include "commands/transfercommands.h"
 #include "dialogs/serialportdlg.h"
+#include "document/openlist.h"
 #include "emulatorprocess.h"
 #include "pages/favoritepage.h"
+#include "pages/otherlistpane.h"
 #include "platform/appsettings.h"
 #include "resources/commandids.h"
 #include "serial/protocol.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -416,14 +420,42 @@ class TestTransfer : public QObject {
         test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD}, errFile());
         Frame f(test::makeLoadedDoc(1000));
         f.useDevice(emu.device());
-        f.prompter.answers = {false};
+        // Escape answers "Hayır"; Enter stands on "Evet"; "Yanına al" is the third.
         f.frame->router().dispatch(res::kCmdUploadInfo);
         QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"}}));
+        QCOMPARE(f.prompter.shown[0].buttons, (std::vector<std::string>{"Evet", "Hayır", "Yanına al"}));
+        QCOMPARE(f.prompter.shown[0].enterChoice, std::size_t{0});
         QVERIFY(!f.transfers().running());
         QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
-        f.prompter.answers = {true};
+        f.prompter.picks = {0};
         QVERIFY(f.run(res::kCmdUploadInfo));
         QCOMPARE(f.doc->tvCount(), demoDoc()->tvCount());
+    }
+
+    // "Yanına al": the list shown stays as it was, saved, and the list read
+    // is beside it, read only, with the receiver's services.
+    void readBesideKeepsTheListShown() {
+        test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD}, errFile());
+        Frame f(test::makeLoadedDoc(1000));
+        f.useDevice(emu.device());
+        const CTovanelDoc::Image before = f.doc->image();
+        f.prompter.picks = {2};
+        QVERIFY(f.run(res::kCmdUploadInfo));
+        QVERIFY(f.doc->image() == before);
+        QVERIFY(!f.frame->view().isModified());
+        QCOMPARE(f.frame->filePane()->text(), QStringLiteral("loaded.std"));
+        const OpenList* other = f.frame->editor().otherList().other();
+        QVERIFY(other);
+        QVERIFY(other->readOnly());
+        const auto demo = demoDoc();
+        QCOMPARE(other->doc().tvCount(), demo->tvCount());
+        for (std::size_t i = 0; i < demo->tvCount(); ++i)
+            QCOMPARE(other->doc().service(ServiceKind::Tv, i).name(),
+                     demo->service(ServiceKind::Tv, i).name());
+        f.frame->router().dispatch(res::kCmdPageTv);
+        QCOMPARE(f.frame->editor().otherPane().title().text(),
+                 QString::fromUtf8("Diğer liste: cihazdan okunan liste"));
+        QVERIFY(f.frame->editor().otherList().paneShown());
     }
 
     void failedReadKeepsTheList_data() {
@@ -444,7 +476,7 @@ class TestTransfer : public QObject {
         const CTovanelDoc::Image before = f.doc->image();
         const int rows = f.frame->view().serviceList().count();
         QVERIFY(rows > 0);
-        f.prompter.answers = {true};
+        f.prompter.picks = {0};
         QVERIFY(f.run(res::kCmdUploadInfo));
         QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"},
                                    {std::string(link::kReadFailCrc), "Error"}}));

@@ -38,6 +38,14 @@ class Prompter {
                                   std::size_t safeChoice) {
         return safeChoice;
     }
+    // The same with Enter and Escape on different buttons: `enterChoice` is
+    // the default button, `escapeChoice` what Escape (or closing the box)
+    // answers and the answer where no choice can be offered.
+    virtual std::size_t askChoiceKeyed(std::string_view /*text*/, std::string_view /*caption*/,
+                                       PromptIcon /*icon*/, std::span<const std::string_view> /*buttons*/,
+                                       std::size_t /*enterChoice*/, std::size_t escapeChoice) {
+        return escapeChoice;
+    }
 };
 
 // Shows nothing and answers No; the document's default until a real one is set.

@@ -28,8 +28,7 @@ const char* tableWord(ServiceKind kind) {
 }
 
 bool sameValues(const ConstService& a, const ConstService& b) {
-    return a.name() == b.name() && a.pmtPid() == b.pmtPid() && a.pcrPid() == b.pcrPid() &&
-           a.videoPid() == b.videoPid() && a.audioPid() == b.audioPid() && a.scrambled() == b.scrambled();
+    return valueDifferences(a, b) == 0;
 }
 
 // The LNB blocks of both tuners without their unused bytes (1 and 11).
@@ -504,6 +503,23 @@ MergeResult Planner::run(CTovanelDoc& target) {
 }
 
 } // namespace
+
+unsigned valueDifferences(const ConstService& yours, const ConstService& other) {
+    unsigned d = 0;
+    if (yours.name() != other.name())
+        d |= kDiffName;
+    if (yours.pmtPid() != other.pmtPid())
+        d |= kDiffPmt;
+    if (yours.pcrPid() != other.pcrPid())
+        d |= kDiffPcr;
+    if (yours.videoPid() != other.videoPid())
+        d |= kDiffVideo;
+    if (yours.audioPid() != other.audioPid())
+        d |= kDiffAudio;
+    if (yours.scrambled() != other.scrambled())
+        d |= kDiffScrambled;
+    return d;
+}
 
 MergeMarking markServices(const CTovanelDoc& yours, const CTovanelDoc& other, ServiceKind kind) {
     const ServiceMatching m = matchServices(yours, other, kind, {.nameOnSameSatellite = true});

@@ -32,6 +32,18 @@ struct MergeMarking {
 
 MergeMarking markServices(const CTovanelDoc& yours, const CTovanelDoc& other, ServiceKind kind);
 
+// The values that make a present service "present with other values", as
+// bits of the fields that differ; 0 when they are the same.
+enum ValueDifference : unsigned {
+    kDiffName = 1u << 0,
+    kDiffPmt = 1u << 1,
+    kDiffPcr = 1u << 2,
+    kDiffVideo = 1u << 3,
+    kDiffAudio = 1u << 4,
+    kDiffScrambled = 1u << 5,
+};
+unsigned valueDifferences(const ConstService& yours, const ConstService& other);
+
 struct MergeOptions {
     bool tv = true;
     bool radio = true;

@@ -4,11 +4,13 @@
 #include "commands/dispatcher.h"
 #include "commands/filecommands.h"
 #include "commands/listoutputcommands.h"
+#include "commands/otherlistcommands.h"
 #include "commands/reordercommand.h"
 #include "commands/transfercommands.h"
 #include "database/tovaneldoc.h"
 #include "document/openlist.h"
 #include "pages/favoritepage.h"
+#include "pages/otherlistpane.h"
 #include "pages/satellitepage.h"
 #include "pages/servicepage.h"
 #include "pages/tablepage.h"
@@ -22,8 +24,13 @@
 namespace tovanel::ui {
 
 EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget* parent, Progress* progress)
-    : m_view(std::make_unique<CTovanelView>(doc, router, parent)) {
+    : m_split(std::make_unique<QSplitter>(Qt::Horizontal, parent)),
+      m_view(std::make_unique<CTovanelView>(doc, router, parent)) {
     CTovanelView& view = *m_view;
+    m_split->setObjectName(QStringLiteral("editorSplitter"));
+    m_split->setChildrenCollapsible(false);
+    m_otherPane = new OtherListPane(m_split.get());
+    m_split->addWidget(m_otherPane);
     m_shown = std::make_unique<OpenList>(doc, view.places());
     ListOwner& owner = m_shown->owner();
     view.attachList(owner);
@@ -45,12 +52,31 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
     m_transfers = std::make_unique<TransferCommands>(view, owner, progress, [&router] { router.updateUI(); });
     m_output = std::make_unique<ListOutputCommands>(view);
     m_backups = std::make_unique<BackupCommands>(view, owner, *m_output, *m_transfers);
+    m_otherList = std::make_unique<OtherListCommands>(
+        view, owner, *m_table, *m_otherPane,
+        OtherListCommands::Lists{[this]() -> OpenList& { return addReadOnlyList(); },
+                                 [this](OpenList& list) { dropList(list); }});
+    // A backup, or a list read from the receiver, may go beside yours.
+    m_backups->setBesideOpener(
+        [other = m_otherList.get()](const QString& path) { return other->openBeside(path); });
+    m_transfers->setBesideTaker(
+        [other = m_otherList.get()](const CTovanelDoc& list) { other->takeBeside(list); });
     // A save that met a file changed on disk shows the two lists compared.
     QObject::connect(&owner, &ListOwner::compareRequested, m_output.get(),
                      [output = m_output.get()](const QString& path) { output->compareWithFile(path); });
 
     registerPages(router);
     registerCommands(router);
+}
+
+QSplitter& EditorAssembly::centralWidget() const {
+    if (m_split->indexOf(m_view.get()) < 0) {
+        m_split->insertWidget(0, m_view.get());
+        // The form keeps its size; the pane takes what the window gives.
+        m_split->setStretchFactor(0, 0);
+        m_split->setStretchFactor(1, 1);
+    }
+    return *m_split;
 }
 
 EditorAssembly::~EditorAssembly() {
@@ -106,6 +132,7 @@ void EditorAssembly::registerCommands(CommandRouter& router) {
     m_shown->owner().registerCommands(router);
     m_output->registerCommands(router);
     m_backups->registerCommands(router);
+    m_otherList->registerCommands(router);
 }
 
 OpenList& EditorAssembly::addReadOnlyList() {

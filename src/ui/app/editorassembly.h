@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSplitter>
 
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ class FavoritePage;
 class FileCommands;
 class ListOutputCommands;
 class OpenList;
+class OtherListCommands;
+class OtherListPane;
 class PendingDispatcher;
 class SatellitePage;
 class ServicePage;
@@ -44,6 +47,10 @@ class EditorAssembly final {
     EditorAssembly& operator=(const EditorAssembly&) = delete;
 
     CTovanelView& view() const { return *m_view; }
+    // What the window holds: the form, and beside it the other list's pane.
+    // Asked once, it takes the form in; until then the form stands alone (a
+    // test without a frame shows it as a window of its own).
+    QSplitter& centralWidget() const;
 
     // ---- The open lists -------------------------------------------------------
     // The list the form shows and the user edits.
@@ -65,13 +72,18 @@ class EditorAssembly final {
     TransferCommands& transferCommands() const { return *m_transfers; }
     ListOutputCommands& listOutput() const { return *m_output; }
     BackupCommands& backups() const { return *m_backups; }
+    OtherListPane& otherPane() const { return *m_otherPane; }
+    OtherListCommands& otherList() const { return *m_otherList; }
 
   private:
     void registerPages(CommandRouter& router);
     void registerCommands(CommandRouter& router);
 
-    // Declared in the order they are built; they go in reverse, the view last.
+    // Declared in the order they are built; they go in reverse, the view and
+    // the splitter that holds it and the pane last.
+    std::unique_ptr<QSplitter> m_split;
     std::unique_ptr<CTovanelView> m_view;
+    OtherListPane* m_otherPane = nullptr; // the splitter's
     std::unique_ptr<OpenList> m_shown;
     std::vector<std::unique_ptr<OpenList>> m_others;
     std::unique_ptr<SatellitePage> m_satellite;
@@ -83,6 +95,7 @@ class EditorAssembly final {
     std::unique_ptr<TransferCommands> m_transfers;
     std::unique_ptr<ListOutputCommands> m_output;
     std::unique_ptr<BackupCommands> m_backups;
+    std::unique_ptr<OtherListCommands> m_otherList;
 };
 
 } // namespace tovanel::ui

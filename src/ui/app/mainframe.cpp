@@ -7,6 +7,7 @@
 #include "app/progressstatusbar.h"
 #include "app/splashwnd.h"
 #include "commands/filecommands.h"
+#include "commands/otherlistcommands.h"
 #include "commands/transfercommands.h"
 #include "platform/formtexts.h"
 #include "platform/language.h"
@@ -106,7 +107,10 @@ CMainFrame::CMainFrame(CTovanelDoc& doc, QWidget* parent) : QMainWindow(parent),
 
     m_editor = std::make_unique<EditorAssembly>(doc, m_router, this, m_statusBar);
     m_view = &m_editor->view();
-    setCentralWidget(m_view);
+    setCentralWidget(&m_editor->centralWidget());
+    // The list beside yours widens the window by its pane, and gives the
+    // width back when it goes.
+    connect(&m_editor->otherList(), &OtherListCommands::paneShownChanged, this, [this] { fitWidth(); });
     // While a transfer runs every command is disabled, so that no key,
     // button or menu reaches the document or the port.
     m_router.setUpdateQuery([this](int id) {
@@ -240,11 +244,22 @@ void CMainFrame::fitToView() {
     }
 }
 
+void CMainFrame::fitWidth() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    m_normalSize = QSize();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    m_normalSize = size();
+}
+
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const Qt::WindowStates s = windowState();
     if (!m_normalSize.isValid() || (s & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
+    // Beside the other list the window's width is the user's: the pane takes it.
+    if (m_editor && m_editor->otherList().paneShown() && event->size().height() == m_normalSize.height())
+        m_normalSize.setWidth(event->size().width());
     if (event->size() != m_normalSize) {
         // The window manager drags the border itself; undo the new size.
         QTimer::singleShot(0, this, [this] {

@@ -64,6 +64,8 @@ class CMainFrame final : public QMainWindow, public StatusReceiver {
     // The size the window keeps while it is neither maximised nor full screen.
     QSize normalSize() const { return m_normalSize; }
     void fitToView();
+    // The width again, after the pane beside the form came or went.
+    void fitWidth();
 
   protected:
     bool event(QEvent* event) override;

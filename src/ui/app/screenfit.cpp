@@ -26,9 +26,13 @@ void showOnScreen(QMainWindow& frame) {
     }
     // The form's minimum size would keep the window beyond the screen; the
     // room the screen leaves it is the most it can ask for now.
-    if (QWidget* form = frame.centralWidget()) {
-        const QSize chrome = frame.size() - form->size();
-        form->setMinimumSize(form->minimumSize().boundedTo((area.size() - chrome).expandedTo(QSize(0, 0))));
+    if (QWidget* central = frame.centralWidget()) {
+        const QSize room = (area.size() - (frame.size() - central->size())).expandedTo(QSize(0, 0));
+        // The form may stand inside the central widget (beside another list):
+        // its own minimum gives way too.
+        for (QWidget* w : central->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->setMinimumSize(w->minimumSize().boundedTo(room));
+        central->setMinimumSize(central->minimumSize().boundedTo(room));
     }
     frame.showMaximized();
 }

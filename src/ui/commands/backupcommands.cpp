@@ -44,6 +44,14 @@ void BackupCommands::OnFileBackups() {
                 m_window->close();
         });
         connect(m_window, &CBackupsDlg::compareRequested, this, &BackupCommands::compareWithBackup);
+        connect(m_window, &CBackupsDlg::openBesideRequested, this, [this](const QString& path) {
+            if (m_view.transferRunning()) {
+                m_transfers.refuseWhileRunning();
+                return;
+            }
+            if (m_openBeside && m_openBeside(path) && m_window)
+                m_window->close();
+        });
     }
     m_window->setCompareEnabled(m_view.GetDocument().hasData());
     m_window->show();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tovanel::ui {
@@ -37,6 +38,8 @@ class BackupCommands final : public QObject {
     // was refused).
     bool openBackup(const QString& path);
     void compareWithBackup(const QString& path);
+    // "Yanına aç": who opens a backup beside the list shown; true when it did.
+    void setBesideOpener(std::function<bool(const QString&)> opener) { m_openBeside = std::move(opener); }
 
     // The window while it is open.
     CBackupsDlg* window() const { return m_window; }
@@ -47,6 +50,7 @@ class BackupCommands final : public QObject {
     ListOutputCommands& m_output;
     TransferCommands& m_transfers;
     QPointer<CBackupsDlg> m_window;
+    std::function<bool(const QString&)> m_openBeside;
 };
 
 } // namespace tovanel::ui

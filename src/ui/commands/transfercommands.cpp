@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -218,10 +219,27 @@ void TransferCommands::OnUploadInfo() {
     if (!m_owner.confirmDiscardChanges())
         return;
     CTovanelDoc& doc = m_view.GetDocument();
-    // The open list is replaced only when the read succeeds.
-    if (doc.hasData() && !res::ask(doc.prompter(), res::kAskDeleteCurrentInfo)) {
-        reportOutcome(&m_view, uiText("Status", res::kStatusReadDeclined));
-        return;
+    m_beside = false;
+    // The open list is replaced only when the read succeeds. "Yanına al"
+    // keeps it and puts the list read beside it; Enter still replaces and
+    // Escape still answers No.
+    if (doc.hasData()) {
+        bool go = true;
+        if (!m_besideTaker) {
+            go = res::ask(doc.prompter(), res::kAskDeleteCurrentInfo);
+        } else {
+            static constexpr std::array<std::string_view, 3> kChoices = {
+                res::kChoiceReplace, res::kChoiceKeep, res::kChoiceBeside};
+            const res::MessageText& q = res::kAskDeleteCurrentInfo;
+            const std::size_t chosen =
+                doc.prompter().askChoiceKeyed(q.text, q.caption, q.icon, kChoices, 0, 1);
+            go = chosen == 0 || chosen == 2;
+            m_beside = chosen == 2;
+        }
+        if (!go) {
+            reportOutcome(&m_view, uiText("Status", res::kStatusReadDeclined));
+            return;
+        }
     }
     start(true);
 }
@@ -299,25 +317,30 @@ void TransferCommands::finish(bool ok) {
     from.m_outOfMemory = l.m_outOfMemory;
     from.m_receiverAccepted = l.m_receiverAccepted;
     if (m_upload && ok) {
-        doc.CopyDatabaseFrom(*m_copy);
-        doc.ClearClipboard();
-        if (const Status kept = keepReceiverList(doc, false); !kept)
+        if (!m_beside) {
+            doc.CopyDatabaseFrom(*m_copy);
+            doc.ClearClipboard();
+        }
+        if (const Status kept = keepReceiverList(*m_copy, false); !kept)
             tellReason(doc.prompter(), res::kReceiverBackupFailed, kept);
     }
     m_prompter.reset();
     m_progress.reset();
     setWindowEnabled(true);
     if (ok)
-        reportOutcome(&m_view,
-                      m_upload ? uiText("Status", res::kStatusRead).arg(doc.tvCount()).arg(doc.radioCount())
-                               : uiText("Status", res::kStatusWritten));
+        reportOutcome(
+            &m_view, m_upload
+                         ? uiText("Status", res::kStatusRead).arg(m_copy->tvCount()).arg(m_copy->radioCount())
+                         : uiText("Status", res::kStatusWritten));
     if (ok && m_verifyRan)
         reportVerify();
-    m_copy.reset();
-    if (m_upload && ok) {
+    if (m_upload && ok && m_beside && m_besideTaker) {
+        m_besideTaker(*m_copy);
+    } else if (m_upload && ok) {
         // Ctrl+S must ask for a name rather than overwrite the file last opened.
         m_view.OnDatabaseReplaced(m_owner.receivedFile());
     }
+    m_copy.reset();
     m_view.setTransferRunning(false);
     if (m_refresh)
         m_refresh();

@@ -51,6 +51,9 @@ class TransferCommands final : public QObject {
     void OnUploadInfo();
     void OnDownloadInfo();
     void OnSerialSettings();
+    // After Ctrl+U the question offers "Yanına al": the list read goes to `taker`
+    // and the list shown stays. Without one the question is Yes/No.
+    void setBesideTaker(std::function<void(const CTovanelDoc&)> taker) { m_besideTaker = std::move(taker); }
 
     bool running() const { return m_worker.joinable(); }
     // The worker waits for a message or question on the user-interface thread.
@@ -90,6 +93,9 @@ class TransferCommands final : public QObject {
     std::function<void()> m_refresh;
     bool m_devicesApplied = false;
     bool m_upload = false;
+    // The read goes beside the list shown rather than replacing it.
+    bool m_beside = false;
+    std::function<void(const CTovanelDoc&)> m_besideTaker;
     // A write is read back and compared (the serial dialog's check box).
     bool m_verify = false;
     // Set by the worker before it posts the end: whether the read-back came

@@ -69,6 +69,8 @@ CBackupsDlg::CBackupsDlg(const QString& folder, std::vector<safety::BackupEntry>
                               uiText("Backups", res::kBackupsSize)});
     m_open = new QPushButton(uiText("Backups", res::kBackupsOpen), this);
     m_open->setObjectName(QStringLiteral("backupsOpen"));
+    m_openBeside = new QPushButton(uiText("Backups", res::kBackupsOpenBeside), this);
+    m_openBeside->setObjectName(QStringLiteral("backupsOpenBeside"));
     m_compare = new QPushButton(uiText("Backups", res::kBackupsCompare), this);
     m_compare->setObjectName(QStringLiteral("backupsCompare"));
     m_folderButton = new QPushButton(uiText("Backups", res::kBackupsOpenFolder), this);
@@ -80,6 +82,10 @@ CBackupsDlg::CBackupsDlg(const QString& folder, std::vector<safety::BackupEntry>
             emit openRequested(p);
     });
     connect(m_table, &QTreeWidget::itemDoubleClicked, m_open, &QPushButton::click);
+    connect(m_openBeside, &QPushButton::clicked, this, [this] {
+        if (const QString p = selectedPath(); !p.isEmpty())
+            emit openBesideRequested(p);
+    });
     connect(m_compare, &QPushButton::clicked, this, [this] {
         if (const QString p = selectedPath(); !p.isEmpty())
             emit compareRequested(p);
@@ -106,6 +112,7 @@ CBackupsDlg::CBackupsDlg(const QString& folder, std::vector<safety::BackupEntry>
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_open);
+    buttons->addWidget(m_openBeside);
     buttons->addWidget(m_compare);
     buttons->addWidget(m_folderButton);
     buttons->addStretch();
@@ -162,6 +169,7 @@ QString CBackupsDlg::selectedPath() const {
 void CBackupsDlg::updateButtons() {
     const bool any = !selectedPath().isEmpty();
     m_open->setEnabled(any);
+    m_openBeside->setEnabled(any);
     m_compare->setEnabled(any && m_compareEnabled);
 }
 

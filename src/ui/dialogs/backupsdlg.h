@@ -16,8 +16,8 @@ class QTreeWidget;
 namespace tovanel::ui {
 
 // The backups window: every backup, newest first, with its date, source (the
-// file's name, or the receiver), TV and radio counts and size. "Aç" and
-// "Karşılaştır" hand the chosen backup to whoever opened the window; "Klasörü
+// file's name, or the receiver), TV and radio counts and size. "Aç", "Yanına
+// aç" and "Karşılaştır" hand the chosen backup to whoever opened the window; "Klasörü
 // aç" shows the folder in the desktop's file manager.
 class CBackupsDlg final : public QDialog {
     Q_OBJECT
@@ -31,6 +31,7 @@ class CBackupsDlg final : public QDialog {
 
     QTreeWidget* table() const { return m_table; }
     QPushButton* openButton() const { return m_open; }
+    QPushButton* openBesideButton() const { return m_openBeside; }
     QPushButton* compareButton() const { return m_compare; }
     QPushButton* folderButton() const { return m_folderButton; }
     // The path of the backup selected; empty when none is.
@@ -43,6 +44,7 @@ class CBackupsDlg final : public QDialog {
 
   signals:
     void openRequested(const QString& path);
+    void openBesideRequested(const QString& path);
     void compareRequested(const QString& path);
 
   private:
@@ -52,6 +54,7 @@ class CBackupsDlg final : public QDialog {
     std::vector<safety::BackupEntry> m_entries;
     QTreeWidget* m_table = nullptr;
     QPushButton* m_open = nullptr;
+    QPushButton* m_openBeside = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_folderButton = nullptr;
     QLabel* m_folderNote = nullptr;

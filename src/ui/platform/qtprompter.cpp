@@ -199,11 +199,17 @@ bool CQtPrompter::askYesNoDefaultNo(std::string_view text, std::string_view capt
 
 std::size_t CQtPrompter::askChoice(std::string_view text, std::string_view caption, PromptIcon icon,
                                    std::span<const std::string_view> buttons, std::size_t safeChoice) {
+    return askChoiceKeyed(text, caption, icon, buttons, safeChoice, safeChoice);
+}
+
+std::size_t CQtPrompter::askChoiceKeyed(std::string_view text, std::string_view caption, PromptIcon icon,
+                                        std::span<const std::string_view> buttons, std::size_t enterChoice,
+                                        std::size_t escapeChoice) {
     if (offUiThread()) {
-        std::size_t chosen = safeChoice;
+        std::size_t chosen = escapeChoice;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [&] { chosen = askChoice(text, caption, icon, buttons, safeChoice); },
+            [&] { chosen = askChoiceKeyed(text, caption, icon, buttons, enterChoice, escapeChoice); },
             Qt::BlockingQueuedConnection);
         return chosen;
     }
@@ -212,13 +218,13 @@ std::size_t CQtPrompter::askChoice(std::string_view text, std::string_view capti
     std::vector<QPushButton*> added;
     for (std::string_view label : buttons)
         added.push_back(box.addButton(uiText("Dialog", label), QMessageBox::ActionRole));
-    if (safeChoice < added.size()) {
-        box.setDefaultButton(added[safeChoice]);
-        box.setEscapeButton(added[safeChoice]);
-    }
+    if (enterChoice < added.size())
+        box.setDefaultButton(added[enterChoice]);
+    if (escapeChoice < added.size())
+        box.setEscapeButton(added[escapeChoice]);
     box.exec();
     const auto it = std::find(added.begin(), added.end(), box.clickedButton());
-    return it == added.end() ? safeChoice : static_cast<std::size_t>(it - added.begin());
+    return it == added.end() ? escapeChoice : static_cast<std::size_t>(it - added.begin());
 }
 
 PromptAnswer CQtPrompter::askYesNoCancel(std::string_view text, std::string_view caption, PromptIcon icon) {

@@ -47,6 +47,9 @@ class CQtPrompter final : public Prompter {
     bool askYesNoDefaultNo(std::string_view text, std::string_view caption, PromptIcon icon) override;
     std::size_t askChoice(std::string_view text, std::string_view caption, PromptIcon icon,
                           std::span<const std::string_view> buttons, std::size_t safeChoice) override;
+    std::size_t askChoiceKeyed(std::string_view text, std::string_view caption, PromptIcon icon,
+                               std::span<const std::string_view> buttons, std::size_t enterChoice,
+                               std::size_t escapeChoice) override;
 
   private:
     QPointer<QWidget> m_parent;

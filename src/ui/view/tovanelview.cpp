@@ -486,6 +486,7 @@ void CTovanelView::LayoutPage(int page) {
             w->setVisible(false);
         for (FormPage* p : distinctPages())
             p->leave();
+        emit pageLaidOut(-1);
         return;
     }
     if (page < 0 || page >= kPageCount)
@@ -496,6 +497,7 @@ void CTovanelView::LayoutPage(int page) {
             p->leave();
     if (shown)
         shown->layOut(page);
+    emit pageLaidOut(page);
 }
 
 void CTovanelView::retranslateRows() {
@@ -548,6 +550,8 @@ CmdUI CTovanelView::OnUpdateCommand(int id) const {
         return {loaded && (m_pageFlags[kPageTv] == 1 || m_pageFlags[kPageRadio] == 1 ||
                            m_pageFlags[kPageTable] == 1),
                 false};
+    case res::UpdateRule::OtherList:
+        return {m_otherListOpen, false};
     }
     return {};
 }

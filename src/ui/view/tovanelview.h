@@ -118,6 +118,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     // True while a transfer runs on its worker; the dispatcher waits.
     bool transferRunning() const override { return m_transferRunning; }
     void setTransferRunning(bool running);
+    // A list is open beside the shown one (the commands that use it are enabled).
+    void setOtherListOpen(bool open) { m_otherListOpen = open; }
     // While held (a page's dialog or question is open), requests wait; the
     // last release runs any left meanwhile. RequestHold holds for a scope.
     void holdRequests();
@@ -188,6 +190,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     void historyChanged();
     // The service list's selection changed (the status bar counts it).
     void selectionChanged();
+    // Page `page` was laid out and filled; -1: no list, nothing shown.
+    void pageLaidOut(int page);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -223,6 +227,7 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     std::uint32_t m_changeKey = 0;
     std::uint64_t m_editCount = 0;
     bool m_transferRunning = false;
+    bool m_otherListOpen = false;
     FileChooser* m_fileChooser = nullptr;
     std::array<FormPage*, kPageCount> m_pages{};
     ListOwner* m_owner = nullptr;
