@@ -64,6 +64,7 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdPrintList, UpdateRule::Loaded, 0},
     {kCmdCompareWithFile, UpdateRule::Loaded, 0},
     {kCmdMoveToPosition, UpdateRule::MoveSelection, 0},
+    {kCmdRenameMany, UpdateRule::ServiceRows, 0},
     // The clipboard holds one service: cut, copy and paste act on one row.
     {kCmdEditCopy, UpdateRule::SingleService, 0},
     {kCmdEditCut, UpdateRule::SingleService, 0},

@@ -99,6 +99,7 @@ void EditorAssembly::registerCommands(CommandRouter& router) {
     byPage(res::kCmdEditCopy, &TablePage::copyRows, &ServicePage::OnEditCopy);
     byPage(res::kCmdFindService, &TablePage::focusFilter, &ServicePage::OnFindService);
     byPage(res::kCmdMoveToPosition, &TablePage::moveToPosition, &ServicePage::OnMoveToPosition);
+    byPage(res::kCmdRenameMany, &TablePage::renameMany, &ServicePage::OnRenameMany);
     byPage(res::kCmdNextDuplicate, &TablePage::nextDuplicate, &ServicePage::OnNextDuplicate);
     m_files->registerCommands(router);
     router.setHandler(res::kCmdReorderLikeReference, [this] { ReorderLikeReference(*m_view); });
