@@ -11,6 +11,7 @@
 #include "widgets/servicelistbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 using namespace tovanel;
@@ -36,22 +38,25 @@ std::vector<std::size_t> allTv(const CTovanelDoc& doc) {
 void BM_PreviewPatternKeystroke(benchmark::State& state) {
     const auto doc = test::shuffledFullList();
     RenameManyDialog dlg(*doc, ServiceKind::Tv, allTv(*doc), false, nullptr, nullptr, nullptr);
+    dlg.findChild<QCheckBox*>(QStringLiteral("renameRegex"))->setChecked(true);
     dlg.findChild<QLineEdit*>(QStringLiteral("renameReplace"))->setText(QStringLiteral("\\2 \\1"));
     auto* find = dlg.findChild<QLineEdit*>(QStringLiteral("renameFind"));
-    find->setText(QStringLiteral("^(Kanal) (\\d+"));
+    find->setText(QStringLiteral("^(Kanal) (\\d+)"));
     dlg.show();
     QApplication::processEvents();
     auto* table = dlg.findChild<QTableView*>(QStringLiteral("renamePreview"));
-    // Typing the closing parenthesis and taking it back: a valid pattern that
-    // renames every name, then one that is not valid.
-    bool closed = false;
+    // Typing "$" and taking it back: both patterns rename every name.
+    bool anchored = false;
     for (auto _ : state) {
-        closed = !closed;
-        find->setText(closed ? QStringLiteral("^(Kanal) (\\d+)") : QStringLiteral("^(Kanal) (\\d+"));
+        anchored = !anchored;
+        find->setText(anchored ? QStringLiteral("^(Kanal) (\\d+)$") : QStringLiteral("^(Kanal) (\\d+)"));
         table->viewport()->repaint();
+        if (dlg.preview().changed != 3500) {
+            state.SkipWithError(
+                ("the preview renamed " + std::to_string(dlg.preview().changed) + " names").c_str());
+            break;
+        }
     }
-    if (dlg.preview().changed != 0 && dlg.preview().changed != 3500)
-        state.SkipWithError("the preview did not rename every name");
 }
 BENCHMARK(BM_PreviewPatternKeystroke)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -90,7 +95,7 @@ void BM_ApplyRenameWithUndoStep(benchmark::State& state) {
         router.dispatch(res::kCmdRenameMany);
         view.serviceList().viewport()->repaint();
     }
-    if (view.editCount() - editsBefore != state.iterations())
+    if (view.editCount() - editsBefore != static_cast<std::uint64_t>(state.iterations()))
         state.SkipWithError("a rename was not one step");
 }
 BENCHMARK(BM_ApplyRenameWithUndoStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
