@@ -85,7 +85,7 @@ TEST(CliRename, EachOperationWritesTheNewNames) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         args.insert(args.end(), {"-o", f.out});
         const CliResult r = runCli(args);
-        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        SCOPED_TRACE(::testing::PrintToString(c.args));
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "");
         const auto doc = readStd(f.out);
@@ -165,7 +165,7 @@ TEST(CliRename, RefusalsWriteNothingAndNameTheFirstPosition) {
         for (const std::string& a : c.args)
             args.push_back(a == "OUT" ? f.out : a);
         const CliResult r = runCli(args);
-        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        SCOPED_TRACE(::testing::PrintToString(c.args));
         EXPECT_EQ(r.status, c.status) << r.err;
         if (!c.err.empty()) {
             EXPECT_EQ(r.err, c.err);
