@@ -1269,6 +1269,10 @@ Loop Through</translation>
         <source>Listeme kopyala	Ctrl+Shift+C</source>
         <translation>Copy to my list	Ctrl+Shift+C</translation>
     </message>
+    <message>
+        <source>Toplu yeniden adlandır…	Ctrl+H</source>
+        <translation>Rename many…	Ctrl+H</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1761,6 +1765,165 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     </message>
 </context>
 <context>
+    <name>Rename</name>
+    <message>
+        <source>Desende %1. grup yok</source>
+        <translation>The pattern has no group %1</translation>
+    </message>
+    <message>
+        <source>Desendeki %1 hiçbir adda bulunamaz</source>
+        <translation>The pattern holds %1, which no name can hold</translation>
+    </message>
+    <message>
+        <source>Açılan ve kapanan parantezler eşleşmiyor</source>
+        <translation>A ( without its ) or a ) without its (</translation>
+    </message>
+    <message>
+        <source>[ kapanmamış</source>
+        <translation>A [ without its ]</translation>
+    </message>
+    <message>
+        <source>{ } içindeki sayı geçersiz</source>
+        <translation>A count in { } that is not valid</translation>
+    </message>
+    <message>
+        <source>Aralığın sonu başından önce geliyor</source>
+        <translation>A range whose end comes before its start</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen kaçış dizisi ya da sonda \</source>
+        <translation>An unknown escape or a \ at the end</translation>
+    </message>
+    <message>
+        <source>*, +, ? ya da { önünde tekrarlanacak bir şey yok</source>
+        <translation>A *, +, ? or { with nothing before it to repeat</translation>
+    </message>
+    <message>
+        <source>Desen geçersiz</source>
+        <translation>The pattern is not valid</translation>
+    </message>
+    <message>
+        <source>%1 alıcıda saklanamaz</source>
+        <translation>The receiver cannot store %1</translation>
+    </message>
+    <message>
+        <source>Ad boş kalır</source>
+        <translation>The name would be empty</translation>
+    </message>
+    <message>
+        <source>%1 baytta kesildi</source>
+        <translation>Cut at %1 bytes</translation>
+    </message>
+    <message>
+        <source>Bu ad başka bir serviste de var</source>
+        <translation>Another service has this name too</translation>
+    </message>
+    <message>
+        <source>Konum</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Eski ad</source>
+        <translation>Old name</translation>
+    </message>
+    <message>
+        <source>Yeni ad</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Toplu yeniden adlandır</source>
+        <translation>Rename many</translation>
+    </message>
+    <message>
+        <source>Seçili %1 servis</source>
+        <translation>%1 selected services</translation>
+    </message>
+    <message>
+        <source>Gösterilen %1 servis</source>
+        <translation>%1 shown services</translation>
+    </message>
+    <message>
+        <source>Bul:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Yerine:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Düzenli ifade (\1-\9 gruplar)</source>
+        <translation>Regular expression (\1-\9 groups)</translation>
+    </message>
+    <message>
+        <source>Büyük/küçük harf duyarlı</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Baştan sil:</source>
+        <translation>Remove prefix:</translation>
+    </message>
+    <message>
+        <source>Sondan sil:</source>
+        <translation>Remove suffix:</translation>
+    </message>
+    <message>
+        <source>Baştaki ve sondaki boşlukları sil, aradakileri teke indir</source>
+        <translation>Trim spaces at both ends and collapse runs of spaces</translation>
+    </message>
+    <message>
+        <source>Değiştirme</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>BÜYÜK HARF</source>
+        <translation>UPPER CASE</translation>
+    </message>
+    <message>
+        <source>küçük harf</source>
+        <translation>lower case</translation>
+    </message>
+    <message>
+        <source>Kelime Başları Büyük</source>
+        <translation>Title Case</translation>
+    </message>
+    <message>
+        <source>Harf:</source>
+        <translation>Case:</translation>
+    </message>
+    <message>
+        <source>Başa ekle:</source>
+        <translation>Add prefix:</translation>
+    </message>
+    <message>
+        <source>Sona ekle:</source>
+        <translation>Add suffix:</translation>
+    </message>
+    <message>
+        <source>Adları diğer listeden al</source>
+        <translation>Take names from the other list</translation>
+    </message>
+    <message>
+        <source>%1 ad değişecek</source>
+        <translation>%1 names will change</translation>
+    </message>
+    <message>
+        <source>%1 ad kesilecek</source>
+        <translation>%1 names will be cut</translation>
+    </message>
+    <message>
+        <source>%1 ad başka bir servisinkiyle aynı</source>
+        <translation>%1 names shared with another service</translation>
+    </message>
+    <message>
+        <source>%1 ad kabul edilmez</source>
+        <translation>%1 names refused</translation>
+    </message>
+</context>
+<context>
     <name>Selection</name>
     <message>
         <source>Konuma taşı</source>
@@ -1976,6 +2139,10 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     <message>
         <source>Yanına açıldı: %1</source>
         <translation>Opened beside: %1</translation>
+    </message>
+    <message>
+        <source>%1 servis yeniden adlandırıldı</source>
+        <translation>%1 services renamed</translation>
     </message>
 </context>
 <context>

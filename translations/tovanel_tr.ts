@@ -1269,6 +1269,10 @@ Birinci Tunerden</translation>
         <source>Listeme kopyala	Ctrl+Shift+C</source>
         <translation>Listeme kopyala	Ctrl+Shift+C</translation>
     </message>
+    <message>
+        <source>Toplu yeniden adlandır…	Ctrl+H</source>
+        <translation>Toplu yeniden adlandır…	Ctrl+H</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1761,6 +1765,165 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     </message>
 </context>
 <context>
+    <name>Rename</name>
+    <message>
+        <source>Desende %1. grup yok</source>
+        <translation>Desende %1. grup yok</translation>
+    </message>
+    <message>
+        <source>Desendeki %1 hiçbir adda bulunamaz</source>
+        <translation>Desendeki %1 hiçbir adda bulunamaz</translation>
+    </message>
+    <message>
+        <source>Açılan ve kapanan parantezler eşleşmiyor</source>
+        <translation>Açılan ve kapanan parantezler eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>[ kapanmamış</source>
+        <translation>[ kapanmamış</translation>
+    </message>
+    <message>
+        <source>{ } içindeki sayı geçersiz</source>
+        <translation>{ } içindeki sayı geçersiz</translation>
+    </message>
+    <message>
+        <source>Aralığın sonu başından önce geliyor</source>
+        <translation>Aralığın sonu başından önce geliyor</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen kaçış dizisi ya da sonda \</source>
+        <translation>Bilinmeyen kaçış dizisi ya da sonda \</translation>
+    </message>
+    <message>
+        <source>*, +, ? ya da { önünde tekrarlanacak bir şey yok</source>
+        <translation>*, +, ? ya da { önünde tekrarlanacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>Desen geçersiz</source>
+        <translation>Desen geçersiz</translation>
+    </message>
+    <message>
+        <source>%1 alıcıda saklanamaz</source>
+        <translation>%1 alıcıda saklanamaz</translation>
+    </message>
+    <message>
+        <source>Ad boş kalır</source>
+        <translation>Ad boş kalır</translation>
+    </message>
+    <message>
+        <source>%1 baytta kesildi</source>
+        <translation>%1 baytta kesildi</translation>
+    </message>
+    <message>
+        <source>Bu ad başka bir serviste de var</source>
+        <translation>Bu ad başka bir serviste de var</translation>
+    </message>
+    <message>
+        <source>Konum</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Eski ad</source>
+        <translation>Eski ad</translation>
+    </message>
+    <message>
+        <source>Yeni ad</source>
+        <translation>Yeni ad</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Toplu yeniden adlandır</source>
+        <translation>Toplu yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Seçili %1 servis</source>
+        <translation>Seçili %1 servis</translation>
+    </message>
+    <message>
+        <source>Gösterilen %1 servis</source>
+        <translation>Gösterilen %1 servis</translation>
+    </message>
+    <message>
+        <source>Bul:</source>
+        <translation>Bul:</translation>
+    </message>
+    <message>
+        <source>Yerine:</source>
+        <translation>Yerine:</translation>
+    </message>
+    <message>
+        <source>Düzenli ifade (\1-\9 gruplar)</source>
+        <translation>Düzenli ifade (\1-\9 gruplar)</translation>
+    </message>
+    <message>
+        <source>Büyük/küçük harf duyarlı</source>
+        <translation>Büyük/küçük harf duyarlı</translation>
+    </message>
+    <message>
+        <source>Baştan sil:</source>
+        <translation>Baştan sil:</translation>
+    </message>
+    <message>
+        <source>Sondan sil:</source>
+        <translation>Sondan sil:</translation>
+    </message>
+    <message>
+        <source>Baştaki ve sondaki boşlukları sil, aradakileri teke indir</source>
+        <translation>Baştaki ve sondaki boşlukları sil, aradakileri teke indir</translation>
+    </message>
+    <message>
+        <source>Değiştirme</source>
+        <translation>Değiştirme</translation>
+    </message>
+    <message>
+        <source>BÜYÜK HARF</source>
+        <translation>BÜYÜK HARF</translation>
+    </message>
+    <message>
+        <source>küçük harf</source>
+        <translation>küçük harf</translation>
+    </message>
+    <message>
+        <source>Kelime Başları Büyük</source>
+        <translation>Kelime Başları Büyük</translation>
+    </message>
+    <message>
+        <source>Harf:</source>
+        <translation>Harf:</translation>
+    </message>
+    <message>
+        <source>Başa ekle:</source>
+        <translation>Başa ekle:</translation>
+    </message>
+    <message>
+        <source>Sona ekle:</source>
+        <translation>Sona ekle:</translation>
+    </message>
+    <message>
+        <source>Adları diğer listeden al</source>
+        <translation>Adları diğer listeden al</translation>
+    </message>
+    <message>
+        <source>%1 ad değişecek</source>
+        <translation>%1 ad değişecek</translation>
+    </message>
+    <message>
+        <source>%1 ad kesilecek</source>
+        <translation>%1 ad kesilecek</translation>
+    </message>
+    <message>
+        <source>%1 ad başka bir servisinkiyle aynı</source>
+        <translation>%1 ad başka bir servisinkiyle aynı</translation>
+    </message>
+    <message>
+        <source>%1 ad kabul edilmez</source>
+        <translation>%1 ad kabul edilmez</translation>
+    </message>
+</context>
+<context>
     <name>Selection</name>
     <message>
         <source>Konuma taşı</source>
@@ -1976,6 +2139,10 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     <message>
         <source>Yanına açıldı: %1</source>
         <translation>Yanına açıldı: %1</translation>
+    </message>
+    <message>
+        <source>%1 servis yeniden adlandırıldı</source>
+        <translation>%1 servis yeniden adlandırıldı</translation>
     </message>
 </context>
 <context>

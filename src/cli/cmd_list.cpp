@@ -13,11 +13,7 @@
 // list: the services of one table, or those whose names contain a text.
 namespace tovanel::cli {
 
-namespace {
-
-// A name for a terminal: control characters stored by a receiver would move
-// the cursor or start escape sequences, so they print as '?'.
-std::string displayName(std::string_view name) {
+std::string displayServiceName(std::string_view name) {
     std::string safe(name);
     for (char& c : safe) {
         const char32_t u = text::cp1254ToUnicode(static_cast<std::uint8_t>(c));
@@ -26,6 +22,8 @@ std::string displayName(std::string_view name) {
     }
     return text::cp1254ToUtf8(safe);
 }
+
+namespace {
 
 int runList(const std::string& path, const std::string& table, const std::optional<std::string>& match) {
     ServiceNameFilter filter;
@@ -49,7 +47,7 @@ int runList(const std::string& path, const std::string& table, const std::option
 } // namespace
 
 void printServiceRow(const CTovanelDoc& doc, ServiceKind kind, std::size_t position) {
-    std::cout << position + 1 << ". " << displayName(doc.service(kind, position).name()) << '\n';
+    std::cout << position + 1 << ". " << displayServiceName(doc.service(kind, position).name()) << '\n';
 }
 
 void addListCommand(CLI::App& app, CommandTable& table) {

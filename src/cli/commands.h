@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovanel::cli {
@@ -65,6 +66,7 @@ void addDuplicatesCommand(CLI::App& app, CommandTable& table);
 void addReorderCommands(CLI::App& app, CommandTable& table); // reorder
 void addDiffCommand(CLI::App& app, CommandTable& table);
 void addMergeCommand(CLI::App& app, CommandTable& table);
+void addRenameCommand(CLI::App& app, CommandTable& table);
 #ifdef TOVANEL_CLI_PRINT
 void addPrintCommands(CLI::App& app, CommandTable& table); // print
 #endif
@@ -77,5 +79,10 @@ inline ServiceKind kindOfTable(const std::string& table) {
 // One service as list and duplicates print it: "position. name", the
 // 1-based table position, so that it can be fed to move or delete-service.
 void printServiceRow(const CTovanelDoc& doc, ServiceKind kind, std::size_t position);
+
+// A stored name (code-page bytes) in UTF-8 for a terminal: control
+// characters a receiver may have stored would move the cursor or start escape
+// sequences, so they print as '?'.
+std::string displayServiceName(std::string_view name);
 
 } // namespace tovanel::cli

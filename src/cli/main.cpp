@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     addReorderCommands(app, table);
     addDiffCommand(app, table);
     addMergeCommand(app, table);
+    addRenameCommand(app, table);
 #ifdef TOVANEL_CLI_PRINT
     addPrintCommands(app, table);
 #endif

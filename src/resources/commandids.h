@@ -85,6 +85,8 @@ enum CommandId : int {
     kCmdMoveToPosition = 32963,
     // The fifth page: every service in a table (F5).
     kCmdPageTable = 32964,
+    // Many services renamed at once (Ctrl+H).
+    kCmdRenameMany = 32965,
 };
 
 // Resource numbers.

@@ -67,6 +67,7 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdMoveToPosition, UpdateRule::MoveSelection, 0},
     {kCmdCloseOtherList, UpdateRule::OtherList, 0},
     {kCmdCopyToMyList, UpdateRule::OtherList, 0},
+    {kCmdRenameMany, UpdateRule::ServiceRows, 0},
     // The clipboard holds one service: cut, copy and paste act on one row.
     {kCmdEditCopy, UpdateRule::SingleService, 0},
     {kCmdEditCut, UpdateRule::SingleService, 0},

@@ -91,6 +91,7 @@ inline constexpr MenuEntry kMenu128[] = {
     {MenuKind::Item, kCmdReorderLikeReference, TOVANEL_TR("Menu", "Referans listeden sırala…")},
     {MenuKind::Item, kCmdCompareWithFile, TOVANEL_TR("Menu", "Dosya ile karşılaştır…")},
     {MenuKind::Item, kCmdMoveToPosition, TOVANEL_TR("Menu", "Konuma taşı…\tCtrl+G")},
+    {MenuKind::Item, kCmdRenameMany, TOVANEL_TR("Menu", "Toplu yeniden adlandır…\tCtrl+H")},
     {MenuKind::End, 0, nullptr},
 
     {MenuKind::Popup, 0, TOVANEL_TR("Menu", "&Yardım")},
@@ -189,6 +190,7 @@ inline constexpr Accelerator kAccelerators128[] = {
     // The list beside yours.
     {"Ctrl+Shift+O", kCmdOpenOtherList},
     {"Ctrl+Shift+C", kCmdCopyToMyList},
+    {"Ctrl+H", kCmdRenameMany},
 };
 
 // Toolbar 128: 0 is a separator; buttons take the images of bitmap 128 in order.

@@ -52,6 +52,11 @@ const ReplaceCase kReplaceCases[] = {
          return std::vector<std::string>{"reorder", f, "--like", o, "--table", "tv", "--in-place"};
      },
      false},
+    {"rename --in-place",
+     [](const std::string& f, const std::string&) {
+         return std::vector<std::string>{"rename", f, "--case", "upper", "--in-place"};
+     },
+     false},
     {"merge -o onto a file",
      [](const std::string& f, const std::string& o) {
          return std::vector<std::string>{"merge", f, "--from", o, "-o", o};

@@ -61,6 +61,12 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
         [other = m_otherList.get()](const QString& path) { return other->openBeside(path); });
     m_transfers->setBesideTaker(
         [other = m_otherList.get()](const CTovanelDoc& list) { other->takeBeside(list); });
+    // "Adları diğer listeden al" takes the list beside yours when one is open.
+    const auto beside = [other = m_otherList.get()]() -> const CTovanelDoc* {
+        return other->other() ? &other->other()->doc() : nullptr;
+    };
+    m_services->selectionActions().setBesideList(beside);
+    m_table->selectionActions().setBesideList(beside);
     // A save that met a file changed on disk shows the two lists compared.
     QObject::connect(&owner, &ListOwner::compareRequested, m_output.get(),
                      [output = m_output.get()](const QString& path) { output->compareWithFile(path); });
@@ -125,6 +131,7 @@ void EditorAssembly::registerCommands(CommandRouter& router) {
     byPage(res::kCmdEditCopy, &TablePage::copyRows, &ServicePage::OnEditCopy);
     byPage(res::kCmdFindService, &TablePage::focusFilter, &ServicePage::OnFindService);
     byPage(res::kCmdMoveToPosition, &TablePage::moveToPosition, &ServicePage::OnMoveToPosition);
+    byPage(res::kCmdRenameMany, &TablePage::renameMany, &ServicePage::OnRenameMany);
     byPage(res::kCmdNextDuplicate, &TablePage::nextDuplicate, &ServicePage::OnNextDuplicate);
     m_files->registerCommands(router);
     router.setHandler(res::kCmdReorderLikeReference, [this] { ReorderLikeReference(*m_view); });

@@ -1,7 +1,10 @@
 #include "pages/selectionactions.h"
 
 #include "database/servicesearch.h"
+#include "dialogs/renamemanydlg.h"
+#include "document/listfile.h"
 #include "document/listowner.h"
+#include "platform/filechooser.h"
 #include "platform/formdialog.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
@@ -103,6 +106,45 @@ std::optional<std::vector<int>> SelectionActions::askAndMove(const ServiceSelect
     if (!position || *position < 1 || *position > maxPosition)
         return std::nullopt;
     return moveTo(selection, static_cast<std::size_t>(*position - 1));
+}
+
+bool SelectionActions::renameMany(const ServiceSelection& targets, bool selected) const {
+    CTovanelDoc& doc = m_view.GetDocument();
+    if (targets.empty() || !doc.hasData())
+        return false;
+    std::optional<RenamePreview> preview;
+    if (m_askRename) {
+        preview = m_askRename(targets, selected);
+    } else {
+        const RequestHold hold(m_view);
+        const auto chooseFile = [this]() -> std::unique_ptr<CTovanelDoc> {
+            CTovanelDoc& shown = m_view.GetDocument();
+            const std::optional<QString> path = m_view.fileChooser().openFile(&m_view);
+            return path ? readListFile(*path, shown.prompter()) : nullptr;
+        };
+        RenameManyDialog dlg(doc, targets.kind, positionsOf(targets), selected,
+                             m_beside ? m_beside() : nullptr, chooseFile, &m_view);
+        if (dlg.exec() == QDialog::Accepted)
+            preview = dlg.preview();
+    }
+    if (!preview || preview->kind != targets.kind || preview->changed == 0 || preview->refused > 0)
+        return false;
+    std::vector<int> renamed;
+    for (const RenameRow& row : preview->rows)
+        if (row.changed)
+            renamed.push_back(static_cast<int>(row.position));
+    {
+        EditScope scope(m_view);
+        if (!applyRename(doc, *preview))
+            return false;
+        // The rows show the new names and the renamed services are selected
+        // inside the step, so that undo and redo select them again.
+        if (m_showMoved)
+            m_showMoved(renamed, renamed);
+    }
+    reportOutcome(&m_view, uiText("Status", TOVANEL_TR("Status", "%1 servis yeniden adlandırıldı"))
+                               .arg(static_cast<qulonglong>(renamed.size())));
+    return true;
 }
 
 bool SelectionActions::confirmDelete(std::size_t count) const {

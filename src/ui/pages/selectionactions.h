@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/blockmove.h"
+#include "database/servicerename.h"
 #include "database/tovaneldoc.h"
 
 #include <QString>
@@ -75,6 +76,20 @@ class SelectionActions final {
     // empty ones): (group, name).
     std::vector<std::pair<int, QString>> groupsFor(ServiceKind kind) const;
 
+    // "Toplu yeniden adlandır…" (Ctrl+H): the services `targets` names (the
+    // selection when `selected`, else the rows shown) renamed as the dialog
+    // previews them, as one step that ends with them selected; the status bar
+    // says how many. Cancel, or a preview that changes nothing, does nothing.
+    bool renameMany(const ServiceSelection& targets, bool selected) const;
+    // Takes the place of the dialog (tests): the preview to apply, or none.
+    using RenameAsker =
+        std::function<std::optional<RenamePreview>(const ServiceSelection& targets, bool selected)>;
+    void setRenameAsker(RenameAsker asker) { m_askRename = std::move(asker); }
+    // The second list open beside the one shown, whose names the dialog may
+    // take; null when there is none (the dialog then offers to open a file).
+    using BesideList = std::function<const CTovanelDoc*()>;
+    void setBesideList(BesideList beside) { m_beside = std::move(beside); }
+
     // F7: the duplicate service after `current` (a table position), the
     // groups of duplicates one after another, each in table order, from the
     // first again after the last. None, and a message, when the table has no
@@ -87,6 +102,8 @@ class SelectionActions final {
 
     CTovanelView& m_view;
     ShowMoved m_showMoved;
+    RenameAsker m_askRename;
+    BesideList m_beside;
 };
 
 // Says in the status bar that `count` services now start at `service`

@@ -105,6 +105,9 @@ class ServicePage final : public FormPage {
     void dispatchAddToGroup(ServiceKind kind, int group);
     // Ctrl+G, "Konuma taşı…": asks for a position and moves the selection there.
     void OnMoveToPosition();
+    // Ctrl+H: the selected services, or the rows shown when none is.
+    void OnRenameMany();
+    SelectionActions& selectionActions() { return m_actions; }
     // Asks for the 1-based position (1..maxPosition) of the selection's first
     // service; none when cancelled. Tests answer here.
     using PositionAsker = SelectionActions::PositionAsker;

@@ -84,6 +84,22 @@ void ServicePage::OnMoveToPosition() {
     m_actions.askAndMove(selection(*kind), m_askPosition);
 }
 
+void ServicePage::OnRenameMany() {
+    const auto kind = shownKind();
+    if (!kind)
+        return;
+    ServiceSelection targets = selection(*kind);
+    const bool selected = !targets.empty();
+    if (!selected) {
+        const CServiceListBox& list = m_view.serviceList();
+        for (int r = 0; r < list.GetCount(); ++r)
+            if (const int s = list.serviceOfRow(r); s >= 0)
+                targets.positions.push_back(s);
+        std::sort(targets.positions.begin(), targets.positions.end());
+    }
+    m_actions.renameMany(targets, selected);
+}
+
 std::vector<std::pair<int, QString>> ServicePage::groupsForShownKind() const {
     const auto kind = shownKind();
     return kind ? m_actions.groupsFor(*kind) : std::vector<std::pair<int, QString>>{};

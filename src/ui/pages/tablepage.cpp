@@ -672,6 +672,17 @@ void TablePage::moveToPosition() {
     m_actions.askAndMove(sel, m_askPosition);
 }
 
+void TablePage::renameMany() {
+    ServiceSelection targets = selection();
+    const bool selected = !targets.empty();
+    if (!selected) {
+        const std::vector<int>& shown = m_model->shownPositions();
+        targets.positions.assign(shown.begin(), shown.end());
+        std::sort(targets.positions.begin(), targets.positions.end());
+    }
+    m_actions.renameMany(targets, selected);
+}
+
 void TablePage::nextDuplicate() {
     if (!m_view.GetDocument().hasData())
         return;

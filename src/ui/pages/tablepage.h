@@ -91,6 +91,9 @@ class TablePage final : public QWidget, public FormPage {
     void dropSelectionOn(int row);
     // Ctrl+G.
     void moveToPosition();
+    // Ctrl+H: the selected rows, or the rows shown when none is.
+    void renameMany();
+    SelectionActions& selectionActions() { return m_actions; }
     // F7: the next duplicate service of the tab shown becomes the one row
     // selected; filters that hide it are cleared first.
     void nextDuplicate();
