@@ -2,9 +2,9 @@
 // the rename it makes on the TV and table pages: one step, the same file the
 // command line writes, and the exact bytes back on undo.
 #include "app/editorassembly.h"
+#include "commands/otherlistcommands.h"
 #include "datafile/satellitefile.h"
 #include "dialogs/renamemanydlg.h"
-#include "commands/otherlistcommands.h"
 #include "fakechoosers.h"
 #include "loadeddoc.h"
 #include "pages/servicepage.h"
