@@ -1638,6 +1638,34 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
         <source>Hiçbir şey kopyalanmadı, çünkü sığmıyor:<byte value="xd"/><byte value="xd"/>%1</source>
         <translation>Nothing was copied, because it does not fit:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>%5: kopyalanacak %1 servis, yer %2 (%3 / %4 dolu)</source>
+        <translation>%5: %1 services to copy, room for %2 (%3 of %4 used)</translation>
+    </message>
+    <message>
+        <source>Uydular: eklenecek %1 uydu, yer %2 (%3 / %4 dolu)</source>
+        <translation>Satellites: %1 to add, room for %2 (%3 of %4 used)</translation>
+    </message>
+    <message>
+        <source>%5 uydusu: eklenecek %1 transponder, yer %2 (%3 / %4 dolu)</source>
+        <translation>Satellite %5: %1 transponders to add, room for %2 (%3 of %4 used)</translation>
+    </message>
+    <message>
+        <source>Favori gruplar: eklenecek %1 grup, yer %2 (%3 / %4 dolu)</source>
+        <translation>Favourite groups: %1 to add, room for %2 (%3 of %4 used)</translation>
+    </message>
+    <message>
+        <source>%5 favori grubu: eklenecek %1 servis, yer %2 (%3 / %4 dolu)</source>
+        <translation>Favourite group %5: %1 services to add, room for %2 (%3 of %4 used)</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>

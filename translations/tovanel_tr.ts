@@ -1638,6 +1638,34 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
         <source>Hiçbir şey kopyalanmadı, çünkü sığmıyor:<byte value="xd"/><byte value="xd"/>%1</source>
         <translation>Hiçbir şey kopyalanmadı, çünkü sığmıyor:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>%5: kopyalanacak %1 servis, yer %2 (%3 / %4 dolu)</source>
+        <translation>%5: kopyalanacak %1 servis, yer %2 (%3 / %4 dolu)</translation>
+    </message>
+    <message>
+        <source>Uydular: eklenecek %1 uydu, yer %2 (%3 / %4 dolu)</source>
+        <translation>Uydular: eklenecek %1 uydu, yer %2 (%3 / %4 dolu)</translation>
+    </message>
+    <message>
+        <source>%5 uydusu: eklenecek %1 transponder, yer %2 (%3 / %4 dolu)</source>
+        <translation>%5 uydusu: eklenecek %1 transponder, yer %2 (%3 / %4 dolu)</translation>
+    </message>
+    <message>
+        <source>Favori gruplar: eklenecek %1 grup, yer %2 (%3 / %4 dolu)</source>
+        <translation>Favori gruplar: eklenecek %1 grup, yer %2 (%3 / %4 dolu)</translation>
+    </message>
+    <message>
+        <source>%5 favori grubu: eklenecek %1 servis, yer %2 (%3 / %4 dolu)</source>
+        <translation>%5 favori grubu: eklenecek %1 servis, yer %2 (%3 / %4 dolu)</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radyo</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>

@@ -253,9 +253,23 @@ inline constexpr char kTipOtherWithMissing[] =
 inline constexpr char kChoiceReplace[] = TOVANEL_TR("Dialog", "Evet");
 inline constexpr char kChoiceKeep[] = TOVANEL_TR("Dialog", "Hayır");
 inline constexpr char kChoiceBeside[] = TOVANEL_TR("Dialog", "Yanına al");
-// A copy that does not fit: the core's lines, one for each thing that does not fit.
+// A copy that does not fit: a line for each table without room.
 inline constexpr MessageText kOtherDoesNotFit{
     TOVANEL_TR("Message", "Hiçbir şey kopyalanmadı, çünkü sığmıyor:\r\r%1"), kCaptionNotice, I::Warning};
+// The lines: "%1" what would be added, "%2" the room left, "%3" of "%4" used;
+// in the services line "%5" is the table, in the satellite's and group's the name.
+inline constexpr char kShortfallServices[] =
+    TOVANEL_TR("Message", "%5: kopyalanacak %1 servis, yer %2 (%3 / %4 dolu)");
+inline constexpr char kShortfallSatellites[] =
+    TOVANEL_TR("Message", "Uydular: eklenecek %1 uydu, yer %2 (%3 / %4 dolu)");
+inline constexpr char kShortfallTransponders[] =
+    TOVANEL_TR("Message", "%5 uydusu: eklenecek %1 transponder, yer %2 (%3 / %4 dolu)");
+inline constexpr char kShortfallGroups[] =
+    TOVANEL_TR("Message", "Favori gruplar: eklenecek %1 grup, yer %2 (%3 / %4 dolu)");
+inline constexpr char kShortfallGroupEntries[] =
+    TOVANEL_TR("Message", "%5 favori grubu: eklenecek %1 servis, yer %2 (%3 / %4 dolu)");
+inline constexpr char kShortfallTv[] = TOVANEL_TR("Message", "TV");
+inline constexpr char kShortfallRadio[] = TOVANEL_TR("Message", "Radyo");
 
 // ---- Tool tips of the dialogs ----------------------------------------------------
 inline constexpr char kTipOk[] =

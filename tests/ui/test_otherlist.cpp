@@ -381,7 +381,7 @@ class TestOtherList : public QObject {
         QCOMPARE(b.prompter.shown.size(), std::size_t{1});
         const std::string& said = b.prompter.shown[0].text;
         QVERIFY2(said.find("Hiçbir şey kopyalanmadı") != std::string::npos, said.c_str());
-        QVERIFY2(said.find("satellites: 1 to add, room for 0 (69 of 69 used)") != std::string::npos,
+        QVERIFY2(said.find("Uydular: eklenecek 1 uydu, yer 0 (69 / 69 dolu)") != std::string::npos,
                  said.c_str());
     }
 

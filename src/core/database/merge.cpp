@@ -93,6 +93,7 @@ class Planner {
     bool merges(std::size_t k) const { return k == 0 ? m_options.tv : m_options.radio; }
     MergeCounts& counts(std::size_t k) { return k == 0 ? m_result.tv : m_result.radio; }
     void problem(std::string text) { m_result.problems.push_back(std::move(text)); }
+    void shortfall(MergeShortfall s) { m_result.shortfalls.push_back(std::move(s)); }
 
     void chooseServices(std::size_t k);
     std::size_t satelliteFor(std::size_t otherSatellite, std::size_t k);
@@ -232,15 +233,30 @@ void Planner::checkCapacities() {
         const ServiceKind kind = kKinds[k];
         const std::size_t used = usedServices(m_yours, kind);
         const std::size_t capacity = CTovanelDoc::serviceCapacity(kind);
-        if (m_copies[k].size() > capacity - used)
+        if (m_copies[k].size() > capacity - used) {
+            shortfall({MergeShortfall::Table::Services,
+                       kind,
+                       {},
+                       m_copies[k].size(),
+                       capacity - used,
+                       used,
+                       capacity});
             problem(std::string(tableWord(kind)) + ": " + plural(m_copies[k].size(), "service", "services") +
                     " to copy, room for " + std::to_string(capacity - used) + " (" + std::to_string(used) +
                     " of " + std::to_string(capacity) + " used)");
+        }
     }
     const std::size_t yoursSatellites = usedSatellites(m_yours);
     const std::size_t newSatellites = m_satellites.size() - yoursSatellites;
     if (newSatellites > 0 && yoursSatellites + newSatellites > kSatelliteLimit) {
         const std::size_t room = yoursSatellites < kSatelliteLimit ? kSatelliteLimit - yoursSatellites : 0;
+        shortfall({MergeShortfall::Table::Satellites,
+                   ServiceKind::Tv,
+                   {},
+                   newSatellites,
+                   room,
+                   yoursSatellites,
+                   kSatelliteLimit});
         problem("satellites: " + std::to_string(newSatellites) + " to add, room for " + std::to_string(room) +
                 " (" + std::to_string(yoursSatellites) + " of " + std::to_string(kSatelliteLimit) + " used)");
     }
@@ -249,6 +265,9 @@ void Planner::checkCapacities() {
         if (plan.added.size() > layout::kTransponderSlots - plan.existing) {
             const std::string_view name =
                 plan.isNew ? m_other.satellite(plan.otherIndex).name() : m_yours.satellite(s).name();
+            shortfall({MergeShortfall::Table::Transponders, ServiceKind::Tv, std::string(name),
+                       plan.added.size(), layout::kTransponderSlots - plan.existing, plan.existing,
+                       layout::kTransponderSlots});
             problem("satellite " + quoted(name) + ": " +
                     plural(plan.added.size(), "transponder", "transponders") + " to add, room for " +
                     std::to_string(layout::kTransponderSlots - plan.existing) + " (" +
@@ -344,18 +363,30 @@ void Planner::planGroups() {
     }
     const std::size_t newGroups =
         static_cast<std::size_t>(std::ranges::count(m_groups, true, &GroupPlan::isNew));
-    if (yoursGroups + newGroups > layout::kFavoriteGroupSlots)
+    if (yoursGroups + newGroups > layout::kFavoriteGroupSlots) {
+        shortfall({MergeShortfall::Table::Groups,
+                   ServiceKind::Tv,
+                   {},
+                   newGroups,
+                   layout::kFavoriteGroupSlots - yoursGroups,
+                   yoursGroups,
+                   layout::kFavoriteGroupSlots});
         problem("favourite groups: " + std::to_string(newGroups) + " to add, room for " +
                 std::to_string(layout::kFavoriteGroupSlots - yoursGroups) + " (" +
                 std::to_string(yoursGroups) + " of " + std::to_string(layout::kFavoriteGroupSlots) +
                 " used)");
+    }
     for (const GroupPlan& plan : m_groups)
-        if (plan.entries.size() > layout::kFavoriteEntrySlots - plan.existing)
+        if (plan.entries.size() > layout::kFavoriteEntrySlots - plan.existing) {
+            shortfall({MergeShortfall::Table::GroupEntries, ServiceKind::Tv, std::string(plan.name),
+                       plan.entries.size(), layout::kFavoriteEntrySlots - plan.existing, plan.existing,
+                       layout::kFavoriteEntrySlots});
             problem("favourite group " + quoted(plan.name) + ": " +
                     plural(plan.entries.size(), "entry", "entries") + " to add, room for " +
                     std::to_string(layout::kFavoriteEntrySlots - plan.existing) + " (" +
                     std::to_string(plan.existing) + " of " + std::to_string(layout::kFavoriteEntrySlots) +
                     " used)");
+        }
 }
 
 void Planner::apply(CTovanelDoc& work) const {

@@ -81,11 +81,26 @@ struct MergeGroupCounts {
     std::size_t entriesDropped = 0; // entries that map to no service of the result
 };
 
+// One table that has no room for what a merge would add, for a caller that
+// words it in its own language.
+struct MergeShortfall {
+    enum class Table { Services, Satellites, Transponders, Groups, GroupEntries };
+    Table table = Table::Services;
+    ServiceKind kind = ServiceKind::Tv; // Services only
+    std::string name;                   // the satellite or group, in receiver bytes
+    std::size_t wanted = 0;
+    std::size_t room = 0;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+};
+
 struct MergeResult {
     // False: nothing changed, and `problems` says why (what does not fit and
     // how much room is left, or an option the lists cannot meet).
     bool merged = false;
     std::vector<std::string> problems;
+    // The problems that are a table without room, each also as data.
+    std::vector<MergeShortfall> shortfalls;
     MergeCounts tv;
     MergeCounts radio;
     MergeGroupCounts groups;

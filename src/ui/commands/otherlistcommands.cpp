@@ -360,9 +360,27 @@ void OtherListCommands::copyGroup() {
 
 void OtherListCommands::tellNotFit(const MergeResult& result) const {
     const res::MessageText& m = res::kOtherDoesNotFit;
+    // Worded here, in the interface's language; a problem that is no table
+    // without room (none the editor's own choices lead to) as the core says it.
     QStringList lines;
-    for (const std::string& p : result.problems)
-        lines << QString::fromStdString(p);
+    for (const MergeShortfall& s : result.shortfalls) {
+        using T = MergeShortfall::Table;
+        const char* text = s.table == T::Services       ? res::kShortfallServices
+                           : s.table == T::Satellites   ? res::kShortfallSatellites
+                           : s.table == T::Transponders ? res::kShortfallTransponders
+                           : s.table == T::Groups       ? res::kShortfallGroups
+                                                        : res::kShortfallGroupEntries;
+        QString line = uiText("Message", text).arg(s.wanted).arg(s.room).arg(s.used).arg(s.capacity);
+        if (s.table == T::Services)
+            line = line.arg(
+                uiText("Message", s.kind == ServiceKind::Tv ? res::kShortfallTv : res::kShortfallRadio));
+        else if (s.table == T::Transponders || s.table == T::GroupEntries)
+            line = line.arg(fromReceiverName(s.name));
+        lines << line;
+    }
+    if (result.shortfalls.empty())
+        for (const std::string& p : result.problems)
+            lines << QString::fromStdString(p);
     const QString text = uiText("Message", m.text).arg(lines.join(QStringLiteral("\r")));
     m_view.GetDocument().prompter().message(text.toStdString(), m.caption, m.icon);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -260,6 +261,10 @@ TEST(Merge, AMergeThatDoesNotFitChangesNothingAndSaysWhy) {
         const char* what;
         void (*shape)(List& yours, List& other);
         std::string problem;
+        // The same as data: table, name, wanted, room, used, capacity.
+        MergeShortfall::Table table;
+        std::string name;
+        std::size_t wanted, room, used, capacity;
     } cases[] = {
         {"TV table",
          [](List& y, List& o) {
@@ -268,7 +273,8 @@ TEST(Merge, AMergeThatDoesNotFitChangesNothingAndSaysWhy) {
                  y.tv[i].sid = static_cast<std::uint16_t>(10000 + i);
              o.tv = {{"Yeni", 0, 0, 1}, {"Yeni 2", 0, 0, 2}};
          },
-         "tv: 2 services to copy, room for 1 (3499 of 3500 used)"},
+         "tv: 2 services to copy, room for 1 (3499 of 3500 used)", MergeShortfall::Table::Services, "", 2, 1,
+         3499, 3500},
         {"satellites",
          [](List& y, List& o) {
              for (int s = 1; s < 69; ++s)
@@ -276,7 +282,8 @@ TEST(Merge, AMergeThatDoesNotFitChangesNothingAndSaysWhy) {
              o.sats.push_back({"Yeni uydu", {{11000}}});
              o.tv = {{"Yeni", 1, 0, 9}};
          },
-         "satellites: 1 to add, room for 0 (69 of 69 used)"},
+         "satellites: 1 to add, room for 0 (69 of 69 used)", MergeShortfall::Table::Satellites, "", 1, 0, 69,
+         69},
         {"transponders",
          [](List& y, List& o) {
              y.sats[0].tps.clear();
@@ -285,7 +292,8 @@ TEST(Merge, AMergeThatDoesNotFitChangesNothingAndSaysWhy) {
              o.sats[0].tps = {{12000}, {12100}};
              o.tv = {{"Yeni", 0, 0, 9}, {"Yeni 2", 0, 1, 9}};
          },
-         "satellite \"Turksat\": 2 transponders to add, room for 1 (169 of 170 used)"},
+         "satellite \"Turksat\": 2 transponders to add, room for 1 (169 of 170 used)",
+         MergeShortfall::Table::Transponders, "Turksat", 2, 1, 169, 170},
         {"group entries",
          [](List& y, List& o) {
              std::vector<std::pair<ServiceKind, std::int16_t>> full(50, {kTv, 0});
@@ -293,14 +301,16 @@ TEST(Merge, AMergeThatDoesNotFitChangesNothingAndSaysWhy) {
              o.tv = {{"Yeni", 0, 0, 9}};
              o.groups = {{"Fav", {{kTv, 0}}}};
          },
-         "favourite group \"Fav\": 1 entry to add, room for 0 (50 of 50 used)"},
+         "favourite group \"Fav\": 1 entry to add, room for 0 (50 of 50 used)",
+         MergeShortfall::Table::GroupEntries, "Fav", 1, 0, 50, 50},
         {"groups",
          [](List& y, List& o) {
              for (int g = 0; g < 9; ++g)
                  y.groups.push_back({"G" + std::to_string(g), {}});
              o.groups = {{"Yeni", {}}, {"Yeni 2", {}}};
          },
-         "favourite groups: 2 to add, room for 1 (9 of 10 used)"},
+         "favourite groups: 2 to add, room for 1 (9 of 10 used)", MergeShortfall::Table::Groups, "", 2, 1, 9,
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,6 +327,13 @@ TEST(Merge, AMergeThatDoesNotFitChangesNothingAndSaysWhy) {
         const MergeResult r = mergeFrom(*yours, *other, options);
         EXPECT_FALSE(r.merged);
         EXPECT_EQ(r.problems, std::vector<std::string>{c.problem});
+        ASSERT_EQ(r.shortfalls.size(), 1u);
+        const MergeShortfall& f = r.shortfalls[0];
+        EXPECT_EQ(f.table, c.table);
+        EXPECT_EQ(f.kind, kTv);
+        EXPECT_EQ(f.name, c.name);
+        EXPECT_EQ((std::array{f.wanted, f.room, f.used, f.capacity}),
+                  (std::array{c.wanted, c.room, c.used, c.capacity}));
         EXPECT_TRUE(yours->image() == before);
         EXPECT_EQ(yours->satelliteCount(), satellites);
         EXPECT_EQ(yours->tvCount(), tv);
