@@ -25,6 +25,8 @@ struct IsolatedSettings {
         // Backups and recoveries too stay out of the user's own folders.
         qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_STATE_HOME", (dir.path() + QStringLiteral("/state")).toLocal8Bit());
+        // The fonts too: only the ones the tests were written against.
+        qputenv("FONTCONFIG_FILE", TOVANEL_TEST_FONTS_CONF);
         for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, dir.path());
     }

@@ -81,8 +81,10 @@ class TestView : public QObject {
         QVERIFY(f.view->pageShown(0));
         // Positions are dialog units through the form font's base units.
         const DialogUnits& du = f.view->dialogUnits();
-        QCOMPARE(windowRect(f.ctl(1042)), QRect(du.x(146), du.y(263), du.x(35), du.y(15)));
-        QCOMPARE(windowRect(f.ctl(1005)), QRect(du.x(60), du.y(21), du.x(120), du.y(160)));
+        QCOMPARE(windowRect(f.ctl(1042)),
+                 QRect(QPoint(du.x(146), du.y(263)), QPoint(du.x(181) - 1, du.y(278) - 1)));
+        QCOMPARE(windowRect(f.ctl(1005)),
+                 QRect(QPoint(du.x(60), du.y(21)), QPoint(du.x(180) - 1, du.y(181) - 1)));
         // The form is at least the template's size and keeps a 5-unit margin
         // right of the group boxes that reach the template's edge.
         QVERIFY(f.view->width() >= du.x(492) && f.view->height() >= du.y(285));
@@ -95,6 +97,15 @@ class TestView : public QObject {
         QCOMPARE(du.y(285), 463); // 462.5 rounds up
         QCOMPARE(du.x(1), 2);     // 1.5 rounds up
         QCOMPARE(du.y(3), 5);     // 4.875
+        // Rectangles convert by their corners: the service name dialog's
+        // up and down buttons (7 units high, one above the other) touch
+        // without overlapping where converting the heights would round both
+        // up (17.5 → 18 from 67.5 → 68, ending past 34 → 85).
+        const DialogUnits tall(8, 20);
+        const QRect up = tall.rect(110, 27, 10, 7);
+        const QRect down = tall.rect(110, 34, 10, 7);
+        QCOMPARE(up, QRect(QPoint(220, 68), QPoint(239, 84)));
+        QCOMPARE(down.top(), up.bottom() + 1);
     }
 
     void withoutDatabaseEveryControlIsHidden() {

@@ -20,8 +20,10 @@ class DialogUnits final {
     int baseY() const { return m_baseY; }
     int x(int units) const { return mulDiv(units, m_baseX, 4); }
     int y(int units) const { return mulDiv(units, m_baseY, 8); }
+    // The corners are converted, not the size: two controls that touch in
+    // dialog units touch in pixels too, whatever the rounding.
     QRect rect(int left, int top, int width, int height) const {
-        return QRect(x(left), y(top), x(width), y(height));
+        return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
     }
 
   private:
