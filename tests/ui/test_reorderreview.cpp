@@ -7,6 +7,7 @@
 #include "handlists.h"
 #include "pagetestsupport.h"
 #include "platform/commandrouter.h"
+#include "platform/language.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
 #include "text/cp1254.h"
@@ -224,6 +225,37 @@ class TestReorderReview : public QObject {
         QCOMPARE(int(e.doc->service(ServiceKind::Tv, 5).serviceId()), 7);
         QVERIFY(e.router.dispatch(res::kCmdEditUndo));
         QCOMPARE(test::stdBytes(*e.doc), before);
+    }
+
+    // The English interface: every text of the review has its entry.
+    void theReviewSpeaksEnglish() {
+        const Language before = LanguageSwitch::instance().current();
+        LanguageSwitch::instance().clearMissing();
+        QVERIFY(LanguageSwitch::instance().apply(Language::English));
+        const auto scan = build(scanList());
+        const auto reference = build(referenceList());
+        {
+            ReorderReviewDialog dlg(
+                *scan, *reference, false, [](ServiceKind, const std::vector<std::size_t>&) { return false; },
+                nullptr);
+            child<QRadioButton>(&dlg, "reorderDelete")->setChecked(true);
+            QCOMPARE(tabTexts(&dlg), (QStringList{QStringLiteral("Matched (5)"), QStringLiteral("New (2)"),
+                                                  QStringLiteral("Not found (1)")}));
+            QCOMPARE(child<QCheckBox>(&dlg, "reorderKeepNames")->text(), QStringLiteral("Keep my names"));
+            QCOMPARE(child<QRadioButton>(&dlg, "reorderAtEnd")->text(), QStringLiteral("At the end"));
+            QCOMPARE(child<QRadioButton>(&dlg, "reorderBeside")->text(),
+                     QStringLiteral("Beside their neighbour"));
+            QCOMPARE(child<QRadioButton>(&dlg, "reorderDelete")->text(), QStringLiteral("Delete"));
+            QCOMPARE(child<QPushButton>(&dlg, "reorderApply")->text(), QStringLiteral("Apply"));
+            QCOMPARE(child<QPushButton>(&dlg, "reorderCopy")->text(),
+                     QStringLiteral("Copy from the other list"));
+            QCOMPARE(row(&dlg, "reorderNew", 0), (QStringList{"TV", "deleted", "2", "N1"}));
+            QVERIFY(child<QLabel>(&dlg, "reorderSummary")
+                        ->text()
+                        .endsWith(QStringLiteral("2 new services will be deleted.")));
+        }
+        QVERIFY(LanguageSwitch::instance().missing().empty());
+        LanguageSwitch::instance().apply(before);
     }
 };
 
