@@ -1952,6 +1952,101 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     </message>
 </context>
 <context>
+    <name>Reorder</name>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Referans listeden sırala</source>
+        <translation>Reorder like a reference list</translation>
+    </message>
+    <message>
+        <source>Tablo</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Sıra</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Referanstaki sıra</source>
+        <translation>Position in the reference</translation>
+    </message>
+    <message>
+        <source>Eski ad</source>
+        <translation>Old name</translation>
+    </message>
+    <message>
+        <source>Yeni ad</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Ada göre</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>Taramadaki sıra</source>
+        <translation>Position in the scan</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Diğer listeden kopyala</source>
+        <translation>Copy from the other list</translation>
+    </message>
+    <message>
+        <source>Eski adları koru</source>
+        <translation>Keep my names</translation>
+    </message>
+    <message>
+        <source>Yeni servisler</source>
+        <translation>New services</translation>
+    </message>
+    <message>
+        <source>Sona</source>
+        <translation>At the end</translation>
+    </message>
+    <message>
+        <source>Komşusunun yanına</source>
+        <translation>Beside their neighbour</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>silinecek</source>
+        <translation>deleted</translation>
+    </message>
+    <message>
+        <source>Eşleşen (%1)</source>
+        <translation>Matched (%1)</translation>
+    </message>
+    <message>
+        <source>Yeni (%1)</source>
+        <translation>New (%1)</translation>
+    </message>
+    <message>
+        <source>Bulunamayan (%1)</source>
+        <translation>Not found (%1)</translation>
+    </message>
+    <message>
+        <source>%1 yeni servis silinecek.</source>
+        <translation>%1 new services will be deleted.</translation>
+    </message>
+</context>
+<context>
     <name>Selection</name>
     <message>
         <source>Konuma taşı</source>

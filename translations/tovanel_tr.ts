@@ -1952,6 +1952,101 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     </message>
 </context>
 <context>
+    <name>Reorder</name>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>Referans listeden sırala</source>
+        <translation>Referans listeden sırala</translation>
+    </message>
+    <message>
+        <source>Tablo</source>
+        <translation>Tablo</translation>
+    </message>
+    <message>
+        <source>Sıra</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Referanstaki sıra</source>
+        <translation>Referanstaki sıra</translation>
+    </message>
+    <message>
+        <source>Eski ad</source>
+        <translation>Eski ad</translation>
+    </message>
+    <message>
+        <source>Yeni ad</source>
+        <translation>Yeni ad</translation>
+    </message>
+    <message>
+        <source>Ada göre</source>
+        <translation>Ada göre</translation>
+    </message>
+    <message>
+        <source>Taramadaki sıra</source>
+        <translation>Taramadaki sıra</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Diğer listeden kopyala</source>
+        <translation>Diğer listeden kopyala</translation>
+    </message>
+    <message>
+        <source>Eski adları koru</source>
+        <translation>Eski adları koru</translation>
+    </message>
+    <message>
+        <source>Yeni servisler</source>
+        <translation>Yeni servisler</translation>
+    </message>
+    <message>
+        <source>Sona</source>
+        <translation>Sona</translation>
+    </message>
+    <message>
+        <source>Komşusunun yanına</source>
+        <translation>Komşusunun yanına</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Uygula</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>silinecek</source>
+        <translation>silinecek</translation>
+    </message>
+    <message>
+        <source>Eşleşen (%1)</source>
+        <translation>Eşleşen (%1)</translation>
+    </message>
+    <message>
+        <source>Yeni (%1)</source>
+        <translation>Yeni (%1)</translation>
+    </message>
+    <message>
+        <source>Bulunamayan (%1)</source>
+        <translation>Bulunamayan (%1)</translation>
+    </message>
+    <message>
+        <source>%1 yeni servis silinecek.</source>
+        <translation>%1 yeni servis silinecek.</translation>
+    </message>
+</context>
+<context>
     <name>Selection</name>
     <message>
         <source>Konuma taşı</source>

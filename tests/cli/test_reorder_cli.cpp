@@ -140,6 +140,10 @@ TEST(CliReorder, RefusalsAndWrongUsage) {
         {{"reorder", f.list, "-o", f.out}, 2, "--like"},
         {{"reorder", f.list, "--like", f.like, "--table", "all", "-o", f.out}, 2, "--table"},
         {{"reorder", f.list, "--like", f.like, "-o", f.out, "--in-place"}, 2, ""},
+        {{"reorder", f.list, "--like", f.like, "--new", "first", "-o", f.out}, 2, "--new"},
+        {{"reorder", f.list, "--like", f.like, "--report", f.dir.file("no/such/dir.tsv"), "-o", f.out},
+         1,
+         "cannot write the report"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -151,6 +155,94 @@ TEST(CliReorder, RefusalsAndWrongUsage) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("matched"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(f.out));
+    }
+}
+
+// The report read back: one row of fields per line.
+std::vector<std::vector<std::string>> readTsv(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    const std::string text = readText(path);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            rows.push_back({"unterminated: " + text.substr(start)});
+            break;
+        }
+        std::vector<std::string> fields;
+        std::size_t f = start;
+        for (std::size_t tab; (tab = text.find('\t', f)) < end; f = tab + 1)
+            fields.push_back(text.substr(f, tab - f));
+        fields.push_back(text.substr(f, end - f));
+        rows.push_back(fields);
+        start = end + 1;
+    }
+    return rows;
+}
+
+TEST(CliReorder, NewServicesNamesAndTheReport) {
+    Files f;
+    // E now shares B's transponder; the reference calls X "Çocuk" and gives R
+    // another id, so R is found by its name.
+    auto scan = scanned();
+    put(*scan, kTv, 4, "E", 1, 5);
+    writeStd(f.list, *scan);
+    auto old = older();
+    put(*old, kTv, 3, "\xC7ocuk", 7, 9);
+    put(*old, kRadio, 1, "R", 5, 7);
+    writeStd(f.like, *old);
+    const std::string report = f.dir.file("report.tsv");
+    using Rows = std::vector<std::vector<std::string>>;
+    const Rows radioRows = {{"radio", "1", "S", "matched-key", "1"},
+                            {"radio", "2", "R", "matched-name", "2"}};
+    struct Case {
+        std::vector<std::string> options;
+        std::string order;
+        Rows tv;
+        std::string newCount;
+    } cases[] = {
+        {{},
+         "D B A C E",
+         {{"tv", "1", "D", "matched-key", "1"},
+          {"tv", "2", "B", "matched-key", "2"},
+          {"tv", "3", "A", "matched-key", "3"},
+          {"tv", "4", "C", "matched-key", "5"},
+          {"tv", "5", "E", "new", ""},
+          {"tv", "", "Çocuk", "not-found", "4"}},
+         "1 new"},
+        {{"--new", "beside", "--keep-names"},
+         "D B E A Old C",
+         {{"tv", "1", "D", "matched-key", "1"},
+          {"tv", "2", "B", "matched-key", "2"},
+          {"tv", "3", "E", "new", ""},
+          {"tv", "4", "A", "matched-key", "3"},
+          {"tv", "5", "Old C", "matched-key", "5"},
+          {"tv", "", "Çocuk", "not-found", "4"}},
+         "1 new"},
+        {{"--new", "delete"},
+         "D B A C",
+         {{"tv", "1", "D", "matched-key", "1"},
+          {"tv", "2", "B", "matched-key", "2"},
+          {"tv", "3", "A", "matched-key", "3"},
+          {"tv", "4", "C", "matched-key", "5"},
+          {"tv", "", "E", "new", ""},
+          {"tv", "", "Çocuk", "not-found", "4"}},
+         "1 new (deleted)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        std::vector<std::string> args = {"reorder", f.list, "--like",   f.like,
+                                         "-o",      f.out,  "--report", report};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = runCli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "tv: 4 of 5 matched (0 by name), " + c.newCount +
+                             ", 1 of the reference not found\n"
+                             "radio: 2 of 2 matched (1 by name), 0 new, 0 of the reference not found\n");
+        EXPECT_EQ(names(*readStd(f.out), kTv), c.order);
+        Rows expected = c.tv;
+        expected.insert(expected.end(), radioRows.begin(), radioRows.end());
+        EXPECT_EQ(readTsv(report), expected);
     }
 }
 

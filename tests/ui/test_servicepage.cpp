@@ -8,6 +8,7 @@
 #include "loadeddoc.h"
 #include "pages/satellitepage.h"
 #include "pages/servicepage.h"
+#include "pagetestsupport.h"
 #include "platform/commandrouter.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
@@ -140,8 +141,7 @@ class TestServicePage : public QObject {
         list.SetCurSel(2);
         p.page().OnServiceSelChange();
         QCOMPARE(p.view->values().satelliteNameText, QStringLiteral("Astra"));
-        QCOMPARE(p.view->values().transponderText,
-                 QStringLiteral("10720Mhz       27500KS/s       Yatay"));
+        QCOMPARE(p.view->values().transponderText, QStringLiteral("10720Mhz       27500KS/s       Yatay"));
         QCOMPARE(p.view->values().serviceId, 102u);
         QCOMPARE(p.view->values().scrambled, 1);
         QCOMPARE(p.view->values().locked, 1);
@@ -945,8 +945,8 @@ class TestServicePage : public QObject {
     }
 
     // "Referans listeden sırala…": the reference comes from the file chooser,
-    // both tables take its order and skip marks in one edit, the favourites
-    // as the user answers; a refused file changes nothing.
+    // both tables take its order and skip marks in one edit after the review,
+    // the favourites as the user answers; a refused file changes nothing.
     void reorderLikeAReferenceFile() {
         test::TempDir dir;
         const QString refPath = QString::fromStdString(dir.file("ref.std"));
@@ -966,6 +966,11 @@ class TestServicePage : public QObject {
             files.openAnswers = {refPath};
             p.prompter.answers = {takeFavourites};
             const std::uint64_t edits = p.view->editCount();
+            test::onNextDialog([](QDialog* dlg) {
+                auto* apply = dlg->findChild<QPushButton*>(QStringLiteral("reorderApply"));
+                QVERIFY(apply);
+                apply->click();
+            });
             QVERIFY(p.router.dispatch(res::kCmdReorderLikeReference));
             QCOMPARE(files.shown, std::vector<QString>{QStringLiteral("open")});
             QCOMPARE(p.view->editCount(), edits + 1);
@@ -974,11 +979,9 @@ class TestServicePage : public QObject {
             QVERIFY(p.tv(3).skip());
             QCOMPARE(std::string(p.doc->favoriteGroup(0).name()),
                      std::string(takeFavourites ? "Spor" : "News"));
-            QCOMPARE(p.prompter.shown.size(), std::size_t(2));
+            // The counts were in the review; only the favourites were asked.
+            QCOMPARE(p.prompter.shown.size(), std::size_t(1));
             QVERIFY(p.prompter.shown[0].question);
-            QCOMPARE(p.prompter.shown[1].text,
-                     std::string("TV: 12 eşleşti (0 adla), 0 yeni, referanstan 0 bulunamadı.\r"
-                                 "Radyo: 3 eşleşti (0 adla), 0 yeni, referanstan 0 bulunamadı."));
             // The page shows the new order.
             QCOMPARE(p.list().GetText(0), QStringLiteral("   1. TV 06"));
         }

@@ -1,10 +1,15 @@
 #include "database/reorder.h"
 
 #include "database/servicetable.h"
+#include "database/usedtables.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tovanel {
@@ -21,32 +26,147 @@ struct ReferenceFavorites {
     std::uint8_t currentGroup = 255;
 };
 
-// Rearranges one table of `current` in the matched order and takes the
-// reference's flags. Returns the final position of each reference service's
-// match.
-std::vector<std::uint16_t> reorderTable(CTovanelDoc& current, const ServiceMatching& m,
-                                        const std::vector<std::uint16_t>& referenceFlags, ServiceKind kind) {
-    std::vector<std::uint16_t> finalOf(m.currentOf.size(), kNoMatch);
+// What the reorder takes of one reference table.
+struct ReferenceTable {
+    ServiceMatching matching;
+    std::vector<std::uint16_t> flags;
+    std::vector<std::string> names;
+};
+
+// A current service's transponder as satellite and transponder index; none
+// when either lies outside the used tables.
+std::optional<std::uint32_t> transponderOf(const CTovanelDoc& doc, ServiceKind kind, std::size_t i) {
+    const ConstService s = doc.service(kind, i);
+    if (s.satelliteIndex() >= usedSatellites(doc) ||
+        s.tpIndex() >= usedTransponders(doc.satellite(s.satelliteIndex())))
+        return std::nullopt;
+    return (std::uint32_t{s.satelliteIndex()} << 16) | s.tpIndex();
+}
+
+// The matched service each new service is placed after: the nearest earlier
+// matched one of its transponder in scan order, else that transponder's
+// matched service that stands last in the result; kNoMatch (the end) when its
+// transponder has none.
+std::vector<std::uint16_t> neighbours(const CTovanelDoc& current, ServiceKind kind,
+                                      const std::vector<std::uint16_t>& matchedOrder,
+                                      const std::vector<bool>& matched) {
+    const std::size_t n = matched.size();
+    std::vector<std::optional<std::uint32_t>> tp(n);
+    for (std::size_t i = 0; i < n; ++i)
+        tp[i] = transponderOf(current, kind, i);
+    std::unordered_map<std::uint32_t, std::uint16_t> lastInResult;
+    for (const std::uint16_t i : matchedOrder)
+        if (tp[i])
+            lastInResult[*tp[i]] = i;
+    std::unordered_map<std::uint32_t, std::uint16_t> lastInScan;
+    std::vector<std::uint16_t> anchor(n, kNoMatch);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!tp[i])
+            continue;
+        if (matched[i]) {
+            lastInScan[*tp[i]] = static_cast<std::uint16_t>(i);
+        } else if (const auto it = lastInScan.find(*tp[i]); it != lastInScan.end()) {
+            anchor[i] = it->second;
+        } else if (const auto last = lastInResult.find(*tp[i]); last != lastInResult.end()) {
+            anchor[i] = last->second;
+        }
+    }
+    return anchor;
+}
+
+// The current positions in their new order: the matched services in the
+// order of their reference services, each followed by the new services
+// placed beside it, then the other new services; new services keep their
+// scan order wherever they land.
+std::vector<std::uint16_t> newOrder(const CTovanelDoc& current, ServiceKind kind, const ServiceMatching& m,
+                                    NewServicePlacement placement) {
+    std::vector<std::uint16_t> matchedOrder;
+    std::vector<bool> matched(m.currentCount, false);
+    for (const std::uint16_t i : m.currentOf)
+        if (i != kNoMatch) {
+            matchedOrder.push_back(i);
+            matched[i] = true;
+        }
+    std::vector<std::uint16_t> anchor(m.currentCount, kNoMatch);
+    if (placement == NewServicePlacement::Beside)
+        anchor = neighbours(current, kind, matchedOrder, matched);
+    std::vector<std::vector<std::uint16_t>> after(m.currentCount);
+    for (std::size_t i = 0; i < m.currentCount; ++i)
+        if (anchor[i] != kNoMatch)
+            after[anchor[i]].push_back(static_cast<std::uint16_t>(i));
+
     std::vector<std::uint16_t> order;
     order.reserve(m.currentCount);
-    std::vector<bool> placed(m.currentCount, false);
-    for (std::size_t r = 0; r < m.currentOf.size(); ++r)
-        if (m.currentOf[r] != kNoMatch) {
-            finalOf[r] = static_cast<std::uint16_t>(order.size());
-            order.push_back(m.currentOf[r]);
-            placed[m.currentOf[r]] = true;
-        }
+    for (const std::uint16_t i : matchedOrder) {
+        order.push_back(i);
+        order.insert(order.end(), after[i].begin(), after[i].end());
+    }
     for (std::size_t i = 0; i < m.currentCount; ++i)
-        if (!placed[i])
+        if (!matched[i] && anchor[i] == kNoMatch)
             order.push_back(static_cast<std::uint16_t>(i));
+    return order;
+}
+
+// Rearranges one table of `current`, takes the reference's flags (and with
+// keepNames its names) and records what became of every service. Returns the
+// final position of each reference service's match.
+std::vector<std::uint16_t> reorderTable(CTovanelDoc& current, const ReferenceTable& ref, ServiceKind kind,
+                                        const ReorderOptions& options, std::vector<ReorderEntry>& entries) {
+    const ServiceMatching& m = ref.matching;
+    std::vector<std::string> scanned(m.currentCount);
+    for (std::size_t i = 0; i < m.currentCount; ++i)
+        scanned[i] = current.service(kind, i).name();
+    std::vector<std::uint16_t> referenceOf(m.currentCount, kNoMatch);
+    for (std::size_t r = 0; r < m.currentOf.size(); ++r)
+        if (m.currentOf[r] != kNoMatch)
+            referenceOf[m.currentOf[r]] = static_cast<std::uint16_t>(r);
+
+    const std::vector<std::uint16_t> order = newOrder(current, kind, m, options.newServices);
     applyServiceOrder(current, kind, order);
 
+    std::vector<std::uint16_t> finalOf(m.currentOf.size(), kNoMatch);
     constexpr std::uint16_t kUserFlags = 0x3000; // skip and locked
-    for (std::size_t r = 0; r < finalOf.size(); ++r)
-        if (finalOf[r] != kNoMatch) {
-            Service s = current.service(kind, finalOf[r]);
-            s.setTpAndFlags(static_cast<std::uint16_t>((s.tpAndFlags() & ~kUserFlags) |
-                                                       (referenceFlags[r] & kUserFlags)));
+    std::vector<ReorderEntry> dropped;
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        const std::uint16_t i = order[p];
+        const std::uint16_t r = referenceOf[i];
+        ReorderEntry e;
+        e.position = p + 1;
+        e.scanPosition = std::size_t{i} + 1;
+        e.scannedName = scanned[i];
+        e.name = scanned[i];
+        if (r == kNoMatch) {
+            e.outcome = ReorderOutcome::New;
+            if (options.newServices == NewServicePlacement::Delete) {
+                e.position = 0;
+                dropped.push_back(std::move(e));
+                continue;
+            }
+            entries.push_back(std::move(e));
+            continue;
+        }
+        finalOf[r] = static_cast<std::uint16_t>(p);
+        Service s = current.service(kind, p);
+        s.setTpAndFlags(
+            static_cast<std::uint16_t>((s.tpAndFlags() & ~kUserFlags) | (ref.flags[r] & kUserFlags)));
+        if (options.keepNames && ref.names[r] != scanned[i]) {
+            s.setName(ref.names[r]);
+            e.name = ref.names[r];
+        }
+        e.outcome = m.byNameOf[r] ? ReorderOutcome::MatchedByName : ReorderOutcome::MatchedByKey;
+        e.referencePosition = std::size_t{r} + 1;
+        e.referenceName = ref.names[r];
+        entries.push_back(std::move(e));
+    }
+    std::ranges::move(dropped, std::back_inserter(entries));
+    for (std::size_t r = 0; r < m.currentOf.size(); ++r)
+        if (m.currentOf[r] == kNoMatch) {
+            ReorderEntry e;
+            e.outcome = ReorderOutcome::NotFound;
+            e.referencePosition = r + 1;
+            e.name = ref.names[r];
+            e.referenceName = ref.names[r];
+            entries.push_back(std::move(e));
         }
     return finalOf;
 }
@@ -94,15 +214,19 @@ ReorderResult reorderLike(CTovanelDoc& current, const CTovanelDoc& reference, co
     const bool takeGroups = !options.keepFavorites;
 
     // Everything read from the reference is read before `current` changes.
-    std::array<ServiceMatching, 2> matching;
-    std::array<std::vector<std::uint16_t>, 2> referenceFlags;
+    std::array<ReferenceTable, 2> ref;
     for (std::size_t k = 0; k < 2; ++k) {
         if (!reorder[k] && !takeGroups)
             continue;
-        matching[k] = matchServices(current, reference, kKinds[k]);
-        referenceFlags[k].resize(matching[k].currentOf.size());
-        for (std::size_t r = 0; r < referenceFlags[k].size(); ++r)
-            referenceFlags[k][r] = reference.service(kKinds[k], r).tpAndFlags();
+        ref[k].matching = matchServices(current, reference, kKinds[k]);
+        const std::size_t n = ref[k].matching.currentOf.size();
+        ref[k].flags.resize(n);
+        ref[k].names.resize(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            const ConstService s = reference.service(kKinds[k], r);
+            ref[k].flags[r] = s.tpAndFlags();
+            ref[k].names[r] = s.name();
+        }
     }
     ReferenceFavorites favorites;
     if (takeGroups) {
@@ -115,25 +239,38 @@ ReorderResult reorderLike(CTovanelDoc& current, const CTovanelDoc& reference, co
     ReorderResult result;
     std::array<std::vector<std::uint16_t>, 2> finalOf;
     for (std::size_t k = 0; k < 2; ++k) {
-        const ServiceMatching& m = matching[k];
+        const ServiceMatching& m = ref[k].matching;
         if (reorder[k]) {
-            finalOf[k] = reorderTable(current, m, referenceFlags[k], kKinds[k]);
+            std::vector<ReorderEntry>& entries = k == 0 ? result.tvEntries : result.radioEntries;
+            finalOf[k] = reorderTable(current, ref[k], kKinds[k], options, entries);
             ReorderCounts& counts = k == 0 ? result.tv : result.radio;
-            counts = {m.currentCount, m.currentOf.size(), m.matched, m.byName};
+            counts = {m.currentCount, m.currentOf.size(), m.matched, m.byName, 0};
         } else {
             finalOf[k] = m.currentOf; // the table stays as it is
         }
     }
     if (takeGroups)
         takeFavorites(current, favorites, finalOf);
+    // The new services stand after the matched ones; dropping them last
+    // leaves every position above untouched.
+    if (options.newServices == NewServicePlacement::Delete)
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (!reorder[k])
+                continue;
+            ReorderCounts& counts = k == 0 ? result.tv : result.radio;
+            std::vector<std::size_t> positions(counts.added());
+            std::iota(positions.begin(), positions.end(), counts.matched);
+            if (!positions.empty() && current.DeleteServices(kKinds[k], positions))
+                counts.deleted = positions.size();
+        }
     return result;
 }
 
 std::string reorderSummaryLine(ServiceKind kind, const ReorderCounts& c) {
     return std::string(kind == ServiceKind::Tv ? "tv" : "radio") + ": " + std::to_string(c.matched) + " of " +
            std::to_string(c.current) + " matched (" + std::to_string(c.byName) + " by name), " +
-           std::to_string(c.added()) + " new, " + std::to_string(c.notFound()) +
-           " of the reference not found";
+           std::to_string(c.added()) + (c.deleted > 0 ? " new (deleted), " : " new, ") +
+           std::to_string(c.notFound()) + " of the reference not found";
 }
 
 } // namespace tovanel

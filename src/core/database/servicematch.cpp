@@ -207,6 +207,7 @@ void matchByName(const CTovanelDoc& current, const CTovanelDoc& reference, Servi
         if (it == seen.end() || it->second.inCurrent != 1 || it->second.inReference != 1)
             continue;
         m.currentOf[r] = it->second.currentPosition;
+        m.byNameOf[r] = true;
         taken[it->second.currentPosition] = true;
         ++m.matched;
         ++m.byName;
@@ -220,6 +221,7 @@ ServiceMatching matchServices(const CTovanelDoc& current, const CTovanelDoc& ref
     ServiceMatching m;
     m.currentCount = usedServices(current, kind);
     m.currentOf.assign(usedServices(reference, kind), kNoMatch);
+    m.byNameOf.assign(m.currentOf.size(), false);
     std::vector<bool> taken(m.currentCount, false);
     SatelliteNames names;
     const SatelliteNumbers currentSats = names.numbersOf(current);

@@ -18,7 +18,8 @@ struct ServiceMatching {
     std::vector<std::uint16_t> currentOf;
     std::size_t currentCount = 0;
     std::size_t matched = 0;
-    std::size_t byName = 0; // of `matched`, those found by name only
+    std::size_t byName = 0;     // of `matched`, those found by name only
+    std::vector<bool> byNameOf; // by reference position: matched by name only
 };
 
 struct MatchRules {

@@ -359,6 +359,10 @@ void OtherListCommands::copyGroup() {
 }
 
 void OtherListCommands::tellNotFit(const MergeResult& result) const {
+    tellMergeDoesNotFit(m_view.GetDocument().prompter(), result);
+}
+
+void tellMergeDoesNotFit(Prompter& prompter, const MergeResult& result) {
     const res::MessageText& m = res::kOtherDoesNotFit;
     // Worded here, in the interface's language; a problem that is no table
     // without room (none the editor's own choices lead to) as the core says it.
@@ -382,7 +386,7 @@ void OtherListCommands::tellNotFit(const MergeResult& result) const {
         for (const std::string& p : result.problems)
             lines << QString::fromStdString(p);
     const QString text = uiText("Message", m.text).arg(lines.join(QStringLiteral("\r")));
-    m_view.GetDocument().prompter().message(text.toStdString(), m.caption, m.icon);
+    prompter.message(text.toStdString(), m.caption, m.icon);
 }
 
 void OtherListCommands::selectInYours(ServiceKind kind, const std::vector<int>& positions) {

@@ -20,6 +20,10 @@ class CTovanelDoc;
 
 namespace tovanel::ui {
 
+// Says why a merge changed nothing: each table without room, in the
+// interface's language.
+void tellMergeDoesNotFit(Prompter& prompter, const MergeResult& result);
+
 class CTovanelView;
 class CommandRouter;
 class ListOwner;

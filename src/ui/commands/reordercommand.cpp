@@ -1,14 +1,15 @@
 #include "commands/reordercommand.h"
 
-#include "document/listfile.h"
+#include "commands/otherlistcommands.h"
+#include "database/merge.h"
 #include "database/reorder.h"
+#include "dialogs/reorderreviewdlg.h"
+#include "document/listfile.h"
 #include "platform/filechooser.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
 #include "resources/messages.h"
 #include "view/tovanelview.h"
-
-#include <QFile>
 
 #include <memory>
 #include <string>
@@ -25,24 +26,42 @@ void ReorderLikeReference(CTovanelView& view) {
     const std::unique_ptr<CTovanelDoc> reference = readListFile(*path, doc.prompter());
     if (!reference)
         return;
+    const bool keepFavorites = !res::ask(doc.prompter(), res::kAskTakeReferenceFavorites);
 
+    // Services of the reference the scan lacks come over as a merge of those
+    // rows does: an edit of its own, before the reorder is applied.
+    const auto copy = [&view, &doc, &reference](ServiceKind kind, const std::vector<std::size_t>& positions) {
+        MergeOptions options;
+        options.tv = kind == ServiceKind::Tv;
+        options.radio = !options.tv;
+        options.at = positions;
+        MergeResult result;
+        {
+            EditScope edit(view);
+            result = mergeFrom(doc, *reference, options);
+        }
+        if (!result.merged) {
+            tellMergeDoesNotFit(doc.prompter(), result);
+            return false;
+        }
+        view.LayoutPage(view.viewPage());
+        return (options.tv ? result.tv : result.radio).copied > 0;
+    };
     ReorderOptions options;
-    options.keepFavorites = !res::ask(doc.prompter(), res::kAskTakeReferenceFavorites);
-    ReorderResult result;
+    {
+        const RequestHold hold(view);
+        ReorderReviewDialog review(doc, *reference, keepFavorites, copy, &view);
+        if (review.exec() != QDialog::Accepted)
+            return;
+        options = review.options();
+    }
     {
         EditScope edit(view);
-        result = reorderLike(doc, *reference, options);
+        reorderLike(doc, *reference, options);
     }
     // The rows, the details and the special lists show the new order.
     view.LayoutPage(view.viewPage());
     reportOutcome(&view, uiText("Status", res::kStatusReordered));
-    // The counts are worded by the editor: the prompter shows the summary in
-    // the interface's language.
-    QString summary = QString::fromUtf8(res::kReorderSummary.text.data(),
-                                        static_cast<qsizetype>(res::kReorderSummary.text.size()));
-    for (const ReorderCounts& c : {result.tv, result.radio})
-        summary = summary.arg(c.matched).arg(c.byName).arg(c.added()).arg(c.notFound());
-    doc.prompter().message(summary.toStdString(), res::kReorderSummary.caption, res::kReorderSummary.icon);
 }
 
 } // namespace tovanel::ui

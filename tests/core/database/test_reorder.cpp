@@ -4,8 +4,10 @@
 #include "database/reorder.h"
 #include "database/servicetable.h"
 #include "database/tovaneldoc.h"
+#include "datafile/satellitefile.h"
 #include "imagebuilder.h"
 #include "randomdb.h"
+#include "tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -476,6 +478,189 @@ TEST(Reorder, ShuffledCopyGivesBackItsOrder) {
         EXPECT_EQ(r.tv.matched, 120u);
         EXPECT_EQ(r.tv.byName, 8u);
         EXPECT_TRUE(doc->image() == shuffled->image());
+    }
+}
+
+// The scan for the placement of new services, with its transponders:
+//   0 A 11000H   1 N1 11000H   2 B 11000H   3 N2 11000H   4 N3 11100H
+//   5 C 11100H   6 C2 11100H   7 N4 11000V  8 D 11200H    9 N5 11000H
+//  10 E 11200H  11 N6 (satellite outside the table)
+// The reference: rC2 rD rB E rC rA rX. E differs in id and is found by name;
+// rX was not found; the rest match by key and were renamed by the scan.
+const List& placementScan() {
+    static const List list{{"Astra"},
+                           {{"A", "Astra", 11000, 1},
+                            {"N1", "Astra", 11000, 5},
+                            {"B", "Astra", 11000, 2},
+                            {"N2", "Astra", 11000, 6},
+                            {"N3", "Astra", 11100, 7},
+                            {"C", "Astra", 11100, 3},
+                            {"C2", "Astra", 11100, 10},
+                            {"N4", "Astra", 11000, 8, 'V'},
+                            {"D", "Astra", 11200, 4},
+                            {"N5", "Astra", 11000, 9},
+                            {"E", "Astra", 11200, 12},
+                            {"N6", "", 11000, 11, 'H', 0, 200}}};
+    return list;
+}
+
+const List& placementReference() {
+    static const List list{{"Astra"},
+                           {{"rC2", "Astra", 11100, 10},
+                            {"rD", "Astra", 11200, 4},
+                            {"rB", "Astra", 11000, 2},
+                            {"E", "Astra", 11200, 13},
+                            {"rC", "Astra", 11100, 3},
+                            {"rA", "Astra", 11000, 1},
+                            {"rX", "Astra", 11400, 99}}};
+    return list;
+}
+
+TEST(Reorder, NewServicesArePlacedByTheChosenRule) {
+    struct Case {
+        const char* what;
+        NewServicePlacement placement;
+        bool keepNames;
+        std::string order;
+        std::size_t deleted;
+    };
+    const Case cases[] = {
+        {"at the end in scan order", NewServicePlacement::End, false, "C2 D B E C A N1 N2 N3 N4 N5 N6", 0},
+        // N1 after A, its nearest earlier matched neighbour on 11000 H; N2 and
+        // N5 after B in scan order; N3 has no earlier neighbour on 11100 H and
+        // follows C, which stands after C2 in the result; N4 (11000 V) and N6
+        // have no matched neighbour and go to the end.
+        {"beside their neighbour", NewServicePlacement::Beside, false, "C2 D B N2 N5 E C N3 A N1 N4 N6", 0},
+        {"deleted", NewServicePlacement::Delete, false, "C2 D B E C A", 6},
+        {"keeping the reference's names", NewServicePlacement::End, true,
+         "rC2 rD rB E rC rA N1 N2 N3 N4 N5 N6", 0},
+        {"beside, keeping names", NewServicePlacement::Beside, true, "rC2 rD rB N2 N5 E rC N3 rA N1 N4 N6",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto current = build(placementScan());
+        const auto reference = build(placementReference());
+        ReorderOptions options;
+        options.newServices = c.placement;
+        options.keepNames = c.keepNames;
+        const ReorderResult r = reorderLike(*current, *reference, options);
+        EXPECT_EQ(names(*current, kTv), c.order);
+        EXPECT_EQ(current->serviceCount(kTv), 12 - c.deleted);
+        EXPECT_EQ(r.tv.matched, 6u);
+        EXPECT_EQ(r.tv.byName, 1u);
+        EXPECT_EQ(r.tv.added(), 6u);
+        EXPECT_EQ(r.tv.notFound(), 1u);
+        EXPECT_EQ(r.tv.deleted, c.deleted);
+    }
+}
+
+TEST(Reorder, NewServicesBesideTheirNeighbourFollowThem) {
+    // Each new service keeps its id and transponder wherever it lands, and the
+    // matched ones still take the reference's marks.
+    List reference = placementReference();
+    reference.tv[2].flags = 0x1000; // rB skipped
+    auto current = build(placementScan());
+    const auto ref = build(reference);
+    ReorderOptions options;
+    options.newServices = NewServicePlacement::Beside;
+    reorderLike(*current, *ref, options);
+    const std::uint16_t ids[] = {10, 4, 2, 6, 9, 12, 3, 7, 1, 5, 8, 11};
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(std::as_const(*current).service(kTv, i).serviceId(), ids[i]) << i;
+    EXPECT_TRUE(std::as_const(*current).service(kTv, 2).skip());
+    EXPECT_FALSE(std::as_const(*current).service(kTv, 3).skip());
+}
+
+std::string describe(const ReorderEntry& e) {
+    static const char* const kOutcomes[] = {"key", "name", "new", "not-found"};
+    return std::string(kOutcomes[static_cast<int>(e.outcome)]) + ' ' + std::to_string(e.position) + ' ' +
+           std::to_string(e.referencePosition) + ' ' + std::to_string(e.scanPosition) + ' ' + e.name + ' ' +
+           e.scannedName + '|' + e.referenceName;
+}
+
+TEST(Reorder, EachServiceHasItsOutcome) {
+    struct Case {
+        NewServicePlacement placement;
+        bool keepNames;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {NewServicePlacement::Beside,
+         false,
+         {"key 1 1 7 C2 C2|rC2", "key 2 2 9 D D|rD", "key 3 3 3 B B|rB", "new 4 0 4 N2 N2|",
+          "new 5 0 10 N5 N5|", "name 6 4 11 E E|E", "key 7 5 6 C C|rC", "new 8 0 5 N3 N3|",
+          "key 9 6 1 A A|rA", "new 10 0 2 N1 N1|", "new 11 0 8 N4 N4|", "new 12 0 12 N6 N6|",
+          "not-found 0 7 0 rX |rX"}},
+        {NewServicePlacement::Delete,
+         true,
+         {"key 1 1 7 rC2 C2|rC2", "key 2 2 9 rD D|rD", "key 3 3 3 rB B|rB", "name 4 4 11 E E|E",
+          "key 5 5 6 rC C|rC", "key 6 6 1 rA A|rA", "new 0 0 2 N1 N1|", "new 0 0 4 N2 N2|",
+          "new 0 0 5 N3 N3|", "new 0 0 8 N4 N4|", "new 0 0 10 N5 N5|", "new 0 0 12 N6 N6|",
+          "not-found 0 7 0 rX |rX"}},
+    };
+    for (const Case& c : cases) {
+        auto current = build(placementScan());
+        const auto reference = build(placementReference());
+        ReorderOptions options;
+        options.newServices = c.placement;
+        options.keepNames = c.keepNames;
+        const ReorderResult r = reorderLike(*current, *reference, options);
+        std::vector<std::string> got;
+        for (const ReorderEntry& e : r.entries(kTv))
+            got.push_back(describe(e));
+        EXPECT_EQ(got, c.entries);
+        EXPECT_TRUE(r.entries(kRadio).empty());
+    }
+}
+
+TEST(Reorder, NewServicesDeletedTakeTheirFavouriteEntriesAlong) {
+    auto current = build(placementScan());
+    const auto reference = build(placementReference());
+    // The scan's own group holds A, N1 and D.
+    layGroup(*current, 0, "Scan", {{kTv, 0}, {kTv, 1}, {kTv, 8}});
+    current->systemSettings().setFavoriteGroupCount(1);
+    ReorderOptions options;
+    options.keepFavorites = true;
+    options.newServices = NewServicePlacement::Delete;
+    reorderLike(*current, *reference, options);
+    const ConstFavoriteGroup g = std::as_const(*current).favoriteGroup(0);
+    ASSERT_EQ(g.entryCount(), 2); // C2 D B E C A: A at 5, D at 1
+    EXPECT_EQ(g.entry(0), 5);
+    EXPECT_EQ(g.entry(1), 1);
+}
+
+TEST(Reorder, SummaryLineSaysWhenTheNewWereDeleted) {
+    ReorderCounts c{840, 847, 812, 17, 28};
+    EXPECT_EQ(reorderSummaryLine(kTv, c),
+              "tv: 812 of 840 matched (17 by name), 28 new (deleted), 35 of the reference not found");
+}
+
+TEST(Reorder, ListAppliedToItselfWritesTheSameFileUnderEveryOption) {
+    test::TempDir dir;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        auto doc = test::makeRandomDb({1000, 6, 120, 60, 4}, seed);
+        ASSERT_TRUE(datafile::writeSatelliteFileTo(*doc, dir.file("before.std")));
+        const auto before = test::readAll(dir.file("before.std"));
+        for (const NewServicePlacement placement :
+             {NewServicePlacement::End, NewServicePlacement::Beside, NewServicePlacement::Delete})
+            for (const bool keepNames : {false, true})
+                for (const bool keepFavorites : {false, true}) {
+                    SCOPED_TRACE(std::to_string(seed) + " " + std::to_string(static_cast<int>(placement)) +
+                                 (keepNames ? " names" : "") + (keepFavorites ? " favourites" : ""));
+                    auto copy = copyOf(*doc);
+                    const auto reference = copyOf(*doc);
+                    ReorderOptions options;
+                    options.newServices = placement;
+                    options.keepNames = keepNames;
+                    options.keepFavorites = keepFavorites;
+                    reorderLike(*copy, *reference, options);
+                    ASSERT_TRUE(datafile::writeSatelliteFileTo(*copy, dir.file("after.std")));
+                    EXPECT_TRUE(test::readAll(dir.file("after.std")) == before);
+                    // The same document as both lists.
+                    reorderLike(*copy, *copy, options);
+                    EXPECT_TRUE(copy->image() == doc->image());
+                }
     }
 }
 

@@ -1,0 +1,236 @@
+#include "dialogs/reorderreviewdlg.h"
+
+#include "platform/formdialog.h"
+#include "platform/language.h"
+#include "resources/messages.h"
+#include "resources/translate.h"
+#include "text/cp1254.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
+
+namespace tovanel::ui {
+
+namespace {
+
+constexpr char kContext[] = "Reorder";
+
+QString text(std::string_view source) {
+    return uiText(kContext, source);
+}
+
+QString nameText(std::string_view bytes) {
+    return QString::fromStdString(text::cp1254ToUtf8(bytes));
+}
+
+QString tableText(ServiceKind kind) {
+    return kind == ServiceKind::Tv ? text(TOVANEL_TR("Reorder", "TV")) : text(TOVANEL_TR("Reorder", "Radyo"));
+}
+
+QString positionText(std::size_t p) {
+    return p == 0 ? QString() : QString::number(p);
+}
+
+constexpr int kKindRole = Qt::UserRole;
+constexpr int kReferenceRole = Qt::UserRole + 1;
+
+QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers) {
+    auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    t->setObjectName(QString::fromUtf8(name));
+    t->setHorizontalHeaderLabels(headers);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->setMinimumSize(600, 260);
+    return t;
+}
+
+// Appends a row of cells; the first carries the service's kind and
+// reference position for the copy.
+void addRow(QTableWidget* t, ServiceKind kind, const ReorderEntry& e, const QStringList& cells) {
+    const int row = t->rowCount();
+    t->insertRow(row);
+    for (int c = 0; c < cells.size(); ++c)
+        t->setItem(row, c, new QTableWidgetItem(cells[c]));
+    t->item(row, 0)->setData(kKindRole, static_cast<int>(kind));
+    t->item(row, 0)->setData(kReferenceRole, static_cast<qulonglong>(e.referencePosition));
+}
+
+} // namespace
+
+ReorderReviewDialog::ReorderReviewDialog(const CTovanelDoc& current, const CTovanelDoc& reference,
+                                         bool keepFavorites, CopyFromReference copy, QWidget* parent)
+    : QDialog(parent), m_current(current), m_reference(reference), m_keepFavorites(keepFavorites),
+      m_copy(std::move(copy)) {
+    setObjectName(QStringLiteral("reorderReviewDialog"));
+    setWindowTitle(text(TOVANEL_TR("Reorder", "Referans listeden sırala")));
+    auto* layout = new QVBoxLayout(this);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("reorderTabs"));
+    const QString table = text(TOVANEL_TR("Reorder", "Tablo"));
+    const QString position = text(TOVANEL_TR("Reorder", "Sıra"));
+    const QString referencePosition = text(TOVANEL_TR("Reorder", "Referanstaki sıra"));
+    m_matched = makeTable(this, "reorderMatched",
+                          {table, position, referencePosition, text(TOVANEL_TR("Reorder", "Eski ad")),
+                           text(TOVANEL_TR("Reorder", "Yeni ad")), text(TOVANEL_TR("Reorder", "Ada göre"))});
+    m_new = makeTable(
+        this, "reorderNew",
+        {table, position, text(TOVANEL_TR("Reorder", "Taramadaki sıra")), text(TOVANEL_TR("Reorder", "Ad"))});
+    m_notFound =
+        makeTable(this, "reorderNotFound", {table, referencePosition, text(TOVANEL_TR("Reorder", "Ad"))});
+    m_notFound->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tabs->addTab(m_matched, QString());
+    m_tabs->addTab(m_new, QString());
+    auto* notFoundPage = new QWidget(this);
+    auto* notFoundLayout = new QVBoxLayout(notFoundPage);
+    notFoundLayout->setContentsMargins(0, 0, 0, 0);
+    notFoundLayout->addWidget(m_notFound, 1);
+    m_copyButton = new QPushButton(text(TOVANEL_TR("Reorder", "Diğer listeden kopyala")), notFoundPage);
+    m_copyButton->setObjectName(QStringLiteral("reorderCopy"));
+    m_copyButton->setEnabled(false);
+    m_copyButton->setVisible(static_cast<bool>(m_copy));
+    notFoundLayout->addWidget(m_copyButton, 0, Qt::AlignLeft);
+    m_tabs->addTab(notFoundPage, QString());
+    layout->addWidget(m_tabs, 1);
+    connect(m_notFound, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_copyButton->setEnabled(!m_notFound->selectionModel()->selectedRows().isEmpty()); });
+    connect(m_copyButton, &QPushButton::clicked, this, [this] { copySelected(); });
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("reorderSummary"));
+    layout->addWidget(m_summary);
+
+    m_keepNames = new QCheckBox(text(TOVANEL_TR("Reorder", "Eski adları koru")), this);
+    m_keepNames->setObjectName(QStringLiteral("reorderKeepNames"));
+    layout->addWidget(m_keepNames);
+    auto* placement = new QGroupBox(text(TOVANEL_TR("Reorder", "Yeni servisler")), this);
+    auto* placementLayout = new QHBoxLayout(placement);
+    const auto radio = [&](const char* name, std::string_view label) {
+        auto* b = new QRadioButton(text(label), placement);
+        b->setObjectName(QString::fromUtf8(name));
+        placementLayout->addWidget(b);
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                updatePreview();
+        });
+        return b;
+    };
+    m_atEnd = radio("reorderAtEnd", TOVANEL_TR("Reorder", "Sona"));
+    m_beside = radio("reorderBeside", TOVANEL_TR("Reorder", "Komşusunun yanına"));
+    m_delete = radio("reorderDelete", TOVANEL_TR("Reorder", "Sil"));
+    m_atEnd->setChecked(true);
+    placementLayout->addStretch(1);
+    layout->addWidget(placement);
+    connect(m_keepNames, &QCheckBox::toggled, this, [this] { updatePreview(); });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* apply =
+        buttons->addButton(text(TOVANEL_TR("Reorder", "Uygula")), QDialogButtonBox::AcceptRole);
+    apply->setObjectName(QStringLiteral("reorderApply"));
+    apply->setDefault(true);
+    buttons->addButton(uiText("Dialog", kCancelText), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    updatePreview();
+}
+
+ReorderReviewDialog::~ReorderReviewDialog() = default;
+
+ReorderOptions ReorderReviewDialog::options() const {
+    ReorderOptions o;
+    o.keepFavorites = m_keepFavorites;
+    o.keepNames = m_keepNames->isChecked();
+    o.newServices = m_beside->isChecked()   ? NewServicePlacement::Beside
+                    : m_delete->isChecked() ? NewServicePlacement::Delete
+                                            : NewServicePlacement::End;
+    return o;
+}
+
+void ReorderReviewDialog::updatePreview() {
+    // The reorder run on a copy: the open list changes only on Apply.
+    auto scratch = std::make_unique<CTovanelDoc>();
+    scratch->CopyDatabaseFrom(m_current);
+    m_preview = reorderLike(*scratch, m_reference, options());
+
+    for (QTableWidget* t : {m_matched, m_new, m_notFound}) {
+        t->clearSelection();
+        t->setRowCount(0);
+    }
+    const QString byName = QStringLiteral("✓");
+    const QString deleted = text(TOVANEL_TR("Reorder", "silinecek"));
+    for (const ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio})
+        for (const ReorderEntry& e : m_preview.entries(kind))
+            switch (e.outcome) {
+            case ReorderOutcome::MatchedByKey:
+            case ReorderOutcome::MatchedByName:
+                addRow(m_matched, kind, e,
+                       {tableText(kind), positionText(e.position), positionText(e.referencePosition),
+                        nameText(e.referenceName), nameText(e.scannedName),
+                        e.outcome == ReorderOutcome::MatchedByName ? byName : QString()});
+                break;
+            case ReorderOutcome::New:
+                addRow(m_new, kind, e,
+                       {tableText(kind), e.position == 0 ? deleted : positionText(e.position),
+                        positionText(e.scanPosition), nameText(e.name)});
+                break;
+            case ReorderOutcome::NotFound:
+                addRow(m_notFound, kind, e,
+                       {tableText(kind), positionText(e.referencePosition), nameText(e.name)});
+                break;
+            }
+    for (QTableWidget* t : {m_matched, m_new, m_notFound})
+        t->resizeColumnsToContents();
+
+    const ReorderCounts& tv = m_preview.tv;
+    const ReorderCounts& radio = m_preview.radio;
+    m_tabs->setTabText(0, text(TOVANEL_TR("Reorder", "Eşleşen (%1)")).arg(tv.matched + radio.matched));
+    m_tabs->setTabText(1, text(TOVANEL_TR("Reorder", "Yeni (%1)")).arg(tv.added() + radio.added()));
+    m_tabs->setTabText(2,
+                       text(TOVANEL_TR("Reorder", "Bulunamayan (%1)")).arg(tv.notFound() + radio.notFound()));
+
+    // The counts of the command line's summary lines, in the interface's language.
+    QString summary = uiText("Message", res::kReorderSummary.text);
+    for (const ReorderCounts& c : {tv, radio})
+        summary = summary.arg(c.matched).arg(c.byName).arg(c.added()).arg(c.notFound());
+    summary.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (tv.deleted + radio.deleted > 0)
+        summary += QLatin1Char('\n') +
+                   text(TOVANEL_TR("Reorder", "%1 yeni servis silinecek.")).arg(tv.deleted + radio.deleted);
+    m_summary->setText(summary);
+}
+
+void ReorderReviewDialog::copySelected() {
+    if (!m_copy)
+        return;
+    std::map<int, std::vector<std::size_t>> chosen; // by kind, ascending
+    for (const QModelIndex& index : m_notFound->selectionModel()->selectedRows()) {
+        const QTableWidgetItem* item = m_notFound->item(index.row(), 0);
+        chosen[item->data(kKindRole).toInt()].push_back(item->data(kReferenceRole).toULongLong() - 1);
+    }
+    bool changed = false;
+    for (auto& [kind, positions] : chosen) {
+        std::ranges::sort(positions);
+        changed = m_copy(static_cast<ServiceKind>(kind), positions) || changed;
+    }
+    if (changed)
+        updatePreview();
+}
+
+} // namespace tovanel::ui
