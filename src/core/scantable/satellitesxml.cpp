@@ -19,7 +19,6 @@ struct Reader {
     XML_Parser parser = nullptr;
     ReadResult result;
     Satellite* current = nullptr;
-    std::size_t depth = 0;
     bool refused = false;
 
     void stop(Problem problem, std::string detail) {
@@ -55,7 +54,6 @@ std::optional<std::uint32_t> number(Reader& r, const XML_Char** atts, const char
 
 void XMLCALL onStart(void* data, const XML_Char* element, const XML_Char** atts) {
     auto& r = *static_cast<Reader*>(data);
-    ++r.depth;
     if (r.refused)
         return;
     if (std::strcmp(element, "sat") == 0) {
@@ -108,10 +106,8 @@ void XMLCALL onStart(void* data, const XML_Char* element, const XML_Char** atts)
 }
 
 void XMLCALL onEnd(void* data, const XML_Char* element) {
-    auto& r = *static_cast<Reader*>(data);
-    --r.depth;
     if (std::strcmp(element, "sat") == 0)
-        r.current = nullptr;
+        static_cast<Reader*>(data)->current = nullptr;
 }
 
 void XMLCALL onDoctype(void* data, const XML_Char* name, const XML_Char* sysid, const XML_Char* pubid,
