@@ -7,6 +7,7 @@
 #include "tempdir.h"
 #include "widgets/colorlistbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -67,6 +68,10 @@ class TestTransponderImport : public QObject {
         test::TempDir dir;
         const QString table = writeTable(dir, "Somesat-9.0E", kTable);
         const auto before = e.doc->image();
+        // An edit of its own first: the import must not join it.
+        QTest::mouseClick(e.item<QCheckBox>(res::kIdcLnbPower), Qt::LeftButton);
+        const auto edited = e.doc->image();
+        QVERIFY(edited != before);
         test::onNextDialog([&](QDialog* dlg) {
             auto* import = qobject_cast<TransponderImportDialog*>(dlg);
             QVERIFY(import);
@@ -96,8 +101,11 @@ class TestTransponderImport : public QObject {
         const auto after = e.doc->image();
 
         QVERIFY(e.router.dispatch(res::kCmdEditUndo));
-        QVERIFY(e.doc->image() == before);
+        QVERIFY(e.doc->image() == edited);
         QCOMPARE(e.view->tpList().GetCount(), 3);
+        QVERIFY(e.router.dispatch(res::kCmdEditUndo));
+        QVERIFY(e.doc->image() == before);
+        QVERIFY(e.router.dispatch(res::kCmdEditRedo));
         QVERIFY(e.router.dispatch(res::kCmdEditRedo));
         QVERIFY(e.doc->image() == after);
     }
