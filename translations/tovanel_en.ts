@@ -344,7 +344,7 @@ Copy to my list (Ctrl+Shift+C)</translation>
     <message>
         <source>Seçili uydunun transponderlerini bir tarama tablosundan al.
 Transponderleri içe aktar</source>
-        <translation>Take the selected satellite's transponders from a scan table.
+        <translation>Take the selected satellite&apos;s transponders from a scan table.
 Import transponders</translation>
     </message>
     <message>
@@ -897,7 +897,7 @@ Loop Through</translation>
     </message>
     <message>
         <source>Yeni uydunun adı:</source>
-        <translation>New satellite's name:</translation>
+        <translation>New satellite&apos;s name:</translation>
     </message>
     <message>
         <source>Sembol oranlarını güncelle</source>

@@ -1,5 +1,6 @@
 // tovanel-cli scan-tables and import-transponders: the tables listed, the
 // preview, the files written and the refusals that leave them alone.
+#include "scantable/scantable.h"
 #include "stdfiles.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,11 @@ TEST(CliImportTransponders, SatellitesXmlNeedsItsSatelliteChosenWhenItHoldsMany)
                    "symbol_rate=\"27500000\" polarization=\"0\"/></sat>\n</satellites>\n");
     const CliResult unchosen =
         runCli({"import-transponders", l.file, "--new-satellite", "Hot", "--from", xml, "--dry-run"});
-#ifdef TOVANEL_HAVE_EXPAT
+    if (!scantable::xmlSupported()) {
+        EXPECT_EQ(unchosen.status, 1);
+        EXPECT_NE(unchosen.err.find("this build has no XML import"), std::string::npos) << unchosen.err;
+        return;
+    }
     EXPECT_EQ(unchosen.status, 1);
     EXPECT_NE(unchosen.err.find("  420  Turksat 42.0E\n  130  Hotbird 13.0E\n"), std::string::npos)
         << unchosen.err;
@@ -131,10 +136,6 @@ TEST(CliImportTransponders, SatellitesXmlNeedsItsSatelliteChosenWhenItHoldsMany)
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "   1  12000 MHz H  27500 kS/s     new\n") << key;
     }
-#else
-    EXPECT_EQ(unchosen.status, 1);
-    EXPECT_NE(unchosen.err.find("this build has no XML import"), std::string::npos) << unchosen.err;
-#endif
 }
 
 TEST(CliImportTransponders, RefusalsExitOneAndLeaveTheFileAlone) {

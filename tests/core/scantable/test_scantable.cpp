@@ -60,7 +60,6 @@ TEST(ScanTableRead, LegacyLinesGiveTheSameEntries) {
                                                          {12000000, 27500000, P::Horizontal, S::DvbS}}));
 }
 
-#ifdef TOVANEL_HAVE_EXPAT
 constexpr const char* kXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!-- two satellites -->
 <satellites>
@@ -77,6 +76,11 @@ constexpr const char* kXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST(ScanTableRead, SatellitesXmlGivesEverySatelliteWithPositionAndEntries) {
     const ReadResult r = readTable(kXml, "ignored");
+    if (!xmlSupported()) {
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.failure->problem, Problem::XmlNotBuilt);
+        return;
+    }
     ASSERT_TRUE(r.ok()) << describe(*r.failure);
     EXPECT_EQ(r.format, Format::SatellitesXml);
     ASSERT_EQ(r.satellites.size(), 2u);
@@ -94,13 +98,6 @@ TEST(ScanTableRead, SatellitesXmlGivesEverySatelliteWithPositionAndEntries) {
     EXPECT_EQ(chooseSatellite(r.satellites, "300"), std::nullopt);
     EXPECT_EQ(chooseSatellite(r.satellites, "west 30.0w"), std::nullopt);
 }
-#else
-TEST(ScanTableRead, SatellitesXmlIsRefusedClearlyWhereNotBuilt) {
-    const ReadResult r = readTable("<satellites/>", "x");
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.failure->problem, Problem::XmlNotBuilt);
-}
-#endif
 
 // Damaged and hostile input: each gives its problem, never entries.
 TEST(ScanTableRead, DamagedOrHostileTextIsRefusedWithItsReason) {
@@ -128,7 +125,8 @@ TEST(ScanTableRead, DamagedOrHostileTextIsRefusedWithItsReason) {
         {"prose", "Hello there\n", Problem::UnknownFormat, 0},
         {"empty", "# only a comment\n\n", Problem::Empty, 0},
         {"value outside a block", "[x]\n" + block.substr(10) + "garbage\n", Problem::Malformed, 6},
-#ifdef TOVANEL_HAVE_EXPAT
+    };
+    const std::vector<Case> xmlCases = {
         {"cut xml", std::string(kXml).substr(0, 300), Problem::XmlError, 0},
         {"entity bomb",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol \"lol\">\n"
@@ -148,8 +146,9 @@ TEST(ScanTableRead, DamagedOrHostileTextIsRefusedWithItsReason) {
          "polarization=\"7\"/></sat></satellites>",
          Problem::Malformed, 1},
         {"xml without sat", "<satellites></satellites>", Problem::Empty, 0},
-#endif
     };
+    if (xmlSupported())
+        cases.insert(cases.end(), xmlCases.begin(), xmlCases.end());
     for (const Case& c : cases) {
         const ReadResult r = readTable(c.text, "t");
         ASSERT_FALSE(r.ok()) << c.what;
