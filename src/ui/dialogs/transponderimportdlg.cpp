@@ -242,8 +242,12 @@ TransponderImportDialog::TransponderImportDialog(const CTovanelDoc& doc, std::op
     m_preview->verticalHeader()->hide();
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionMode(QAbstractItemView::NoSelection);
+    m_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_preview->horizontalHeader()->setStretchLastSection(true);
-    m_preview->setMinimumSize(560, 260);
+    // One line a row: 170 rows must stay easy to scan.
+    m_preview->setWordWrap(false);
+    m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 4);
+    m_preview->setMinimumSize(640, 300);
     right->addWidget(m_preview, 1);
     m_counts = new QLabel(this);
     m_counts->setObjectName(QStringLiteral("importCounts"));
