@@ -26,6 +26,7 @@ done
 fields "$depends" | grep -qxF qt6-qpa-plugins && fail "Depends names qt6-qpa-plugins, which no program needs: $depends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 fields "$recommends" | grep -qxF qt6-wayland || fail "Recommends lacks qt6-wayland: $recommends"
+fields "$recommends" | grep -qxF dtv-scan-tables || fail "Recommends lacks dtv-scan-tables: $recommends"
 grep -q "dialout" <<<"$(dpkg-deb -f "$deb" Description)" || fail "the description does not mention the dialout group"
 
 root=$(mktemp -d)

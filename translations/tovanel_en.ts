@@ -341,6 +341,18 @@ Listeme kopyala (Ctrl+Shift+C)</source>
         <translation>Copy the services selected in the other list to yours.
 Copy to my list (Ctrl+Shift+C)</translation>
     </message>
+    <message>
+        <source>Seçili uydunun transponderlerini bir tarama tablosundan al.
+Transponderleri içe aktar</source>
+        <translation>Take the selected satellite&apos;s transponders from a scan table.
+Import transponders</translation>
+    </message>
+    <message>
+        <source>Bir tarama tablosundan transponderleriyle yeni uydu ekle.
+Tablodan yeni uydu</source>
+        <translation>Add a new satellite with its transponders from a scan table.
+New satellite from a table</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -731,6 +743,209 @@ Loop Through</translation>
     <message>
         <source>Kullanım kılavuzu</source>
         <translation>User guide</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>dosya okunamıyor</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>dosya bir transponder tablosu için çok büyük</source>
+        <translation>the file is too large for a transponder table</translation>
+    </message>
+    <message>
+        <source>metin değil, ikili veri içeriyor</source>
+        <translation>it is not text: it holds binary data</translation>
+    </message>
+    <message>
+        <source>ne DVBv5 kanal dosyası, ne tek satırlık tarama tablosu, ne satellites.xml</source>
+        <translation>it is neither a DVBv5 channel file, a one-line scan table nor a satellites.xml</translation>
+    </message>
+    <message>
+        <source>uydu tablosu değil</source>
+        <translation>it is not a satellite table</translation>
+    </message>
+    <message>
+        <source>bozuk ya da yarıda kesilmiş</source>
+        <translation>it is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>geçersiz bir sayı içeriyor</source>
+        <translation>it holds a value that is not a valid number</translation>
+    </message>
+    <message>
+        <source>varlık (entity) ya da dış belge türü bildiriyor; böyle dosya okunmaz</source>
+        <translation>it declares entities or an outside document type; such files are not read</translation>
+    </message>
+    <message>
+        <source>geçerli XML değil</source>
+        <translation>it is not well-formed XML</translation>
+    </message>
+    <message>
+        <source>transponder içermiyor</source>
+        <translation>it holds no transponder</translation>
+    </message>
+    <message>
+        <source>bu sürüm satellites.xml okuyamaz</source>
+        <translation>this build cannot read satellites.xml</translation>
+    </message>
+    <message>
+        <source> (satır %1)</source>
+        <translation> (line %1)</translation>
+    </message>
+    <message>
+        <source>Uydu listede yok.</source>
+        <translation>The satellite is not in the list.</translation>
+    </message>
+    <message>
+        <source>Sığmıyor: %1 transponder eklenecek, uyduda %2 yer var (uydu başına en çok %3).</source>
+        <translation>Does not fit: %1 transponders to add, room for %2 on the satellite (at most %3 a satellite).</translation>
+    </message>
+    <message>
+        <source>Yeni uydu eklenemez: listede en çok %1 uydu olabilir.</source>
+        <translation>No satellite can be added: a list holds at most %1.</translation>
+    </message>
+    <message>
+        <source>Ad, alıcının saklayamadığı bir karakter içeriyor.</source>
+        <translation>The name has a character the receiver cannot store.</translation>
+    </message>
+    <message>
+        <source>Ad en çok %1 karakter olabilir.</source>
+        <translation>The name may have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Ad en az 2 karakter olmalı.</source>
+        <translation>The name needs at least 2 characters.</translation>
+    </message>
+    <message>
+        <source>Bu adda bir uydu zaten var.</source>
+        <translation>A satellite of this name exists already.</translation>
+    </message>
+    <message>
+        <source>Tablodan alınabilecek transponder yok; transpondersiz uydu kaydedilmez.</source>
+        <translation>The table has no transponder that can be taken; a satellite without transponders is not kept.</translation>
+    </message>
+    <message>
+        <source>yeni</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>zaten var (%1. transponder)</source>
+        <translation>already present (transponder %1)</translation>
+    </message>
+    <message>
+        <source>zaten var (tablonun %1. satırı)</source>
+        <translation>already present (as entry %1 of the table)</translation>
+    </message>
+    <message>
+        <source>zaten var (%1. transponder), sembol oranı %2 → %3</source>
+        <translation>already present (transponder %1), symbol rate %2 → %3</translation>
+    </message>
+    <message>
+        <source>alınmadı: DVB-S2</source>
+        <translation>not taken: DVB-S2</translation>
+    </message>
+    <message>
+        <source>reddedildi: frekans %1–%2 MHz dışında</source>
+        <translation>refused: frequency outside %1–%2 MHz</translation>
+    </message>
+    <message>
+        <source>reddedildi: sembol oranı %1–%2 kS/s dışında</source>
+        <translation>refused: symbol rate outside %1–%2 kS/s</translation>
+    </message>
+    <message>
+        <source>; sol dairesel, yatay alındı</source>
+        <translation>; circular left, taken as horizontal</translation>
+    </message>
+    <message>
+        <source>; sağ dairesel, dikey alındı</source>
+        <translation>; circular right, taken as vertical</translation>
+    </message>
+    <message>
+        <source>Transponderleri içe aktar</source>
+        <translation>Import transponders</translation>
+    </message>
+    <message>
+        <source>Tablodan yeni uydu</source>
+        <translation>New satellite from a table</translation>
+    </message>
+    <message>
+        <source>Uydu: %1</source>
+        <translation>Satellite: %1</translation>
+    </message>
+    <message>
+        <source>Süz</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Kurulu tarama tabloları:</source>
+        <translation>Installed scan tables:</translation>
+    </message>
+    <message>
+        <source>Dosya seç…</source>
+        <translation>Choose file…</translation>
+    </message>
+    <message>
+        <source>Tablo:</source>
+        <translation>Table:</translation>
+    </message>
+    <message>
+        <source>XML dosyasındaki uydu:</source>
+        <translation>Satellite in the XML file:</translation>
+    </message>
+    <message>
+        <source>Yeni uydunun adı:</source>
+        <translation>New satellite&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Sembol oranlarını güncelle</source>
+        <translation>Update symbol rates</translation>
+    </message>
+    <message>
+        <source>DVB-S2 transponderlerini de al</source>
+        <translation>Take DVB-S2 transponders too</translation>
+    </message>
+    <message>
+        <source>Bu ailenin alıcıları DVB-S2 yayınları açamayabilir.</source>
+        <translation>Receivers of this family may not tune DVB-S2 transponders.</translation>
+    </message>
+    <message>
+        <source>Frekans (MHz)</source>
+        <translation>Frequency (MHz)</translation>
+    </message>
+    <message>
+        <source>Pol.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>Sembol oranı (kS/s)</source>
+        <translation>Symbol rate (kS/s)</translation>
+    </message>
+    <message>
+        <source>Sistem</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Sonuç</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>(kurulu tablo yok: dtv-scan-tables paketi kurar)</source>
+        <translation>(no table installed: the dtv-scan-tables package installs them)</translation>
+    </message>
+    <message>
+        <source>Tablo okunamadı: %1</source>
+        <translation>The table cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 yeni, %2 zaten var (%3 sembol oranı güncellenir), %4 DVB-S2 alınmadı, %5 reddedildi.</source>
+        <translation>%1 new, %2 already present (%3 symbol rates updated), %4 DVB-S2 not taken, %5 refused.</translation>
+    </message>
+    <message>
+        <source>Uyduda olup tabloda olmayan %1 transponder korunur.</source>
+        <translation>%1 transponders of the satellite are not in the table and are kept.</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1487,14 @@ Loop Through</translation>
     <message>
         <source>Toplu yeniden adlandır…	Ctrl+H</source>
         <translation>Rename many…	Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Transponderleri içe aktar…</source>
+        <translation>Import transponders…</translation>
+    </message>
+    <message>
+        <source>Tablodan yeni uydu…</source>
+        <translation>New satellite from a table…</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2489,10 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     <message>
         <source>%1 servis yeniden adlandırıldı</source>
         <translation>%1 services renamed</translation>
+    </message>
+    <message>
+        <source>%1 transponder eklendi, %2 zaten vardı</source>
+        <translation>%1 transponders added, %2 were there already</translation>
     </message>
 </context>
 <context>

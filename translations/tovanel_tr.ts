@@ -341,6 +341,18 @@ Listeme kopyala (Ctrl+Shift+C)</source>
         <translation>Diğer listede seçili servisleri listenize kopyala.
 Listeme kopyala (Ctrl+Shift+C)</translation>
     </message>
+    <message>
+        <source>Seçili uydunun transponderlerini bir tarama tablosundan al.
+Transponderleri içe aktar</source>
+        <translation>Seçili uydunun transponderlerini bir tarama tablosundan al.
+Transponderleri içe aktar</translation>
+    </message>
+    <message>
+        <source>Bir tarama tablosundan transponderleriyle yeni uydu ekle.
+Tablodan yeni uydu</source>
+        <translation>Bir tarama tablosundan transponderleriyle yeni uydu ekle.
+Tablodan yeni uydu</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -731,6 +743,209 @@ Birinci Tunerden</translation>
     <message>
         <source>Kullanım kılavuzu</source>
         <translation>Kullanım kılavuzu</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>dosya okunamıyor</source>
+        <translation>dosya okunamıyor</translation>
+    </message>
+    <message>
+        <source>dosya bir transponder tablosu için çok büyük</source>
+        <translation>dosya bir transponder tablosu için çok büyük</translation>
+    </message>
+    <message>
+        <source>metin değil, ikili veri içeriyor</source>
+        <translation>metin değil, ikili veri içeriyor</translation>
+    </message>
+    <message>
+        <source>ne DVBv5 kanal dosyası, ne tek satırlık tarama tablosu, ne satellites.xml</source>
+        <translation>ne DVBv5 kanal dosyası, ne tek satırlık tarama tablosu, ne satellites.xml</translation>
+    </message>
+    <message>
+        <source>uydu tablosu değil</source>
+        <translation>uydu tablosu değil</translation>
+    </message>
+    <message>
+        <source>bozuk ya da yarıda kesilmiş</source>
+        <translation>bozuk ya da yarıda kesilmiş</translation>
+    </message>
+    <message>
+        <source>geçersiz bir sayı içeriyor</source>
+        <translation>geçersiz bir sayı içeriyor</translation>
+    </message>
+    <message>
+        <source>varlık (entity) ya da dış belge türü bildiriyor; böyle dosya okunmaz</source>
+        <translation>varlık (entity) ya da dış belge türü bildiriyor; böyle dosya okunmaz</translation>
+    </message>
+    <message>
+        <source>geçerli XML değil</source>
+        <translation>geçerli XML değil</translation>
+    </message>
+    <message>
+        <source>transponder içermiyor</source>
+        <translation>transponder içermiyor</translation>
+    </message>
+    <message>
+        <source>bu sürüm satellites.xml okuyamaz</source>
+        <translation>bu sürüm satellites.xml okuyamaz</translation>
+    </message>
+    <message>
+        <source> (satır %1)</source>
+        <translation> (satır %1)</translation>
+    </message>
+    <message>
+        <source>Uydu listede yok.</source>
+        <translation>Uydu listede yok.</translation>
+    </message>
+    <message>
+        <source>Sığmıyor: %1 transponder eklenecek, uyduda %2 yer var (uydu başına en çok %3).</source>
+        <translation>Sığmıyor: %1 transponder eklenecek, uyduda %2 yer var (uydu başına en çok %3).</translation>
+    </message>
+    <message>
+        <source>Yeni uydu eklenemez: listede en çok %1 uydu olabilir.</source>
+        <translation>Yeni uydu eklenemez: listede en çok %1 uydu olabilir.</translation>
+    </message>
+    <message>
+        <source>Ad, alıcının saklayamadığı bir karakter içeriyor.</source>
+        <translation>Ad, alıcının saklayamadığı bir karakter içeriyor.</translation>
+    </message>
+    <message>
+        <source>Ad en çok %1 karakter olabilir.</source>
+        <translation>Ad en çok %1 karakter olabilir.</translation>
+    </message>
+    <message>
+        <source>Ad en az 2 karakter olmalı.</source>
+        <translation>Ad en az 2 karakter olmalı.</translation>
+    </message>
+    <message>
+        <source>Bu adda bir uydu zaten var.</source>
+        <translation>Bu adda bir uydu zaten var.</translation>
+    </message>
+    <message>
+        <source>Tablodan alınabilecek transponder yok; transpondersiz uydu kaydedilmez.</source>
+        <translation>Tablodan alınabilecek transponder yok; transpondersiz uydu kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>yeni</source>
+        <translation>yeni</translation>
+    </message>
+    <message>
+        <source>zaten var (%1. transponder)</source>
+        <translation>zaten var (%1. transponder)</translation>
+    </message>
+    <message>
+        <source>zaten var (tablonun %1. satırı)</source>
+        <translation>zaten var (tablonun %1. satırı)</translation>
+    </message>
+    <message>
+        <source>zaten var (%1. transponder), sembol oranı %2 → %3</source>
+        <translation>zaten var (%1. transponder), sembol oranı %2 → %3</translation>
+    </message>
+    <message>
+        <source>alınmadı: DVB-S2</source>
+        <translation>alınmadı: DVB-S2</translation>
+    </message>
+    <message>
+        <source>reddedildi: frekans %1–%2 MHz dışında</source>
+        <translation>reddedildi: frekans %1–%2 MHz dışında</translation>
+    </message>
+    <message>
+        <source>reddedildi: sembol oranı %1–%2 kS/s dışında</source>
+        <translation>reddedildi: sembol oranı %1–%2 kS/s dışında</translation>
+    </message>
+    <message>
+        <source>; sol dairesel, yatay alındı</source>
+        <translation>; sol dairesel, yatay alındı</translation>
+    </message>
+    <message>
+        <source>; sağ dairesel, dikey alındı</source>
+        <translation>; sağ dairesel, dikey alındı</translation>
+    </message>
+    <message>
+        <source>Transponderleri içe aktar</source>
+        <translation>Transponderleri içe aktar</translation>
+    </message>
+    <message>
+        <source>Tablodan yeni uydu</source>
+        <translation>Tablodan yeni uydu</translation>
+    </message>
+    <message>
+        <source>Uydu: %1</source>
+        <translation>Uydu: %1</translation>
+    </message>
+    <message>
+        <source>Süz</source>
+        <translation>Süz</translation>
+    </message>
+    <message>
+        <source>Kurulu tarama tabloları:</source>
+        <translation>Kurulu tarama tabloları:</translation>
+    </message>
+    <message>
+        <source>Dosya seç…</source>
+        <translation>Dosya seç…</translation>
+    </message>
+    <message>
+        <source>Tablo:</source>
+        <translation>Tablo:</translation>
+    </message>
+    <message>
+        <source>XML dosyasındaki uydu:</source>
+        <translation>XML dosyasındaki uydu:</translation>
+    </message>
+    <message>
+        <source>Yeni uydunun adı:</source>
+        <translation>Yeni uydunun adı:</translation>
+    </message>
+    <message>
+        <source>Sembol oranlarını güncelle</source>
+        <translation>Sembol oranlarını güncelle</translation>
+    </message>
+    <message>
+        <source>DVB-S2 transponderlerini de al</source>
+        <translation>DVB-S2 transponderlerini de al</translation>
+    </message>
+    <message>
+        <source>Bu ailenin alıcıları DVB-S2 yayınları açamayabilir.</source>
+        <translation>Bu ailenin alıcıları DVB-S2 yayınları açamayabilir.</translation>
+    </message>
+    <message>
+        <source>Frekans (MHz)</source>
+        <translation>Frekans (MHz)</translation>
+    </message>
+    <message>
+        <source>Pol.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>Sembol oranı (kS/s)</source>
+        <translation>Sembol oranı (kS/s)</translation>
+    </message>
+    <message>
+        <source>Sistem</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Sonuç</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>(kurulu tablo yok: dtv-scan-tables paketi kurar)</source>
+        <translation>(kurulu tablo yok: dtv-scan-tables paketi kurar)</translation>
+    </message>
+    <message>
+        <source>Tablo okunamadı: %1</source>
+        <translation>Tablo okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1 yeni, %2 zaten var (%3 sembol oranı güncellenir), %4 DVB-S2 alınmadı, %5 reddedildi.</source>
+        <translation>%1 yeni, %2 zaten var (%3 sembol oranı güncellenir), %4 DVB-S2 alınmadı, %5 reddedildi.</translation>
+    </message>
+    <message>
+        <source>Uyduda olup tabloda olmayan %1 transponder korunur.</source>
+        <translation>Uyduda olup tabloda olmayan %1 transponder korunur.</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1487,14 @@ Birinci Tunerden</translation>
     <message>
         <source>Toplu yeniden adlandır…	Ctrl+H</source>
         <translation>Toplu yeniden adlandır…	Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Transponderleri içe aktar…</source>
+        <translation>Transponderleri içe aktar…</translation>
+    </message>
+    <message>
+        <source>Tablodan yeni uydu…</source>
+        <translation>Tablodan yeni uydu…</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2489,10 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     <message>
         <source>%1 servis yeniden adlandırıldı</source>
         <translation>%1 servis yeniden adlandırıldı</translation>
+    </message>
+    <message>
+        <source>%1 transponder eklendi, %2 zaten vardı</source>
+        <translation>%1 transponder eklendi, %2 zaten vardı</translation>
     </message>
 </context>
 <context>

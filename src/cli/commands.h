@@ -67,6 +67,7 @@ void addReorderCommands(CLI::App& app, CommandTable& table); // reorder
 void addDiffCommand(CLI::App& app, CommandTable& table);
 void addMergeCommand(CLI::App& app, CommandTable& table);
 void addRenameCommand(CLI::App& app, CommandTable& table);
+void addScanTableCommands(CLI::App& app, CommandTable& table); // scan-tables, import-transponders
 #ifdef TOVANEL_CLI_PRINT
 void addPrintCommands(CLI::App& app, CommandTable& table); // print
 #endif

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     addDiffCommand(app, table);
     addMergeCommand(app, table);
     addRenameCommand(app, table);
+    addScanTableCommands(app, table);
 #ifdef TOVANEL_CLI_PRINT
     addPrintCommands(app, table);
 #endif

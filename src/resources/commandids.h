@@ -87,6 +87,10 @@ enum CommandId : int {
     kCmdPageTable = 32964,
     // Many services renamed at once (Ctrl+H).
     kCmdRenameMany = 32965,
+    // Transponders from a scan table or satellites.xml, into the selected
+    // satellite or a new one.
+    kCmdImportTransponders = 32966,
+    kCmdNewSatelliteFromTable = 32967,
 };
 
 // Resource numbers.

@@ -39,6 +39,8 @@ inline constexpr CommandRule kCommandRules[] = {
     {kCmdDeleteSatellite, UpdateRule::SatellitePage, 0},
     {kCmdAddTransponder, UpdateRule::SatellitePage, 0},
     {kCmdDeleteTransponder, UpdateRule::SatellitePage, 0},
+    {kCmdImportTransponders, UpdateRule::SatellitePage, 0},
+    {kCmdNewSatelliteFromTable, UpdateRule::SatellitePage, 0},
     {kCmdDeleteTvService, UpdateRule::TvPage, 0},
     {kCmdTvSortAlphabetical, UpdateRule::TvPage, 0},
     {kCmdTvSortScrambled, UpdateRule::TvPage, 0},

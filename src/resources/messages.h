@@ -315,6 +315,8 @@ inline constexpr char kStatusOpenFailed[] = TOVANEL_TR("Status", "Açılamadı: 
 // Ctrl+U's question before replacing the open list was answered No.
 inline constexpr char kStatusReadDeclined[] =
     TOVANEL_TR("Status", "Cihazdan okunmadı: açık liste olduğu gibi kaldı");
+inline constexpr char kStatusTranspondersImported[] =
+    TOVANEL_TR("Status", "%1 transponder eklendi, %2 zaten vardı");
 inline constexpr char kStatusSaved[] = TOVANEL_TR("Status", "Kaydedildi: %1");
 inline constexpr char kStatusOpened[] = TOVANEL_TR("Status", "Açıldı: %1");
 inline constexpr char kStatusRead[] = TOVANEL_TR("Status", "Cihazdan %1 TV ve %2 radyo servisi okundu.");

@@ -52,6 +52,12 @@ const ReplaceCase kReplaceCases[] = {
          return std::vector<std::string>{"reorder", f, "--like", o, "--table", "tv", "--in-place"};
      },
      false},
+    {"import-transponders --in-place",
+     [](const std::string& f, const std::string&) {
+         return std::vector<std::string>{
+             "import-transponders", f, "--new-satellite", "Turksat", "--from", "Turksat-42.0E", "--in-place"};
+     },
+     false},
     {"rename --in-place",
      [](const std::string& f, const std::string&) {
          return std::vector<std::string>{"rename", f, "--case", "upper", "--in-place"};

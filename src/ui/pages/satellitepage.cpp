@@ -2,6 +2,7 @@
 
 #include "dialogs/newsatellitedlg.h"
 #include "dialogs/transponderdlg.h"
+#include "dialogs/transponderimportdlg.h"
 #include "platform/commandrouter.h"
 #include "platform/dataexchange.h"
 #include "platform/language.h"
@@ -14,6 +15,7 @@
 #include "widgets/rowhelpers.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -85,6 +87,8 @@ void SatellitePage::registerCommands(CommandRouter& router) {
     router.setHandler(res::kCmdDeleteSatellite, [this] { OnDeleteSatellite(); });
     router.setHandler(res::kCmdAddTransponder, [this] { OnAddTransponder(); });
     router.setHandler(res::kCmdDeleteTransponder, [this] { OnDeleteTransponder(); });
+    router.setHandler(res::kCmdImportTransponders, [this] { OnImportTransponders(); });
+    router.setHandler(res::kCmdNewSatelliteFromTable, [this] { OnNewSatelliteFromTable(); });
 }
 
 void SatellitePage::connectControls() {
@@ -467,6 +471,41 @@ void SatellitePage::OnAddTransponder() {
     m_view.tpList().SetCurSel(static_cast<int>(*row));
     FillSpecialLists();
     reportOutcome(&m_view, uiText("Status", res::kStatusTransponderStored).arg(typed.frequency));
+}
+
+void SatellitePage::OnImportTransponders() {
+    if (const auto s = selectedSatellite())
+        importTransponders(s);
+}
+
+void SatellitePage::OnNewSatelliteFromTable() {
+    importTransponders(std::nullopt);
+}
+
+void SatellitePage::importTransponders(std::optional<std::size_t> satellite) {
+    CTovanelDoc& doc = m_view.GetDocument();
+    if (!doc.hasData())
+        return;
+    std::optional<ImportPlan> plan;
+    const auto choose = [](QWidget* parent) -> std::optional<QString> {
+        const QString path = QFileDialog::getOpenFileName(parent);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    };
+    TransponderImportDialog dlg(doc, satellite, choose, m_view.window());
+    if (dlg.exec() == QDialog::Accepted)
+        plan = dlg.plan();
+    if (!plan || !plan->canApply() || plan->satellite != satellite)
+        return;
+    std::optional<std::size_t> into;
+    {
+        EditScope scope(m_view);
+        into = applyTransponderImport(doc, *plan);
+    }
+    if (!into)
+        return;
+    FillSatelliteCombo();
+    selectSatelliteRow(static_cast<int>(*into));
+    reportOutcome(&m_view, importOutcomeText(*plan));
 }
 
 void SatellitePage::OnEditTransponder() {

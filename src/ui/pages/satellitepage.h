@@ -68,6 +68,10 @@ class SatellitePage final : public FormPage {
     void OnAddTransponder();    // 32792
     void OnDeleteTransponder(); // 32793
     void OnEditTransponder();   // double-click in 1001
+    // "Transponderleri içe aktar…" into the selected satellite and "Tablodan
+    // yeni uydu…": the import dialog, then its plan as one step.
+    void OnImportTransponders();
+    void OnNewSatelliteFromTable();
 
     // ---- Control notifications ---------------------------------------------
     void OnSatelliteSelChange();
@@ -89,6 +93,7 @@ class SatellitePage final : public FormPage {
     void fillSpecialList(ServiceKind kind, std::size_t satellite, int tp);
     void selectSatelliteRow(int row);
     void showLnbControls(bool loopThrough, bool userEditable);
+    void importTransponders(std::optional<std::size_t> satellite);
 
     CTovanelView& m_view;
 };
