@@ -69,6 +69,9 @@ void addMergeCommand(CLI::App& app, CommandTable& table);
 void addRenameCommand(CLI::App& app, CommandTable& table);
 #ifdef TOVANEL_CLI_PRINT
 void addPrintCommands(CLI::App& app, CommandTable& table); // print
+#else
+// A build without the printed list (no Qt): `print` says so and fails.
+void addPrintUnavailable(CLI::App& app, CommandTable& table);
 #endif
 
 // "tv" or "radio" as a table; radio for "radio" only.

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     addRenameCommand(app, table);
 #ifdef TOVANEL_CLI_PRINT
     addPrintCommands(app, table);
+#else
+    addPrintUnavailable(app, table);
 #endif
 
     // A first word that names no command is the commonest slip; say so
