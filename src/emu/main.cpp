@@ -93,6 +93,9 @@ CLI::Option* addByteOption(CLI::App& app, const std::string& name, std::int64_t&
 
 int main(int argc, char** argv) {
     CLI::App app{"tovanel-emulator: a receiver at the other end of the serial line"};
+    // The same options on every system: on Windows a path such as /tmp/a.std
+    // would otherwise be taken for an option.
+    app.allow_windows_style_options(false);
     std::string device, load, save;
     int speed = 115200;
     int model = -1;

@@ -245,32 +245,18 @@ void Win32SerialLine::purgeInput() {
 }
 
 std::vector<std::string> presentComPorts() {
-    // QueryDosDevice lists every device name, the ports among them.
-    std::vector<wchar_t> names(65536);
-    DWORD n = 0;
-    for (;;) {
-        n = ::QueryDosDeviceW(nullptr, names.data(), static_cast<DWORD>(names.size()));
-        if (n != 0 || ::GetLastError() != ERROR_INSUFFICIENT_BUFFER || names.size() > (1u << 22))
-            break;
-        names.resize(names.size() * 2);
-    }
-    std::vector<std::pair<int, std::string>> ports;
-    for (std::size_t at = 0; at < n && names[at] != L'\0';) {
-        const std::wstring_view name(names.data() + at);
-        const std::string narrow = platform::narrow(name);
-        if (Win32SerialLine::isPortName(narrow)) {
-            std::string upper = narrow;
-            for (char& c : upper)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            ports.emplace_back(std::stoi(upper.substr(3)), upper);
-        }
-        at += name.size() + 1;
-    }
-    std::sort(ports.begin(), ports.end());
-    ports.erase(std::unique(ports.begin(), ports.end()), ports.end());
+    // Each name asked for by itself: a list of every device name misses
+    // ports that appeared since the system started (a USB adapter plugged
+    // in, a link Wine was given).
     std::vector<std::string> out;
-    for (auto& p : ports)
-        out.push_back(std::move(p.second));
+    std::vector<wchar_t> target(1024);
+    for (int n = 1; n <= 256; ++n) {
+        const std::string name = "COM" + std::to_string(n);
+        if (::QueryDosDeviceW(platform::widen(name).c_str(), target.data(),
+                              static_cast<DWORD>(target.size())) != 0 ||
+            ::GetLastError() == ERROR_INSUFFICIENT_BUFFER)
+            out.push_back(name);
+    }
     return out;
 }
 
