@@ -45,7 +45,7 @@ inline std::uint64_t stdReader(const std::uint8_t* data, std::size_t size) {
     if (!doc->hasData())
         return digest(*doc);
     const CTovanelDoc& d = *doc;
-    unsigned long sum = 0;
+    std::uint64_t sum = 0;
     for (std::size_t s = 0; s < d.satelliteCount(); ++s) {
         const auto sat = d.satellite(s);
         sum += sat.name().size();
@@ -72,7 +72,7 @@ inline std::uint64_t streamParser(const std::uint8_t* data, std::size_t size) {
     auto doc = std::make_unique<CTovanelDoc>();
     if (!ParseDatabaseStream(*doc, std::span<const std::uint8_t>(data, size)))
         return digest(*doc);
-    unsigned long sum = 0;
+    std::uint64_t sum = 0;
     for (std::size_t s = 0; s < doc->satelliteCount(); ++s) {
         const auto sat = std::as_const(*doc).satellite(s);
         for (std::size_t t = 0; t < sat.tpCount(); ++t)

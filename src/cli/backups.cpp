@@ -1,11 +1,10 @@
 #include "backups.h"
 
 #include "datafile/satellitefile.h"
+#include "platform/files.h"
 #include "safety/backupstore.h"
 #include "safety/folders.h"
 
-#include <climits>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -21,13 +20,13 @@ std::map<std::string, safety::FileStamp>& readStamps() {
 // One key for one file, however its path was written, even once the file
 // is gone: the folder resolved, the name as it stands.
 std::string fileKey(const std::string& path) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved))
+    std::string resolved;
+    if (platform::absolutePath(path, resolved))
         return resolved;
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(platform::kPathSeparators);
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return ::realpath(folder.c_str(), resolved) ? std::string(resolved) + "/" + name : path;
+    return platform::absolutePath(folder, resolved) ? resolved + "/" + name : path;
 }
 
 } // namespace

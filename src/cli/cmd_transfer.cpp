@@ -1,5 +1,6 @@
 #include "backups.h"
 #include "commands.h"
+#include "interrupt.h"
 
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
@@ -9,13 +10,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 namespace tovanel::cli {
 
@@ -29,11 +28,10 @@ std::atomic<int> g_signal{0};
 std::atomic<CSerialPort*> g_port{nullptr};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<CSerialPort*>::is_always_lock_free);
 
-extern "C" void onStopSignal(int signal) {
+void onStopRequest(int signal) {
     g_signal.store(signal);
     if (CSerialPort* port = g_port.load())
         port->abandon();
-    std::signal(signal, SIG_DFL);
 }
 
 // Prints each message on stderr; the carriage returns that separate the
@@ -104,7 +102,8 @@ struct LinkOptions {
 
 void addLinkOptions(CLI::App* sub, LinkOptions& o) {
     sub->add_option("--device", o.device,
-                    "Serial device of the receiver (default: COM 1's, TOVANEL_COM1 or /dev/ttyS0)");
+                    "Serial device of the receiver: a path such as /dev/ttyUSB0, or a port such as COM3 on "
+                    "Windows (default: COM 1's, TOVANEL_COM1, else /dev/ttyS0 or COM1)");
     sub->add_option("--speed", o.speed, "Line speed: auto (57,600 then 115,200), 57600 or 115200")
         ->check(CLI::IsMember({"auto", "57600", "115200"}));
     sub->add_option("--read-timeout", o.readTimeoutMs, "Milliseconds a read waits for the receiver")
@@ -119,7 +118,7 @@ struct Session {
     explicit Session(const LinkOptions& o) {
         doc->setPrompter(&prompter);
         SerialLink& link = serialLink(*doc);
-        if (::isatty(STDERR_FILENO))
+        if (stderrIsTerminal())
             link.setProgress(&bar);
         static const std::map<std::string, std::uint8_t> modes = {{"auto", 0}, {"57600", 1}, {"115200", 2}};
         link.m_speedMode = modes.at(o.speed);
@@ -129,12 +128,10 @@ struct Session {
         link.m_serialPort.setReadTimeout(o.readTimeoutMs);
         prompter.port = &link.m_serialPort;
         g_port.store(&link.m_serialPort);
-        std::signal(SIGINT, onStopSignal);
-        std::signal(SIGTERM, onStopSignal);
+        catchStopRequests(onStopRequest);
     }
     ~Session() {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
+        releaseStopRequests();
         g_port.store(nullptr);
     }
     Session(const Session&) = delete;

@@ -70,6 +70,9 @@ void addRenameCommand(CLI::App& app, CommandTable& table);
 void addScanTableCommands(CLI::App& app, CommandTable& table); // scan-tables, import-transponders
 #ifdef TOVANEL_CLI_PRINT
 void addPrintCommands(CLI::App& app, CommandTable& table); // print
+#else
+// A build without the printed list (no Qt): `print` says so and fails.
+void addPrintUnavailable(CLI::App& app, CommandTable& table);
 #endif
 
 // "tv" or "radio" as a table; radio for "radio" only.

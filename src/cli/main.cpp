@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
     using namespace tovanel::cli;
     CLI::App app{"tovanel-cli: inspect, convert, edit and transfer satellite data files"};
+    // The same options on every system: on Windows a path such as /tmp/a.std
+    // would otherwise be taken for an option.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("tovanel-cli ") + tovanel::kVersion);
     CommandTable table;
@@ -25,6 +28,8 @@ int main(int argc, char** argv) {
     addScanTableCommands(app, table);
 #ifdef TOVANEL_CLI_PRINT
     addPrintCommands(app, table);
+#else
+    addPrintUnavailable(app, table);
 #endif
 
     // A first word that names no command is the commonest slip; say so

@@ -14,24 +14,22 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 using namespace tovanel;
 
 std::atomic<bool> g_stopRequested{false};
-std::atomic<int> g_stopFd{-1};
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+std::atomic<emulator::PtyReceiver*> g_runner{nullptr};
+static_assert(std::atomic<bool>::is_always_lock_free &&
+              std::atomic<emulator::PtyReceiver*>::is_always_lock_free);
 
-// Only what is safe in a handler: a lock-free flag and one byte into the
-// runner's wake-up pipe, which ends its loop.
+// Only what is safe in a handler: a lock-free flag and the runner's own
+// request to stop, which ends its loop.
 extern "C" void onSignal(int) {
     g_stopRequested.store(true);
-    if (const int fd = g_stopFd.load(); fd >= 0) {
-        const char c = 1;
-        [[maybe_unused]] const ssize_t n = ::write(fd, &c, 1);
-    }
+    if (emulator::PtyReceiver* runner = g_runner.load())
+        runner->requestStop();
 }
 
 class PrintingPrompter final : public Prompter {
@@ -95,6 +93,9 @@ CLI::Option* addByteOption(CLI::App& app, const std::string& name, std::int64_t&
 
 int main(int argc, char** argv) {
     CLI::App app{"tovanel-emulator: a receiver at the other end of the serial line"};
+    // The same options on every system: on Windows a path such as /tmp/a.std
+    // would otherwise be taken for an option.
+    app.allow_windows_style_options(false);
     std::string device, load, save;
     int speed = 115200;
     int model = -1;
@@ -258,7 +259,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Before the path is out: whoever reads it may stop us at once.
-    g_stopFd.store(line->stopFd());
+    g_runner.store(line.get());
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << line->devicePath() << std::endl;
@@ -266,7 +267,7 @@ int main(int argc, char** argv) {
               << line->devicePath() << '\n';
 
     line->run();
-    g_stopFd.store(-1);
+    g_runner.store(nullptr);
     if (g_stopRequested.load())
         std::cerr << "stopped by signal\n";
     std::cerr << "uploads " << receiver.uploadsDone() << ", downloads " << receiver.downloadsDone()

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,24 @@ namespace tovanel::test {
 class TempDir {
   public:
     TempDir() {
+#ifdef _WIN32
+        // No mkdtemp: a new folder under a random name, which only one caller creates.
+        std::random_device seed;
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() / ("tovanel-test-" + std::to_string(seed()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec))
+                m_path = candidate;
+        }
+        if (m_path.empty())
+            std::abort();
+#else
         std::string templ = (std::filesystem::temp_directory_path() / "tovanel-test-XXXXXX").string();
         if (::mkdtemp(templ.data()) == nullptr)
             std::abort();
         m_path = templ;
+#endif
     }
     ~TempDir() {
         std::error_code ec;
@@ -26,8 +41,12 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return m_path; }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
+    const std::filesystem::path& path() const {
+        return m_path;
+    }
+    std::string file(const std::string& name) const {
+        return (m_path / name).string();
+    }
 
   private:
     std::filesystem::path m_path;

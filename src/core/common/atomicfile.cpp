@@ -1,17 +1,14 @@
 #include "common/atomicfile.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
 #include <new>
 #include <random>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovanel {
 
@@ -29,14 +26,14 @@ std::string describe(const std::string& path, int err) {
 }
 
 std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.find_last_of(platform::kPathSeparators);
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string nameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.find_last_of(platform::kPathSeparators);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -45,29 +42,29 @@ std::string nameOf(const std::string& path) {
 Status resolveLinks(const std::string& path, std::string& out) {
     out = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat st {};
-        if (::lstat(out.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        platform::FileInfo info;
+        if (!platform::fileInfo(out, info, false) || !info.link)
             return Status::ok();
-        std::string target(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(out.c_str(), target.data(), target.size());
-        if (n < 0)
+        std::string target;
+        if (!platform::readLink(out, target))
             return Status::fail(describe(out, errno));
-        target.resize(static_cast<std::size_t>(n));
         out = target.starts_with('/') ? target : folderOf(out) + "/" + target;
     }
     return Status::fail(describe(path, ELOOP));
 }
 
-// Creates ".NAME.tmp-XXXXXX" beside the target; the kernel applies the umask.
-int createTemporary(const std::string& target, std::string& temp) {
+} // namespace
+
+int createSaveTemporary(const std::string& folder, std::string_view name, std::string& temp,
+                        unsigned permissions) {
     std::random_device seed;
     std::mt19937 rng(seed());
-    const std::string stem = folderOf(target) + "/." + nameOf(target) + std::string(kTempMark);
+    const std::string stem = folder + "/." + std::string(name) + std::string(kTempMark);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = stem;
         for (std::size_t i = 0; i < kTempSuffixSize; ++i)
             temp += kTempAlphabet[rng() % kTempAlphabet.size()];
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = platform::openFile(temp, platform::OpenMode::CreateNew, permissions);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -75,11 +72,9 @@ int createTemporary(const std::string& target, std::string& temp) {
     return -1;
 }
 
-} // namespace
-
 Status writeAllTo(int fd, std::span<const std::uint8_t> data) {
     while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
+        const std::ptrdiff_t n = platform::writeSome(fd, data.data(), data.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -93,28 +88,24 @@ Status writeAllTo(int fd, std::span<const std::uint8_t> data) {
 }
 
 void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    platform::syncFolder(folder);
 }
 
 void removeStaleTemporaries(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    std::vector<std::string> names;
+    if (!platform::listFolder(folder, names))
         return;
     const std::time_t now = std::time(nullptr);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!isSaveTemporaryName(entry->d_name))
+    for (const std::string& name : names) {
+        if (!isSaveTemporaryName(name))
             continue;
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        const std::string path = folder + "/" + name;
+        platform::FileInfo info;
+        if (!platform::fileInfo(path, info, false))
             continue;
-        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleSeconds)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        if (info.regular && info.mine && now - info.modifiedNs / 1000000000 > kStaleSeconds)
+            platform::removeFile(path);
     }
-    ::closedir(dir);
 }
 
 bool isSaveTemporaryName(std::string_view name) {
@@ -133,36 +124,36 @@ Status replaceFileAtomically(const std::string& path, std::span<const std::uint8
     std::string target;
     if (Status s = resolveLinks(path, target); !s)
         return s;
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    platform::FileInfo old;
+    const bool replacing = platform::fileInfo(target, old);
 
     std::string temp;
-    const int fd = createTemporary(target, temp);
+    const int fd = createSaveTemporary(folderOf(target), nameOf(target), temp, 0666);
     if (fd < 0)
         return Status::fail(describe(path, errno));
 
     auto fail = [&](const std::string& why) {
-        ::unlink(temp.c_str());
+        platform::removeFile(temp);
         return Status::fail(path + ": " + why);
     };
 
-    if (replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    if (replacing && old.regular && !platform::setMode(fd, old.mode)) {
         const int err = errno;
-        ::close(fd);
+        platform::closeFile(fd);
         return fail(std::strerror(err));
     }
     if (Status s = writeAllTo(fd, data); !s) {
-        ::close(fd);
+        platform::closeFile(fd);
         return fail(s.message());
     }
-    if (::fsync(fd) != 0) {
+    if (!platform::syncFile(fd)) {
         const int err = errno;
-        ::close(fd);
+        platform::closeFile(fd);
         return fail(std::strerror(err));
     }
-    if (::close(fd) != 0)
+    if (platform::closeFile(fd) != 0)
         return fail(std::strerror(errno));
-    if (::rename(temp.c_str(), target.c_str()) != 0)
+    if (!platform::renameOver(temp, target))
         return fail(std::strerror(errno));
 
     // Make the rename itself durable; a failure here no longer risks the data.
@@ -174,18 +165,19 @@ Status replaceFileAtomically(const std::string& path, std::span<const std::uint8
 
 Status readFileBytes(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = platform::openFile(path, platform::OpenMode::Read);
     if (fd < 0)
         return Status::fail(describe(path, errno));
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
+    platform::FileInfo st;
+    const bool known = platform::fileInfo(fd, st);
+    if (known && st.folder) {
+        platform::closeFile(fd);
         return Status::fail(path + ": is a folder");
     }
     try {
         // The size is only a hint (a pipe or a growing file has another), so
         // the buffer grows when more bytes arrive, never beyond the limit.
-        const std::size_t hint = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+        const std::size_t hint = known ? static_cast<std::size_t>(st.size) : 0;
         out.resize(std::min(limit, hint));
         std::size_t got = 0;
         while (true) {
@@ -195,12 +187,12 @@ Status readFileBytes(const std::string& path, std::size_t limit, std::vector<std
                 break;
             std::uint8_t* into = full ? probe : out.data() + got;
             const std::size_t room = full ? std::min(sizeof probe, limit - got) : out.size() - got;
-            const ssize_t n = ::read(fd, into, room);
+            const std::ptrdiff_t n = platform::readSome(fd, into, room);
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
                 const int err = errno;
-                ::close(fd);
+                platform::closeFile(fd);
                 out = {};
                 return Status::fail(describe(path, err));
             }
@@ -214,15 +206,15 @@ Status readFileBytes(const std::string& path, std::size_t limit, std::vector<std
         }
         out.resize(got);
     } catch (const std::bad_alloc&) {
-        ::close(fd);
+        platform::closeFile(fd);
         out = {};
         return Status::fail(path + ": not enough memory to read it");
     } catch (const std::length_error&) {
-        ::close(fd);
+        platform::closeFile(fd);
         out = {};
         return Status::fail(path + ": not enough memory to read it");
     }
-    ::close(fd);
+    platform::closeFile(fd);
     return Status::ok();
 }
 

@@ -22,6 +22,12 @@ namespace tovanel {
 // once they are a day old.
 Status replaceFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 
+// Creates "FOLDER/.NAME.tmp-XXXXXX", a new file no other save has, and
+// returns its descriptor (-1 and errno on failure); `permissions` less the
+// umask apply.
+int createSaveTemporary(const std::string& folder, std::string_view name, std::string& temp,
+                        unsigned permissions);
+
 // Writes the whole of `data` to `fd`, again after a signal; the message
 // names the cause.
 Status writeAllTo(int fd, std::span<const std::uint8_t> data);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "emulator/receiver.h"
+#include "serial/serialline.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tovanel::emulator {
 
@@ -27,7 +31,9 @@ struct RunnerOptions {
 };
 
 // Carries a ReceiverEmulator's bytes over a pseudo-terminal (whose slave the
-// program opens like any serial device) or over a real serial device.
+// program opens like any serial device) or over a real serial device. On
+// Windows, which has no pseudo-terminals, only over a COM port given by name
+// (one end of a null-modem pair).
 class PtyReceiver {
   public:
     static std::unique_ptr<PtyReceiver> createPty(ReceiverEmulator& receiver, RunnerOptions options,
@@ -41,11 +47,11 @@ class PtyReceiver {
     // The device the program opens.
     const std::string& devicePath() const { return m_path; }
 
-    // Serves on the calling thread until stop(), a byte on stopFd(), a
-    // hang-up or the transfer count.
+    // Serves on the calling thread until stop(), requestStop(), a hang-up or
+    // the transfer count.
     void run();
-    // One byte written here ends run(); write(2) on it is safe in a signal handler.
-    int stopFd() const { return m_wake[1]; }
+    // Ends run() soon; safe in a signal handler.
+    void requestStop() noexcept;
     // Serves on a thread of its own.
     void start();
     void stop();
@@ -55,7 +61,20 @@ class PtyReceiver {
     bool finished() const { return m_finished; }
 
   private:
+    using Clock = std::chrono::steady_clock;
+    // The runner's clocks for line-rate pacing, and what it has seen done.
+    struct Pacing {
+        std::chrono::nanoseconds byteTime;
+        Clock::time_point rx;
+        Clock::time_point tx;
+        int downloads = 0;
+        std::vector<Action> actions;
+    };
+
     PtyReceiver(ReceiverEmulator& receiver, RunnerOptions options);
+    Pacing startPacing() const;
+    // Answers bytes just received; false once the runner is to end.
+    bool serve(std::span<const std::uint8_t> in, Pacing& pacing, bool& babbling);
     bool speedMatches() const;
     bool writeAll(const std::vector<std::uint8_t>& bytes);
     void babble();
@@ -68,6 +87,7 @@ class PtyReceiver {
     int m_holdFd = -1; // the slave side, held open so that the line survives the program's closes
     bool m_isPty = false;
     int m_wake[2] = {-1, -1};
+    std::unique_ptr<SerialLine> m_line; // the port, where there are no descriptors
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
     std::atomic<std::uint64_t> m_bytesIn{0};

@@ -3,6 +3,7 @@
 #include "common/atomicfile.h"
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
+#include "platform/files.h"
 #include "safety/folders.h"
 
 #include <algorithm>
@@ -10,14 +11,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <new>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovanel::safety {
 
@@ -147,10 +144,7 @@ void readCounts(BackupEntry& e) {
 } // namespace
 
 std::tm localCalendarNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    ::localtime_r(&now, &t);
-    return t;
+    return platform::localTime(std::time(nullptr));
 }
 
 std::optional<BackupEntry> parseBackupName(std::string_view fileName) {
@@ -228,16 +222,16 @@ BackupStore::BackupStore(std::string folder, CalendarClock clock, BackupLimits l
 Status BackupStore::backupBeforeOverwrite(const std::string& path, std::string* created) {
     if (created)
         created->clear();
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    platform::FileInfo st;
+    if (!platform::fileInfo(path, st)) {
         if (errno == ENOENT)
             return Status::ok();
         return Status::fail(describe(path, errno));
     }
-    if (!S_ISREG(st.st_mode))
+    if (!st.regular)
         return Status::ok();
     std::vector<std::uint8_t> bytes;
-    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    const std::size_t size = static_cast<std::size_t>(st.size);
     if (Status read = readFileBytes(path, size + 1, bytes); !read)
         return read;
     return keepList(backupStem(path), bytes, created);
@@ -292,17 +286,17 @@ Status BackupStore::keep(const std::string& namePrefix, const std::string& nameS
 
     // The bytes go to a temporary first, so that a full disk leaves no
     // half backup under a backup's name.
-    std::string temp = m_folder + "/.backup.tmp-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    const int fd = createSaveTemporary(m_folder, "backup", temp, 0600);
     if (fd < 0)
         return Status::fail("backup " + describe(firstPath, errno));
     Status wrote = writeAllTo(fd, bytes);
-    if (wrote && ::fsync(fd) != 0)
+    if (wrote && !platform::syncFile(fd))
         wrote = Status::fail(std::strerror(errno));
-    if (::close(fd) != 0 && wrote)
+    if (platform::closeFile(fd) != 0 && wrote)
         wrote = Status::fail(std::strerror(errno));
     if (!wrote) {
-        ::unlink(temp.c_str());
+        platform::removeFile(temp);
         return Status::fail("backup " + firstPath + ": " + wrote.message());
     }
 
@@ -311,22 +305,22 @@ Status BackupStore::keep(const std::string& namePrefix, const std::string& nameS
     std::string name;
     for (int sequence = 1; sequence <= kMaxSequence && name.empty(); ++sequence) {
         const std::string candidate = m_folder + "/" + nameFor(sequence);
-        if (::link(temp.c_str(), candidate.c_str()) == 0) {
+        if (platform::linkFile(temp, candidate)) {
             name = nameFor(sequence);
         } else if (errno != EEXIST) {
             // A file system without hard links: take a free name by rename.
-            struct stat st {};
-            if (::lstat(candidate.c_str(), &st) == 0)
+            platform::FileInfo st;
+            if (platform::fileInfo(candidate, st, false))
                 continue;
-            if (::rename(temp.c_str(), candidate.c_str()) != 0) {
+            if (!platform::renameOver(temp, candidate)) {
                 const int err = errno;
-                ::unlink(temp.c_str());
+                platform::removeFile(temp);
                 return Status::fail("backup " + describe(candidate, err));
             }
             name = nameFor(sequence);
         }
     }
-    ::unlink(temp.c_str());
+    platform::removeFile(temp);
     if (name.empty())
         return Status::fail("backup " + describe(firstPath, EEXIST));
     syncFolder(m_folder);
@@ -340,21 +334,20 @@ Status BackupStore::keep(const std::string& namePrefix, const std::string& nameS
 
 std::vector<BackupEntry> BackupStore::list(bool withCounts) const {
     std::vector<BackupEntry> out;
-    DIR* dir = ::opendir(m_folder.c_str());
-    if (!dir)
+    std::vector<std::string> names;
+    if (!platform::listFolder(m_folder, names))
         return out;
-    while (const dirent* d = ::readdir(dir)) {
-        auto e = parseBackupName(d->d_name);
+    for (const std::string& fileName : names) {
+        auto e = parseBackupName(fileName);
         if (!e)
             continue;
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-            continue;
+        platform::FileInfo st;
         e->path = m_folder + "/" + e->fileName;
-        e->size = static_cast<std::uint64_t>(st.st_size);
+        if (!platform::fileInfo(e->path, st, false) || !st.regular)
+            continue;
+        e->size = st.size;
         out.push_back(std::move(*e));
     }
-    ::closedir(dir);
     std::sort(out.begin(), out.end(), newerFirst);
     if (withCounts)
         for (BackupEntry& e : out)
@@ -368,7 +361,7 @@ Status BackupStore::prune(std::string_view keep) const {
     Status result = Status::ok();
     auto remove = [&](std::size_t i) {
         removed[i] = true;
-        if (::unlink(entries[i].path.c_str()) != 0 && errno != ENOENT && result)
+        if (!platform::removeFile(entries[i].path) && errno != ENOENT && result)
             result = Status::fail("removing backup " + describe(entries[i].path, errno));
     };
 

@@ -1,9 +1,9 @@
 #include "safety/filestamp.h"
 
 #include "common/atomicfile.h"
+#include "platform/files.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <vector>
 
 namespace tovanel::safety {
@@ -22,15 +22,14 @@ FileStamp stampBytes(std::span<const std::uint8_t> bytes, std::int64_t modifiedN
 }
 
 FileStamp stampFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
+    platform::FileInfo st;
+    if (!platform::fileInfo(path, st))
         return FileStamp{errno != ENOENT, false, 0, 0, 0};
-    const std::int64_t modified =
-        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const std::int64_t modified = st.modifiedNs;
     std::vector<std::uint8_t> bytes;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    if (!S_ISREG(st.st_mode) || !readFileBytes(path, size + 1, bytes) || bytes.size() != size)
-        return FileStamp{true, false, static_cast<std::uint64_t>(st.st_size), modified, 0};
+    const auto size = static_cast<std::size_t>(st.size);
+    if (!st.regular || !readFileBytes(path, size + 1, bytes) || bytes.size() != size)
+        return FileStamp{true, false, st.size, modified, 0};
     return stampBytes(bytes, modified);
 }
 

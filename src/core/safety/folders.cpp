@@ -1,25 +1,11 @@
 #include "safety/folders.h"
 
+#include "platform/files.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovanel::safety {
-
-namespace {
-
-const char* homeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    // A session without HOME (a service, a bare sudo) still has a password entry.
-    const passwd* entry = ::getpwuid(::geteuid());
-    return entry ? entry->pw_dir : nullptr;
-}
-
-} // namespace
 
 std::string xdgFolder(const char* xdgValue, const char* home, std::string_view underHome,
                       std::string_view leaf) {
@@ -35,26 +21,18 @@ std::string xdgFolder(const char* xdgValue, const char* home, std::string_view u
     return base + "/" + std::string(leaf);
 }
 
-std::string defaultBackupFolder() {
-    return xdgFolder(std::getenv("XDG_DATA_HOME"), homeFolder(), ".local/share", "tovanel/backups");
-}
-
-std::string defaultRecoveryFolder() {
-    return xdgFolder(std::getenv("XDG_STATE_HOME"), homeFolder(), ".local/state", "tovanel/recovery");
-}
-
 Status makeFolders(const std::string& folder) {
     if (folder.empty())
-        return Status::fail("no folder: neither the XDG variable nor HOME names one");
+        return Status::fail("no folder: " + std::string(kNoFolderReason));
     std::size_t at = 0;
     while (at != std::string::npos) {
-        at = folder.find('/', at + 1);
+        at = folder.find_first_of(platform::kPathSeparators, at + 1);
         const std::string part = folder.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) == 0 || errno == EEXIST) {
-            struct stat st {};
-            if (::stat(part.c_str(), &st) != 0)
+        if (platform::makeFolder(part) || errno == EEXIST || isDriveName(part)) {
+            platform::FileInfo st;
+            if (!platform::fileInfo(part, st))
                 return Status::fail(part + ": " + std::strerror(errno));
-            if (!S_ISDIR(st.st_mode))
+            if (!st.folder)
                 return Status::fail(part + ": " + std::strerror(ENOTDIR));
             continue;
         }
@@ -64,7 +42,7 @@ Status makeFolders(const std::string& folder) {
 }
 
 std::string_view fileNameOf(std::string_view path) {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.find_last_of(platform::kPathSeparators);
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 

@@ -16,16 +16,23 @@ namespace tovanel::safety {
 std::string xdgFolder(const char* xdgValue, const char* home, std::string_view underHome,
                       std::string_view leaf);
 
-// $XDG_DATA_HOME/tovanel/backups, by default ~/.local/share/tovanel/backups.
+// One implementation per system (folders_posix.cpp, folders_win32.cpp).
+// $XDG_DATA_HOME/tovanel/backups, by default ~/.local/share/tovanel/backups;
+// on Windows %TOVANEL_DATA%, by default %LOCALAPPDATA%\tovanel\backups.
 std::string defaultBackupFolder();
-// $XDG_STATE_HOME/tovanel/recovery, by default ~/.local/state/tovanel/recovery.
+// $XDG_STATE_HOME/tovanel/recovery, by default ~/.local/state/tovanel/recovery;
+// on Windows %TOVANEL_STATE%, by default %LOCALAPPDATA%\tovanel\recovery.
 std::string defaultRecoveryFolder();
+// Why the defaults above can be empty, for the message of a failure.
+extern const std::string_view kNoFolderReason;
+// A drive's own name ("C:"), which is no folder to make.
+bool isDriveName(std::string_view part);
 
 // Creates the folder and its missing parents (mode 0700, as the rules ask for
 // folders they name); fails naming the first folder that could not be made.
 Status makeFolders(const std::string& folder);
 
-// The file name of a path: what follows its last '/'.
+// The file name of a path: what follows its last folder separator.
 std::string_view fileNameOf(std::string_view path);
 
 } // namespace tovanel::safety

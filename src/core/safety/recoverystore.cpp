@@ -2,6 +2,7 @@
 #include "safety/filestamp.h"
 
 #include "common/atomicfile.h"
+#include "platform/files.h"
 #include "safety/backupstore.h"
 #include "safety/folders.h"
 
@@ -11,13 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <random>
 #include <set>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovanel::safety {
 
@@ -81,7 +77,7 @@ bool readPathValue(const json& v, std::string& out) {
 }
 
 Status removeIfThere(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    if (!platform::removeFile(path) && errno != ENOENT)
         return Status::fail(describe(path, errno));
     return Status::ok();
 }
@@ -102,7 +98,7 @@ std::string newKey() {
     std::random_device seed;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(seed()));
-    return std::to_string(::getpid()) + "-" + buf;
+    return std::to_string(platform::processId()) + "-" + buf;
 }
 
 // The sidecar and the slot it names, when both are whole.
@@ -139,15 +135,6 @@ bool loadRecovery(const std::string& folder, const std::string& key, RecoveryDat
            hex64(fnv1a64(out.bytes)) == j["fnv1a64"].get<std::string>();
 }
 
-// True when `fd` still is the file at `path`: the lock was not taken on a
-// file that its owner removed meanwhile.
-bool sameFile(int fd, const std::string& path) {
-    struct stat a {
-    }, b{};
-    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-}
-
 } // namespace
 
 // ---- The running editor's recovery ------------------------------------------
@@ -164,23 +151,23 @@ Status RecoveryStore::open(const std::string& folder, std::unique_ptr<RecoverySt
         // The lock file appears under its name only once it is locked, so
         // that no other editor ever sees it free and takes it for a gone one.
         const std::string temp = folder + "/." + key + ".lock.tmp";
-        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = platform::openFile(temp, platform::OpenMode::CreateNew, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             return Status::fail("recovery: " + describe(temp, errno));
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (!platform::lockFile(fd)) {
             const int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
+            platform::closeFile(fd);
+            platform::removeFile(temp);
             return Status::fail("recovery: " + describe(temp, err));
         }
-        const int linked = ::link(temp.c_str(), lockPath(folder, key).c_str());
+        const bool linked = platform::linkFile(temp, lockPath(folder, key));
         const int err = errno;
-        ::unlink(temp.c_str());
-        if (linked != 0) {
-            ::close(fd);
+        platform::removeFile(temp);
+        if (!linked) {
+            platform::closeFile(fd);
             if (err == EEXIST)
                 continue;
             return Status::fail("recovery: " + describe(lockPath(folder, key), err));
@@ -193,7 +180,7 @@ Status RecoveryStore::open(const std::string& folder, std::unique_ptr<RecoverySt
 
 RecoveryStore::~RecoveryStore() {
     (void)removeKeyFiles(m_folder, m_key, true);
-    ::close(m_lockFd);
+    platform::closeFile(m_lockFd);
 }
 
 Status RecoveryStore::write(std::span<const std::uint8_t> bytes, const FileIdentity& identity, int page) {
@@ -235,7 +222,7 @@ OrphanedRecovery::OrphanedRecovery(std::string folder, std::string key, int lock
     : m_folder(std::move(folder)), m_key(std::move(key)), m_lockFd(lockFd), m_data(std::move(data)) {}
 
 OrphanedRecovery::~OrphanedRecovery() {
-    ::close(m_lockFd);
+    platform::closeFile(m_lockFd);
 }
 
 Status OrphanedRecovery::remove() {
@@ -260,30 +247,29 @@ Status OrphanedRecovery::moveToBackups(BackupStore& backups, std::string* create
 Status findOrphanedRecoveries(const std::string& folder,
                               std::vector<std::unique_ptr<OrphanedRecovery>>& out) {
     out.clear();
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) {
+    std::vector<std::string> names;
+    if (!platform::listFolder(folder, names)) {
         if (errno == ENOENT)
             return Status::ok();
         return Status::fail("recovery: " + describe(folder, errno));
     }
     std::set<std::string> keys;
-    while (const dirent* d = ::readdir(dir)) {
-        const std::string_view name = d->d_name;
+    for (const std::string_view name : names) {
         if (name.starts_with('.'))
             continue;
         for (std::string_view suffix : {".lock", ".json", "-a.std", "-b.std"})
             if (name.size() > suffix.size() && name.ends_with(suffix))
                 keys.insert(std::string(name.substr(0, name.size() - suffix.size())));
     }
-    ::closedir(dir);
 
     for (const std::string& key : keys) {
         const std::string lock = lockPath(folder, key);
-        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int fd = platform::openFile(lock, platform::OpenMode::ReadWriteOrCreate, 0600);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !sameFile(fd, lock)) {
-            ::close(fd); // a running editor's, or just removed by its owner
+        // The lock must not be one taken on a file its owner removed meanwhile.
+        if (!platform::lockFile(fd) || !platform::sameFile(fd, lock)) {
+            platform::closeFile(fd); // a running editor's, or just removed by its owner
             continue;
         }
         RecoveryData data;
@@ -292,7 +278,7 @@ Status findOrphanedRecoveries(const std::string& folder,
                 std::unique_ptr<OrphanedRecovery>(new OrphanedRecovery(folder, key, fd, std::move(data))));
         } else {
             (void)removeKeyFiles(folder, key, true);
-            ::close(fd);
+            platform::closeFile(fd);
         }
     }
     std::stable_sort(out.begin(), out.end(),

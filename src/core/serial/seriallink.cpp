@@ -1,7 +1,7 @@
 #include "serial/seriallink.h"
 
 #include "database/tovaneldoc.h"
-#include "serial/posixline.h"
+#include "serial/systemline.h"
 
 namespace tovanel {
 
@@ -34,7 +34,7 @@ SerialLink& attachSerialLink(CTovanelDoc& doc, std::unique_ptr<SerialLine> line)
 SerialLink& serialLink(CTovanelDoc& doc) {
     if (SerialLink* made = doc.existingSerialLink())
         return *made;
-    return attachSerialLink(doc, std::make_unique<PosixSerialLine>());
+    return attachSerialLink(doc, makeSystemSerialLine());
 }
 
 } // namespace tovanel

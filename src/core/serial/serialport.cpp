@@ -1,6 +1,6 @@
 #include "serial/serialport.h"
 
-#include "serial/posixline.h"
+#include "serial/systemline.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +9,7 @@
 
 namespace tovanel {
 
-CSerialPort::CSerialPort() : m_line(std::make_unique<PosixSerialLine>()) {}
+CSerialPort::CSerialPort() : m_line(makeSystemSerialLine()) {}
 
 CSerialPort::CSerialPort(std::unique_ptr<SerialLine> line) : m_line(std::move(line)) {}
 
@@ -35,7 +35,7 @@ std::string CSerialPort::devicePath(int port) const {
         return set;
     if (const char* env = std::getenv(port == 1 ? "TOVANEL_COM1" : "TOVANEL_COM2"); env && *env)
         return env;
-    return port == 1 ? "/dev/ttyS0" : "/dev/ttyS1";
+    return defaultSerialDevice(port);
 }
 
 bool CSerialPort::Open(int port, int speed) {

@@ -12,7 +12,7 @@ namespace tovanel {
 
 // The only way to the receiver: byte-wise writes and reads with a time-out.
 // Port 1 and port 2 (COM 1, COM 2) name device paths: by default /dev/ttyS0
-// and /dev/ttyS1, overridden by TOVANEL_COM1 / TOVANEL_COM2 in the
+// and /dev/ttyS1 (COM1 and COM2 on Windows), overridden by TOVANEL_COM1 / TOVANEL_COM2 in the
 // environment, and by setDevicePath above both.
 class CSerialPort final {
   public:

@@ -11,9 +11,9 @@
 #include "resources/messages.h"
 #include "resources/safetytexts.h"
 #include "serial/portmessage.h"
-#include "serial/posixline.h"
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
+#include "serial/systemline.h"
 #include "view/tovanelview.h"
 
 #include <QCoreApplication>
@@ -263,7 +263,7 @@ void TransferCommands::start(bool upload) {
     m_upload = upload;
     m_copy = std::make_unique<CTovanelDoc>();
     m_copy->CopyDatabaseFrom(doc);
-    SerialLink& l = attachSerialLink(*m_copy, std::make_unique<PosixSerialLine>());
+    SerialLink& l = attachSerialLink(*m_copy, makeSystemSerialLine());
     l.m_portIndex = from.m_portIndex;
     l.m_speedMode = from.m_speedMode;
     for (int port : {1, 2})

@@ -9,6 +9,26 @@
 namespace tovanel {
 namespace {
 
+#ifdef _WIN32
+const char* const kDefaultCom1 = "COM1";
+const char* const kDefaultCom2 = "COM2";
+void setVariable(const char* name, const char* value) {
+    ::_putenv_s(name, value);
+}
+void unsetVariable(const char* name) {
+    ::_putenv_s(name, "");
+}
+#else
+const char* const kDefaultCom1 = "/dev/ttyS0";
+const char* const kDefaultCom2 = "/dev/ttyS1";
+void setVariable(const char* name, const char* value) {
+    ::setenv(name, value, 1);
+}
+void unsetVariable(const char* name) {
+    ::unsetenv(name);
+}
+#endif
+
 struct PortFixture : ::testing::Test {
     PortFixture() {
         auto owned = std::make_unique<test::ScriptedLine>();
@@ -104,15 +124,15 @@ TEST_F(PortFixture, AVanishedDeviceReadsAsSilenceAtOnce) {
 }
 
 TEST_F(PortFixture, PortNumbersNameSettableDevices) {
-    ::unsetenv("TOVANEL_COM1");
-    ::unsetenv("TOVANEL_COM2");
-    EXPECT_EQ(port.devicePath(1), "/dev/ttyS0");
-    EXPECT_EQ(port.devicePath(2), "/dev/ttyS1");
-    ::setenv("TOVANEL_COM2", "/dev/ttyUSB0", 1);
+    unsetVariable("TOVANEL_COM1");
+    unsetVariable("TOVANEL_COM2");
+    EXPECT_EQ(port.devicePath(1), kDefaultCom1);
+    EXPECT_EQ(port.devicePath(2), kDefaultCom2);
+    setVariable("TOVANEL_COM2", "/dev/ttyUSB0");
     EXPECT_EQ(port.devicePath(2), "/dev/ttyUSB0");
     port.setDevicePath(2, "/dev/pts/7");
     EXPECT_EQ(port.devicePath(2), "/dev/pts/7");
-    ::unsetenv("TOVANEL_COM2");
+    unsetVariable("TOVANEL_COM2");
     ASSERT_TRUE(port.Open(2, 115200));
     EXPECT_EQ(line->devices.back(), "/dev/pts/7");
     EXPECT_FALSE(CSerialPort(nullptr).Open(3, 57600));

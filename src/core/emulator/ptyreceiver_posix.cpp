@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -36,14 +35,6 @@ bool makeRaw(int fd, speed_t speed) {
 // A sleep wakes up late by about a byte's time on the line, more on a busy or
 // virtual machine; a receiver answers on time. Sleep for all but the last
 // stretch, then yield until the deadline.
-void waitUntil(Clock::time_point deadline) {
-    constexpr auto kSpin = std::chrono::microseconds(200);
-    if (deadline - Clock::now() > kSpin)
-        std::this_thread::sleep_until(deadline - kSpin);
-    while (Clock::now() < deadline)
-        ::sched_yield();
-}
-
 std::string lastError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
@@ -147,12 +138,8 @@ void PtyReceiver::run() {
     // slack would add half as much again to every sleep.
     if (m_options.lineRate)
         ::prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
-    const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / m_receiver.speed());
-    auto rxClock = Clock::now();
-    auto txClock = Clock::now();
+    Pacing pacing = startPacing();
     std::vector<std::uint8_t> in(4096);
-    std::vector<Action> actions;
-    int downloads = m_receiver.downloadsDone();
     bool babbling = false;
     while (!m_stop && m_fd >= 0) {
         pollfd p[2] = {{m_fd, static_cast<short>(POLLIN | (babbling ? POLLOUT : 0)), 0},
@@ -173,45 +160,7 @@ void PtyReceiver::run() {
             // The line itself went away (a real device unplugged).
             break;
         }
-        m_bytesIn += static_cast<std::uint64_t>(n);
-        babbling = false;
-        // On a real line the last of these bytes has only just arrived.
-        if (m_options.lineRate)
-            rxClock = std::max(rxClock, Clock::now()) + byteTime * n;
-        actions.clear();
-        m_receiver.feed(std::span<const std::uint8_t>(in.data(), static_cast<std::size_t>(n)), speedMatches(),
-                        actions);
-        for (const Action& a : actions) {
-            if (a.kind == Action::Kind::HangUp) {
-                closeLine();
-                break;
-            }
-            if (a.kind == Action::Kind::Babble) {
-                babbling = true;
-                continue;
-            }
-            const auto delay =
-                (a.reply ? std::chrono::milliseconds(m_options.replyDelayMs) : std::chrono::milliseconds(0)) +
-                std::chrono::milliseconds(m_options.turnaroundMs);
-            if (m_options.lineRate) {
-                // An answer starts once the question is in and the line is
-                // free, and is in at the other end when its last byte is.
-                txClock = std::max({txClock, rxClock, Clock::now()}) + delay +
-                          byteTime * static_cast<long>(a.bytes.size());
-                waitUntil(txClock);
-            } else if (delay.count() > 0) {
-                std::this_thread::sleep_for(delay);
-            }
-            if (!writeAll(a.bytes))
-                break;
-        }
-        if (m_receiver.downloadsDone() != downloads) {
-            downloads = m_receiver.downloadsDone();
-            if (m_options.afterDownload)
-                m_options.afterDownload(m_receiver);
-        }
-        if (m_options.exitAfterTransfers > 0 &&
-            m_receiver.downloadsDone() + m_receiver.uploadsDone() >= m_options.exitAfterTransfers)
+        if (!serve(std::span<const std::uint8_t>(in.data(), static_cast<std::size_t>(n)), pacing, babbling))
             break;
     }
     m_finished = true;
@@ -230,19 +179,12 @@ void PtyReceiver::babble() {
         m_bytesOut += static_cast<std::uint64_t>(n);
 }
 
-void PtyReceiver::start() {
-    if (!m_thread.joinable())
-        m_thread = std::thread([this] { run(); });
-}
-
-void PtyReceiver::stop() {
+void PtyReceiver::requestStop() noexcept {
     m_stop = true;
     if (m_wake[1] >= 0) {
         const char c = 1;
         [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &c, 1);
     }
-    if (m_thread.joinable())
-        m_thread.join();
 }
 
 } // namespace tovanel::emulator
