@@ -10,8 +10,6 @@ namespace {
 
 using test::LoadedDocBuilder;
 
-constexpr std::uint16_t kUniversal = 0; // set by lnb() below
-
 // Two satellites (3 and 2 transponders), three TV and two radio services, two
 // favourite groups. Every LNB has a local oscillator, so that no read rule
 // rewrites it.
