@@ -86,7 +86,7 @@ template <typename Fn> int runEdit(const std::string& command, const Target& t, 
 ServiceKind kindOf(const std::string& table) {
     return table == "radio" ? ServiceKind::Radio : ServiceKind::Tv;
 }
-const char* tableName(ServiceKind kind) {
+const char* listTitle(ServiceKind kind) {
     return kind == ServiceKind::Tv ? "TV" : "radio";
 }
 
@@ -191,7 +191,7 @@ void addMove(CLI::App& app, CommandTable& table) {
     table.add(sub, [a] {
         return runEdit("move", a->target, [&](Edit& e) {
             const ServiceKind kind = kindOf(a->table);
-            const std::string list = std::string(tableName(kind)) + " list";
+            const std::string list = std::string(listTitle(kind)) + " list";
             const std::size_t count = usedServices(e.doc, kind);
             const auto ranges = parsePositions(e.command, "--from", a->from, false);
             const auto to = positionArgument(e.command, "--to", a->to);
@@ -239,7 +239,7 @@ void addDeleteService(CLI::App& app, CommandTable& table) {
             if (!ranges)
                 return kExitUsage;
             const auto at = checkedPositions(e.command, "--at", *ranges, usedServices(e.doc, kind),
-                                             std::string(tableName(kind)) + " list");
+                                             std::string(listTitle(kind)) + " list");
             if (!at)
                 return kExitFailed;
             return e.doc.DeleteServices(kind, *at) ? kExitOk : kExitFailed;

@@ -20,7 +20,7 @@ namespace tovanel::cli {
 
 namespace {
 
-constexpr const char* kCommand = "rename";
+constexpr const char* kRenameCommand = "rename";
 
 struct RenameArgs {
     std::string file;
@@ -53,7 +53,7 @@ std::string quotedName(std::string_view name) {
 std::optional<std::u32string> unicodeOption(const char* option, const std::string& value) {
     std::u32string out;
     if (Status s = text::utf8ToUnicode(value, out); !s) {
-        std::cerr << kCommand << ": " << option << ": " << s.message() << '\n';
+        std::cerr << kRenameCommand << ": " << option << ": " << s.message() << '\n';
         return std::nullopt;
     }
     return out;
@@ -64,13 +64,13 @@ std::optional<RenameOperations> operationsOf(const RenameArgs& a) {
     const int chosen = a.find.has_value() + a.stripPrefix.has_value() + a.stripSuffix.has_value() +
                        !a.nameCase.empty() + a.trim + !a.namesFrom.empty();
     if (chosen != 1) {
-        std::cerr << kCommand
+        std::cerr << kRenameCommand
                   << ": give one of --find with --replace, --strip-prefix, --strip-suffix, --case, --trim"
                      " or --names-from\n";
         return std::nullopt;
     }
     if (a.find.has_value() != a.replace.has_value()) {
-        std::cerr << kCommand << ": --find and --replace go together\n";
+        std::cerr << kRenameCommand << ": --find and --replace go together\n";
         return std::nullopt;
     }
     RenameOperations ops;
@@ -102,17 +102,17 @@ void printWarnings(const RenamePreview& preview) {
     const char* table = tableName(preview.kind);
     for (const RenameRow& row : preview.rows) {
         if (row.cut)
-            std::cerr << kCommand << ": " << table << ' ' << row.position + 1 << ": "
+            std::cerr << kRenameCommand << ": " << table << ' ' << row.position + 1 << ": "
                       << quotedName(row.oldName) << " cut to " << kRenameNameBytes
                       << " bytes: " << quotedName(row.newName) << '\n';
         if (row.duplicate)
-            std::cerr << kCommand << ": " << table << ' ' << row.position + 1 << ": another service is named "
-                      << quotedName(row.newName) << " too\n";
+            std::cerr << kRenameCommand << ": " << table << ' ' << row.position + 1
+                      << ": another service is named " << quotedName(row.newName) << " too\n";
     }
 }
 
 void printRefusal(const RenamePreview& preview, const RenameRow& row) {
-    std::cerr << kCommand << ": " << tableName(preview.kind) << ' ' << row.position + 1 << ": "
+    std::cerr << kRenameCommand << ": " << tableName(preview.kind) << ' ' << row.position + 1 << ": "
               << quotedName(row.oldName);
     if (row.unstorable)
         std::cerr << " would hold " << text::describeCharacter(*row.unstorable)
@@ -124,15 +124,16 @@ void printRefusal(const RenamePreview& preview, const RenameRow& row) {
 
 int runRename(const RenameArgs& a) {
     if (static_cast<int>(!a.output.empty()) + a.inPlace + a.dryRun != 1) {
-        std::cerr << kCommand << ": give one of -o OUT.std, --in-place or --dry-run\n";
+        std::cerr << kRenameCommand << ": give one of -o OUT.std, --in-place or --dry-run\n";
         return kExitUsage;
     }
     if (!a.at.empty() && a.table == "both") {
-        std::cerr << kCommand << ": --at takes the positions of one table: add --table tv or --table radio\n";
+        std::cerr << kRenameCommand
+                  << ": --at takes the positions of one table: add --table tv or --table radio\n";
         return kExitUsage;
     }
     if ((a.regex || a.matchCase) && !a.find) {
-        std::cerr << kCommand << ": --regex and --match-case go with --find\n";
+        std::cerr << kRenameCommand << ": --regex and --match-case go with --find\n";
         return kExitUsage;
     }
     const auto ops = operationsOf(a);
@@ -140,11 +141,11 @@ int runRename(const RenameArgs& a) {
         return kExitUsage;
     RenamePlan plan;
     if (const auto problem = RenamePlan::compile(*ops, plan)) {
-        std::cerr << kCommand << ": --find: " << describePatternProblem(*problem) << '\n';
+        std::cerr << kRenameCommand << ": --find: " << describePatternProblem(*problem) << '\n';
         return kExitUsage;
     }
     std::optional<std::vector<PositionRange>> atRanges;
-    if (!a.at.empty() && !(atRanges = parsePositions(kCommand, "--at", a.at, true)))
+    if (!a.at.empty() && !(atRanges = parsePositions(kRenameCommand, "--at", a.at, true)))
         return kExitUsage;
 
     StderrPrompter prompter;
@@ -162,7 +163,8 @@ int runRename(const RenameArgs& a) {
         std::vector<std::size_t> positions = allServicePositions(*doc, kind);
         if (atRanges) {
             const std::string list = std::string(kind == ServiceKind::Tv ? "TV" : "radio") + " list";
-            const auto at = checkedPositions(kCommand, "--at", *atRanges, usedServices(*doc, kind), list);
+            const auto at =
+                checkedPositions(kRenameCommand, "--at", *atRanges, usedServices(*doc, kind), list);
             if (!at)
                 return kExitFailed;
             positions = *at;
@@ -191,7 +193,7 @@ int runRename(const RenameArgs& a) {
     }
     if (!a.dryRun) {
         const std::string& target = a.inPlace ? a.file : a.output;
-        if (!backupBeforeReplacing(kCommand, target, a.noBackup))
+        if (!backupBeforeReplacing(kRenameCommand, target, a.noBackup))
             return kExitFailed;
         if (!datafile::writeSatelliteFileTo(*doc, target))
             return kExitFailed;

@@ -24,13 +24,13 @@ namespace tovanel::ui {
 
 namespace {
 
-constexpr char kContext[] = "Rename";
+constexpr char kRenameContext[] = "Rename";
 
-QString text(std::string_view source) {
-    return uiText(kContext, source);
+QString renameText(std::string_view source) {
+    return uiText(kRenameContext, source);
 }
 
-QString nameText(std::string_view bytes) {
+QString renameNameText(std::string_view bytes) {
     return QString::fromStdString(text::cp1254ToUtf8(bytes));
 }
 
@@ -43,42 +43,43 @@ QString problemText(const RenamePatternProblem& problem) {
     using namespace std::regex_constants;
     switch (problem.kind) {
     case RenamePatternProblem::Kind::MissingGroup:
-        return text(TOVANEL_TR("Rename", "Desende %1. grup yok")).arg(problem.group);
+        return renameText(TOVANEL_TR("Rename", "Desende %1. grup yok")).arg(problem.group);
     case RenamePatternProblem::Kind::Unstorable:
-        return text(TOVANEL_TR("Rename", "Desendeki %1 hiçbir adda bulunamaz"))
+        return renameText(TOVANEL_TR("Rename", "Desendeki %1 hiçbir adda bulunamaz"))
             .arg(characterText(problem.character));
     case RenamePatternProblem::Kind::Syntax:
         break;
     }
     switch (problem.syntax) {
     case error_paren:
-        return text(TOVANEL_TR("Rename", "Açılan ve kapanan parantezler eşleşmiyor"));
+        return renameText(TOVANEL_TR("Rename", "Açılan ve kapanan parantezler eşleşmiyor"));
     case error_brack:
-        return text(TOVANEL_TR("Rename", "[ kapanmamış"));
+        return renameText(TOVANEL_TR("Rename", "[ kapanmamış"));
     case error_brace:
     case error_badbrace:
-        return text(TOVANEL_TR("Rename", "{ } içindeki sayı geçersiz"));
+        return renameText(TOVANEL_TR("Rename", "{ } içindeki sayı geçersiz"));
     case error_range:
-        return text(TOVANEL_TR("Rename", "Aralığın sonu başından önce geliyor"));
+        return renameText(TOVANEL_TR("Rename", "Aralığın sonu başından önce geliyor"));
     case error_escape:
-        return text(TOVANEL_TR("Rename", "Bilinmeyen kaçış dizisi ya da sonda \\"));
+        return renameText(TOVANEL_TR("Rename", "Bilinmeyen kaçış dizisi ya da sonda \\"));
     case error_badrepeat:
-        return text(TOVANEL_TR("Rename", "*, +, ? ya da { önünde tekrarlanacak bir şey yok"));
+        return renameText(TOVANEL_TR("Rename", "*, +, ? ya da { önünde tekrarlanacak bir şey yok"));
     default:
-        return text(TOVANEL_TR("Rename", "Desen geçersiz"));
+        return renameText(TOVANEL_TR("Rename", "Desen geçersiz"));
     }
 }
 
 QString noteOf(const RenameRow& row) {
     QStringList notes;
     if (row.unstorable)
-        notes << text(TOVANEL_TR("Rename", "%1 alıcıda saklanamaz")).arg(characterText(*row.unstorable));
+        notes
+            << renameText(TOVANEL_TR("Rename", "%1 alıcıda saklanamaz")).arg(characterText(*row.unstorable));
     if (row.empty)
-        notes << text(TOVANEL_TR("Rename", "Ad boş kalır"));
+        notes << renameText(TOVANEL_TR("Rename", "Ad boş kalır"));
     if (row.cut)
-        notes << text(TOVANEL_TR("Rename", "%1 baytta kesildi")).arg(kRenameNameBytes);
+        notes << renameText(TOVANEL_TR("Rename", "%1 baytta kesildi")).arg(kRenameNameBytes);
     if (row.duplicate)
-        notes << text(TOVANEL_TR("Rename", "Bu ad başka bir serviste de var"));
+        notes << renameText(TOVANEL_TR("Rename", "Bu ad başka bir serviste de var"));
     return notes.join(QStringLiteral("; "));
 }
 
@@ -125,9 +126,9 @@ class RenamePreviewModel final : public QAbstractTableModel {
         case 0:
             return static_cast<qulonglong>(row.position + 1);
         case 1:
-            return nameText(row.oldName);
+            return renameNameText(row.oldName);
         case 2:
-            return nameText(row.newName);
+            return renameNameText(row.newName);
         default:
             return noteOf(row);
         }
@@ -137,13 +138,13 @@ class RenamePreviewModel final : public QAbstractTableModel {
             return {};
         switch (section) {
         case 0:
-            return text(TOVANEL_TR("Rename", "Konum"));
+            return renameText(TOVANEL_TR("Rename", "Konum"));
         case 1:
-            return text(TOVANEL_TR("Rename", "Eski ad"));
+            return renameText(TOVANEL_TR("Rename", "Eski ad"));
         case 2:
-            return text(TOVANEL_TR("Rename", "Yeni ad"));
+            return renameText(TOVANEL_TR("Rename", "Yeni ad"));
         default:
-            return text(TOVANEL_TR("Rename", "Not"));
+            return renameText(TOVANEL_TR("Rename", "Not"));
         }
     }
 
@@ -157,11 +158,11 @@ RenameManyDialog::RenameManyDialog(const CTovanelDoc& doc, ServiceKind kind,
     : QDialog(parent), m_doc(doc), m_kind(kind), m_positions(std::move(positions)), m_beside(beside),
       m_chooser(std::move(chooser)) {
     setObjectName(QStringLiteral("renameManyDialog"));
-    setWindowTitle(text(TOVANEL_TR("Rename", "Toplu yeniden adlandır")));
+    setWindowTitle(renameText(TOVANEL_TR("Rename", "Toplu yeniden adlandır")));
     auto* layout = new QVBoxLayout(this);
     const auto count = static_cast<qulonglong>(m_positions.size());
-    auto* scope = new QLabel(selected ? text(TOVANEL_TR("Rename", "Seçili %1 servis")).arg(count)
-                                      : text(TOVANEL_TR("Rename", "Gösterilen %1 servis")).arg(count),
+    auto* scope = new QLabel(selected ? renameText(TOVANEL_TR("Rename", "Seçili %1 servis")).arg(count)
+                                      : renameText(TOVANEL_TR("Rename", "Gösterilen %1 servis")).arg(count),
                              this);
     scope->setObjectName(QStringLiteral("renameScope"));
     layout->addWidget(scope);
@@ -174,20 +175,20 @@ RenameManyDialog::RenameManyDialog(const CTovanelDoc& doc, ServiceKind kind,
         return e;
     };
     const auto box = [this](const char* name, std::string_view label) {
-        auto* b = new QCheckBox(text(label), this);
+        auto* b = new QCheckBox(renameText(label), this);
         b->setObjectName(QString::fromUtf8(name));
         connect(b, &QCheckBox::toggled, this, [this] { updatePreview(); });
         return b;
     };
     m_find = edit("renameFind");
-    form->addRow(text(TOVANEL_TR("Rename", "Bul:")), m_find);
+    form->addRow(renameText(TOVANEL_TR("Rename", "Bul:")), m_find);
     m_patternError = new QLabel(this);
     m_patternError->setObjectName(QStringLiteral("renamePatternError"));
     m_patternError->setStyleSheet(QStringLiteral("color: red"));
     m_patternError->setVisible(false);
     form->addRow(QString(), m_patternError);
     m_replace = edit("renameReplace");
-    form->addRow(text(TOVANEL_TR("Rename", "Yerine:")), m_replace);
+    form->addRow(renameText(TOVANEL_TR("Rename", "Yerine:")), m_replace);
     m_regex = box("renameRegex", TOVANEL_TR("Rename", "Düzenli ifade (\\1-\\9 gruplar)"));
     m_matchCase = box("renameMatchCase", TOVANEL_TR("Rename", "Büyük/küçük harf duyarlı"));
     auto* findOptions = new QHBoxLayout;
@@ -195,27 +196,27 @@ RenameManyDialog::RenameManyDialog(const CTovanelDoc& doc, ServiceKind kind,
     findOptions->addWidget(m_matchCase);
     form->addRow(QString(), findOptions);
     m_stripPrefix = edit("renameStripPrefix");
-    form->addRow(text(TOVANEL_TR("Rename", "Baştan sil:")), m_stripPrefix);
+    form->addRow(renameText(TOVANEL_TR("Rename", "Baştan sil:")), m_stripPrefix);
     m_stripSuffix = edit("renameStripSuffix");
-    form->addRow(text(TOVANEL_TR("Rename", "Sondan sil:")), m_stripSuffix);
+    form->addRow(renameText(TOVANEL_TR("Rename", "Sondan sil:")), m_stripSuffix);
     m_trim =
         box("renameTrim", TOVANEL_TR("Rename", "Baştaki ve sondaki boşlukları sil, aradakileri teke indir"));
     form->addRow(QString(), m_trim);
     m_case = new QComboBox(this);
     m_case->setObjectName(QStringLiteral("renameCase"));
-    m_case->addItem(text(TOVANEL_TR("Rename", "Değiştirme")));
-    m_case->addItem(text(TOVANEL_TR("Rename", "BÜYÜK HARF")));
-    m_case->addItem(text(TOVANEL_TR("Rename", "küçük harf")));
-    m_case->addItem(text(TOVANEL_TR("Rename", "Kelime Başları Büyük")));
+    m_case->addItem(renameText(TOVANEL_TR("Rename", "Değiştirme")));
+    m_case->addItem(renameText(TOVANEL_TR("Rename", "BÜYÜK HARF")));
+    m_case->addItem(renameText(TOVANEL_TR("Rename", "küçük harf")));
+    m_case->addItem(renameText(TOVANEL_TR("Rename", "Kelime Başları Büyük")));
     connect(m_case, &QComboBox::currentIndexChanged, this, [this] { updatePreview(); });
-    form->addRow(text(TOVANEL_TR("Rename", "Harf:")), m_case);
+    form->addRow(renameText(TOVANEL_TR("Rename", "Harf:")), m_case);
     m_addPrefix = edit("renameAddPrefix");
-    form->addRow(text(TOVANEL_TR("Rename", "Başa ekle:")), m_addPrefix);
+    form->addRow(renameText(TOVANEL_TR("Rename", "Başa ekle:")), m_addPrefix);
     m_addSuffix = edit("renameAddSuffix");
-    form->addRow(text(TOVANEL_TR("Rename", "Sona ekle:")), m_addSuffix);
+    form->addRow(renameText(TOVANEL_TR("Rename", "Sona ekle:")), m_addSuffix);
     layout->addLayout(form);
 
-    m_fromOther = new QPushButton(text(TOVANEL_TR("Rename", "Adları diğer listeden al")), this);
+    m_fromOther = new QPushButton(renameText(TOVANEL_TR("Rename", "Adları diğer listeden al")), this);
     m_fromOther->setObjectName(QStringLiteral("renameFromOther"));
     m_fromOther->setCheckable(true);
     connect(m_fromOther, &QPushButton::toggled, this, [this](bool on) { takeNamesFromOtherList(on); });
@@ -278,13 +279,14 @@ void RenameManyDialog::updatePreview() {
     m_model->show(m_preview);
 
     QStringList counts;
-    counts << text(TOVANEL_TR("Rename", "%1 ad değişecek")).arg(m_preview.changed);
+    counts << renameText(TOVANEL_TR("Rename", "%1 ad değişecek")).arg(m_preview.changed);
     if (m_preview.cut)
-        counts << text(TOVANEL_TR("Rename", "%1 ad kesilecek")).arg(m_preview.cut);
+        counts << renameText(TOVANEL_TR("Rename", "%1 ad kesilecek")).arg(m_preview.cut);
     if (m_preview.duplicates)
-        counts << text(TOVANEL_TR("Rename", "%1 ad başka bir servisinkiyle aynı")).arg(m_preview.duplicates);
+        counts << renameText(TOVANEL_TR("Rename", "%1 ad başka bir servisinkiyle aynı"))
+                      .arg(m_preview.duplicates);
     if (m_preview.refused)
-        counts << text(TOVANEL_TR("Rename", "%1 ad kabul edilmez")).arg(m_preview.refused);
+        counts << renameText(TOVANEL_TR("Rename", "%1 ad kabul edilmez")).arg(m_preview.refused);
     m_counts->setText(counts.join(QStringLiteral(", ")));
     m_ok->setEnabled(!problem && m_preview.changed > 0 && m_preview.refused == 0);
 }

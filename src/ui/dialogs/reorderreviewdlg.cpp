@@ -25,18 +25,19 @@ namespace tovanel::ui {
 
 namespace {
 
-constexpr char kContext[] = "Reorder";
+constexpr char kReviewContext[] = "Reorder";
 
-QString text(std::string_view source) {
-    return uiText(kContext, source);
+QString reviewText(std::string_view source) {
+    return uiText(kReviewContext, source);
 }
 
-QString nameText(std::string_view bytes) {
+QString reviewNameText(std::string_view bytes) {
     return QString::fromStdString(text::cp1254ToUtf8(bytes));
 }
 
 QString tableText(ServiceKind kind) {
-    return kind == ServiceKind::Tv ? text(TOVANEL_TR("Reorder", "TV")) : text(TOVANEL_TR("Reorder", "Radyo"));
+    return kind == ServiceKind::Tv ? reviewText(TOVANEL_TR("Reorder", "TV"))
+                                   : reviewText(TOVANEL_TR("Reorder", "Radyo"));
 }
 
 QString positionText(std::size_t p) {
@@ -77,22 +78,23 @@ ReorderReviewDialog::ReorderReviewDialog(const CTovanelDoc& current, const CTova
     : QDialog(parent), m_current(current), m_reference(reference), m_keepFavorites(keepFavorites),
       m_copy(std::move(copy)) {
     setObjectName(QStringLiteral("reorderReviewDialog"));
-    setWindowTitle(text(TOVANEL_TR("Reorder", "Referans listeden sırala")));
+    setWindowTitle(reviewText(TOVANEL_TR("Reorder", "Referans listeden sırala")));
     auto* layout = new QVBoxLayout(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("reorderTabs"));
-    const QString table = text(TOVANEL_TR("Reorder", "Tablo"));
-    const QString position = text(TOVANEL_TR("Reorder", "Sıra"));
-    const QString referencePosition = text(TOVANEL_TR("Reorder", "Referanstaki sıra"));
+    const QString table = reviewText(TOVANEL_TR("Reorder", "Tablo"));
+    const QString position = reviewText(TOVANEL_TR("Reorder", "Sıra"));
+    const QString referencePosition = reviewText(TOVANEL_TR("Reorder", "Referanstaki sıra"));
     m_matched = makeTable(this, "reorderMatched",
-                          {table, position, referencePosition, text(TOVANEL_TR("Reorder", "Eski ad")),
-                           text(TOVANEL_TR("Reorder", "Yeni ad")), text(TOVANEL_TR("Reorder", "Ada göre"))});
-    m_new = makeTable(
-        this, "reorderNew",
-        {table, position, text(TOVANEL_TR("Reorder", "Taramadaki sıra")), text(TOVANEL_TR("Reorder", "Ad"))});
-    m_notFound =
-        makeTable(this, "reorderNotFound", {table, referencePosition, text(TOVANEL_TR("Reorder", "Ad"))});
+                          {table, position, referencePosition, reviewText(TOVANEL_TR("Reorder", "Eski ad")),
+                           reviewText(TOVANEL_TR("Reorder", "Yeni ad")),
+                           reviewText(TOVANEL_TR("Reorder", "Ada göre"))});
+    m_new = makeTable(this, "reorderNew",
+                      {table, position, reviewText(TOVANEL_TR("Reorder", "Taramadaki sıra")),
+                       reviewText(TOVANEL_TR("Reorder", "Ad"))});
+    m_notFound = makeTable(this, "reorderNotFound",
+                           {table, referencePosition, reviewText(TOVANEL_TR("Reorder", "Ad"))});
     m_notFound->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tabs->addTab(m_matched, QString());
     m_tabs->addTab(m_new, QString());
@@ -100,7 +102,7 @@ ReorderReviewDialog::ReorderReviewDialog(const CTovanelDoc& current, const CTova
     auto* notFoundLayout = new QVBoxLayout(notFoundPage);
     notFoundLayout->setContentsMargins(0, 0, 0, 0);
     notFoundLayout->addWidget(m_notFound, 1);
-    m_copyButton = new QPushButton(text(TOVANEL_TR("Reorder", "Diğer listeden kopyala")), notFoundPage);
+    m_copyButton = new QPushButton(reviewText(TOVANEL_TR("Reorder", "Diğer listeden kopyala")), notFoundPage);
     m_copyButton->setObjectName(QStringLiteral("reorderCopy"));
     m_copyButton->setEnabled(false);
     m_copyButton->setVisible(static_cast<bool>(m_copy));
@@ -115,13 +117,13 @@ ReorderReviewDialog::ReorderReviewDialog(const CTovanelDoc& current, const CTova
     m_summary->setObjectName(QStringLiteral("reorderSummary"));
     layout->addWidget(m_summary);
 
-    m_keepNames = new QCheckBox(text(TOVANEL_TR("Reorder", "Eski adları koru")), this);
+    m_keepNames = new QCheckBox(reviewText(TOVANEL_TR("Reorder", "Eski adları koru")), this);
     m_keepNames->setObjectName(QStringLiteral("reorderKeepNames"));
     layout->addWidget(m_keepNames);
-    auto* placement = new QGroupBox(text(TOVANEL_TR("Reorder", "Yeni servisler")), this);
+    auto* placement = new QGroupBox(reviewText(TOVANEL_TR("Reorder", "Yeni servisler")), this);
     auto* placementLayout = new QHBoxLayout(placement);
     const auto radio = [&](const char* name, std::string_view label) {
-        auto* b = new QRadioButton(text(label), placement);
+        auto* b = new QRadioButton(reviewText(label), placement);
         b->setObjectName(QString::fromUtf8(name));
         placementLayout->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
@@ -140,7 +142,7 @@ ReorderReviewDialog::ReorderReviewDialog(const CTovanelDoc& current, const CTova
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* apply =
-        buttons->addButton(text(TOVANEL_TR("Reorder", "Uygula")), QDialogButtonBox::AcceptRole);
+        buttons->addButton(reviewText(TOVANEL_TR("Reorder", "Uygula")), QDialogButtonBox::AcceptRole);
     apply->setObjectName(QStringLiteral("reorderApply"));
     apply->setDefault(true);
     buttons->addButton(uiText("Dialog", kCancelText), QDialogButtonBox::RejectRole);
@@ -174,7 +176,7 @@ void ReorderReviewDialog::updatePreview() {
         t->setRowCount(0);
     }
     const QString byName = QStringLiteral("✓");
-    const QString deleted = text(TOVANEL_TR("Reorder", "silinecek"));
+    const QString deleted = reviewText(TOVANEL_TR("Reorder", "silinecek"));
     for (const ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio})
         for (const ReorderEntry& e : m_preview.entries(kind))
             switch (e.outcome) {
@@ -182,17 +184,17 @@ void ReorderReviewDialog::updatePreview() {
             case ReorderOutcome::MatchedByName:
                 addRow(m_matched, kind, e,
                        {tableText(kind), positionText(e.position), positionText(e.referencePosition),
-                        nameText(e.referenceName), nameText(e.scannedName),
+                        reviewNameText(e.referenceName), reviewNameText(e.scannedName),
                         e.outcome == ReorderOutcome::MatchedByName ? byName : QString()});
                 break;
             case ReorderOutcome::New:
                 addRow(m_new, kind, e,
                        {tableText(kind), e.position == 0 ? deleted : positionText(e.position),
-                        positionText(e.scanPosition), nameText(e.name)});
+                        positionText(e.scanPosition), reviewNameText(e.name)});
                 break;
             case ReorderOutcome::NotFound:
                 addRow(m_notFound, kind, e,
-                       {tableText(kind), positionText(e.referencePosition), nameText(e.name)});
+                       {tableText(kind), positionText(e.referencePosition), reviewNameText(e.name)});
                 break;
             }
     for (QTableWidget* t : {m_matched, m_new, m_notFound})
@@ -200,10 +202,10 @@ void ReorderReviewDialog::updatePreview() {
 
     const ReorderCounts& tv = m_preview.tv;
     const ReorderCounts& radio = m_preview.radio;
-    m_tabs->setTabText(0, text(TOVANEL_TR("Reorder", "Eşleşen (%1)")).arg(tv.matched + radio.matched));
-    m_tabs->setTabText(1, text(TOVANEL_TR("Reorder", "Yeni (%1)")).arg(tv.added() + radio.added()));
-    m_tabs->setTabText(2,
-                       text(TOVANEL_TR("Reorder", "Bulunamayan (%1)")).arg(tv.notFound() + radio.notFound()));
+    m_tabs->setTabText(0, reviewText(TOVANEL_TR("Reorder", "Eşleşen (%1)")).arg(tv.matched + radio.matched));
+    m_tabs->setTabText(1, reviewText(TOVANEL_TR("Reorder", "Yeni (%1)")).arg(tv.added() + radio.added()));
+    m_tabs->setTabText(
+        2, reviewText(TOVANEL_TR("Reorder", "Bulunamayan (%1)")).arg(tv.notFound() + radio.notFound()));
 
     // The counts of the command line's summary lines, in the interface's language.
     QString summary = uiText("Message", res::kReorderSummary.text);
@@ -211,8 +213,9 @@ void ReorderReviewDialog::updatePreview() {
         summary = summary.arg(c.matched).arg(c.byName).arg(c.added()).arg(c.notFound());
     summary.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (tv.deleted + radio.deleted > 0)
-        summary += QLatin1Char('\n') +
-                   text(TOVANEL_TR("Reorder", "%1 yeni servis silinecek.")).arg(tv.deleted + radio.deleted);
+        summary +=
+            QLatin1Char('\n') +
+            reviewText(TOVANEL_TR("Reorder", "%1 yeni servis silinecek.")).arg(tv.deleted + radio.deleted);
     m_summary->setText(summary);
 }
 

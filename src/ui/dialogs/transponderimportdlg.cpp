@@ -25,10 +25,10 @@ namespace tovanel::ui {
 
 namespace {
 
-constexpr char kContext[] = "Import";
+constexpr char kImportContext[] = "Import";
 
-QString text(std::string_view source) {
-    return uiText(kContext, source);
+QString importText(std::string_view source) {
+    return uiText(kImportContext, source);
 }
 
 QString problemText(const scantable::Failure& f) {
@@ -70,9 +70,9 @@ QString problemText(const scantable::Failure& f) {
         what = TOVANEL_TR("Import", "bu sürüm satellites.xml okuyamaz");
         break;
     }
-    QString s = text(what);
+    QString s = importText(what);
     if (f.line > 0)
-        s += text(TOVANEL_TR("Import", " (satır %1)")).arg(f.line);
+        s += importText(TOVANEL_TR("Import", " (satır %1)")).arg(f.line);
     return s;
 }
 
@@ -81,28 +81,29 @@ QString blockText(const ImportPlan& plan) {
     case ImportBlock::None:
         return {};
     case ImportBlock::NoSuchSatellite:
-        return text(TOVANEL_TR("Import", "Uydu listede yok."));
+        return importText(TOVANEL_TR("Import", "Uydu listede yok."));
     case ImportBlock::TooManyTransponders:
-        return text(TOVANEL_TR(
-                        "Import",
-                        "Sığmıyor: %1 transponder eklenecek, uyduda %2 yer var (uydu başına en çok %3)."))
+        return importText(
+                   TOVANEL_TR(
+                       "Import",
+                       "Sığmıyor: %1 transponder eklenecek, uyduda %2 yer var (uydu başına en çok %3)."))
             .arg(plan.added)
             .arg(layout::kTransponderSlots - plan.listBefore)
             .arg(layout::kTransponderSlots);
     case ImportBlock::TooManySatellites:
-        return text(TOVANEL_TR("Import", "Yeni uydu eklenemez: listede en çok %1 uydu olabilir."))
+        return importText(TOVANEL_TR("Import", "Yeni uydu eklenemez: listede en çok %1 uydu olabilir."))
             .arg(layout::kSatelliteSlots - 1);
     case ImportBlock::NameInvalid:
-        return text(TOVANEL_TR("Import", "Ad, alıcının saklayamadığı bir karakter içeriyor."));
+        return importText(TOVANEL_TR("Import", "Ad, alıcının saklayamadığı bir karakter içeriyor."));
     case ImportBlock::NameTooLong:
-        return text(TOVANEL_TR("Import", "Ad en çok %1 karakter olabilir."))
+        return importText(TOVANEL_TR("Import", "Ad en çok %1 karakter olabilir."))
             .arg(layout::kSatelliteNameSize - 1);
     case ImportBlock::NameTooShort:
-        return text(TOVANEL_TR("Import", "Ad en az 2 karakter olmalı."));
+        return importText(TOVANEL_TR("Import", "Ad en az 2 karakter olmalı."));
     case ImportBlock::NameTaken:
-        return text(TOVANEL_TR("Import", "Bu adda bir uydu zaten var."));
+        return importText(TOVANEL_TR("Import", "Bu adda bir uydu zaten var."));
     case ImportBlock::NothingToAdd:
-        return text(
+        return importText(
             TOVANEL_TR("Import", "Tablodan alınabilecek transponder yok; transpondersiz uydu kaydedilmez."));
     }
     return {};
@@ -126,35 +127,36 @@ QString fateText(const ImportRow& row) {
     QString s;
     switch (row.fate) {
     case ImportFate::New:
-        s = text(TOVANEL_TR("Import", "yeni"));
+        s = importText(TOVANEL_TR("Import", "yeni"));
         break;
     case ImportFate::Present:
         s = row.matchedRow
-                ? text(TOVANEL_TR("Import", "zaten var (%1. transponder)")).arg(*row.matchedRow + 1)
-                : text(TOVANEL_TR("Import", "zaten var (tablonun %1. satırı)")).arg(*row.matchedEntry + 1);
+                ? importText(TOVANEL_TR("Import", "zaten var (%1. transponder)")).arg(*row.matchedRow + 1)
+                : importText(TOVANEL_TR("Import", "zaten var (tablonun %1. satırı)"))
+                      .arg(*row.matchedEntry + 1);
         break;
     case ImportFate::SymbolRateUpdated:
-        s = text(TOVANEL_TR("Import", "zaten var (%1. transponder), sembol oranı %2 → %3"))
+        s = importText(TOVANEL_TR("Import", "zaten var (%1. transponder), sembol oranı %2 → %3"))
                 .arg(*row.matchedRow + 1)
                 .arg(row.oldSymbolRate)
                 .arg(row.symbolRate);
         break;
     case ImportFate::NotTaken:
-        s = text(TOVANEL_TR("Import", "alınmadı: DVB-S2"));
+        s = importText(TOVANEL_TR("Import", "alınmadı: DVB-S2"));
         break;
     case ImportFate::Refused:
         s = row.refusal == ImportRefusal::FrequencyRange
-                ? text(TOVANEL_TR("Import", "reddedildi: frekans %1–%2 MHz dışında"))
+                ? importText(TOVANEL_TR("Import", "reddedildi: frekans %1–%2 MHz dışında"))
                       .arg(kImportMinFrequency)
                       .arg(kImportMaxFrequency)
-                : text(TOVANEL_TR("Import", "reddedildi: sembol oranı %1–%2 kS/s dışında"))
+                : importText(TOVANEL_TR("Import", "reddedildi: sembol oranı %1–%2 kS/s dışında"))
                       .arg(kImportMinSymbolRate)
                       .arg(kImportMaxSymbolRate);
         break;
     }
     if (row.circular && (row.fate == ImportFate::New || row.fate == ImportFate::SymbolRateUpdated))
-        s += row.polarity ? text(TOVANEL_TR("Import", "; sol dairesel, yatay alındı"))
-                          : text(TOVANEL_TR("Import", "; sağ dairesel, dikey alındı"));
+        s += row.polarity ? importText(TOVANEL_TR("Import", "; sol dairesel, yatay alındı"))
+                          : importText(TOVANEL_TR("Import", "; sağ dairesel, dikey alındı"));
     return s;
 }
 
@@ -170,28 +172,28 @@ TransponderImportDialog::TransponderImportDialog(const CTovanelDoc& doc, std::op
                                                  PathChooser chooser, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_satellite(satellite), m_chooser(std::move(chooser)) {
     setObjectName(QStringLiteral("transponderImportDialog"));
-    setWindowTitle(satellite ? text(TOVANEL_TR("Import", "Transponderleri içe aktar"))
-                             : text(TOVANEL_TR("Import", "Tablodan yeni uydu")));
+    setWindowTitle(satellite ? importText(TOVANEL_TR("Import", "Transponderleri içe aktar"))
+                             : importText(TOVANEL_TR("Import", "Tablodan yeni uydu")));
     auto* layout = new QVBoxLayout(this);
     if (satellite)
-        layout->addWidget(new QLabel(
-            text(TOVANEL_TR("Import", "Uydu: %1")).arg(fromReceiverName(doc.satellite(*satellite).name())),
-            this));
+        layout->addWidget(new QLabel(importText(TOVANEL_TR("Import", "Uydu: %1"))
+                                         .arg(fromReceiverName(doc.satellite(*satellite).name())),
+                                     this));
 
     auto* source = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("importFilter"));
-    m_filter->setPlaceholderText(text(TOVANEL_TR("Import", "Süz")));
+    m_filter->setPlaceholderText(importText(TOVANEL_TR("Import", "Süz")));
     connect(m_filter, &QLineEdit::textChanged, this, [this] { fillTables(); });
-    left->addWidget(new QLabel(text(TOVANEL_TR("Import", "Kurulu tarama tabloları:")), this));
+    left->addWidget(new QLabel(importText(TOVANEL_TR("Import", "Kurulu tarama tabloları:")), this));
     left->addWidget(m_filter);
     m_tables = new QListWidget(this);
     m_tables->setObjectName(QStringLiteral("importTables"));
     m_tables->setMinimumWidth(200);
     connect(m_tables, &QListWidget::currentRowChanged, this, [this] { installedChosen(); });
     left->addWidget(m_tables, 1);
-    auto* choose = new QPushButton(text(TOVANEL_TR("Import", "Dosya seç…")), this);
+    auto* choose = new QPushButton(importText(TOVANEL_TR("Import", "Dosya seç…")), this);
     choose->setObjectName(QStringLiteral("importChooseFile"));
     connect(choose, &QPushButton::clicked, this, [this] {
         if (!m_chooser)
@@ -206,39 +208,39 @@ TransponderImportDialog::TransponderImportDialog(const CTovanelDoc& doc, std::op
     auto* form = new QFormLayout;
     m_source = new QLabel(this);
     m_source->setObjectName(QStringLiteral("importSource"));
-    form->addRow(text(TOVANEL_TR("Import", "Tablo:")), m_source);
+    form->addRow(importText(TOVANEL_TR("Import", "Tablo:")), m_source);
     m_xmlSatellite = new QComboBox(this);
     m_xmlSatellite->setObjectName(QStringLiteral("importXmlSatellite"));
     m_xmlSatellite->setEnabled(false);
     connect(m_xmlSatellite, &QComboBox::currentIndexChanged, this, [this] { xmlSatelliteChosen(); });
-    form->addRow(text(TOVANEL_TR("Import", "XML dosyasındaki uydu:")), m_xmlSatellite);
+    form->addRow(importText(TOVANEL_TR("Import", "XML dosyasındaki uydu:")), m_xmlSatellite);
     if (!satellite) {
         m_name = new QLineEdit(this);
         m_name->setObjectName(QStringLiteral("importName"));
         m_name->setValidator(
             new ReceiverNameValidator(static_cast<int>(layout::kSatelliteNameSize - 1), m_name));
         connect(m_name, &QLineEdit::textChanged, this, [this] { updatePreview(); });
-        form->addRow(text(TOVANEL_TR("Import", "Yeni uydunun adı:")), m_name);
+        form->addRow(importText(TOVANEL_TR("Import", "Yeni uydunun adı:")), m_name);
     }
     right->addLayout(form);
-    m_updateRates = new QCheckBox(text(TOVANEL_TR("Import", "Sembol oranlarını güncelle")), this);
+    m_updateRates = new QCheckBox(importText(TOVANEL_TR("Import", "Sembol oranlarını güncelle")), this);
     m_updateRates->setObjectName(QStringLiteral("importUpdateRates"));
     m_updateRates->setEnabled(satellite.has_value());
     connect(m_updateRates, &QCheckBox::toggled, this, [this] { updatePreview(); });
     right->addWidget(m_updateRates);
-    m_includeS2 = new QCheckBox(text(TOVANEL_TR("Import", "DVB-S2 transponderlerini de al")), this);
+    m_includeS2 = new QCheckBox(importText(TOVANEL_TR("Import", "DVB-S2 transponderlerini de al")), this);
     m_includeS2->setObjectName(QStringLiteral("importIncludeS2"));
     m_includeS2->setToolTip(
-        text(TOVANEL_TR("Import", "Bu ailenin alıcıları DVB-S2 yayınları açamayabilir.")));
+        importText(TOVANEL_TR("Import", "Bu ailenin alıcıları DVB-S2 yayınları açamayabilir.")));
     connect(m_includeS2, &QCheckBox::toggled, this, [this] { updatePreview(); });
     right->addWidget(m_includeS2);
 
     m_preview = new QTableWidget(0, 5, this);
     m_preview->setObjectName(QStringLiteral("importPreview"));
     m_preview->setHorizontalHeaderLabels(
-        {text(TOVANEL_TR("Import", "Frekans (MHz)")), text(TOVANEL_TR("Import", "Pol.")),
-         text(TOVANEL_TR("Import", "Sembol oranı (kS/s)")), text(TOVANEL_TR("Import", "Sistem")),
-         text(TOVANEL_TR("Import", "Sonuç"))});
+        {importText(TOVANEL_TR("Import", "Frekans (MHz)")), importText(TOVANEL_TR("Import", "Pol.")),
+         importText(TOVANEL_TR("Import", "Sembol oranı (kS/s)")), importText(TOVANEL_TR("Import", "Sistem")),
+         importText(TOVANEL_TR("Import", "Sonuç"))});
     m_preview->verticalHeader()->hide();
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionMode(QAbstractItemView::NoSelection);
@@ -283,7 +285,8 @@ void TransponderImportDialog::fillTables() {
         item->setData(Qt::UserRole, QString::fromStdString(t.path.string()));
     }
     if (tables.empty() && m_filter->text().isEmpty())
-        m_tables->addItem(text(TOVANEL_TR("Import", "(kurulu tablo yok: dtv-scan-tables paketi kurar)")));
+        m_tables->addItem(
+            importText(TOVANEL_TR("Import", "(kurulu tablo yok: dtv-scan-tables paketi kurar)")));
 }
 
 void TransponderImportDialog::installedChosen() {
@@ -346,7 +349,8 @@ void TransponderImportDialog::updatePreview() {
         return;
     }
     if (!m_table->ok()) {
-        showProblem(text(TOVANEL_TR("Import", "Tablo okunamadı: %1")).arg(problemText(*m_table->failure)));
+        showProblem(
+            importText(TOVANEL_TR("Import", "Tablo okunamadı: %1")).arg(problemText(*m_table->failure)));
         return;
     }
     const std::size_t chosen = static_cast<std::size_t>(std::max(0, m_xmlSatellite->currentIndex()));
@@ -367,8 +371,8 @@ void TransponderImportDialog::updatePreview() {
         m_preview->setItem(r, 4, new QTableWidgetItem(fateText(row)));
     }
     QString counts =
-        text(TOVANEL_TR("Import", "%1 yeni, %2 zaten var (%3 sembol oranı güncellenir), %4 DVB-S2 "
-                                  "alınmadı, %5 reddedildi."))
+        importText(TOVANEL_TR("Import", "%1 yeni, %2 zaten var (%3 sembol oranı güncellenir), %4 DVB-S2 "
+                                        "alınmadı, %5 reddedildi."))
             .arg(m_plan->added)
             .arg(m_plan->present + m_plan->updated)
             .arg(m_plan->updated)
@@ -376,7 +380,7 @@ void TransponderImportDialog::updatePreview() {
             .arg(m_plan->refused);
     if (m_satellite)
         counts += QLatin1Char(' ') +
-                  text(TOVANEL_TR("Import", "Uyduda olup tabloda olmayan %1 transponder korunur."))
+                  importText(TOVANEL_TR("Import", "Uyduda olup tabloda olmayan %1 transponder korunur."))
                       .arg(m_plan->notInTable);
     m_counts->setText(counts);
     showProblem(blockText(*m_plan));
