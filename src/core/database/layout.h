@@ -12,6 +12,9 @@ inline constexpr std::size_t kTvSlots = 3500;
 inline constexpr std::size_t kRadioSlots = 1500;
 inline constexpr std::size_t kFavoriteGroupSlots = 10;
 inline constexpr std::size_t kFavoriteEntrySlots = 50;
+// The editor keeps one satellite slot free after the last satellite, so that
+// the slot after the list always has no transponders.
+inline constexpr std::size_t kSatelliteLimit = kSatelliteSlots - 1;
 
 inline constexpr std::size_t kLnbSize = 12;
 inline constexpr std::size_t kTransponderSize = 8;

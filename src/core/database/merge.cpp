@@ -19,8 +19,7 @@ using namespace serviceops;
 namespace {
 
 constexpr int kTransponderTolerance = 3; // MHz, as the matching and the transponder editor use
-// The editor keeps one satellite slot free after the last satellite.
-constexpr std::size_t kSatelliteLimit = layout::kSatelliteSlots - 1;
+using layout::kSatelliteLimit;
 constexpr std::array<ServiceKind, 2> kKinds{ServiceKind::Tv, ServiceKind::Radio};
 
 const char* tableWord(ServiceKind kind) {

@@ -24,16 +24,14 @@ constexpr std::string_view kDeleteTransponder = "Delete TP information?";
 constexpr std::string_view kServicesUseTransponder =
     "One or more TV/Radio services use this TP info.\nWant to continue?";
 
-// The editor keeps one slot free after the last satellite, so that the slot
-// after the list always has no transponders.
-constexpr std::size_t kSatelliteLimit = layout::kSatelliteSlots - 1;
-constexpr std::size_t kNameLimit = layout::kSatelliteNameSize - 1;
+using layout::kSatelliteLimit;
+constexpr std::size_t kSatelliteNameLimit = layout::kSatelliteNameSize - 1;
 constexpr unsigned kMergeDistanceMhz = 3;
 
-constexpr ServiceKind kKinds[] = {ServiceKind::Tv, ServiceKind::Radio};
+constexpr ServiceKind kServiceKinds[] = {ServiceKind::Tv, ServiceKind::Radio};
 
 template <typename Pred> bool anyService(CTovanelDoc& doc, Pred pred) {
-    for (ServiceKind kind : kKinds)
+    for (ServiceKind kind : kServiceKinds)
         for (std::size_t i = 0; i < usedServices(doc, kind); ++i)
             if (pred(std::as_const(doc).service(kind, i)))
                 return true;
@@ -41,7 +39,7 @@ template <typename Pred> bool anyService(CTovanelDoc& doc, Pred pred) {
 }
 
 template <typename Pred> void removeServices(CTovanelDoc& doc, Pred pred) {
-    for (ServiceKind kind : kKinds)
+    for (ServiceKind kind : kServiceKinds)
         for (std::size_t i = 0; i < usedServices(doc, kind); ++i)
             if (pred(std::as_const(doc).service(kind, i)))
                 doc.MarkDeleted(kind, i);
@@ -50,7 +48,7 @@ template <typename Pred> void removeServices(CTovanelDoc& doc, Pred pred) {
 
 // The dialog allows 15 characters; other sources are cut to the field.
 std::string_view satelliteNameField(std::string_view entered) {
-    return entered.substr(0, std::min(entered.find('\0'), kNameLimit));
+    return entered.substr(0, std::min(entered.find('\0'), kSatelliteNameLimit));
 }
 
 void fillNewSatellite(Satellite sat, std::string_view name) {
@@ -132,7 +130,7 @@ bool CTovanelDoc::DeleteSatellite(std::optional<std::size_t> selected) {
         }
         sat.setSatelliteNumber(static_cast<std::uint8_t>(sat.satelliteNumber() - 1));
     }
-    for (ServiceKind kind : kKinds)
+    for (ServiceKind kind : kServiceKinds)
         for (std::size_t i = 0; i < usedServices(*this, kind); ++i) {
             Service svc = service(kind, i);
             if (svc.satelliteIndex() > s)
@@ -213,7 +211,7 @@ bool CTovanelDoc::DeleteTransponder(std::optional<std::size_t> selected, std::op
     std::memmove(slots.data() + t * size, slots.data() + (t + 1) * size,
                  (layout::kTransponderSlots - 1 - t) * size);
     sat.setTpCount(static_cast<std::uint16_t>(count - 1));
-    for (ServiceKind kind : kKinds)
+    for (ServiceKind kind : kServiceKinds)
         for (std::size_t i = 0; i < usedServices(*this, kind); ++i) {
             Service svc = service(kind, i);
             if (svc.satelliteIndex() == s && svc.tpIndex() > t)

@@ -22,7 +22,7 @@ namespace {
 // A name as the comparisons see it: blanks and control bytes dropped, ASCII
 // letters folded, zero-padded. Comparing two keys bytewise gives the sign of
 // the comparison of the names.
-using ServiceKey = std::array<std::uint8_t, layout::kServiceNameSize>;
+using SortKey = std::array<std::uint8_t, layout::kServiceNameSize>;
 using SatelliteKey = std::array<std::uint8_t, 15>;
 
 std::uint8_t foldAscii(std::uint8_t c) {
@@ -35,8 +35,8 @@ bool skippedInSatelliteName(std::uint8_t c) {
     return c >= 1 && c <= 32;
 }
 
-ServiceKey serviceKey(std::string_view name) {
-    ServiceKey key{};
+SortKey sortKey(std::string_view name) {
+    SortKey key{};
     std::size_t n = 0;
     for (const char ch : name) {
         const auto c = static_cast<std::uint8_t>(ch);
@@ -185,7 +185,7 @@ struct HeapEntry {
     std::uint32_t position;
 };
 
-HeapEntry heapEntry(const ServiceKey& key, std::size_t position) {
+HeapEntry heapEntry(const SortKey& key, std::size_t position) {
     HeapEntry entry{{0, 0, 0}, static_cast<std::uint32_t>(position)};
     for (std::size_t w = 0; w < 3; ++w)
         for (std::size_t b = 0; b < 8; ++b)
@@ -208,7 +208,7 @@ void CTovanelDoc::SortAlphabetical(ServiceKind kind) {
         return;
     std::vector<HeapEntry> heap(n);
     for (std::size_t i = 0; i < n; ++i)
-        heap[i] = heapEntry(serviceKey(service(kind, i).name()), i);
+        heap[i] = heapEntry(sortKey(service(kind, i).name()), i);
     // The same heap sort, exchange for exchange, so that services whose names
     // compare equal end in the same order.
     auto siftDown = [&](std::size_t s, std::size_t last) {

@@ -26,7 +26,7 @@ constexpr int kFormat = 1;
 constexpr std::size_t kMaxListBytes = 16u * 1024u * 1024u;
 constexpr std::size_t kMaxSidecarBytes = 1024u * 1024u;
 
-std::string describe(const std::string& path, int err) {
+std::string recoveryError(const std::string& path, int err) {
     return path + ": " + std::strerror(err);
 }
 
@@ -78,7 +78,7 @@ bool readPathValue(const json& v, std::string& out) {
 
 Status removeIfThere(const std::string& path) {
     if (!platform::removeFile(path) && errno != ENOENT)
-        return Status::fail(describe(path, errno));
+        return Status::fail(recoveryError(path, errno));
     return Status::ok();
 }
 
@@ -155,13 +155,13 @@ Status RecoveryStore::open(const std::string& folder, std::unique_ptr<RecoverySt
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return Status::fail("recovery: " + describe(temp, errno));
+            return Status::fail("recovery: " + recoveryError(temp, errno));
         }
         if (!platform::lockFile(fd)) {
             const int err = errno;
             platform::closeFile(fd);
             platform::removeFile(temp);
-            return Status::fail("recovery: " + describe(temp, err));
+            return Status::fail("recovery: " + recoveryError(temp, err));
         }
         const bool linked = platform::linkFile(temp, lockPath(folder, key));
         const int err = errno;
@@ -170,12 +170,12 @@ Status RecoveryStore::open(const std::string& folder, std::unique_ptr<RecoverySt
             platform::closeFile(fd);
             if (err == EEXIST)
                 continue;
-            return Status::fail("recovery: " + describe(lockPath(folder, key), err));
+            return Status::fail("recovery: " + recoveryError(lockPath(folder, key), err));
         }
         out.reset(new RecoveryStore(folder, key, fd, std::move(clock)));
         return Status::ok();
     }
-    return Status::fail("recovery: " + describe(folder, EEXIST));
+    return Status::fail("recovery: " + recoveryError(folder, EEXIST));
 }
 
 RecoveryStore::~RecoveryStore() {
@@ -251,7 +251,7 @@ Status findOrphanedRecoveries(const std::string& folder,
     if (!platform::listFolder(folder, names)) {
         if (errno == ENOENT)
             return Status::ok();
-        return Status::fail("recovery: " + describe(folder, errno));
+        return Status::fail("recovery: " + recoveryError(folder, errno));
     }
     std::set<std::string> keys;
     for (const std::string_view name : names) {
