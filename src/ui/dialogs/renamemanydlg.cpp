@@ -5,6 +5,7 @@
 #include "platform/language.h"
 #include "resources/translate.h"
 #include "text/cp1254.h"
+#include "widgets/rowhelpers.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -28,10 +29,6 @@ constexpr char kRenameContext[] = "Rename";
 
 QString renameText(std::string_view source) {
     return uiText(kRenameContext, source);
-}
-
-QString renameNameText(std::string_view bytes) {
-    return QString::fromStdString(text::cp1254ToUtf8(bytes));
 }
 
 QString characterText(char32_t c) {
@@ -126,9 +123,9 @@ class RenamePreviewModel final : public QAbstractTableModel {
         case 0:
             return static_cast<qulonglong>(row.position + 1);
         case 1:
-            return renameNameText(row.oldName);
+            return fromReceiverName(row.oldName);
         case 2:
-            return renameNameText(row.newName);
+            return fromReceiverName(row.newName);
         default:
             return noteOf(row);
         }

@@ -4,7 +4,7 @@
 #include "platform/language.h"
 #include "resources/messages.h"
 #include "resources/translate.h"
-#include "text/cp1254.h"
+#include "widgets/rowhelpers.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -29,10 +29,6 @@ constexpr char kReviewContext[] = "Reorder";
 
 QString reviewText(std::string_view source) {
     return uiText(kReviewContext, source);
-}
-
-QString reviewNameText(std::string_view bytes) {
-    return QString::fromStdString(text::cp1254ToUtf8(bytes));
 }
 
 QString tableText(ServiceKind kind) {
@@ -184,17 +180,17 @@ void ReorderReviewDialog::updatePreview() {
             case ReorderOutcome::MatchedByName:
                 addRow(m_matched, kind, e,
                        {tableText(kind), positionText(e.position), positionText(e.referencePosition),
-                        reviewNameText(e.referenceName), reviewNameText(e.scannedName),
+                        fromReceiverName(e.referenceName), fromReceiverName(e.scannedName),
                         e.outcome == ReorderOutcome::MatchedByName ? byName : QString()});
                 break;
             case ReorderOutcome::New:
                 addRow(m_new, kind, e,
                        {tableText(kind), e.position == 0 ? deleted : positionText(e.position),
-                        positionText(e.scanPosition), reviewNameText(e.name)});
+                        positionText(e.scanPosition), fromReceiverName(e.name)});
                 break;
             case ReorderOutcome::NotFound:
                 addRow(m_notFound, kind, e,
-                       {tableText(kind), positionText(e.referencePosition), reviewNameText(e.name)});
+                       {tableText(kind), positionText(e.referencePosition), fromReceiverName(e.name)});
                 break;
             }
     for (QTableWidget* t : {m_matched, m_new, m_notFound})
