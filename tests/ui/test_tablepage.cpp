@@ -518,6 +518,9 @@ class TestTablePage : public QObject {
         t.click(5, kColName, Qt::ControlModifier);
         const std::vector<int> sel = {1, 2, 5};
         const QModelIndex box = t.model().index(2, kColLocked);
+        // With a wider font the flag columns start past the viewport's edge:
+        // bring the box and its neighbour into view before aiming at them.
+        t.table().scrollTo(t.model().index(2, kColSkip));
         QStyleOptionViewItem option;
         option.initFrom(t.table().viewport());
         option.rect = t.table().visualRect(box);
@@ -525,6 +528,7 @@ class TestTablePage : public QObject {
         const QRect indicator =
             t.table().style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &t.table());
         QVERIFY(option.rect.contains(indicator.center()));
+        QVERIFY(t.table().viewport()->rect().contains(indicator.center()));
         QTest::mouseClick(t.table().viewport(), Qt::LeftButton, {}, indicator.center());
         for (std::size_t i = 0; i < t.doc->tvCount(); ++i)
             QCOMPARE(t.doc->service(ServiceKind::Tv, i).locked(),
@@ -538,6 +542,7 @@ class TestTablePage : public QObject {
         const QRect current = t.table().visualRect(t.table().currentIndex());
         const QRect beside = t.table().visualRect(t.model().index(2, kColSkip));
         const int y = current.center().y();
+        QVERIFY(shown.rect().contains(beside.left() + 1, y));
         QVERIFY(shown.pixel(current.left() + 1, y) != shown.pixel(beside.left() + 1, y));
 
         t.key(Qt::Key_Space);
