@@ -28,6 +28,8 @@ inline constexpr std::size_t kExtraSettingsSize = 12;
 inline constexpr std::size_t kPositionerSize = 12;
 
 inline constexpr std::size_t kSatelliteNameSize = 16;
+// The longest satellite name: the last byte of its field stays a terminator.
+inline constexpr std::size_t kSatelliteNameLimit = kSatelliteNameSize - 1;
 inline constexpr std::size_t kServiceNameSize = 24;
 inline constexpr std::size_t kFavoriteNameSize = 12;
 

@@ -25,7 +25,7 @@ constexpr std::string_view kServicesUseTransponder =
     "One or more TV/Radio services use this TP info.\nWant to continue?";
 
 using layout::kSatelliteLimit;
-constexpr std::size_t kSatelliteNameLimit = layout::kSatelliteNameSize - 1;
+using layout::kSatelliteNameLimit;
 constexpr unsigned kMergeDistanceMhz = 3;
 
 constexpr ServiceKind kServiceKinds[] = {ServiceKind::Tv, ServiceKind::Radio};

@@ -14,7 +14,7 @@ namespace {
 // receiver's mode byte says.
 constexpr std::uint32_t kSameDistanceMhz = 3;
 using layout::kSatelliteLimit;
-constexpr std::size_t kImportNameLimit = layout::kSatelliteNameSize - 1;
+using layout::kSatelliteNameLimit;
 
 // Left and right circular need the same LNB supply voltage as horizontal
 // and vertical, so the receiver tunes them as those.
@@ -34,7 +34,7 @@ void checkName(const CTovanelDoc& doc, std::string_view utf8, ImportPlan& plan) 
         return;
     }
     plan.name = stored;
-    if (stored.size() > kImportNameLimit || stored.find('\0') != std::string::npos) {
+    if (stored.size() > kSatelliteNameLimit || stored.find('\0') != std::string::npos) {
         plan.block = ImportBlock::NameTooLong;
         plan.blockDetail = "the name \"" + std::string(utf8) + "\" has " + std::to_string(stored.size()) +
                            " characters; a satellite name has at most 15";

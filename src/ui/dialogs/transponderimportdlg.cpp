@@ -97,7 +97,7 @@ QString blockText(const ImportPlan& plan) {
         return importText(TOVANEL_TR("Import", "Ad, alıcının saklayamadığı bir karakter içeriyor."));
     case ImportBlock::NameTooLong:
         return importText(TOVANEL_TR("Import", "Ad en çok %1 karakter olabilir."))
-            .arg(layout::kSatelliteNameSize - 1);
+            .arg(layout::kSatelliteNameLimit);
     case ImportBlock::NameTooShort:
         return importText(TOVANEL_TR("Import", "Ad en az 2 karakter olmalı."));
     case ImportBlock::NameTaken:
@@ -218,7 +218,7 @@ TransponderImportDialog::TransponderImportDialog(const CTovanelDoc& doc, std::op
         m_name = new QLineEdit(this);
         m_name->setObjectName(QStringLiteral("importName"));
         m_name->setValidator(
-            new ReceiverNameValidator(static_cast<int>(layout::kSatelliteNameSize - 1), m_name));
+            new ReceiverNameValidator(static_cast<int>(layout::kSatelliteNameLimit), m_name));
         connect(m_name, &QLineEdit::textChanged, this, [this] { updatePreview(); });
         form->addRow(importText(TOVANEL_TR("Import", "Yeni uydunun adı:")), m_name);
     }
