@@ -53,6 +53,21 @@ for f in usr/share/applications/tovanel.desktop usr/share/mime/packages/org.exam
     [ -f "$root/$f" ] || fail "the package holds no /$f"
 done
 
+# The licence, in Debian's machine-readable format: the whole program is
+# GPL-3.0-or-later, and the text is the one Debian ships.
+copyright=$root/usr/share/doc/tovanel/copyright
+if [ -f "$copyright" ]; then
+    head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    awk -v RS= '/(^|\n)Files: \*(\n|$)/' "$copyright" | grep -qx 'License: GPL-3.0-or-later' ||
+        fail "the copyright file's Files: * paragraph does not state License: GPL-3.0-or-later"
+    grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" ||
+        fail "the copyright file does not point to /usr/share/common-licenses/GPL-3"
+    grep -qF '@PROJECT_HOMEPAGE_URL@' "$copyright" && fail "the copyright file's Source was not filled in"
+else
+    fail "the package holds no /usr/share/doc/tovanel/copyright"
+fi
+
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) of $deb failed" >&2
     exit 1

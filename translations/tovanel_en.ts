@@ -7,6 +7,10 @@
         <source>Kullanım kılavuzu</source>
         <translation>User guide</translation>
     </message>
+    <message>
+        <source>Özgür yazılımdır: GNU Genel Kamu Lisansı, sürüm 3 veya sonrası. Hiçbir garanti verilmez.</source>
+        <translation>Free software under the GNU General Public License, version 3 or later. There is no warranty.</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>

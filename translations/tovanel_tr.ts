@@ -7,6 +7,10 @@
         <source>Kullanım kılavuzu</source>
         <translation>Kullanım kılavuzu</translation>
     </message>
+    <message>
+        <source>Özgür yazılımdır: GNU Genel Kamu Lisansı, sürüm 3 veya sonrası. Hiçbir garanti verilmez.</source>
+        <translation>Özgür yazılımdır: GNU Genel Kamu Lisansı, sürüm 3 veya sonrası. Hiçbir garanti verilmez.</translation>
+    </message>
 </context>
 <context>
     <name>Backups</name>

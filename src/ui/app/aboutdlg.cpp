@@ -45,6 +45,17 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     version->setObjectName(QStringLiteral("version"));
     version->setGeometry(du.rect(100, 34, 160, 12));
 
+    // The terms it comes under, in short; LICENSE holds the whole text.
+    auto* licence = new QLabel(
+        uiText("About", TOVANEL_TR("About", "Özgür yazılımdır: GNU Genel Kamu Lisansı, sürüm 3 veya sonrası. "
+                                            "Hiçbir garanti verilmez.")),
+        this);
+    licence->setObjectName(QStringLiteral("licence"));
+    licence->setTextFormat(Qt::PlainText);
+    licence->setWordWrap(true);
+    licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    licence->setGeometry(du.rect(100, 46, 166, 24));
+
     // The guide that comes with the program, in the language shown: no web
     // address that might lead nowhere.
     auto* guide =
@@ -55,7 +66,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     guide->setTextFormat(Qt::RichText);
     guide->setTextInteractionFlags(Qt::TextBrowserInteraction);
     guide->setOpenExternalLinks(false);
-    guide->setGeometry(du.rect(100, 62, 134, 12));
+    guide->setGeometry(du.rect(100, 72, 134, 12));
     connect(guide, &QLabel::linkActivated, this, [this] {
         accept();
         emit guideRequested();

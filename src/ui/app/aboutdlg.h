@@ -4,8 +4,8 @@
 
 namespace tovanel::ui {
 
-// The About box: the program's picture, "Tamam", the version and a link to
-// the user guide in the language shown.
+// The About box: the program's picture, "Tamam", the version, the licence
+// and a link to the user guide in the language shown.
 class CAboutDlg final : public QDialog {
     Q_OBJECT
   public:
