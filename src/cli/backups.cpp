@@ -54,7 +54,7 @@ bool backupBeforeReplacing(const std::string& command, const std::string& path, 
     const std::string folder = safety::defaultBackupFolder();
     if (folder.empty()) {
         std::cerr << command << ": " << path
-                  << " was left alone: no backups folder (neither XDG_DATA_HOME nor HOME is set); "
+                  << " was left alone: no backups folder (" << safety::kNoBackupFolderReason << "); "
                      "give --no-backup to replace it without a backup\n";
         return false;
     }
@@ -70,7 +70,7 @@ bool backupBeforeReplacing(const std::string& command, const std::string& path, 
 bool keepReceiverList(const std::string& command, const CTovanelDoc& doc, bool written) {
     const std::string folder = safety::defaultBackupFolder();
     if (folder.empty()) {
-        std::cerr << command << ": no backups folder (neither XDG_DATA_HOME nor HOME is set)\n";
+        std::cerr << command << ": no backups folder (" << safety::kNoBackupFolderReason << ")\n";
         return false;
     }
     safety::BackupStore store(folder);

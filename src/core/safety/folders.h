@@ -25,6 +25,8 @@ std::string defaultBackupFolder();
 std::string defaultRecoveryFolder();
 // Why the defaults above can be empty, for the message of a failure.
 extern const std::string_view kNoFolderReason;
+// The same for the backups folder alone, naming the variables it reads.
+extern const std::string_view kNoBackupFolderReason;
 // A drive's own name ("C:"), which is no folder to make.
 bool isDriveName(std::string_view part);
 

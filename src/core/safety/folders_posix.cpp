@@ -19,6 +19,7 @@ const char* homeFolder() {
 } // namespace
 
 const std::string_view kNoFolderReason = "neither the XDG variable nor HOME names one";
+const std::string_view kNoBackupFolderReason = "neither XDG_DATA_HOME nor HOME is set";
 
 std::string defaultBackupFolder() {
     return xdgFolder(std::getenv("XDG_DATA_HOME"), homeFolder(), ".local/share", "tovanel/backups");

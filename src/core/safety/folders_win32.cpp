@@ -31,6 +31,7 @@ std::string folderFrom(const wchar_t* override, const char* leaf) {
 } // namespace
 
 const std::string_view kNoFolderReason = "neither TOVANEL_DATA / TOVANEL_STATE nor LOCALAPPDATA names one";
+const std::string_view kNoBackupFolderReason = "neither TOVANEL_DATA nor LOCALAPPDATA is set";
 
 std::string defaultBackupFolder() {
     return folderFrom(L"TOVANEL_DATA", "backups");
