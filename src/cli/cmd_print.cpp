@@ -71,6 +71,14 @@ int runPrint(const PrintArgs& args) {
         return kExitFailed;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    // The offscreen platform reads fonts from a folder, not from the system's
+    // own list: the system's fonts folder.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", (qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows")) +
+                                   QStringLiteral("\\Fonts"))
+                                      .toLocal8Bit());
+#endif
     qInstallMessageHandler(holdQtMessage);
     static int argc = 1;
     static char name[] = "tovanel-cli";

@@ -12,8 +12,12 @@
 namespace tovanel::test {
 
 QString scratchBase() {
+#ifdef Q_OS_LINUX
     const QFileInfo shm(QStringLiteral("/dev/shm"));
-    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    if (shm.isDir() && shm.isWritable())
+        return shm.filePath();
+#endif
+    return QDir::tempPath();
 }
 
 namespace {
@@ -25,8 +29,21 @@ struct IsolatedSettings {
         // Backups and recoveries too stay out of the user's own folders.
         qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_STATE_HOME", (dir.path() + QStringLiteral("/state")).toLocal8Bit());
+#ifdef Q_OS_WIN
+        // There the safety net reads variables of its own, and the native
+        // settings are the registry, which no path moves: the tests' settings
+        // are files in the folder instead.
+        qputenv("TOVANEL_DATA", QDir::toNativeSeparators(dir.path() + QStringLiteral("/data/tovanel/backups")).toLocal8Bit());
+        qputenv("TOVANEL_STATE",
+                QDir::toNativeSeparators(dir.path() + QStringLiteral("/state/tovanel/recovery")).toLocal8Bit());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        // The fonts: the DejaVu ones the tests were written against, read by
+        // the offscreen platform's own font database.
+        qputenv("QT_QPA_FONTDIR", TOVANEL_TEST_FONTS_DIR);
+#else
         // The fonts too: only the ones the tests were written against.
         qputenv("FONTCONFIG_FILE", TOVANEL_TEST_FONTS_CONF);
+#endif
         for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, dir.path());
     }

@@ -13,10 +13,20 @@
 
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include "serial/win32line.h"
+#endif
+
 namespace tovanel::ui {
 
 QStringList CSerialPortDlg::presentDevices() {
     QStringList found;
+#ifdef Q_OS_WIN
+    // The COM ports Windows reports; the name is what the line opens.
+    for (const std::string& port : presentComPorts())
+        found << QString::fromStdString(port);
+    return found;
+#endif
     const QDir byId(QStringLiteral("/dev/serial/by-id"));
     for (const QFileInfo& f :
          byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name))

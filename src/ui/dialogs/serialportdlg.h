@@ -30,7 +30,8 @@ class CSerialPortDlg final : public CFormDialog {
   public:
     explicit CSerialPortDlg(Prompter& prompter, SerialPortValues values = {}, QWidget* parent = nullptr);
 
-    // The serial devices present: /dev/serial/by-id/*, then ttyUSB, ttyACM and ttyS.
+    // The serial devices present: /dev/serial/by-id/*, then ttyUSB, ttyACM and
+    // ttyS; on Windows the COM ports the system reports (COM3, ...).
     static QStringList presentDevices();
 
     // The values shown, and after OK those chosen.

@@ -22,7 +22,11 @@ void takeOverOldSettings(QSettings& settings) {
 }
 } // namespace
 
-AppSettings::AppSettings() : QSettings(QStringLiteral("tovanel"), QStringLiteral("tovanel")) {
+// The default format is the system's own (the registry on Windows) unless a
+// test moved every setting into a folder of its own.
+AppSettings::AppSettings()
+    : QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("tovanel"),
+                QStringLiteral("tovanel")) {
     takeOverOldSettings(*this);
 }
 
