@@ -37,6 +37,10 @@ struct IsolatedSettings {
         qputenv("TOVANEL_STATE",
                 QDir::toNativeSeparators(dir.path() + QStringLiteral("/state/tovanel/recovery")).toLocal8Bit());
         QSettings::setDefaultFormat(QSettings::IniFormat);
+        // Wine hands no QT_* variable of Linux's to a Windows program, so the
+        // tests choose their platform themselves ("-platform" still wins).
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         // The fonts: the DejaVu ones the tests were written against, read by
         // the offscreen platform's own font database.
         qputenv("QT_QPA_FONTDIR", TOVANEL_TEST_FONTS_DIR);
