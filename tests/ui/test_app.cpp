@@ -84,7 +84,17 @@ class TestApp : public QObject {
         QVERIFY(app.InitInstance({"tovanel"}));
         const QString stored = AppSettings().fileName();
         QVERIFY2(stored.startsWith(test::isolatedSettingsFolder() + QLatin1Char('/')), qPrintable(stored));
-        QVERIFY(!stored.startsWith(QDir::homePath() + QLatin1Char('/')));
+        // Nor in the user's own: on Linux anywhere in the home folder. On
+        // Windows the home folder holds the temporary one; the user's own are
+        // the registry (no file, so the check above fails on it) or the
+        // files Qt keeps in %APPDATA%.
+#ifdef Q_OS_WIN
+        const QString usersOwn = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+        QVERIFY(!usersOwn.isEmpty());
+#else
+        const QString usersOwn = QDir::homePath();
+#endif
+        QVERIFY2(!stored.startsWith(usersOwn + QLatin1Char('/')), qPrintable(stored));
         app.mainFrame()->close();
     }
 

@@ -3,6 +3,7 @@
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
+#include "document/safetynet.h"
 #include "pages/favoritepage.h"
 #include "pagetestsupport.h"
 #include "platform/appsettings.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -52,9 +54,15 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A path as the user reads it: with the system's separators (backslashes
+// on Windows). The editor keeps its paths with "/".
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 // The question before a save replaces a file changed on disk, and its choices.
 std::string changedText(const QString& path) {
-    return ("Dosya siz açtıktan sonra değişti: " + path + "\n\nDiskteki dosyanın üzerine yazılsın mı?")
+    return ("Dosya siz açtıktan sonra değişti: " + shown(path) + "\n\nDiskteki dosyanın üzerine yazılsın mı?")
         .toStdString();
 }
 constexpr std::size_t kOverwrite = 0, kSaveAs = 1, kCompare = 2;
@@ -69,7 +77,8 @@ class TestFileCommands : public QObject {
     Q_OBJECT
     test::TempDir m_settings;
     std::unique_ptr<test::TempDir> m_dir;
-    QString dir() const { return QString::fromStdString(m_dir->path().string()); }
+    // With "/" as the editor keeps its paths, whatever the system writes.
+    QString dir() const { return QDir::fromNativeSeparators(QString::fromStdString(m_dir->path().string())); }
     // Two lists on disk: a.std (satellite "Alpha") and b.std ("Beta").
     QString m_a, m_b;
 
@@ -218,6 +227,35 @@ class TestFileCommands : public QObject {
         QVERIFY(!e.view->documentFile().named);
         QVERIFY(!e.router.query(res::kCmdFileSave).enabled);
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        // The reader's message names the file as the user knows it.
+        QVERIFY2(QString::fromStdString(e.prompter.shown[0].text).contains(shown(dir() + "/missing.std")),
+                 e.prompter.shown[0].text.c_str());
+    }
+
+    // A name with Turkish letters reaches the disk as it is: opened, backed
+    // up and written over without a word (on Windows not through the ANSI
+    // code page, which has no "ğ").
+    void aListWithATurkishNameIsOpenedAndSaved() {
+        const QString file = dir() + QString::fromUtf8("/Uydu listesi ğüşı[Normal].std");
+        QVERIFY(test::writeStd(*namedList("Alpha"), file));
+        Editor e(test::makeDoc());
+        e.chooser.openAnswers = {file};
+        e.router.dispatch(res::kCmdFileOpen);
+        QVERIFY(e.prompter.shown.empty());
+        QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
+        {
+            ui::EditScope edit(*e.view);
+            e.doc->satellite(0).setName("Mine");
+        }
+        e.router.dispatch(res::kCmdFileSave);
+        QVERIFY2(e.prompter.shown.empty(), e.prompter.shown.empty() ? "" : e.prompter.shown[0].text.c_str());
+        QCOMPARE(satelliteIn(file), std::string("Mine"));
+        QCOMPARE(e.view->documentFile().lastFile, file);
+        std::vector<std::string> kept;
+        for (const safety::BackupEntry& b : backupStore().list(false))
+            if (b.source == "Uydu listesi ğüşı[Normal]")
+                kept.push_back(satelliteIn(QString::fromStdString(b.path)));
+        QCOMPARE(kept, std::vector<std::string>{"Alpha"});
     }
 
     void saveAsAddsTheExtensionAndAsksBeforeTheTagReplacesAnotherFile() {
@@ -305,7 +343,7 @@ class TestFileCommands : public QObject {
         auto* report = e.view->window()->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
         QVERIFY(report);
         const QString compared = report->toPlainText();
-        QVERIFY2(compared.contains("\nB: " + file + "\n") &&
+        QVERIFY2(compared.contains("\nB: " + shown(file) + "\n") &&
                      compared.contains(QStringLiteral("\n- Uydular 1. Alpha\n")) &&
                      compared.contains(QStringLiteral("\n+ Uydular 1. Beta\n")),
                  qPrintable(compared));
@@ -326,7 +364,8 @@ class TestFileCommands : public QObject {
         e.router.dispatch(res::kCmdFileSave);
         report = e.view->window()->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
         QVERIFY(report);
-        QVERIFY2(report->toPlainText().startsWith("A: d[Normal].std\nB: " + dir() + "/d[Normal].std\n"),
+        QVERIFY2(report->toPlainText().startsWith("A: d[Normal].std\nB: " + shown(dir() + "/d[Normal].std") +
+                                                  "\n"),
                  qPrintable(report->toPlainText()));
         e.prompter.shown.clear();
         e.prompter.picks = {kOverwrite};
@@ -353,8 +392,8 @@ class TestFileCommands : public QObject {
         e.prompter.answers = {false};
         e.files().checkFileOnDisk();
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
-        QVERIFY(
-            e.prompter.shown[0].text.starts_with(("Dosya siz açtıktan sonra değişti: " + m_a).toStdString()));
+        QVERIFY(e.prompter.shown[0].text.starts_with(
+            ("Dosya siz açtıktan sonra değişti: " + shown(m_a)).toStdString()));
         QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
         e.files().checkFileOnDisk(); // the same change: told once
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
@@ -423,7 +462,11 @@ class TestFileCommands : public QObject {
         e.router.dispatch(res::kCmdFileOpen);
         e.chooser.saveAnswers = {dir() + "/missing/elsewhere.std"};
         e.router.dispatch(res::kCmdFileSaveAs);
-        QVERIFY(!e.prompter.shown.empty()); // the writer says why
+        // The writer says why, naming the file as the user knows it.
+        QVERIFY(!e.prompter.shown.empty());
+        QVERIFY2(QString::fromStdString(e.prompter.shown.back().text)
+                     .contains(shown(dir() + "/missing/elsewhere[Normal].std")),
+                 e.prompter.shown.back().text.c_str());
         QCOMPARE(e.view->documentFile().path, m_a);
         QVERIFY(e.view->documentFile().named);
 
@@ -475,7 +518,7 @@ class TestFileCommands : public QObject {
         // After Aç, Kaydet, Farklı/Kaydet, a separator, the three items of the
         // other list, a separator, Dışa aktar…, Yazdır…, a separator, Yedekler…
         // and a separator.
-        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + dir() + "/3.std"), 13);
+        QCOMPARE(texts.indexOf(QStringLiteral("&1 ") + shown(dir() + "/3.std")), 13);
         QVERIFY(texts.last().startsWith(QStringLiteral("Çı")));
         test::FakeFileChooser chooser;
         frame.view().setFileChooser(&chooser);
@@ -494,13 +537,15 @@ class TestFileCommands : public QObject {
 
     void startUpOpenEndsAsAnOpenDoes() {
         CTovanelApp app;
-        QVERIFY(app.InitInstance({QStringLiteral("tovanel"), m_b}));
+        // Named as Explorer names it, with the system's separators.
+        QVERIFY(app.InitInstance({QStringLiteral("tovanel"), shown(m_b)}));
         CTovanelView& view = app.mainFrame()->view();
         test::FakeFileChooser chooser;
         view.setFileChooser(&chooser);
         QCOMPARE(view.viewPage(), kPageSatellite);
         QCOMPARE(view.item<QComboBox>(res::kIdcSatelliteCombo)->itemText(0), QStringLiteral("Beta"));
         QVERIFY(view.documentFile().named);
+        QCOMPARE(view.documentFile().path, m_b);
         QVERIFY(app.mainFrame()->router().dispatch(res::kCmdFileSave));
         QCOMPARE(chooser.saveFolders.size(), 0);
         QCOMPARE(sizeOf(dir() + "/b[Normal].std"), 357835);

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -84,6 +85,7 @@ struct Editor {
         prompter.answers = {true};
         run(res::kCmdFileSaveAs);
     }
+    // The file the pane names, as the user reads it (with backslashes on Windows).
     QString pane() const { return frame->filePane()->toolTip(); }
     // The mark against the disk: clear exactly when the list shown equals
     // the file the pane names.
@@ -131,11 +133,11 @@ class TestHistoryFaults : public QObject {
         const QString c = e.dir.filePath(QStringLiteral("c.std"));
         e.saveAs(c);
         const QString cWritten = e.written(c);
-        QCOMPARE(e.pane(), cWritten);
+        QCOMPARE(e.pane(), QDir::toNativeSeparators(cWritten));
         QVERIFY(e.run(res::kCmdEditUndo));
-        QCOMPARE(e.pane(), e.a);
+        QCOMPARE(e.pane(), QDir::toNativeSeparators(e.a));
         QVERIFY(e.run(res::kCmdEditRedo));
-        QCOMPARE(e.pane(), cWritten);
+        QCOMPARE(e.pane(), QDir::toNativeSeparators(cWritten));
         e.run(res::kCmdPageTv);
         e.view().serviceList().SetCurSel(0);
         e.view().item<QCheckBox>(res::kIdcLocked)->click();

@@ -251,7 +251,9 @@ class TestLanguage : public QObject {
   private slots:
     void initTestCase() {
         CSplashWnd::splashEnabled = false;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        // The format the editor's settings are kept in: the system's own,
+        // files in the tests on Windows instead of the registry.
+        QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope,
                            QString::fromStdString(m_settings.path().string()));
     }
     void init() {
@@ -311,10 +313,15 @@ class TestLanguage : public QObject {
     // kept under the original's key is taken over once, and the old file is
     // left as it was.
     void theSettingsAreTakenOverOnceFromTheOldPlace() {
-        const QString folder = QString::fromStdString(m_settings.path().string());
+        const QString folder = QDir::fromNativeSeparators(QString::fromStdString(m_settings.path().string()));
+        // Both places in the same format: on Windows the registry, which the
+        // tests replace with INI files.
+        const QString suffix = QSettings::defaultFormat() == QSettings::IniFormat ? QStringLiteral(".ini")
+                                                                                  : QStringLiteral(".conf");
         const QString oldFile =
-            folder + QString::fromUtf8("/Local AppWizard-Generated Applications/Cihaz Güncelleniyor.conf");
-        const QString newFile = folder + QStringLiteral("/tovanel/tovanel.conf");
+            folder + QString::fromUtf8("/Local AppWizard-Generated Applications/Cihaz Güncelleniyor") +
+            suffix;
+        const QString newFile = folder + QStringLiteral("/tovanel/tovanel") + suffix;
         QVERIFY(QFile::remove(newFile) || !QFile::exists(newFile));
         {
             QSettings old(oldFile, QSettings::IniFormat);
@@ -599,15 +606,23 @@ class TestLanguage : public QObject {
         QCOMPARE(walk.dialogs,
                  (QStringList{"move to position", "service name", "new satellite", "new transponder",
                               "transponder", "serial port", "about", "favourite group", "favourite groups"}));
-        // The backups window, over a folder of this test's own.
-        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.path().string()));
+        // The backups window, over a folder of this test's own: named by the
+        // data folder on Linux, by the backups folder itself on Windows.
+#ifdef Q_OS_WIN
+        const char* const dataVariable = "TOVANEL_DATA";
+        const std::filesystem::path dataFolder = dir.path() / "tovanel" / "backups";
+#else
+        const char* const dataVariable = "XDG_DATA_HOME";
+        const std::filesystem::path dataFolder = dir.path();
+#endif
+        const QByteArray dataHome = qgetenv(dataVariable);
+        qputenv(dataVariable, QByteArray::fromStdString(dataFolder.string()));
         QVERIFY(router.dispatch(res::kCmdFileBackups));
         auto* backups = frame->findChild<CBackupsDlg*>();
         QVERIFY(backups && backups->isVisible());
         walk.collect(backups);
         backups->close();
-        dataHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", dataHome);
+        dataHome.isNull() ? qunsetenv(dataVariable) : qputenv(dataVariable, dataHome);
 
         const test::Catalogue en = test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE));
         const test::Catalogue tr = test::readCatalogue(QStringLiteral(TOVANEL_CATALOGUE_TR));

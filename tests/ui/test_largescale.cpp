@@ -5,10 +5,11 @@
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
-#include "view/tovanelview.h"
 #include "uitestsupport.h"
+#include "view/tovanelview.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -83,9 +84,15 @@ int main(int argc, char** argv) {
         f.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280, "height": 900,
                      "logicalDpi": 96, "logicalBaseDpi": 96}]})");
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    // Qt splits the platform's options at colons, so the file is named from
+    // its own folder: a Windows path would break at its drive's colon.
+    const QString before = QDir::currentPath();
+    if (!QDir::setCurrent(dir.path()))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(g_scale));
     QApplication app(argc, argv);
+    QDir::setCurrent(before);
     TestLargeScale test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,12 +5,14 @@
 #include "app/splashwnd.h"
 #include "commands/listoutputcommands.h"
 #include "pagetestsupport.h"
+#include "pdftext.h"
 #include "platform/language.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+
+#include <map>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -56,12 +60,25 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString pdfText(const QString& path) {
+// The PDF's text as each reader finds it: the test's own reading of the
+// pages, and on Linux pdftotext's too, a reader that knows nothing of how
+// the file was written. (The Windows tests run under Wine, which starts no
+// Linux program.)
+std::map<QString, QString> pdfReadings(const QString& path) {
+    std::map<QString, QString> readings{{QStringLiteral("own"), test::pdfText(fileBytes(path))}};
+#ifndef Q_OS_WIN
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + p.errorString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    readings[QStringLiteral("pdftotext")] = p.waitForFinished(30000) && p.exitCode() == 0
+                                                ? QString::fromUtf8(p.readAllStandardOutput())
+                                                : QStringLiteral("pdftotext failed: ") + p.errorString();
+#endif
+    return readings;
+}
+
+// A text looked for, with the reader that missed it.
+QByteArray missed(const char* text, const QString& reader) {
+    return QByteArray(text) + " (" + reader.toUtf8() + ')';
 }
 
 } // namespace
@@ -70,7 +87,10 @@ class TestListOutput : public QObject {
     Q_OBJECT
     test::TempDir m_settings;
     std::unique_ptr<test::TempDir> m_dir;
-    QString path(const char* name) const { return QString::fromStdString(m_dir->file(name)); }
+    // With "/" as the editor keeps its paths, whatever the system writes.
+    QString path(const char* name) const {
+        return QDir::fromNativeSeparators(QString::fromStdString(m_dir->file(name)));
+    }
 
   private slots:
     void initTestCase() {
@@ -103,9 +123,9 @@ class TestListOutput : public QObject {
 
         QVERIFY(w.run(res::kCmdExportList));
         QVERIFY(fileBytes(path("list.pdf")).startsWith("%PDF-"));
-        const QString text = pdfText(path("list.pdf"));
-        for (const char* s : {"Adsız liste", "TV One", "TV Two", "Radio One", "Hotbird", "Sayfa 1 / 1"})
-            QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+        for (const auto& [reader, text] : pdfReadings(path("list.pdf")))
+            for (const char* s : {"Adsız liste", "TV One", "TV Two", "Radio One", "Hotbird", "Sayfa 1 / 1"})
+                QVERIFY2(text.contains(QString::fromUtf8(s)), missed(s, reader));
 
         // Cancelled: nothing asked, nothing written.
         QVERIFY(w.run(res::kCmdExportList));
@@ -126,20 +146,22 @@ class TestListOutput : public QObject {
         w.exportAnswers = {path("original.pdf")};
         QVERIFY(w.run(res::kCmdExportList));
 
-        const QString english = pdfText(path("en.pdf"));
-        for (const char* s : {"TV Services", "Name", "Satellite", "Frequency", "Radio Services",
-                              "Page 1 of 1", "TV: 2 services", "TV One"})
-            QVERIFY2(english.contains(QString::fromUtf8(s)), s);
-        for (const char* s : {"Sayfa", "Uydu", "Radyo"})
-            QVERIFY2(!english.contains(QString::fromUtf8(s)), s);
-        const QString turkish = pdfText(path("tr.pdf"));
-        for (const char* s : {"TV Servisleri", "Uydu", "Frekans", "Sayfa 1 / 1", "TV: 2 servis"})
-            QVERIFY2(turkish.contains(QString::fromUtf8(s)), s);
+        for (const auto& [reader, english] : pdfReadings(path("en.pdf"))) {
+            for (const char* s : {"TV Services", "Name", "Satellite", "Frequency", "Radio Services",
+                                  "Page 1 of 1", "TV: 2 services", "TV One"})
+                QVERIFY2(english.contains(QString::fromUtf8(s)), missed(s, reader));
+            for (const char* s : {"Sayfa", "Uydu", "Radyo"})
+                QVERIFY2(!english.contains(QString::fromUtf8(s)), missed(s, reader));
+        }
+        for (const auto& [reader, turkish] : pdfReadings(path("tr.pdf")))
+            for (const char* s : {"TV Servisleri", "Uydu", "Frekans", "Sayfa 1 / 1", "TV: 2 servis"})
+                QVERIFY2(turkish.contains(QString::fromUtf8(s)), missed(s, reader));
         // The original's texts: its headings as they were.
-        const QString original = pdfText(path("original.pdf"));
-        for (const char* s : {"TV Servisi", "Radyo Servisi", "Uydu", "Sayfa 1 / 1"})
-            QVERIFY2(original.contains(QString::fromUtf8(s)), s);
-        QVERIFY(!original.contains(QStringLiteral("Servisleri")));
+        for (const auto& [reader, original] : pdfReadings(path("original.pdf"))) {
+            for (const char* s : {"TV Servisi", "Radyo Servisi", "Uydu", "Sayfa 1 / 1"})
+                QVERIFY2(original.contains(QString::fromUtf8(s)), missed(s, reader));
+            QVERIFY2(!original.contains(QStringLiteral("Servisleri")), missed("Servisleri", reader));
+        }
     }
 
     void aFailedWriteSaysWhy() {
@@ -148,7 +170,10 @@ class TestListOutput : public QObject {
         QVERIFY(w.run(res::kCmdExportList));
         QCOMPARE(w.prompter.shown.size(), std::size_t{1});
         QCOMPARE(w.prompter.shown[0].caption, std::string("Error"));
-        QVERIFY(QString::fromStdString(w.prompter.shown[0].text).contains(QStringLiteral("missing")));
+        // The file as the user knows it (with backslashes on Windows).
+        QVERIFY2(QString::fromStdString(w.prompter.shown[0].text)
+                     .contains(QDir::toNativeSeparators(path("missing/list.csv"))),
+                 w.prompter.shown[0].text.c_str());
     }
 
     void commandsWaitForAList() {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-
-#include <fstream>
 
 using namespace tovanel;
 using namespace tovanel::ui;
@@ -47,9 +46,12 @@ std::unique_ptr<CTovanelDoc> twoSatellites() {
 }
 
 QString writeTable(const test::TempDir& dir, const char* name, const std::string& text) {
-    const std::string path = dir.file(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return QString::fromStdString(path);
+    // Through Qt, which takes a name in Turkish on every system.
+    const QString path = QDir(QString::fromStdString(dir.path().string())).filePath(QString::fromUtf8(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        return {};
+    return path;
 }
 
 const std::string kTable = "S 10701000 H 27500000 3/4\nS 11000000 V 22000000 5/6\n"
@@ -66,7 +68,9 @@ class TestTransponderImport : public QObject {
     void importIntoASatelliteIsOneStepThatUndoGivesBack() {
         Editor e(twoSatellites());
         test::TempDir dir;
-        const QString table = writeTable(dir, "Somesat-9.0E", kTable);
+        // A name with Turkish letters, read as it is on Windows too.
+        const QString table = writeTable(dir, "Göktürksat-9.0E", kTable);
+        QVERIFY(!table.isEmpty());
         const auto before = e.doc->image();
         // An edit of its own first: the import must not join it.
         QTest::mouseClick(e.item<QCheckBox>(res::kIdcLnbPower), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
 #include "document/documentfile.h"
+#include "document/listfile.h"
 #include "document/safetynet.h"
 #include "platform/language.h"
 #include "platform/statusreport.h"
@@ -11,7 +12,6 @@
 #include "view/tovanelview.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -50,7 +50,7 @@ bool restore(CTovanelView& view, Prompter& prompter, const safety::RecoveryData&
 
 bool offerRecoveries(CTovanelView& view, Prompter& prompter, const QString& recoveryFolder) {
     std::vector<std::unique_ptr<safety::OrphanedRecovery>> found;
-    if (Status s = safety::findOrphanedRecoveries(QFile::encodeName(recoveryFolder).toStdString(), found); !s)
+    if (Status s = safety::findOrphanedRecoveries(toNativePath(recoveryFolder), found); !s)
         std::fprintf(stderr, "tovanel: recovery: %s\n", s.message().c_str());
     for (const auto& r : found) {
         const safety::RecoveryData& data = r->data();
@@ -71,9 +71,8 @@ bool offerRecoveries(CTovanelView& view, Prompter& prompter, const QString& reco
             const res::MessageText& m = res::kRecoveryNotMoved;
             prompter.message(messageText(m).arg(reasonText(s)).toStdString(), m.caption, m.icon);
         } else if (!created.empty()) {
-            reportOutcome(
-                &view, uiText("Status", res::kStatusRecoveryKept)
-                           .arg(QFileInfo(QFile::decodeName(QByteArray::fromStdString(created))).fileName()));
+            reportOutcome(&view, uiText("Status", res::kStatusRecoveryKept)
+                                     .arg(QFileInfo(fromNativePath(created)).fileName()));
         }
     }
     return false;

@@ -10,6 +10,7 @@
 #include "app/splashwnd.h"
 #include "app/userguidewnd.h"
 #include "commands/filecommands.h"
+#include "document/listfile.h"
 #include "document/openlist.h"
 #include "document/recoverykeeper.h"
 #include "platform/language.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 #include <QSettings>
 
@@ -104,7 +104,7 @@ void CTovanelApp::startRecovery() {
         return;
     // What editors that are gone left unsaved comes first; then this run
     // keeps its own.
-    offerRecoveries(m_frame->view(), m_prompter, QFile::decodeName(QByteArray::fromStdString(folder)));
+    offerRecoveries(m_frame->view(), m_prompter, fromNativePath(folder));
     std::unique_ptr<safety::RecoveryStore> store;
     if (Status s = safety::RecoveryStore::open(folder, store); !s) {
         std::fprintf(stderr, "tovanel: recovery: %s\n", s.message().c_str());

@@ -4,6 +4,7 @@
 #include "commands/transfercommands.h"
 #include "database/tovaneldoc.h"
 #include "dialogs/backupsdlg.h"
+#include "document/listfile.h"
 #include "document/listowner.h"
 #include "document/safetynet.h"
 #include "platform/commandrouter.h"
@@ -14,7 +15,6 @@
 #include "view/tovanelview.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace tovanel::ui {
 
@@ -32,7 +32,7 @@ void BackupCommands::registerCommands(CommandRouter& router) {
 
 void BackupCommands::OnFileBackups() {
     const safety::BackupStore store = backupStore();
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(store.folder()));
+    const QString folder = fromNativePath(store.folder());
     if (m_window) {
         // One window: asked again, it shows what the folder holds now.
         m_window->setEntries(store.list(true));

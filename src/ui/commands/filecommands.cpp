@@ -163,7 +163,8 @@ void FileCommands::OnOpenRecent(const QString& path) {
 }
 
 void FileCommands::OpenAtStartup(const QString& path) {
-    openPath(path);
+    // Explorer names the file with backslashes; the editor keeps "/".
+    openPath(QDir::fromNativeSeparators(path));
 }
 
 bool FileCommands::openPath(const QString& path) {

@@ -1,12 +1,12 @@
 #include "dialogs/backupsdlg.h"
 
+#include "document/listfile.h"
 #include "platform/language.h"
 #include "resources/safetytexts.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -139,10 +139,10 @@ void CBackupsDlg::setEntries(std::vector<safety::BackupEntry> entries) {
         row->setText(kTv, countText(e.tvCount));
         row->setText(kRadio, countText(e.radioCount));
         row->setText(kSize, locale.formattedDataSize(static_cast<qint64>(e.size)));
-        row->setToolTip(kSource, QFile::decodeName(QByteArray::fromStdString(e.fileName)));
+        row->setToolTip(kSource, fromNativePath(e.fileName));
         for (int c : {kTv, kRadio, kSize})
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        row->setData(kDate, Qt::UserRole, QFile::decodeName(QByteArray::fromStdString(e.path)));
+        row->setData(kDate, Qt::UserRole, fromNativePath(e.path));
     }
     if (m_entries.empty()) {
         auto* row = new QTreeWidgetItem(m_table);

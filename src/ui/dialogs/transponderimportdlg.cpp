@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 namespace tovanel::ui {
 
 namespace {
@@ -29,6 +31,24 @@ constexpr char kImportContext[] = "Import";
 
 QString importText(std::string_view source) {
     return uiText(kImportContext, source);
+}
+
+// A path for the standard library's file calls and back: wide on Windows,
+// where a narrow one is read in the ANSI code page, not as UTF-8.
+std::filesystem::path filePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(path.toStdString());
+#endif
+}
+
+QString fromFilePath(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.wstring());
+#else
+    return QString::fromStdString(path.string());
+#endif
 }
 
 QString problemText(const scantable::Failure& f) {
@@ -282,7 +302,7 @@ void TransponderImportDialog::fillTables() {
     const auto tables = scantable::installedTables(m_filter->text().toStdString());
     for (const auto& t : tables) {
         auto* item = new QListWidgetItem(QString::fromStdString(t.name), m_tables);
-        item->setData(Qt::UserRole, QString::fromStdString(t.path.string()));
+        item->setData(Qt::UserRole, fromFilePath(t.path));
     }
     if (tables.empty() && m_filter->text().isEmpty())
         m_tables->addItem(
@@ -302,7 +322,7 @@ void TransponderImportDialog::openPath(const QString& path) {
 
 void TransponderImportDialog::readTable(const QString& path, const QString& name) {
     m_source->setText(name);
-    m_table = scantable::readTableFile(path.toStdString());
+    m_table = scantable::readTableFile(filePath(path));
     {
         const QSignalBlocker quiet(m_xmlSatellite);
         m_xmlSatellite->clear();

@@ -1,22 +1,32 @@
 #include "document/listfile.h"
 
 #include "database/tovaneldoc.h"
+#include "datafile/satellitefile.h"
 #include "document/safetynet.h"
 #include "resources/messages.h"
 #include "resources/safetytexts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tovanel::ui {
 
+// UTF-8 everywhere: on Windows the core makes it wide for the system's
+// calls (the ANSI code page of QFile::encodeName would lose a Turkish
+// name there). With the system's separators, as the core's messages name
+// the file to the user.
 std::string toNativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return QDir::toNativeSeparators(path).toStdString();
 }
 
 QString fromNativePath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QDir::fromNativeSeparators(QString::fromStdString(path));
+}
+
+// The core looks for the file's name after the last "/": given the editor's
+// own form, a folder named like a list keeps its name on Windows too.
+QString taggedPath(const CTovanelDoc& doc, const QString& path) {
+    return QString::fromStdString(doc.ApplyModelTag(QDir::fromNativeSeparators(path).toStdString()));
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -40,7 +50,7 @@ std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompte
 }
 
 std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path) {
-    const QString tagged = fromNativePath(doc.ApplyModelTag(toNativePath(path)));
+    const QString tagged = taggedPath(doc, path);
     // The file about to be replaced goes to the backups first. When that
     // fails the user decides; No (the default) leaves the file as it is.
     if (const Status kept = backupBeforeSave(tagged); !kept) {
@@ -51,7 +61,7 @@ std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path) {
                                               res::kAskSaveWithoutBackup.icon))
             return std::nullopt;
     }
-    if (!doc.WriteSatelliteFile(toNativePath(path)))
+    if (!datafile::writeSatelliteFileTo(doc, toNativePath(tagged)))
         return std::nullopt;
     return tagged;
 }

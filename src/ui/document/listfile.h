@@ -24,9 +24,12 @@ std::unique_ptr<CTovanelDoc> readListFile(const QString& path, Prompter& prompte
 // nothing was written.
 std::optional<QString> writeListFile(CTovanelDoc& doc, const QString& path);
 
-// A path as the file system's bytes, and back.
+// A path as the core takes it, and back into the editor's form ("/").
 std::string toNativePath(const QString& path);
 QString fromNativePath(const std::string& path);
+
+// `path` with the list's model tag in its file name, as it is written.
+QString taggedPath(const CTovanelDoc& doc, const QString& path);
 
 // The same file on disk (links resolved where the files exist).
 bool sameFile(const QString& a, const QString& b);

@@ -325,7 +325,7 @@ bool ListOwner::saveAs() {
 bool ListOwner::saveTo(const QString& path, const QString& confirmed) {
     if (m_readOnly)
         return false;
-    const QString target = fromNativePath(m_doc.ApplyModelTag(toNativePath(path)));
+    const QString target = taggedPath(m_doc, path);
     switch (checkBeforeReplacing(target, confirmed)) {
     case Replace::Go:
         break;

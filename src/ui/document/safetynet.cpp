@@ -1,11 +1,11 @@
 #include "document/safetynet.h"
 
 #include "datafile/satellitefile.h"
+#include "document/listfile.h"
 #include "platform/appsettings.h"
 #include "resources/safetytexts.h"
 #include "safety/folders.h"
 
-#include <QFile>
 #include <QSettings>
 
 namespace tovanel::ui {
@@ -22,14 +22,14 @@ safety::BackupStore backupStore() {
 }
 
 Status backupBeforeSave(const QString& path) {
-    return backupStore().backupBeforeOverwrite(QFile::encodeName(path).toStdString());
+    return backupStore().backupBeforeOverwrite(toNativePath(path));
 }
 
 Status keepReceiverList(const CTovanelDoc& doc, bool written, QString* created) {
     std::string made;
     const Status s = backupStore().keepReceiverList(datafile::encodeSatelliteFile(doc), written, &made);
     if (created)
-        *created = QFile::decodeName(QByteArray::fromStdString(made));
+        *created = fromNativePath(made);
     return s;
 }
 

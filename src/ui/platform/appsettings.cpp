@@ -11,7 +11,10 @@ namespace {
 void takeOverOldSettings(QSettings& settings) {
     if (!settings.allKeys().isEmpty())
         return;
-    QSettings old(QSettings::NativeFormat, QSettings::UserScope,
+    // In the new place's format: the system's own, so the registry on
+    // Windows, unless a test moved all settings into files of its own, where
+    // the old place has to be looked for too.
+    QSettings old(QSettings::defaultFormat(), QSettings::UserScope,
                   QString::fromLatin1(kOldSettingsOrganization),
                   toQString(res::loadString(res::kIdsAppTitle)));
     const QStringList keys = old.allKeys();
