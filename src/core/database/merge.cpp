@@ -1,4 +1,5 @@
 #include "database/merge.h"
+#include "database/sametransponder.h"
 
 #include "database/servicetable.h"
 #include "database/usedtables.h"
@@ -18,7 +19,6 @@ using namespace serviceops;
 
 namespace {
 
-constexpr int kTransponderTolerance = 3; // MHz, as the matching and the transponder editor use
 using layout::kSatelliteLimit;
 constexpr std::array<ServiceKind, 2> kKinds{ServiceKind::Tv, ServiceKind::Radio};
 
@@ -175,12 +175,13 @@ std::size_t Planner::satelliteFor(std::size_t otherSatellite, std::size_t k) {
 }
 
 // The transponder of a result satellite with the same polarisation within
-// 3 MHz (the nearest, then the first), else one the merge adds.
+// the same-transponder distance (the nearest, then the first), else one the
+// merge adds.
 std::size_t Planner::transponderFor(std::size_t s, const ConstTransponder& tp, std::size_t k) {
     SatellitePlan& plan = m_satellites[s];
     const int frequency = tp.frequency();
     std::optional<std::size_t> best;
-    int bestDistance = kTransponderTolerance + 1;
+    int bestDistance = int(kSameTransponderMhz) + 1;
     const auto consider = [&](std::size_t index, unsigned polarity, int f) {
         const int distance = std::abs(f - frequency);
         if (polarity == tp.polarity() && distance < bestDistance) {

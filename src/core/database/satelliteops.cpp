@@ -1,4 +1,5 @@
 #include "database/servicetable.h"
+#include "database/sametransponder.h"
 #include "database/tovaneldoc.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@ constexpr std::string_view kServicesUseTransponder =
 
 using layout::kSatelliteLimit;
 using layout::kSatelliteNameLimit;
-constexpr unsigned kMergeDistanceMhz = 3;
 
 constexpr ServiceKind kServiceKinds[] = {ServiceKind::Tv, ServiceKind::Radio};
 
@@ -151,9 +151,9 @@ std::optional<std::size_t> CTovanelDoc::AddTransponder(std::optional<std::size_t
     polarity &= 1;
     for (std::size_t i = 0; i < count; ++i) {
         Transponder tp = sat.transponder(i);
-        const unsigned distance =
-            tp.frequency() > frequency ? tp.frequency() - frequency : frequency - tp.frequency();
-        if (tp.polarity() == polarity && tp.tpMode() == 0 && distance <= kMergeDistanceMhz) {
+        // Only a transponder the receiver tunes as entered (mode 0) takes
+        // the new values in place.
+        if (tp.tpMode() == 0 && sameTransponder(tp.polarity(), tp.frequency(), polarity, frequency)) {
             tp.setFrequency(frequency);
             tp.setSymbolRate(symbolRate);
             return i;

@@ -1,4 +1,5 @@
 #include "database/servicematch.h"
+#include "database/sametransponder.h"
 
 #include "database/usedtables.h"
 
@@ -13,7 +14,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr int kFrequencyTolerance = 3; // MHz
 
 // Gives every distinct satellite name met in either list a small number, so
 // that a key is a plain integer.
@@ -118,7 +118,7 @@ void matchByKey(const CTovanelDoc& current, const CTovanelDoc& reference, Servic
         if (!key)
             continue;
         // The smallest difference first; at equal difference the lower position.
-        for (int d = 0; d <= kFrequencyTolerance; ++d) {
+        for (int d = 0; d <= int(kSameTransponderMhz); ++d) {
             std::optional<std::uint64_t> bestKey;
             std::size_t bestSlot = 0;
             const int below = key->frequency - d;

@@ -1,4 +1,5 @@
 #include "database/transponderimport.h"
+#include "database/sametransponder.h"
 
 #include "database/tovaneldoc.h"
 #include "database/usedtables.h"
@@ -10,9 +11,6 @@ namespace tovanel {
 
 namespace {
 
-// Same polarity within this distance: the same transponder, whatever the
-// receiver's mode byte says.
-constexpr std::uint32_t kSameDistanceMhz = 3;
 using layout::kSatelliteLimit;
 using layout::kSatelliteNameLimit;
 
@@ -20,10 +18,6 @@ using layout::kSatelliteNameLimit;
 // and vertical, so the receiver tunes them as those.
 unsigned receiverPolarity(scantable::Polarization p) {
     return p == scantable::Polarization::Horizontal || p == scantable::Polarization::Left ? 1u : 0u;
-}
-
-bool near(std::uint32_t a, std::uint32_t b) {
-    return (a > b ? a - b : b - a) <= kSameDistanceMhz;
 }
 
 void checkName(const CTovanelDoc& doc, std::string_view utf8, ImportPlan& plan) {
@@ -94,7 +88,8 @@ ImportPlan planTransponderImport(const CTovanelDoc& doc, std::optional<std::size
         row.circular = e.polarization == scantable::Polarization::Left ||
                        e.polarization == scantable::Polarization::Right;
         for (std::size_t k = 0; k < listKnown; ++k)
-            if (known[k].polarity == row.polarity && near(known[k].frequency, row.frequency))
+            // Whatever the receiver's mode byte says.
+            if (sameTransponder(known[k].polarity, known[k].frequency, row.polarity, row.frequency))
                 listInTable[k] = true;
 
         if (e.system == scantable::System::DvbS2 && !options.includeS2) {
@@ -107,7 +102,7 @@ ImportPlan planTransponderImport(const CTovanelDoc& doc, std::optional<std::size
             row.refusal = ImportRefusal::SymbolRateRange;
         } else {
             auto match = std::find_if(known.begin(), known.end(), [&row](const Known& k) {
-                return k.polarity == row.polarity && near(k.frequency, row.frequency);
+                return sameTransponder(k.polarity, k.frequency, row.polarity, row.frequency);
             });
             if (match == known.end()) {
                 row.fate = ImportFate::New;
