@@ -34,6 +34,8 @@ struct RenameArgs {
     std::optional<std::string> stripSuffix;
     std::string nameCase;
     bool trim = false;
+    std::optional<std::string> addPrefix;
+    std::optional<std::string> addSuffix;
     std::string namesFrom;
     std::string output;
     bool inPlace = false;
@@ -60,13 +62,16 @@ std::optional<std::u32string> unicodeOption(const char* option, const std::strin
 }
 
 // The operations the options ask for; none after saying why they are wrong.
+// They combine and run in the editor's order whatever the order of the
+// options: find and replace, strip, trim, case, add.
 std::optional<RenameOperations> operationsOf(const RenameArgs& a) {
-    const int chosen = a.find.has_value() + a.stripPrefix.has_value() + a.stripSuffix.has_value() +
-                       !a.nameCase.empty() + a.trim + !a.namesFrom.empty();
-    if (chosen != 1) {
+    const bool anyOperation = a.find.has_value() || a.stripPrefix.has_value() || a.stripSuffix.has_value() ||
+                              !a.nameCase.empty() || a.trim || a.addPrefix.has_value() ||
+                              a.addSuffix.has_value();
+    if (anyOperation != a.namesFrom.empty()) {
         std::cerr << kRenameCommand
-                  << ": give one of --find with --replace, --strip-prefix, --strip-suffix, --case, --trim"
-                     " or --names-from\n";
+                  << ": give --names-from, or any of --find with --replace, --strip-prefix, --strip-suffix,"
+                     " --trim, --case, --add-prefix and --add-suffix\n";
         return std::nullopt;
     }
     if (a.find.has_value() != a.replace.has_value()) {
@@ -86,6 +91,8 @@ std::optional<RenameOperations> operationsOf(const RenameArgs& a) {
         {"--replace", {&a.replace, &ops.replace}},
         {"--strip-prefix", {&a.stripPrefix, &ops.stripPrefix}},
         {"--strip-suffix", {&a.stripSuffix, &ops.stripSuffix}},
+        {"--add-prefix", {&a.addPrefix, &ops.addPrefix}},
+        {"--add-suffix", {&a.addSuffix, &ops.addSuffix}},
     };
     for (const auto& entry : texts) {
         if (!entry.second.first->has_value())
@@ -223,6 +230,8 @@ void addRenameCommand(CLI::App& app, CommandTable& table) {
     sub->add_option("--case", a->nameCase, "upper, lower or title, with the Turkish i/İ and ı/I")
         ->check(CLI::IsMember({"upper", "lower", "title"}));
     sub->add_flag("--trim", a->trim, "Remove leading and trailing spaces and collapse runs of spaces");
+    sub->add_option("--add-prefix", a->addPrefix, "Put this text before each name");
+    sub->add_option("--add-suffix", a->addSuffix, "Put this text after each name");
     sub->add_option("--names-from", a->namesFrom,
                     "Take the names of the matching services of this list (.std)");
     auto* out = sub->add_option("-o,--output", a->output, "Write the result to exactly this path");

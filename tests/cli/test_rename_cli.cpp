@@ -78,6 +78,20 @@ TEST(CliRename, EachOperationWritesTheNewNames) {
         {{"--table", "tv", "--at", "2,4-5", "--case", "title"},
          "TRT 1 HD|[Tr] Atv|SHOW TV|Kanal D (Test)|İzmir Hd",
          "Radyo HD|ışık fm"},
+        {{"--add-prefix", "TR ", "--table", "radio"},
+         "TRT 1 HD|[TR] ATV|SHOW TV|Kanal D (Test)|İZMİR HD",
+         "TR Radyo HD|TR ışık fm"},
+        {{"--add-suffix", " (eski)", "--table", "tv", "--at", "1"},
+         "TRT 1 HD (eski)|[TR] ATV|SHOW TV|Kanal D (Test)|İZMİR HD",
+         "Radyo HD|ışık fm"},
+        // Every operation at once runs in the editor's order (find, strip,
+        // trim, case, add), whatever the order of the options: the strip of
+        // " hd" needs the find first, the leading space the strip leaves needs
+        // the trim after it, and the added texts keep their case.
+        {{"--add-suffix", " ış", "--add-prefix", "ığ ", "--case", "upper", "--trim", "--strip-suffix", " hd",
+          "--strip-prefix", "[TR]", "--find", " HD", "--replace", " hd"},
+         "ığ TRT 1 ış|ığ ATV ış|ığ SHOW TV ış|ığ KANAL D (TEST) ış|ığ İZMİR ış",
+         "ığ RADYO ış|ığ IŞIK FM ış"},
     };
     for (const Case& c : cases) {
         Files f;
@@ -152,7 +166,11 @@ TEST(CliRename, RefusalsWriteNothingAndNameTheFirstPosition) {
          "rename: --find: the replacement names group 2, which the pattern lacks\n"},
         {{"--table", "tv", "--at", "6", "--trim", "-o", "OUT"}, 1, ""},
         {{"--find", "HD", "-o", "OUT"}, 2, "rename: --find and --replace go together\n"},
-        {{"--trim", "--case", "upper", "-o", "OUT"}, 2, ""},
+        {{"--trim", "--names-from", "OUT", "-o", "OUT"},
+         2,
+         "rename: give --names-from, or any of --find with --replace, --strip-prefix, --strip-suffix, --trim,"
+         " --case, --add-prefix and --add-suffix\n"},
+        {{"-o", "OUT"}, 2, ""},
         {{"--trim"}, 2, "rename: give one of -o OUT.std, --in-place or --dry-run\n"},
         {{"--at", "1", "--trim", "-o", "OUT"}, 2, ""},
         {{"--trim", "--regex", "-o", "OUT"}, 2, "rename: --regex and --match-case go with --find\n"},

@@ -42,10 +42,34 @@ bool isLetterOrDigit(std::uint8_t b) {
     return (b >= '0' && b <= '9') || kUpper[b] != b || foldNameByte(b) != b || isUncasedLetter(b);
 }
 
-// std::regex with the Turkish case pairs when case is ignored.
+// std::regex with the Turkish case pairs when case is ignored, and with the
+// code page's letters (ç, ğ, ı, İ, ö, ş, ü, ...) in [[:alpha:]], [[:alnum:]],
+// [[:upper:]] and [[:lower:]], which the "C" locale keeps to ASCII. \w and \b
+// keep ECMAScript's ASCII meaning, as the user guide says.
 struct TurkishCaseTraits : std::regex_traits<char> {
+    using Base = std::regex_traits<char>;
+
     char translate_nocase(char c) const {
         return static_cast<char>(foldNameByte(static_cast<std::uint8_t>(c)));
+    }
+
+    bool isctype(char c, char_class_type f) const {
+        if (Base::isctype(c, f))
+            return true;
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b < 0x80 || !isLetterOrDigit(b))
+            return false;
+        // \w is the one class that holds '_' and no other punctuation.
+        if (Base::isctype('_', f) && !Base::isctype('!', f))
+            return false;
+        // A letter belongs where an ASCII letter of its case belongs.
+        const bool lower = kUpper[b] != b;
+        const bool upper = foldNameByte(b) != b;
+        if (lower)
+            return Base::isctype('a', f);
+        if (upper)
+            return Base::isctype('A', f);
+        return Base::isctype('a', f) && Base::isctype('A', f);
     }
 };
 using TurkishRegex = std::basic_regex<char, TurkishCaseTraits>;

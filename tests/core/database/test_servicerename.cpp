@@ -71,6 +71,15 @@ TEST(ServiceRename, FindAndReplace) {
         {"x*", "-", true, false, "ab", "-a-b-"},
         {"a", "\\\\", true, false, "bab", "b\\b"},
         {"(a)", "$1\\1", true, false, "bab", "b$1ab"},
+        // \w and \b stay ASCII, as ECMAScript has them; the POSIX classes
+        // hold the Turkish letters, each in its case.
+        {"\\w+", "_", true, true, "Şükrü TV", "Şü_ü _"},
+        {"[[:alpha:]]+", "_", true, true, "Şükrü ığdır 2", "_ _ 2"},
+        {"[[:alnum:]]+", "_", true, true, "ÇAĞ-24 ß", "_-_ _"},
+        {"[[:upper:]]", "_", true, true, "ŞüİıÇçº", "_ü_ı_çº"},
+        {"[[:lower:]]", "_", true, true, "ŞüİıÇçß", "Ş_İ_Ç_ß"},
+        {"[^[:alpha:]]", "", true, true, "Öğle 12:30 Ü", "ÖğleÜ"},
+        {"[[:punct:]]", "", true, true, "Ç-ş!", "Çş"},
         // A find text the code page lacks is in no name.
         {"TVЖ", "x", false, false, "TV", "TV"},
     };
