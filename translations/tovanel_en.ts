@@ -1066,6 +1066,22 @@ Loop Through</translation>
         <source>%1: %2 ikisinde de, %3 yalnız A&apos;da, %4 yalnız B&apos;de, %5 değişti</source>
         <translation>%1: %2 in both, %3 only in A, %4 only in B, %5 changed</translation>
     </message>
+    <message>
+        <source>Düzenlediğiniz liste</source>
+        <translation>The list you are editing</translation>
+    </message>
+    <message>
+        <source>Diskteki dosya: %1</source>
+        <translation>File on disk: %1</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>hayır</source>
+        <translation>no</translation>
+    </message>
 </context>
 <context>
     <name>ListPrint</name>
@@ -1892,6 +1908,14 @@ The file cannot be loaded: favourite group %1 has %2 entries, more than %3.</tra
     <message>
         <source>Radyo</source>
         <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 bir klasör; liste onun yerine kaydedilemez.
+
+Başka bir adla kaydedilsin mi?</source>
+        <translation>%1 is a folder; the list cannot be saved in its place.
+
+Save it under another name?</translation>
     </message>
 </context>
 <context>

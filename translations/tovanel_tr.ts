@@ -1066,6 +1066,22 @@ Birinci Tunerden</translation>
         <source>%1: %2 ikisinde de, %3 yalnız A&apos;da, %4 yalnız B&apos;de, %5 yer değiştirdi, %6 değişti</source>
         <translation>%1: %2 ikisinde de, %3 yalnız A&apos;da, %4 yalnız B&apos;de, %5 yer değiştirdi, %6 değişti</translation>
     </message>
+    <message>
+        <source>Düzenlediğiniz liste</source>
+        <translation>Düzenlediğiniz liste</translation>
+    </message>
+    <message>
+        <source>Diskteki dosya: %1</source>
+        <translation>Diskteki dosya: %1</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>hayır</source>
+        <translation>hayır</translation>
+    </message>
 </context>
 <context>
     <name>ListPrint</name>
@@ -1892,6 +1908,14 @@ Dosya yüklenemiyor: %1. favori grubun %2 servisi var, en çok %3 olabilir.</tra
     <message>
         <source>Radyo</source>
         <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>%1 bir klasör; liste onun yerine kaydedilemez.
+
+Başka bir adla kaydedilsin mi?</source>
+        <translation>%1 bir klasör; liste onun yerine kaydedilemez.
+
+Başka bir adla kaydedilsin mi?</translation>
     </message>
 </context>
 <context>

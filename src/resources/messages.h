@@ -185,9 +185,11 @@ inline constexpr const char* kPolarityChoices[] = {TOVANEL_TR("Dialog", "Dikey")
                                                    TOVANEL_TR("Dialog", "Yatay")};
 
 // ---- File commands ------------------------------------------------------------------
-// A save whose model tag names another existing file; "%1" is that file.
+// A save would replace a file this editor never read or wrote (often the
+// name the model tag gave); "%1" is that file. The answers are the four
+// choices of the changed-file question, Cancel the default.
 inline constexpr MessageText kAskReplaceTaggedFile{
-    TOVANEL_TR("Message", "%1 already exists.\nDo you want to replace it?"), kCaptionQuestion, I::Warning};
+    TOVANEL_TR("Message", "%1 already exists.\nDo you want to replace it?"), kCaptionWarning, I::Warning};
 inline constexpr char kRecentFileSettingsGroup[] = "Recent File List";
 inline constexpr int kRecentFileCount = 4;
 

@@ -9,10 +9,15 @@ namespace tovanel::res {
 inline constexpr MessageText kAskSaveWithoutBackup{
     TOVANEL_TR("Message", "Yedek alınamadı: %1 Yine de kaydedilsin mi?"), kCaptionQuestion, I::Warning};
 // A save would replace a file that changed since this editor read or wrote
-// it, or one it never read or wrote; "%1" is that file. The answers are the
-// four choices below, Cancel the default.
+// it; "%1" is that file. The answers are the four choices below, Cancel the
+// default.
 inline constexpr MessageText kAskFileChanged{
     TOVANEL_TR("Message", "Dosya siz açtıktan sonra değişti: %1\n\nDiskteki dosyanın üzerine yazılsın mı?"),
+    kCaptionWarning, I::Warning};
+// The name a save would write under is a folder; "%1" is it. The answers are
+// Save As and Cancel, Cancel the default.
+inline constexpr MessageText kAskSaveOverFolder{
+    TOVANEL_TR("Message", "%1 bir klasör; liste onun yerine kaydedilemez.\n\nBaşka bir adla kaydedilsin mi?"),
     kCaptionWarning, I::Warning};
 inline constexpr char kChoiceOverwrite[] = TOVANEL_TR("Dialog", "Üzerine yaz");
 inline constexpr char kChoiceSaveAs[] = TOVANEL_TR("Dialog", "Farklı kaydet…");

@@ -65,7 +65,12 @@ std::string changedText(const QString& path) {
     return ("Dosya siz açtıktan sonra değişti: " + shown(path) + "\n\nDiskteki dosyanın üzerine yazılsın mı?")
         .toStdString();
 }
+// The question before a save replaces a file this editor never read or wrote.
+std::string existsText(const QString& path) {
+    return (shown(path) + " already exists.\nDo you want to replace it?").toStdString();
+}
 constexpr std::size_t kOverwrite = 0, kSaveAs = 1, kCompare = 2;
+const std::vector<std::string> kReplaceChoices{"Üzerine yaz", "Farklı kaydet…", "Karşılaştır", "İptal"};
 
 qint64 sizeOf(const QString& path) {
     return QFileInfo(path).exists() ? QFileInfo(path).size() : -1;
@@ -281,7 +286,9 @@ class TestFileCommands : public QObject {
         e.chooser.saveAnswers = {dir() + "/other.std"};
         e.router.dispatch(res::kCmdFileSaveAs); // the default: Cancel
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
-        QCOMPARE(e.prompter.shown[0].text, changedText(dir() + "/other[Normal].std"));
+        QCOMPARE(e.prompter.shown[0].text, existsText(dir() + "/other[Normal].std"));
+        QCOMPARE(e.prompter.shown[0].caption, std::string("Warning"));
+        QCOMPARE(e.prompter.shown[0].buttons, kReplaceChoices);
         QCOMPARE(e.view->documentFile().path, dir() + "/sat.std");
         {
             QFile f(dir() + "/other[Normal].std");
@@ -310,11 +317,50 @@ class TestFileCommands : public QObject {
         e.chooser.openAnswers = {m_a};
         e.router.dispatch(res::kCmdFileOpen);
         e.router.dispatch(res::kCmdFileSave);
+        // It was never read nor written here: it exists, it did not change.
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
-        QCOMPARE(e.prompter.shown[0].text, changedText(dir() + "/a[Normal].std"));
+        QCOMPARE(e.prompter.shown[0].text, existsText(dir() + "/a[Normal].std"));
+        QCOMPARE(e.prompter.shown[0].buttons, kReplaceChoices);
         QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Beta"));
         QVERIFY(e.view->documentFile().named);
         QCOMPARE(e.view->documentFile().path, m_a);
+
+        // Compare: the sides named by what they are, then the question again.
+        e.prompter.shown.clear();
+        e.prompter.picks = {kCompare, kOverwrite};
+        e.router.dispatch(res::kCmdFileSave);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        auto* report = e.view->window()->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
+        QVERIFY(report);
+        QVERIFY2(report->toPlainText().startsWith(QString::fromUtf8("A: Düzenlediğiniz liste (a.std)\n"
+                                                                    "B: Diskteki dosya: ") +
+                                                  shown(dir() + "/a[Normal].std") + "\n\n"),
+                 qPrintable(report->toPlainText()));
+        QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Beta"));
+        report->window()->close();
+        QCOMPARE(e.prompter.shown.size(), std::size_t(2));
+        QCOMPARE(e.prompter.shown[1].text, existsText(dir() + "/a[Normal].std"));
+        QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Alpha"));
+        QVERIFY(!e.view->isModified());
+    }
+
+    // A folder under the name a save would write: said so, and the only ways
+    // on are another name or none.
+    void saveOntoAFolderSaysSoAndOffersAnotherName() {
+        QVERIFY(QDir(dir()).mkdir(QStringLiteral("f[Normal].std")));
+        Editor e(namedList("Alpha"));
+        e.chooser.saveAnswers = {dir() + "/f.std", dir() + "/g.std"};
+        e.prompter.picks = {0};
+        e.router.dispatch(res::kCmdFileSaveAs);
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(e.prompter.shown[0].text,
+                 (shown(dir() + "/f[Normal].std") +
+                  QString::fromUtf8(" bir klasör; liste onun yerine kaydedilemez.\n\nBaşka bir adla kaydedilsin mi?"))
+                     .toStdString());
+        QCOMPARE(e.prompter.shown[0].buttons, (std::vector<std::string>{"Farklı kaydet…", "İptal"}));
+        QCOMPARE(satelliteIn(dir() + "/g[Normal].std"), std::string("Alpha"));
+        QVERIFY(QFileInfo(dir() + "/f[Normal].std").isDir());
+        QCOMPARE(e.view->documentFile().path, dir() + "/g.std");
     }
 
     // Another program (or another editor) wrote the list's file after this
@@ -343,10 +389,17 @@ class TestFileCommands : public QObject {
         auto* report = e.view->window()->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
         QVERIFY(report);
         const QString compared = report->toPlainText();
-        QVERIFY2(compared.contains("\nB: " + shown(file) + "\n") &&
+        QVERIFY2(compared.startsWith(QString::fromUtf8("A: Düzenlediğiniz liste\nB: Diskteki dosya: ") +
+                                     shown(file) + "\n") &&
                      compared.contains(QStringLiteral("\n- Uydular 1. Alpha\n")) &&
                      compared.contains(QStringLiteral("\n+ Uydular 1. Beta\n")),
                  qPrintable(compared));
+        QCOMPARE(satelliteIn(file), std::string("Beta"));
+        // Closed: asked again; Cancel (the default) writes nothing.
+        e.prompter.shown.clear();
+        report->window()->close();
+        QCOMPARE(e.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(e.prompter.shown[0].text, changedText(file));
         QCOMPARE(satelliteIn(file), std::string("Beta"));
 
         // Save As: the list goes to another file, the changed one stays.
@@ -364,9 +417,10 @@ class TestFileCommands : public QObject {
         e.router.dispatch(res::kCmdFileSave);
         report = e.view->window()->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
         QVERIFY(report);
-        QVERIFY2(report->toPlainText().startsWith("A: d[Normal].std\nB: " + shown(dir() + "/d[Normal].std") +
-                                                  "\n"),
+        QVERIFY2(report->toPlainText().startsWith(QString::fromUtf8("A: Düzenlediğiniz liste\nB: Diskteki dosya: ") +
+                                                  shown(dir() + "/d[Normal].std") + "\n"),
                  qPrintable(report->toPlainText()));
+        report->window()->close(); // asked again: Cancel
         e.prompter.shown.clear();
         e.prompter.picks = {kOverwrite};
         e.router.dispatch(res::kCmdFileSave);

@@ -207,6 +207,8 @@ class TestListOutput : public QObject {
         Window w(test::makeLoadedDoc(1000));
         auto other = test::makeLoadedDoc(1000);
         test::layService(*other, ServiceKind::Tv, 1, "TV 2", 1, 1); // same key, new name
+        QVERIFY(!w.doc->service(ServiceKind::Tv, 1).locked());
+        other->service(ServiceKind::Tv, 1).setLocked(true);
         other->setRadioCount(0);
         QVERIFY(test::writeStd(*other, path("other.std")));
         w.chooser.openAnswers = {path("other.std")};
@@ -219,11 +221,12 @@ class TestListOutput : public QObject {
         auto* edit = report->findChild<QPlainTextEdit*>();
         QVERIFY(edit && edit->isReadOnly());
         const QString expected =
-            QString::fromUtf8("A: Adsız liste\nB: ") + QDir::toNativeSeparators(path("other.std")) +
+            QString::fromUtf8("A: Düzenlediğiniz liste (Adsız liste)\nB: Diskteki dosya: ") +
+            QDir::toNativeSeparators(path("other.std")) +
             QString::fromUtf8(
                 "\n\n"
                 "TV: 2 ikisinde de, 0 yalnız A'da, 0 yalnız B'de, 0 yer değiştirdi, 1 değişti\n"
-                "~ TV 2 -> 2. TV Two: ad \"TV Two\" -> \"TV 2\"\n"
+                "~ TV 2 -> 2. TV Two: ad: \"TV Two\" -> \"TV 2\", kilitli: hayır -> evet\n"
                 "Radyo: 0 ikisinde de, 1 yalnız A'da, 0 yalnız B'de, 0 yer değiştirdi, 0 değişti\n"
                 "- Radyo 1. Radio One\n"
                 "Favori grupları: 0 ikisinde de, 0 yalnız A'da, 0 yalnız B'de, 0 değişti\n"
@@ -243,10 +246,11 @@ class TestListOutput : public QObject {
         QCOMPARE(report->windowTitle(), QStringLiteral("Compare with file"));
         QCOMPARE(report->findChild<QPushButton*>()->text(), QStringLiteral("Close"));
         QCOMPARE(edit->toPlainText(),
-                 QStringLiteral("A: Untitled list\nB: ") + QDir::toNativeSeparators(path("other.std")) +
+                 QStringLiteral("A: The list you are editing (Untitled list)\nB: File on disk: ") +
+                     QDir::toNativeSeparators(path("other.std")) +
                      QStringLiteral("\n\n"
                                     "TV: 2 in both, 0 only in A, 0 only in B, 0 moved, 1 changed\n"
-                                    "~ TV 2 -> 2. TV Two: name \"TV Two\" -> \"TV 2\"\n"
+                                    "~ TV 2 -> 2. TV Two: name: \"TV Two\" -> \"TV 2\", locked: no -> yes\n"
                                     "Radio: 0 in both, 1 only in A, 0 only in B, 0 moved, 0 changed\n"
                                     "- Radio 1. Radio One\n"
                                     "Favourite groups: 0 in both, 0 only in A, 0 only in B, 0 changed\n"

@@ -238,13 +238,10 @@ class TestSafetyNet : public QObject {
         QVERIFY(filesIn(recoveryFolder(), QStringLiteral(".*\\.(std|json)")).isEmpty());
 
         // Ctrl+S writes the file it came from, keeping the old bytes first.
-        // This editor never read that file, so it asks first; Overwrite.
+        // The recovery knew what that file held: unchanged, nothing is asked.
         f.prompter.shown.clear();
-        f.prompter.picks = {0};
         f.run(res::kCmdFileSave);
-        QCOMPARE(f.prompter.shown.size(), std::size_t{1});
-        QVERIFY2(f.prompter.shown[0].text.starts_with("Dosya siz açtıktan sonra değişti: "),
-                 f.prompter.shown[0].text.c_str());
+        QVERIFY2(f.prompter.shown.empty(), f.prompter.shown.empty() ? "" : f.prompter.shown[0].text.c_str());
         QCOMPARE(test::fileBytes(list), test::fileBytes(shown));
         QVERIFY(!f.view().isModified());
         const QStringList kept = filesIn(backupsFolder());
@@ -255,6 +252,36 @@ class TestSafetyNet : public QObject {
         Frame again;
         QVERIFY(!offerRecoveries(again.view(), again.prompter, recoveryFolder()));
         QVERIFY(again.prompter.shown.empty());
+    }
+
+    // A file changed after the crash is one that changed since it was read:
+    // Ctrl+S after the restore asks that, and Cancel leaves it as it is.
+    void recoveredListAsksWhenItsFileChangedSince() {
+        QTemporaryDir dir;
+        const QString list = demoCopy(dir), shown = dir.path() + "/shown.std";
+        EditorChild child(list, shown);
+        QVERIFY(child.ready());
+        child.kill();
+        const QByteArray other = test::fileBytes(shown); // somebody else's list lands there
+        QVERIFY(other != test::fileBytes(list));
+        {
+            QFile f(list);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(other);
+        }
+        const QByteArray changed = test::fileBytes(list);
+
+        Frame f;
+        f.prompter.answers = {true};
+        QVERIFY(offerRecoveries(f.view(), f.prompter, recoveryFolder()));
+        f.prompter.shown.clear();
+        f.run(res::kCmdFileSave);
+        QCOMPARE(f.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(f.prompter.shown[0].text, ("Dosya siz açtıktan sonra değişti: " + QDir::toNativeSeparators(list) +
+                                            "\n\nDiskteki dosyanın üzerine yazılsın mı?")
+                                               .toStdString());
+        QCOMPARE(test::fileBytes(list), changed);
+        QVERIFY(f.view().isModified());
     }
 
     // The recovery goes as soon as nothing is unsaved: after an edit undone,
@@ -486,7 +513,7 @@ class TestSafetyNet : public QObject {
         w.compareButton()->click();
         auto* report = f.frame->findChild<QPlainTextEdit*>(QStringLiteral("compareText"));
         QVERIFY(report);
-        QVERIFY(report->toPlainText().contains(QStringLiteral("B: ") + w.selectedPath()));
+        QVERIFY(report->toPlainText().contains(QStringLiteral("B: Diskteki dosya: ") + w.selectedPath()));
 
         w.openButton()->click();
         QCOMPARE(test::stdBytes(*f.doc), original);

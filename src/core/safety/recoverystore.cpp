@@ -101,6 +101,30 @@ std::string newKey() {
     return std::to_string(platform::processId()) + "-" + buf;
 }
 
+// Only what tells content apart: a restart compares bytes, not times.
+json stampValue(const FileStamp& stamp) {
+    return {{"exists", stamp.exists},
+            {"readable", stamp.readable},
+            {"size", stamp.size},
+            {"fnv1a64", hex64(stamp.hash)}};
+}
+
+std::optional<FileStamp> readStamp(const json& v) {
+    if (!v.is_object() || !v.contains("exists") || !v["exists"].is_boolean() || !v.contains("readable") ||
+        !v["readable"].is_boolean() || !v.contains("size") || !v["size"].is_number_unsigned() ||
+        !v.contains("fnv1a64") || !v["fnv1a64"].is_string())
+        return std::nullopt;
+    const std::string hash = v["fnv1a64"].get<std::string>();
+    if (hash.size() != 16 || hash.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.exists = v["exists"].get<bool>();
+    stamp.readable = v["readable"].get<bool>();
+    stamp.size = v["size"].get<std::uint64_t>();
+    stamp.hash = std::stoull(hash, nullptr, 16);
+    return stamp;
+}
+
 // The sidecar and the slot it names, when both are whole.
 bool loadRecovery(const std::string& folder, const std::string& key, RecoveryData& out) {
     std::vector<std::uint8_t> text;
@@ -127,6 +151,10 @@ bool loadRecovery(const std::string& folder, const std::string& key, RecoveryDat
         !readPathValue(id["lastFile"], out.identity.lastFile))
         return false;
     out.identity.named = id["named"].get<bool>();
+    // Older recoveries carry no stamp; a damaged one is as good as none.
+    out.lastFileStamp.reset();
+    if (j.contains("lastFileStamp"))
+        out.lastFileStamp = readStamp(j["lastFileStamp"]);
     out.page = j["page"].get<int>();
     out.written = static_cast<std::time_t>(j["written"].get<long long>());
     if (!readFileBytes(folder + "/" + data, kMaxListBytes, out.bytes))
@@ -183,7 +211,8 @@ RecoveryStore::~RecoveryStore() {
     platform::closeFile(m_lockFd);
 }
 
-Status RecoveryStore::write(std::span<const std::uint8_t> bytes, const FileIdentity& identity, int page) {
+Status RecoveryStore::write(std::span<const std::uint8_t> bytes, const FileIdentity& identity, int page,
+                            const std::optional<FileStamp>& lastFileStamp) {
     const char slot = m_slot == 'a' ? 'b' : 'a';
     if (Status s = replaceFileAtomically(m_folder + "/" + slotName(m_key, slot), bytes); !s)
         return Status::fail("recovery: " + s.message());
@@ -197,6 +226,8 @@ Status RecoveryStore::write(std::span<const std::uint8_t> bytes, const FileIdent
     j["identity"] = {{"path", pathValue(identity.path)},
                      {"lastFile", pathValue(identity.lastFile)},
                      {"named", identity.named}};
+    if (lastFileStamp)
+        j["lastFileStamp"] = stampValue(*lastFileStamp);
     std::string text;
     try {
         text = j.dump(2) + "\n";

@@ -2,11 +2,13 @@
 
 #include "common/result.h"
 #include "database/edithistory.h"
+#include "safety/filestamp.h"
 
 #include <cstdint>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@
 //   <key>-a.std    the list's bytes, two slots written in turn
 //   <key>-b.std
 //   <key>.json     which slot is current, its size and check value, the file
-//                  identity, the page and when it was written
+//                  identity, what that file held when last read or written,
+//                  the page and when it was written
 //
 // The bytes go to the slot not named by the sidecar, then the sidecar is
 // replaced; both replacements are atomic. A crash between the two leaves the
@@ -35,6 +38,9 @@ using WallClock = std::function<std::time_t()>;
 struct RecoveryData {
     std::vector<std::uint8_t> bytes; // the list, as a satellite data file
     FileIdentity identity;
+    // What the file last read or written held then, when the editor knew:
+    // a save after the restore asks only when somebody changed it since.
+    std::optional<FileStamp> lastFileStamp;
     int page = 0;
     std::time_t written = 0;
 };
@@ -56,7 +62,8 @@ class RecoveryStore final {
 
     // Writes the list shown with its identity and page; on failure the
     // previous recovery, if any, is still the one offered.
-    Status write(std::span<const std::uint8_t> bytes, const FileIdentity& identity, int page);
+    Status write(std::span<const std::uint8_t> bytes, const FileIdentity& identity, int page,
+                 const std::optional<FileStamp>& lastFileStamp = std::nullopt);
     // Nothing is unsaved any more: the recovery goes, the lock stays.
     Status discard();
     bool hasRecovery() const { return m_written; }

@@ -67,9 +67,12 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
     };
     m_services->selectionActions().setBesideList(beside);
     m_table->selectionActions().setBesideList(beside);
-    // A save that met a file changed on disk shows the two lists compared.
+    // A save that met a file on disk shows the two lists compared, and asks
+    // again once the comparison is closed.
     QObject::connect(&owner, &ListOwner::compareRequested, m_output.get(),
-                     [output = m_output.get()](const QString& path) { output->compareWithFile(path); });
+                     [output = m_output.get(), &owner](const QString& path) {
+                         output->compareWithFile(path, [&owner] { owner.comparisonClosed(); });
+                     });
 
     registerPages(router);
     registerCommands(router);

@@ -42,7 +42,7 @@ bool restore(CTovanelView& view, Prompter& prompter, const safety::RecoveryData&
     doc.ClearClipboard();
     DocumentFile file{fromNative(data.identity.path), data.identity.named,
                       fromNative(data.identity.lastFile)};
-    view.OnDatabaseRecovered(file, data.page);
+    view.OnDatabaseRecovered(file, data.page, data.lastFileStamp);
     return true;
 }
 

@@ -40,6 +40,9 @@ constexpr std::string_view kCaptionExport = TOVANEL_TR("ListOutput", "Dışa akt
 constexpr std::string_view kCompareTitle = TOVANEL_TR("ListOutput", "Dosya ile karşılaştır");
 constexpr std::string_view kUntitled = TOVANEL_TR("ListOutput", "Adsız liste");
 constexpr std::string_view kCloseText = TOVANEL_TR("ListOutput", "Kapat");
+// The comparison's two sides, named by what they are.
+constexpr std::string_view kYourList = TOVANEL_TR("ListOutput", "Düzenlediğiniz liste");
+constexpr std::string_view kFileOnDisk = TOVANEL_TR("ListOutput", "Diskteki dosya: %1");
 
 using listexport::TableChoice;
 
@@ -68,10 +71,17 @@ QString fieldName(const std::string& field) {
     return QString::fromStdString(field);
 }
 
-QString fieldValue(const std::string& value) {
+QString fieldValue(const std::string& field, const std::string& value) {
     // A side without a transponder.
     if (value == "none")
         return uiText("ListOutput", TOVANEL_TR("ListOutput", "yok"));
+    // Flags read as words, not as the bits the file keeps.
+    if (field == "scrambled" || field == "locked" || field == "skip") {
+        if (value == "1")
+            return uiText("ListOutput", TOVANEL_TR("ListOutput", "evet"));
+        if (value == "0")
+            return uiText("ListOutput", TOVANEL_TR("ListOutput", "hayır"));
+    }
     return QString::fromStdString(value);
 }
 
@@ -160,8 +170,9 @@ QString diffReport(const listexport::ListDiff& diff) {
             case DiffEntry::Kind::Changed: {
                 QStringList changes;
                 for (const listexport::FieldChange& f : e.changes)
-                    changes << QStringLiteral("%1 %2 -> %3")
-                                   .arg(fieldName(f.field), fieldValue(f.before), fieldValue(f.after));
+                    changes << QStringLiteral("%1: %2 -> %3")
+                                   .arg(fieldName(f.field), fieldValue(f.field, f.before),
+                                        fieldValue(f.field, f.after));
                 out += QStringLiteral("~ %1 %2 -> %3. %4: %5\n")
                            .arg(table)
                            .arg(e.positionA)
@@ -189,6 +200,9 @@ QString diffReport(const listexport::ListDiff& diff) {
 ListOutputCommands::ListOutputCommands(CTovanelView& view) : QObject(&view), m_view(view) {}
 
 ListOutputCommands::~ListOutputCommands() {
+    // A window that goes with the editor was not closed by the user.
+    if (m_report)
+        m_report->disconnect(this);
     delete m_report;
 }
 
@@ -275,7 +289,7 @@ void ListOutputCommands::OnCompareWithFile() {
     compareWithFile(*path);
 }
 
-void ListOutputCommands::compareWithFile(const QString& path) {
+void ListOutputCommands::compareWithFile(const QString& path, const std::function<void()>& closed) {
     CTovanelDoc& doc = m_view.GetDocument();
     if (!doc.hasData())
         return;
@@ -286,6 +300,8 @@ void ListOutputCommands::compareWithFile(const QString& path) {
     m_diff = listexport::compareLists(doc, *other, TableChoice::Both);
     m_reportPath = path;
 
+    if (m_report)
+        m_report->disconnect(this);
     delete m_report;
     auto* window = new QDialog(m_view.window());
     m_report = window;
@@ -302,6 +318,8 @@ void ListOutputCommands::compareWithFile(const QString& path) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("compareClose"));
     connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    if (closed)
+        connect(window, &QDialog::finished, this, [closed] { closed(); });
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(edit);
     layout->addWidget(buttons);
@@ -318,9 +336,17 @@ void ListOutputCommands::showReport() {
     if (auto* close = m_report->findChild<QPushButton*>(QStringLiteral("compareClose")))
         close->setText(uiText("ListOutput", kCloseText));
     if (auto* edit = m_report->findChild<QPlainTextEdit*>(QStringLiteral("compareText")))
-        edit->setPlainText(
-            QStringLiteral("A: %1\nB: %2\n\n").arg(listTitle(), QDir::toNativeSeparators(m_reportPath)) +
-            diffReport(m_diff));
+    {
+        // The list's own file needs no name twice.
+        const DocumentFile& file = m_view.documentFile();
+        QString yours = uiText("ListOutput", kYourList);
+        if (!file.named || file.path.isEmpty() || !sameFile(file.shownPath(), m_reportPath))
+            yours += QStringLiteral(" (%1)").arg(listTitle());
+        edit->setPlainText(QStringLiteral("A: %1\nB: %2\n\n")
+                               .arg(yours, uiText("ListOutput", kFileOnDisk)
+                                               .arg(QDir::toNativeSeparators(m_reportPath))) +
+                           diffReport(m_diff));
+    }
 }
 
 bool ListOutputCommands::eventFilter(QObject* watched, QEvent* event) {

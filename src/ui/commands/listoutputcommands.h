@@ -34,8 +34,9 @@ class ListOutputCommands final : public QObject {
     void OnExportList();
     void OnPrintList();
     void OnCompareWithFile();
-    // The comparison report of the list shown against the list in `path`.
-    void compareWithFile(const QString& path);
+    // The comparison report of the list shown against the list in `path`;
+    // `closed` runs when the user closes its window.
+    void compareWithFile(const QString& path, const std::function<void()>& closed = {});
 
     // The export's save dialog: the chosen path with its suffix, or nothing
     // when cancelled. Tests answer it from a script.

@@ -11,8 +11,20 @@
 #include <QFileInfo>
 
 #include <array>
+#include <utility>
 
 namespace tovanel::ui {
+
+namespace {
+
+// One key for one file, however its path was written.
+QString fileKey(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
 
 ListOwner::ListOwner(CTovanelDoc& doc, PlaceKeeper& places) : m_doc(doc), m_places(places) {
     m_history.reset(doc);
@@ -66,8 +78,22 @@ void ListOwner::listArrived(DocumentFile arrived, const std::function<void()>& r
     arrive(std::move(arrived), refill, true);
 }
 
-void ListOwner::listRecovered(DocumentFile file, const std::function<void()>& refill) {
+void ListOwner::listRecovered(DocumentFile file, const std::function<void()>& refill,
+                              const std::optional<safety::FileStamp>& lastFileStamp) {
     arrive(std::move(file), refill, false);
+    if (lastFileStamp && m_file.named && !m_file.lastFile.isEmpty()) {
+        m_stamps[fileKey(m_file.lastFile)] = *lastFileStamp;
+        m_told.erase(fileKey(m_file.lastFile));
+    }
+}
+
+std::optional<safety::FileStamp> ListOwner::lastFileStamp() const {
+    if (!m_file.named || m_file.lastFile.isEmpty())
+        return std::nullopt;
+    const auto it = m_stamps.find(fileKey(m_file.lastFile));
+    if (it == m_stamps.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void ListOwner::arrive(DocumentFile arrived, const std::function<void()>& refill, bool stored) {
@@ -225,17 +251,6 @@ bool ListOwner::confirmDiscardChanges() {
     return false;
 }
 
-namespace {
-
-// One key for one file, however its path was written.
-QString fileKey(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-} // namespace
-
 void ListOwner::stampFile(const QString& path) {
     m_stamps[fileKey(path)] = safety::stampFile(toNativePath(path));
     m_told.erase(fileKey(path));
@@ -258,8 +273,21 @@ QString ListOwner::fileChangedOnDisk() {
 }
 
 ListOwner::Replace ListOwner::checkBeforeReplacing(const QString& target, const QString& confirmed) {
-    if (!QFileInfo::exists(target))
+    const QFileInfo info(target);
+    if (!info.exists())
         return Replace::Go;
+    const QString shown = QDir::toNativeSeparators(target);
+    auto filled = [&shown](const res::MessageText& q) {
+        return QString::fromUtf8(q.text.data(), static_cast<qsizetype>(q.text.size())).arg(shown).toStdString();
+    };
+    // No file can take a folder's place: the only ways on are another name
+    // or none.
+    if (info.isDir()) {
+        const res::MessageText& q = res::kAskSaveOverFolder;
+        static constexpr std::array<std::string_view, 2> kChoices = {res::kChoiceSaveAs, res::kChoiceCancel};
+        return m_doc.prompter().askChoice(filled(q), q.caption, q.icon, kChoices, 1) == 0 ? Replace::SaveAs
+                                                                                          : Replace::Cancel;
+    }
     const auto seen = m_stamps.find(fileKey(target));
     if (seen == m_stamps.end()) {
         // The Save As dialog asked about this very file already.
@@ -268,12 +296,12 @@ ListOwner::Replace ListOwner::checkBeforeReplacing(const QString& target, const 
     } else if (safety::stampFile(toNativePath(target)).sameContent(seen->second)) {
         return Replace::Go;
     }
-    const res::MessageText& q = res::kAskFileChanged;
-    const QString text = QString::fromUtf8(q.text.data(), static_cast<qsizetype>(q.text.size()))
-                             .arg(QDir::toNativeSeparators(target));
+    // A file this editor never read or wrote merely exists; only one it did
+    // can have changed since.
+    const res::MessageText& q = seen == m_stamps.end() ? res::kAskReplaceTaggedFile : res::kAskFileChanged;
     static constexpr std::array<std::string_view, 4> kChoices = {res::kChoiceOverwrite, res::kChoiceSaveAs,
                                                                  res::kChoiceCompare, res::kChoiceCancel};
-    switch (m_doc.prompter().askChoice(text.toStdString(), q.caption, q.icon, kChoices, 3)) {
+    switch (m_doc.prompter().askChoice(filled(q), q.caption, q.icon, kChoices, 3)) {
     case 0:
         return Replace::Go;
     case 1:
@@ -296,6 +324,14 @@ bool ListOwner::readFile(const QString& path) {
     m_stamps[fileKey(path)] = held;
     m_told.erase(fileKey(path));
     return true;
+}
+
+bool ListOwner::comparisonClosed() {
+    const std::optional<PendingSave> pending = std::exchange(m_afterCompare, std::nullopt);
+    // Only while the list compared is still the one shown.
+    if (!pending || pending->list != m_file.list || !m_doc.hasData())
+        return false;
+    return saveTo(pending->path, pending->confirmed);
 }
 
 bool ListOwner::save() {
@@ -332,6 +368,9 @@ bool ListOwner::saveTo(const QString& path, const QString& confirmed) {
     case Replace::SaveAs:
         return saveAs();
     case Replace::Compare:
+        // Nothing is written yet: the question comes again once the
+        // comparison is closed.
+        m_afterCompare = PendingSave{path, confirmed, m_file.list};
         emit compareRequested(target);
         return false;
     case Replace::Cancel:

@@ -86,7 +86,13 @@ class ListOwner final : public QObject {
     void listArrived(DocumentFile arrived, const std::function<void()>& refill);
     // A list restored after a crash: it belongs to `file` again but is not
     // what that file holds, so it counts as unsaved until a save.
-    void listRecovered(DocumentFile file, const std::function<void()>& refill);
+    // `lastFileStamp` is what the file last read or written held when the
+    // crashed editor last saw it: a save asks only when it changed since.
+    void listRecovered(DocumentFile file, const std::function<void()>& refill,
+                       const std::optional<safety::FileStamp>& lastFileStamp = std::nullopt);
+    // What the file the list was last read from or written to held then;
+    // nothing when this editor never read or wrote it.
+    std::optional<safety::FileStamp> lastFileStamp() const;
     // The list was written to `path`; `written` is the name the model tag
     // gave it. The list now belongs to that file and counts as saved.
     void savedTo(const QString& path, const QString& written);
@@ -104,6 +110,10 @@ class ListOwner final : public QObject {
     // replace (in the Save As dialog). The list takes the new name only once
     // it is written there.
     bool saveTo(const QString& path, const QString& confirmed);
+
+    // The comparison a save's question asked for was closed: the question
+    // comes again (true when the list was then written).
+    bool comparisonClosed();
 
     // ---- Files changed by others ---------------------------------------------
     // The file the list was last read from or written to, when it changed
@@ -152,8 +162,8 @@ class ListOwner final : public QObject {
     void saved(const QString& written);
     // The question before replacing `target` was answered Cancel.
     void saveCancelled(const QString& target);
-    // A save found `path` changed on disk, and the user chose to compare it
-    // with the list.
+    // A save would replace `path`, and the user chose to compare it with the
+    // list first; comparisonClosed() brings the question back.
     void compareRequested(const QString& path);
 
   private:
@@ -194,6 +204,13 @@ class ListOwner final : public QObject {
     std::map<QString, safety::FileStamp> m_stamps;
     std::map<QString, safety::FileStamp> m_told;
     NameAsker m_askName;
+    // The save waiting for its comparison to close.
+    struct PendingSave {
+        QString path;
+        QString confirmed;
+        std::uint64_t list = 0;
+    };
+    std::optional<PendingSave> m_afterCompare;
     bool m_readOnly = false;
     EditHistory m_history;
     EditPlace m_placeBefore;

@@ -60,7 +60,7 @@ void RecoveryKeeper::onListChanged() {
         m_scheduler.clean();
         if (m_written) {
             m_written = false;
-            enqueue(Job{true, {}, {}, 0});
+            enqueue(Job{true, {}, {}, 0, std::nullopt});
         }
     }
     arm();
@@ -92,7 +92,7 @@ void RecoveryKeeper::onTimer() {
         FileIdentity identity = file.identity();
         identity.list = 0;
         enqueue(Job{false, datafile::encodeSatelliteFile(m_doc), std::move(identity),
-                    m_owner.currentPlace().page});
+                    m_owner.currentPlace().page, m_owner.lastFileStamp()});
         m_written = true;
         m_scheduler.written(now);
     }
@@ -122,7 +122,7 @@ void RecoveryKeeper::run() {
         m_jobs.pop_front();
         m_busy = true;
         held.unlock();
-        const Status s = job.discard ? m_store->discard() : m_store->write(job.bytes, job.identity, job.page);
+        const Status s = job.discard ? m_store->discard() : m_store->write(job.bytes, job.identity, job.page, job.lastFileStamp);
         if (!s)
             std::fprintf(stderr, "tovanel: recovery: %s\n", s.message().c_str());
         held.lock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/edithistory.h"
+#include "safety/filestamp.h"
 #include "safety/recoveryscheduler.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -58,6 +60,7 @@ class RecoveryKeeper final : public QObject {
         std::vector<std::uint8_t> bytes;
         FileIdentity identity;
         int page = 0;
+        std::optional<safety::FileStamp> lastFileStamp;
     };
 
     void onListChanged();

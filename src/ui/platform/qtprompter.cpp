@@ -57,6 +57,7 @@ constexpr std::string_view kMessageTemplates[] = {
     // The safety net's, with a reason, a date or a difference filled in.
     res::kAskSaveWithoutBackup.text,
     res::kAskFileChanged.text,
+    res::kAskSaveOverFolder.text,
     res::kAskReloadChanged.text,
     res::kAskRestoreRecovery.text,
     res::kVerifyDifferent.text,

@@ -202,12 +202,16 @@ void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
     m_owner->listArrived(std::move(arrived), [this] { showArrivedList(); });
 }
 
-void CTovanelView::OnDatabaseRecovered(DocumentFile file, int page) {
-    m_owner->listRecovered(std::move(file), [this, page] {
-        showArrivedList();
-        if (page > kPageSatellite && page <= kPageFavorite)
-            OnPageCommand(page);
-    });
+void CTovanelView::OnDatabaseRecovered(DocumentFile file, int page,
+                                       const std::optional<safety::FileStamp>& lastFileStamp) {
+    m_owner->listRecovered(
+        std::move(file),
+        [this, page] {
+            showArrivedList();
+            if (page > kPageSatellite && page <= kPageFavorite)
+                OnPageCommand(page);
+        },
+        lastFileStamp);
 }
 
 EditPlace CTovanelView::currentPlace() const {

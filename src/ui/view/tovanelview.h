@@ -138,7 +138,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     // The same, the file staying as it is.
     void OnDatabaseReplaced() { OnDatabaseReplaced(documentFile()); }
     // A list restored after a crash, shown on `page`; it stays unsaved.
-    void OnDatabaseRecovered(DocumentFile file, int page);
+    void OnDatabaseRecovered(DocumentFile file, int page,
+                             const std::optional<safety::FileStamp>& lastFileStamp = std::nullopt);
 
     // The file the list belongs to; the list's owner is its one writer.
     const DocumentFile& documentFile() const;
