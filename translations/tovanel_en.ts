@@ -82,6 +82,10 @@
         <source>Yanına aç</source>
         <translation>Open beside</translation>
     </message>
+    <message>
+        <source>yazmadan önce</source>
+        <translation>before a write</translation>
+    </message>
 </context>
 <context>
     <name>Caption</name>
@@ -2041,6 +2045,10 @@ Save it under another name?</translation>
     <message>
         <source>Cihazdan Blg.Aliyor..</source>
         <translation>Reading from the receiver..</translation>
+    </message>
+    <message>
+        <source>Alıcının listesi yedekleniyor</source>
+        <translation>Keeping the receiver&apos;s list</translation>
     </message>
 </context>
 <context>

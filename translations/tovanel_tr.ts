@@ -82,6 +82,10 @@
         <source>Yanına aç</source>
         <translation>Yanına aç</translation>
     </message>
+    <message>
+        <source>yazmadan önce</source>
+        <translation>yazmadan önce</translation>
+    </message>
 </context>
 <context>
     <name>Caption</name>
@@ -2041,6 +2045,10 @@ Başka bir adla kaydedilsin mi?</translation>
     <message>
         <source>Cihazdan Blg.Aliyor..</source>
         <translation>Cihazdan alınıyor...</translation>
+    </message>
+    <message>
+        <source>Alıcının listesi yedekleniyor</source>
+        <translation>Alıcının listesi yedekleniyor</translation>
     </message>
 </context>
 <context>

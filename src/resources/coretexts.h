@@ -98,8 +98,10 @@ inline constexpr std::string_view kCoreModelTexts[] = {
 inline constexpr std::string_view kCoreProgressCaptions[] = {
     TOVANEL_TR("Progress", "Download to SetTopBox"),
     TOVANEL_TR("Progress", "Cihazdan Blg.Aliyor.."),
+    TOVANEL_TR("Progress", "Alıcının listesi yedekleniyor"),
 };
 static_assert(kCoreProgressCaptions[0] == link::kDownloadCaption);
 static_assert(kCoreProgressCaptions[1] == link::kUploadCaption);
+static_assert(kCoreProgressCaptions[2] == link::kBeforeWriteCaption);
 
 } // namespace tovanel::res

@@ -1,9 +1,9 @@
 #include "scantable/scantable.h"
+#include "common/atomicfile.h"
 #include "scantable/xmlreader.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <system_error>
 
@@ -324,21 +324,30 @@ ReadResult readTable(std::string_view text, std::string_view name) {
     return failed(Format::DvbV5, Problem::UnknownFormat, 0, {});
 }
 
+namespace {
+
+// The path's bytes as UTF-8, as the core's file functions take them (on
+// Windows a path's native form is wide).
+std::string utf8(const std::filesystem::path& path) {
+    const std::u8string u = path.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+} // namespace
+
 ReadResult readTableFile(const std::filesystem::path& path) {
+    // A table too large is refused by its size before anything is read.
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec)
-        return failed(Format::DvbV5, Problem::Unreadable, 0, ec.message());
-    if (size > kMaxTableBytes)
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxTableBytes)
         return failed(Format::DvbV5, Problem::TooLarge, 0, std::to_string(size) + " bytes");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return failed(Format::DvbV5, Problem::Unreadable, 0, {});
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::size_t>(in.gcount()) != size)
-        return failed(Format::DvbV5, Problem::Unreadable, 0, "the file changed while it was read");
-    return readTable(text, path.filename().string());
+    // One byte beyond the limit tells a file that grew meanwhile.
+    std::vector<std::uint8_t> bytes;
+    if (Status s = readFileBytes(utf8(path), kMaxTableBytes + 1, bytes); !s)
+        return failed(Format::DvbV5, Problem::Unreadable, 0, s.message());
+    if (bytes.size() > kMaxTableBytes)
+        return failed(Format::DvbV5, Problem::TooLarge, 0, "more than " + std::to_string(kMaxTableBytes) + " bytes");
+    return readTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     utf8(path.filename()));
 }
 
 // ---- Installed tables ------------------------------------------------------

@@ -177,6 +177,8 @@ TEST(BackupStore, ParsesItsOwnNamesOnly) {
         {"receiver-20240305-140709-read.std", true, BackupOrigin::ReceiverRead, "receiver-read", 1},
         {"receiver-20240305-140709-3-written.std", true, BackupOrigin::ReceiverWritten, "receiver-written",
          3},
+        {"receiver-20240305-140709-2-before-write.std", true, BackupOrigin::ReceiverBeforeWrite,
+         "receiver-before-write", 2},
         {"receiver-20240305-140709.std", true, BackupOrigin::File, "receiver",
          1}, // a file named receiver.std
         {"sat-20240305-140709-1.std", false, {}, "", 0},
@@ -307,6 +309,9 @@ TEST(BackupRetention, KeepsTheLastDayThenOneADayThenOneAWeekForAYear) {
         {"receiver-20240101-000000-written.std", true}, // another week
         {"receiver-20240201-120000-written.std", true},
         {"receiver-20240201-110000-written.std", false},
+        // Kept by their own name: a written list of that day does not push them out.
+        {"receiver-20240201-100000-before-write.std", true},
+        {"receiver-20240201-090000-before-write.std", false},
         {"notes.txt", true}, // not a backup: never touched
     };
     std::set<std::string> expected;

@@ -146,6 +146,11 @@ TEST(ScanTableRead, DamagedOrHostileTextIsRefusedWithItsReason) {
          "polarization=\"7\"/></sat></satellites>",
          Problem::Malformed, 1},
         {"xml without sat", "<satellites></satellites>", Problem::Empty, 0},
+        {"transponder between two sats",
+         "<satellites><sat name=\"a\"><transponder frequency=\"10968000\" symbol_rate=\"4557000\" "
+         "polarization=\"1\"/></sat>\n<transponder frequency=\"11000000\" symbol_rate=\"27500000\" "
+         "polarization=\"0\"/>\n<sat name=\"b\"/></satellites>",
+         Problem::Malformed, 2},
     };
     if (xmlSupported())
         cases.insert(cases.end(), xmlCases.begin(), xmlCases.end());
@@ -170,6 +175,30 @@ TEST(ScanTableRead, AFileTooLargeIsRefusedBeforeItIsRead) {
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.failure->problem, Problem::TooLarge);
     EXPECT_EQ(readTableFile(dir.path() / "missing").failure->problem, Problem::Unreadable);
+}
+
+// The limit holds to the byte, for a file as for text: a table of exactly
+// 16 MiB is read, one byte more is too large.
+TEST(ScanTableRead, ATableOfExactlyTheLimitIsRead) {
+    const std::string line = "S 10968000 V 4557000 3/4\n";
+    test::TempDir dir;
+    for (const std::size_t size : {std::size_t{16} * 1024 * 1024, std::size_t{16} * 1024 * 1024 + 1}) {
+        SCOPED_TRACE(size);
+        std::string text = line + "#" + std::string(size - line.size() - 2, 'x') + "\n";
+        ASSERT_EQ(text.size(), size);
+        const std::filesystem::path file = dir.path() / "Turksat-42.0E";
+        { std::ofstream(file, std::ios::binary) << text; }
+        for (const ReadResult& r : {readTable(text, "Turksat-42.0E"), readTableFile(file)}) {
+            if (size == std::size_t{16} * 1024 * 1024) {
+                ASSERT_TRUE(r.ok()) << describe(*r.failure);
+                ASSERT_EQ(r.satellites.size(), 1u);
+                EXPECT_EQ(r.satellites[0].entries.size(), 1u);
+            } else {
+                ASSERT_FALSE(r.ok());
+                EXPECT_EQ(r.failure->problem, Problem::TooLarge);
+            }
+        }
+    }
 }
 
 // The package's two formats of one satellite are read to the same entries,
