@@ -92,13 +92,15 @@ struct TwoLists {
     }
 };
 
-// Another program writes the file while a command holds it: --in-place
-// writes nothing over that change. The reference list comes through a pipe,
-// so that the command waits, the file already read, until the test has
-// changed the file (or not, to show the way through).
+// Another program writes or deletes the file while a command holds it:
+// --in-place writes nothing over that change, and a file gone stays gone.
+// The reference list comes through a pipe, so that the command waits, the
+// file already read, until the test has changed the file (or not, to show
+// the way through).
 TEST(CliBackups, InPlaceNeverWritesOverAChangeMadeSinceTheRead) {
-    for (const bool changed : {true, false}) {
-        SCOPED_TRACE(changed ? "changed meanwhile" : "left alone");
+    enum class Meanwhile { LeftAlone, Changed, Deleted };
+    for (const Meanwhile meanwhile : {Meanwhile::Changed, Meanwhile::Deleted, Meanwhile::LeftAlone}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
         BackupFolder folder;
         TwoLists lists;
         const std::string pipe = lists.dir.file("reference.fifo");
@@ -110,27 +112,32 @@ TEST(CliBackups, InPlaceNeverWritesOverAChangeMadeSinceTheRead) {
             std::ofstream reference(pipe, std::ios::binary);
             std::vector<std::uint8_t> theirs = readBytes(lists.file);
             theirs.back() ^= 0xFF;
-            if (changed)
+            if (meanwhile == Meanwhile::Changed)
                 writeBytes(lists.file, theirs.data(), theirs.size());
+            if (meanwhile == Meanwhile::Deleted)
+                fs::remove(lists.file);
             const std::vector<std::uint8_t> ref = readBytes(lists.other);
             reference.write(reinterpret_cast<const char*>(ref.data()),
                             static_cast<std::streamsize>(ref.size()));
         }
         cli.join();
-        if (changed) {
-            EXPECT_EQ(r.status, 1) << r.err;
-            EXPECT_NE(
-                r.err.find("reorder: " + lists.file + " changed since it was read; nothing was written"),
-                std::string::npos)
-                << r.err;
+        if (meanwhile == Meanwhile::LeftAlone) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(filesIn(folder.backups()).size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("reorder: " + lists.file + " changed since it was read; nothing was written"),
+                  std::string::npos)
+            << r.err;
+        if (meanwhile == Meanwhile::Changed) {
             std::vector<std::uint8_t> theirs = readBytes(TOVANEL_DEMO_STD);
             theirs.back() ^= 0xFF;
             EXPECT_EQ(readBytes(lists.file), theirs);
-            EXPECT_TRUE(filesIn(folder.backups()).empty());
         } else {
-            EXPECT_EQ(r.status, 0) << r.err;
-            EXPECT_EQ(filesIn(folder.backups()).size(), 1u);
+            EXPECT_FALSE(fs::exists(lists.file));
         }
+        EXPECT_TRUE(filesIn(folder.backups()).empty());
     }
 }
 

@@ -280,6 +280,30 @@ TEST(BackupStore, SkipsABackupThatTheNewestOfItsNameHolds) {
                                      "sat-20240305-140750.std", "other-20240305-140750.std"}));
 }
 
+// Only the newest backup of a name counts: the state overwritten is kept
+// whenever the newest holds other bytes, of the same size or not, even if an
+// older backup holds the same ones.
+TEST(BackupStore, KeepsAStateThatOnlyAnOlderBackupHolds) {
+    for (const std::size_t between : {std::size_t{50}, std::size_t{70}}) {
+        SCOPED_TRACE(between);
+        TempDir dir;
+        FakeClock clock;
+        const std::string folder = dir.file("backups");
+        BackupStore store(folder, clock.clock());
+        const std::string list = dir.file("sat.std");
+        std::string created;
+        for (const auto& state : {bytesOf(50, 1), bytesOf(between, 2), bytesOf(50, 1)}) {
+            test::writeAll(list, state);
+            ASSERT_TRUE(store.backupBeforeOverwrite(list, &created));
+            EXPECT_FALSE(created.empty());
+            clock.advance(1);
+        }
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"sat-20240305-140709.std", "sat-20240305-140710.std",
+                                                          "sat-20240305-140711.std"}));
+        EXPECT_EQ(test::readAll(folder + "/sat-20240305-140711.std"), bytesOf(50, 1));
+    }
+}
+
 // The age rule, on names written by hand: now is Tuesday 2024-03-05 14:07:09.
 TEST(BackupRetention, KeepsTheLastDayThenOneADayThenOneAWeekForAYear) {
     TempDir dir;
