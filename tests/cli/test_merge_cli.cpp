@@ -84,6 +84,27 @@ TEST(CliMerge, OneTableAtPositionsInPlaceWithUpdatesAndGroups) {
     EXPECT_EQ(std::as_const(*doc).favoriteGroup(0).entry(1), 0);
 }
 
+// Film, at the friend's position 1, is yours already: copied only with
+// --copy-present.
+TEST(CliMerge, CopyPresentCopiesTheListedServicesYoursHasToo) {
+    for (const bool copyPresent : {false, true}) {
+        SCOPED_TRACE(copyPresent);
+        Files f;
+        std::vector<std::string> args = {"merge", f.mine, "--from", f.other, "--table", "tv", "--at", "1-2,4",
+                                         "-o", f.out};
+        if (copyPresent)
+            args.push_back("--copy-present");
+        const CliResult r = runCli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto doc = readStd(f.out);
+        EXPECT_EQ(names(*doc, kTv),
+                  copyPresent ? "Haber,Spor,Film,Film,Belgesel,Kids" : "Haber,Spor,Film,Belgesel,Kids");
+        EXPECT_TRUE(r.err.starts_with(copyPresent ? "tv: 3 copied, 0 already present, "
+                                                  : "tv: 2 copied, 1 already present, "))
+            << r.err;
+    }
+}
+
 TEST(CliMerge, AListMergedWithItselfIsWrittenByteForByte) {
     Files f;
     const CliResult r = runCli(

@@ -212,6 +212,46 @@ TEST(Merge, CopiesInsertedAtAPositionMoveYourReferencesDown) {
     EXPECT_EQ(entries(*yours, 0), "tv:5 tv:0");
 }
 
+// The other list's groups follow its services to where they stand after an
+// insertion: Haber, present in yours exactly at the insertion position,
+// moves down behind the copies like the rest of yours.
+TEST(Merge, GroupsMergedWithAnInsertionPointAtWhereTheServicesLand) {
+    auto yours = build(yoursList());
+    List theirs = otherList();
+    theirs.groups = {{"Akşam", {{kTv, 0}, {kTv, 1}, {kTv, 4}}}}; // Haber, Film, Belgesel
+    auto other = build(theirs);
+    MergeOptions options;
+    options.radio = false;
+    options.to = 0;
+    options.groups = {"Akşam"};
+    ASSERT_TRUE(mergeFrom(*yours, *other, options).merged);
+    EXPECT_EQ(names(*yours, kTv), "Film Rai Dizi Belgesel Haber Spor");
+    EXPECT_EQ(entries(*yours, 0), "tv:4 tv:0 tv:3");
+}
+
+// A table filled to the last slot is room enough, and a full satellite that
+// gets nothing does not stop a merge that puts its transponder elsewhere.
+TEST(Merge, AMergeThatFillsATableExactlyGoesThrough) {
+    List mine{{{"Turksat", {}}, {"Astra", {}}}, {{"Haber", 0, 0, 1}}};
+    for (std::uint16_t t = 0; t < 170; ++t)
+        mine.sats[0].tps.push_back({static_cast<std::uint16_t>(3000 + 10 * t)});
+    for (std::uint16_t t = 0; t < 169; ++t)
+        mine.sats[1].tps.push_back({static_cast<std::uint16_t>(3000 + 10 * t)});
+    mine.tv.assign(3499, Svc{"Dolu", 0, 0, 1});
+    for (std::size_t i = 0; i < mine.tv.size(); ++i)
+        mine.tv[i].sid = static_cast<std::uint16_t>(10000 + i);
+    auto yours = build(mine);
+    auto other = build({{{"Turksat", {{3000}}}, {"Astra", {{12000}}}}, {{"Yeni", 1, 0, 9}}});
+    const MergeResult r = mergeFrom(*yours, *other, {});
+    ASSERT_TRUE(r.merged) << (r.problems.empty() ? "" : r.problems[0]);
+    EXPECT_EQ(yours->tvCount(), 3500);
+    EXPECT_EQ(std::as_const(*yours).satellite(0).tpCount(), 170);
+    const ConstSatellite astra = std::as_const(*yours).satellite(1);
+    ASSERT_EQ(astra.tpCount(), 170);
+    EXPECT_EQ(astra.transponder(169).frequency(), 12000);
+    EXPECT_EQ(std::as_const(*yours).service(kTv, 3499).name(), "Yeni");
+}
+
 TEST(Merge, ListedPositionsSkipOrCopyThePresentOnes) {
     auto other = build(otherList());
     struct Case {
