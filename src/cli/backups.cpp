@@ -82,4 +82,19 @@ bool keepReceiverList(const std::string& command, const CTovanelDoc& doc, bool w
     return true;
 }
 
+bool keepReceiverListBeforeWrite(const std::string& command, const CTovanelDoc& doc, std::string& created) {
+    const std::string folder = safety::defaultBackupFolder();
+    if (folder.empty()) {
+        std::cerr << command << ": no backups folder (" << safety::kNoBackupFolderReason << ")\n";
+        return false;
+    }
+    safety::BackupStore store(folder);
+    const auto bytes = datafile::encodeSatelliteFile(doc);
+    if (Status s = store.keepReceiverListBeforeWrite(bytes, &created); !s) {
+        std::cerr << command << ": " << s.message() << '\n';
+        return false;
+    }
+    return true;
+}
+
 } // namespace tovanel::cli

@@ -33,4 +33,7 @@ bool backupBeforeReplacing(const std::string& command, const std::string& path, 
 // written to it. A failure is told on stderr and returned.
 bool keepReceiverList(const std::string& command, const CTovanelDoc& doc, bool written);
 
+// Keeps the list the receiver held before a write; its path in `created`.
+bool keepReceiverListBeforeWrite(const std::string& command, const CTovanelDoc& doc, std::string& created);
+
 } // namespace tovanel::cli

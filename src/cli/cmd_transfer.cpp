@@ -1,10 +1,14 @@
 #include "backups.h"
 #include "commands.h"
 #include "interrupt.h"
+#include "stderrprompter.h"
 
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
+#include "safety/beforewrite.h"
 #include "safety/verify.h"
+#include "serial/dbstream.h"
+#include "serial/protocol.h"
 #include "serial/portmessage.h"
 #include "serial/seriallink.h"
 
@@ -68,6 +72,7 @@ class TerminalProgress final : public Progress {
         draw(position);
     }
     void SetProgressPos(int position) override { draw(position); }
+    void SetProgressCaption(std::string_view caption) override { m_caption = caption; }
     void StopProgress() override {
         draw(m_upper);
         std::fputc('\n', stderr);
@@ -83,7 +88,7 @@ class TerminalProgress final : public Progress {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
         const double rate = seconds > 0 ? done * 64.0 / seconds : 0.0;
-        std::fprintf(stderr, "\r%s [%s%s] %d/%d blocks %6.0f B/s", m_caption.c_str(),
+        std::fprintf(stderr, "\r%-40s [%s%s] %d/%d blocks %6.0f B/s", m_caption.c_str(),
                      std::string(static_cast<std::size_t>(filled), '#').c_str(),
                      std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), done, span, rate);
         std::fflush(stderr);
@@ -127,12 +132,16 @@ struct Session {
             link.m_serialPort.setDevicePath(1, o.device);
         link.m_serialPort.setReadTimeout(o.readTimeoutMs);
         prompter.port = &link.m_serialPort;
-        g_port.store(&link.m_serialPort);
-        catchStopRequests(onStopRequest);
+        m_outerPort = g_port.exchange(&link.m_serialPort);
+        // A session inside another (the read before a write) leaves the
+        // handlers to the outer one.
+        if (s_depth++ == 0)
+            catchStopRequests(onStopRequest);
     }
     ~Session() {
-        releaseStopRequests();
-        g_port.store(nullptr);
+        if (--s_depth == 0)
+            releaseStopRequests();
+        g_port.store(m_outerPort);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -148,6 +157,10 @@ struct Session {
         std::cerr << "interrupted\n";
         return 128 + signal;
     }
+
+  private:
+    CSerialPort* m_outerPort = nullptr;
+    static inline int s_depth = 0;
 };
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -213,28 +226,123 @@ int verifyWritten(const LinkOptions& o, const CTovanelDoc& written, double write
     return kExitFailed;
 }
 
-int runWrite(const LinkOptions& o, const std::string& file, bool verify, bool noBackup) {
+struct WriteOptions {
+    std::string file;
+    bool verify = false;
+    bool noBackup = false;
+    bool noReceiverBackup = false;
+    std::string base;
+    bool force = false;
+    bool dryRun = false;
+};
+
+// What a write would drop: the counts, then one line per service lost and
+// one per service the receiver holds with other values.
+void printLoss(const safety::WriteLoss& loss) {
+    std::cout << "the receiver holds " << safety::lossCounts(loss) << " that the list lacks\n";
+    for (const safety::ReceiverService& s : loss.lost)
+        std::cout << "  lost    " << (s.kind == ServiceKind::Tv ? "tv" : "radio") << ' ' << s.position + 1 << ": "
+                  << displayServiceName(s.name) << '\n';
+    for (const safety::ReceiverService& s : loss.changed)
+        std::cout << "  changed " << (s.kind == ServiceKind::Tv ? "tv" : "radio") << ' ' << s.position + 1 << ": "
+                  << displayServiceName(s.name) << '\n';
+}
+
+int runWrite(const LinkOptions& o, const WriteOptions& w) {
     std::unique_ptr<CTovanelDoc> written;
     double writeSeconds = 0;
     {
         Session s(o);
         auto& doc = *s.doc;
-        doc.ReadSatelliteFile(file);
+        doc.ReadSatelliteFile(w.file);
         if (!doc.hasData())
             return kExitFailed;
-        if (!noBackup && !keepReceiverList("write-receiver", doc, true))
+        std::unique_ptr<CTovanelDoc> base;
+        if (!w.base.empty()) {
+            StderrPrompter prompter;
+            base = readDocument(w.base, prompter);
+            if (!base)
+                return kExitFailed;
+        }
+
+        // One bar for both transfers: the read's blocks, then the write's.
+        std::optional<PhasedProgress> phases;
+        if (stderrIsTerminal() && !w.noReceiverBackup)
+            phases.emplace(s.bar, link::kBeforeWriteCaption,
+                           static_cast<int>(DatabaseStreamLength(doc) / link::kBlockSize));
+        if (!w.noReceiverBackup) {
+            // The receiver's own list first, over a link of its own: the list
+            // to write stays as the file holds it.
+            Session r(o);
+            if (phases)
+                serialLink(*r.doc).setProgress(&*phases);
+            const bool read = serialLink(*r.doc).UploadCommand();
+            if (const auto status = r.interrupted())
+                return *status;
+            if (!read) {
+                if (phases)
+                    phases->end();
+                std::cerr << "write-receiver: the receiver's list could not be read; nothing was written "
+                             "(give --no-receiver-backup to write without reading it first)\n";
+                return kExitFailed;
+            }
+            std::string kept;
+            if (!keepReceiverListBeforeWrite("write-receiver", *r.doc, kept)) {
+                if (phases)
+                    phases->end();
+                std::cerr << "write-receiver: nothing was written (give --no-receiver-backup to write without "
+                             "keeping the receiver's list)\n";
+                return kExitFailed;
+            }
+            // A receiver that refuses the list changes nothing: the write says why.
+            if (safety::receiverRefuses(*r.doc, doc) && w.dryRun) {
+                if (phases)
+                    phases->end();
+                std::cerr << "write-receiver: the receiver's model refuses this list\n";
+                return kExitFailed;
+            }
+            if (!safety::receiverRefuses(*r.doc, doc)) {
+                const safety::WriteLoss loss = safety::compareBeforeWrite(*r.doc, doc, base.get());
+                if (loss.any() || w.dryRun) {
+                    if (phases)
+                        phases->end();
+                    if (loss.any())
+                        printLoss(loss);
+                    else
+                        std::cout << "the write would drop nothing the receiver holds\n";
+                    std::cout << "the receiver's list is kept in " << kept << '\n';
+                }
+                if (w.dryRun)
+                    return loss.any() ? kExitFailed : kExitOk;
+                if (loss.any() && !w.force) {
+                    std::cerr << "write-receiver: the write would drop " << loss.lost.size()
+                              << " services the receiver holds; nothing was written (give --force to write "
+                                 "anyway, or --base FILE with the list your edits started from)\n";
+                    return kExitFailed;
+                }
+                if (loss.any())
+                    phases.reset();
+            }
+        }
+        if (phases)
+            serialLink(doc).setProgress(&*phases);
+        if (!w.noBackup && !keepReceiverList("write-receiver", doc, true))
             return kExitFailed;
         const auto start = std::chrono::steady_clock::now();
-        serialLink(doc).m_holdSuccessMessage = verify;
+        serialLink(doc).m_holdSuccessMessage = w.verify;
         const bool ok = serialLink(doc).DownloadCommand();
         writeSeconds = secondsSince(start);
+        if (phases) {
+            phases->end();
+            serialLink(doc).setProgress(stderrIsTerminal() ? &s.bar : nullptr);
+        }
         if (const auto status = s.interrupted())
             return *status;
         if (!ok)
             return kExitFailed;
         written = std::move(s.doc);
     }
-    return verify ? verifyWritten(o, *written, writeSeconds, noBackup) : kExitOk;
+    return w.verify ? verifyWritten(o, *written, writeSeconds, w.noBackup) : kExitOk;
 }
 
 } // namespace
@@ -257,15 +365,28 @@ void addTransferCommands(CLI::App& app, CommandTable& table) {
         app.add_subcommand("write-receiver", "Write a satellite data file's database into the receiver");
     auto writeOpts = std::make_shared<LinkOptions>();
     auto writeFile = std::make_shared<std::string>();
-    auto writeVerify = std::make_shared<bool>(false);
-    auto writeNoBackup = std::make_shared<bool>(false);
+    auto w = std::make_shared<WriteOptions>();
     addLinkOptions(write, *writeOpts);
-    write->add_option("FILE", *writeFile, "Satellite data file (.std)")->required();
-    write->add_flag("--verify", *writeVerify,
+    write->add_option("FILE", w->file, "Satellite data file (.std)")->required();
+    write->add_flag("--verify", w->verify,
                     "Read the list back after the write and compare it with the list written");
-    write->add_flag("--no-backup", *writeNoBackup,
+    write->add_flag("--no-backup", w->noBackup,
                     "Keep no copy of the list written, nor of a differing read-back, in the backups folder");
-    table.add(write, [=] { return runWrite(*writeOpts, *writeFile, *writeVerify, *writeNoBackup); });
+    auto* noReceiver = write->add_flag(
+        "--no-receiver-backup", w->noReceiverBackup,
+        "Write without first reading the receiver's list, keeping it in the backups folder and checking "
+        "what the write would drop");
+    write->add_option("--base", w->base,
+                      "The list your edits started from: only services the receiver gained since count as "
+                      "lost (default: every service the receiver holds and FILE lacks)")
+        ->excludes(noReceiver);
+    write->add_flag("--force", w->force, "Write even when the receiver holds services FILE lacks")
+        ->excludes(noReceiver);
+    write->add_flag("--dry-run", w->dryRun,
+                    "Read the receiver's list, keep it and report what the write would drop, without "
+                    "writing (exit 1 when it would drop services)")
+        ->excludes(noReceiver);
+    table.add(write, [=] { return runWrite(*writeOpts, *w); });
 }
 
 } // namespace tovanel::cli

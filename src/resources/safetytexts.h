@@ -85,6 +85,7 @@ inline constexpr char kBackupsReceiver[] = TOVANEL_TR("Backups", "alıcı");
 // After "alıcı": what the receiver's backup holds.
 inline constexpr char kBackupsReceiverRead[] = TOVANEL_TR("Backups", "okunan");
 inline constexpr char kBackupsReceiverWritten[] = TOVANEL_TR("Backups", "yazılan");
+inline constexpr char kBackupsReceiverBeforeWrite[] = TOVANEL_TR("Backups", "yazmadan önce");
 inline constexpr char kBackupsOpen[] = TOVANEL_TR("Backups", "Aç");
 inline constexpr char kBackupsOpenBeside[] = TOVANEL_TR("Backups", "Yanına aç");
 inline constexpr char kBackupsCompare[] = TOVANEL_TR("Backups", "Karşılaştır");

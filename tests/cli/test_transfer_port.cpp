@@ -77,9 +77,15 @@ TEST(CliTransferPort, FailedOpenShowsTheReason) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, kReadFail + reason);
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.std")));
-        const auto w = runCli({"write-receiver", file, "--device", device});
+        const auto w = runCli({"write-receiver", file, "--device", device, "--no-receiver-backup"});
         EXPECT_EQ(w.status, 1);
         EXPECT_EQ(w.err, kWriteFail + reason);
+        // By default the write reads the receiver's list first, and stops when that fails.
+        const auto first = runCli({"write-receiver", file, "--device", device});
+        EXPECT_EQ(first.status, 1);
+        EXPECT_EQ(first.err, kReadFail + reason +
+                                 "write-receiver: the receiver's list could not be read; nothing was written "
+                                 "(give --no-receiver-backup to write without reading it first)\n");
         if (holder >= 0)
             ::close(holder);
         heldPty.close();

@@ -108,7 +108,8 @@ class HostileReceiver : public ::testing::TestWithParam<FaultCase> {
         if (c.dir == Dir::Upload)
             args.insert(args.end(), {"-o", output});
         else
-            args.push_back(data);
+            // The write's own faults: the read before it is tested on its own.
+            args.insert(args.end(), {data, "--no-receiver-backup"});
 
         const auto start = std::chrono::steady_clock::now();
         const CliResult r = test::runCli(args);

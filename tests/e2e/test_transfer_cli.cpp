@@ -149,10 +149,10 @@ TEST(CliTransfer, FailuresGiveTheirMessageAndStatus) {
          {"read-receiver", "--speed", "57600"},
          "STB Information reading fail.\n\nCheck the serial port and STB application version.\n"},
         {{"--verdict", "001"},
-         {"write-receiver"},
+         {"write-receiver", "--no-receiver-backup"},
          "Settop Box Information Downloading has failed!\n\nRetry Download!\n"},
         {{"--silent-at", "portcheck", "--speed", "57600"},
-         {"write-receiver"},
+         {"write-receiver", "--no-receiver-backup"},
          "STB Information Downloading fail.\n\nCheck the serial port and STB application version.\n"},
     };
     for (const auto& c : cases) {

@@ -24,6 +24,7 @@ constexpr std::string_view kExtension = ".std";
 constexpr std::string_view kReceiverPrefix = "receiver-";
 constexpr std::string_view kReadSuffix = "-read";
 constexpr std::string_view kWrittenSuffix = "-written";
+constexpr std::string_view kBeforeWriteSuffix = "-before-write";
 constexpr std::size_t kStampSize = 15; // YYYYMMDD-HHMMSS
 constexpr std::size_t kMaxStemBytes = 200;
 constexpr int kMaxSequence = 9999;
@@ -157,7 +158,8 @@ std::optional<BackupEntry> parseBackupName(std::string_view fileName) {
     if (base.starts_with(kReceiverPrefix)) {
         for (const auto& [suffix, origin, group] :
              {std::tuple{kReadSuffix, BackupOrigin::ReceiverRead, "receiver-read"},
-              std::tuple{kWrittenSuffix, BackupOrigin::ReceiverWritten, "receiver-written"}}) {
+              std::tuple{kWrittenSuffix, BackupOrigin::ReceiverWritten, "receiver-written"},
+              std::tuple{kBeforeWriteSuffix, BackupOrigin::ReceiverBeforeWrite, "receiver-before-write"}}) {
             if (!base.ends_with(suffix) || base.size() < kReceiverPrefix.size() + suffix.size())
                 continue;
             const std::string_view middle =
@@ -241,6 +243,10 @@ Status BackupStore::keepReceiverList(std::span<const std::uint8_t> bytes, bool w
                                      std::string* created) {
     return keep(std::string(kReceiverPrefix), std::string(written ? kWrittenSuffix : kReadSuffix), bytes,
                 created);
+}
+
+Status BackupStore::keepReceiverListBeforeWrite(std::span<const std::uint8_t> bytes, std::string* created) {
+    return keep(std::string(kReceiverPrefix), std::string(kBeforeWriteSuffix), bytes, created);
 }
 
 Status BackupStore::keepList(std::string_view stem, std::span<const std::uint8_t> bytes,

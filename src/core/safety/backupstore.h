@@ -17,6 +17,8 @@
 //   <stem>-YYYYMMDD-HHMMSS[-N].std            a file's old bytes before a save
 //   receiver-YYYYMMDD-HHMMSS[-N]-read.std     a list read from the receiver
 //   receiver-YYYYMMDD-HHMMSS[-N]-written.std  a list about to be written to it
+//   receiver-YYYYMMDD-HHMMSS[-N]-before-write.std
+//                                             what the receiver held before that
 //
 // N counts from 2 when the second repeats. Files of other names in the folder
 // are neither listed nor removed.
@@ -33,13 +35,13 @@ struct BackupLimits {
     std::uint64_t totalBytes = 200ull * 1024u * 1024u; // all backups together
 };
 
-enum class BackupOrigin { File, ReceiverRead, ReceiverWritten };
+enum class BackupOrigin { File, ReceiverRead, ReceiverWritten, ReceiverBeforeWrite };
 
 struct BackupEntry {
     std::string path;     // inside the folder
     std::string fileName; // the backup's own name
     // What the retention counts by: the stem of the source file, or
-    // "receiver-read" / "receiver-written".
+    // "receiver-read" / "receiver-written" / "receiver-before-write".
     std::string group;
     BackupOrigin origin = BackupOrigin::File;
     std::string source; // the source file's name without ".std", or "receiver"
@@ -79,6 +81,8 @@ class BackupStore final {
     // Keeps a list read from or about to be written to the receiver.
     Status keepReceiverList(std::span<const std::uint8_t> bytes, bool written,
                             std::string* created = nullptr);
+    // Keeps the list the receiver held just before a write replaced it.
+    Status keepReceiverListBeforeWrite(std::span<const std::uint8_t> bytes, std::string* created = nullptr);
 
     // Keeps bytes under a file stem (made harmless by backupStem's rules), as
     // a backup of a file with that name; nothing when the newest backup of

@@ -33,6 +33,8 @@ inline constexpr std::size_t kMaxStreamLength =
 
 inline constexpr std::string_view kDownloadCaption = "Download to SetTopBox";
 inline constexpr std::string_view kUploadCaption = "Cihazdan Blg.Aliyor..";
+// The read that keeps the receiver's list before a write replaces it.
+inline constexpr std::string_view kBeforeWriteCaption = "Alıcının listesi yedekleniyor";
 
 inline constexpr std::string_view kTooOldApplication =
     "STB application version is too old.\r\rChange STB Application program.";
@@ -74,6 +76,18 @@ std::uint16_t crc16(const std::uint8_t* bytes, std::size_t count);
 using tovanel::IdClass;
 inline IdClass identificationClass(std::uint16_t modelCode) {
     return ClassifyModel(modelCode).idClass;
+}
+
+// The message a receiver of class `receiver` refuses a list of class `data`
+// with; empty when it takes it.
+inline std::string_view identificationRefusal(IdClass receiver, IdClass data) {
+    if (receiver != IdClass::Positioner && data == IdClass::Positioner)
+        return kNotToNonPositioner;
+    if (receiver != IdClass::TwinTuner && data == IdClass::TwinTuner)
+        return kNotToNonTwinTuner;
+    if (receiver != IdClass::Normal && data == IdClass::Normal)
+        return kNotToSpecialized;
+    return {};
 }
 
 } // namespace tovanel::link

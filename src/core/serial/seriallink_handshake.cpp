@@ -109,14 +109,8 @@ bool SerialLink::CheckIdentification() {
     m_serialPort.ReadWord();
     const IdClass data = identificationClass(m_doc.m_modelCode);
 
-    std::string_view refusal;
-    if (receiver != IdClass::Positioner && data == IdClass::Positioner)
-        refusal = kNotToNonPositioner;
-    else if (receiver != IdClass::TwinTuner && data == IdClass::TwinTuner)
-        refusal = kNotToNonTwinTuner;
-    else if (receiver != IdClass::Normal && data == IdClass::Normal)
-        refusal = kNotToSpecialized;
-    else
+    const std::string_view refusal = identificationRefusal(receiver, data);
+    if (refusal.empty())
         return true;
     m_doc.prompter().message(refusal, kAppTitle, PromptIcon::Error);
     m_serialPort.Close();

@@ -40,6 +40,9 @@ QString sourceText(const safety::BackupEntry& e) {
     case safety::BackupOrigin::ReceiverWritten:
         return uiText("Backups", res::kBackupsReceiver) + QStringLiteral(" (") +
                uiText("Backups", res::kBackupsReceiverWritten) + QLatin1Char(')');
+    case safety::BackupOrigin::ReceiverBeforeWrite:
+        return uiText("Backups", res::kBackupsReceiver) + QStringLiteral(" (") +
+               uiText("Backups", res::kBackupsReceiverBeforeWrite) + QLatin1Char(')');
     case safety::BackupOrigin::File:
         break;
     }
