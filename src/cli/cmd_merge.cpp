@@ -95,6 +95,8 @@ int runMerge(const MergeArgs& a) {
     const MergeResult result = mergeFrom(*yours, *other, options);
     if (!result.merged) {
         std::cerr << kCommand << ": nothing was merged:\n";
+        for (const MergeShortfall& s : result.shortfalls)
+            std::cerr << "  " << describeShortfall(s) << '\n';
         for (const std::string& p : result.problems)
             std::cerr << "  " << p << '\n';
         return kExitFailed;

@@ -241,9 +241,6 @@ void Planner::checkCapacities() {
                        capacity - used,
                        used,
                        capacity});
-            problem(std::string(tableWord(kind)) + ": " + plural(m_copies[k].size(), "service", "services") +
-                    " to copy, room for " + std::to_string(capacity - used) + " (" + std::to_string(used) +
-                    " of " + std::to_string(capacity) + " used)");
         }
     }
     const std::size_t yoursSatellites = usedSatellites(m_yours);
@@ -257,8 +254,6 @@ void Planner::checkCapacities() {
                    room,
                    yoursSatellites,
                    kSatelliteLimit});
-        problem("satellites: " + std::to_string(newSatellites) + " to add, room for " + std::to_string(room) +
-                " (" + std::to_string(yoursSatellites) + " of " + std::to_string(kSatelliteLimit) + " used)");
     }
     for (std::size_t s = 0; s < m_satellites.size(); ++s) {
         const SatellitePlan& plan = m_satellites[s];
@@ -268,11 +263,6 @@ void Planner::checkCapacities() {
             shortfall({MergeShortfall::Table::Transponders, ServiceKind::Tv, std::string(name),
                        plan.added.size(), layout::kTransponderSlots - plan.existing, plan.existing,
                        layout::kTransponderSlots});
-            problem("satellite " + quoted(name) + ": " +
-                    plural(plan.added.size(), "transponder", "transponders") + " to add, room for " +
-                    std::to_string(layout::kTransponderSlots - plan.existing) + " (" +
-                    std::to_string(plan.existing) + " of " + std::to_string(layout::kTransponderSlots) +
-                    " used)");
         }
     }
 }
@@ -371,21 +361,12 @@ void Planner::planGroups() {
                    layout::kFavoriteGroupSlots - yoursGroups,
                    yoursGroups,
                    layout::kFavoriteGroupSlots});
-        problem("favourite groups: " + std::to_string(newGroups) + " to add, room for " +
-                std::to_string(layout::kFavoriteGroupSlots - yoursGroups) + " (" +
-                std::to_string(yoursGroups) + " of " + std::to_string(layout::kFavoriteGroupSlots) +
-                " used)");
     }
     for (const GroupPlan& plan : m_groups)
         if (plan.entries.size() > layout::kFavoriteEntrySlots - plan.existing) {
             shortfall({MergeShortfall::Table::GroupEntries, ServiceKind::Tv, std::string(plan.name),
                        plan.entries.size(), layout::kFavoriteEntrySlots - plan.existing, plan.existing,
                        layout::kFavoriteEntrySlots});
-            problem("favourite group " + quoted(plan.name) + ": " +
-                    plural(plan.entries.size(), "entry", "entries") + " to add, room for " +
-                    std::to_string(layout::kFavoriteEntrySlots - plan.existing) + " (" +
-                    std::to_string(plan.existing) + " of " + std::to_string(layout::kFavoriteEntrySlots) +
-                    " used)");
         }
 }
 
@@ -511,7 +492,7 @@ MergeResult Planner::run(CTovanelDoc& target) {
     checkCapacities();
     if (groups)
         planGroups();
-    if (!m_result.problems.empty())
+    if (!m_result.problems.empty() || !m_result.shortfalls.empty())
         return m_result;
 
     for (std::size_t k = 0; k < 2; ++k)
@@ -597,6 +578,30 @@ std::vector<std::string> mergeSummary(const MergeResult& result, const MergeOpti
         lines.push_back("satellite " + quoted(name) +
                         ": LNB settings differ from the other list's; yours kept");
     return lines;
+}
+
+std::string describeShortfall(const MergeShortfall& s) {
+    using T = MergeShortfall::Table;
+    std::string what;
+    switch (s.table) {
+    case T::Services:
+        what = std::string(tableWord(s.kind)) + ": " + plural(s.wanted, "service", "services") + " to copy";
+        break;
+    case T::Satellites:
+        what = "satellites: " + std::to_string(s.wanted) + " to add";
+        break;
+    case T::Transponders:
+        what = "satellite " + quoted(s.name) + ": " + plural(s.wanted, "transponder", "transponders") + " to add";
+        break;
+    case T::Groups:
+        what = "favourite groups: " + std::to_string(s.wanted) + " to add";
+        break;
+    case T::GroupEntries:
+        what = "favourite group " + quoted(s.name) + ": " + plural(s.wanted, "entry", "entries") + " to add";
+        break;
+    }
+    return what + ", room for " + std::to_string(s.room) + " (" + std::to_string(s.used) + " of " +
+           std::to_string(s.capacity) + " used)";
 }
 
 } // namespace tovanel

@@ -95,11 +95,11 @@ struct MergeShortfall {
 };
 
 struct MergeResult {
-    // False: nothing changed, and `problems` says why (what does not fit and
-    // how much room is left, or an option the lists cannot meet).
+    // False: nothing changed; `shortfalls` says what does not fit and how
+    // much room is left, `problems` what else stops it (an option the lists
+    // cannot meet).
     bool merged = false;
     std::vector<std::string> problems;
-    // The problems that are a table without room, each also as data.
     std::vector<MergeShortfall> shortfalls;
     MergeCounts tv;
     MergeCounts radio;
@@ -108,6 +108,9 @@ struct MergeResult {
     // from the other list's; yours were kept.
     std::vector<std::string> lnbKept;
 };
+
+// "satellite "Turksat": 2 transponders to add, room for 1 (169 of 170 used)".
+std::string describeShortfall(const MergeShortfall& shortfall);
 
 // Merges `other` into `yours`. The work is done on a copy that replaces
 // `yours` only when everything fits.

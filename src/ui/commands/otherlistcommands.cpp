@@ -382,9 +382,8 @@ void tellMergeDoesNotFit(Prompter& prompter, const MergeResult& result) {
             line = line.arg(fromReceiverName(s.name));
         lines << line;
     }
-    if (result.shortfalls.empty())
-        for (const std::string& p : result.problems)
-            lines << QString::fromStdString(p);
+    for (const std::string& p : result.problems)
+        lines << QString::fromStdString(p);
     const QString text = uiText("Message", m.text).arg(lines.join(QStringLiteral("\r")));
     prompter.message(text.toStdString(), m.caption, m.icon);
 }

@@ -366,8 +366,9 @@ TEST(Merge, AMergeThatDoesNotFitChangesNothingAndSaysWhy) {
         options.allGroups = true;
         const MergeResult r = mergeFrom(*yours, *other, options);
         EXPECT_FALSE(r.merged);
-        EXPECT_EQ(r.problems, std::vector<std::string>{c.problem});
+        EXPECT_TRUE(r.problems.empty());
         ASSERT_EQ(r.shortfalls.size(), 1u);
+        EXPECT_EQ(describeShortfall(r.shortfalls[0]), c.problem);
         const MergeShortfall& f = r.shortfalls[0];
         EXPECT_EQ(f.table, c.table);
         EXPECT_EQ(f.kind, kTv);

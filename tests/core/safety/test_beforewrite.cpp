@@ -127,7 +127,7 @@ TEST(BeforeWrite, ACopyThatDoesNotFitChangesNothing) {
     ASSERT_EQ(loss.lost.size(), 2u);
     const MergeResult r = safety::copyLostServices(*mine, *rx, loss);
     EXPECT_FALSE(r.merged);
-    EXPECT_FALSE(r.problems.empty());
+    EXPECT_FALSE(r.shortfalls.empty());
     EXPECT_EQ(mine->tvCount(), 1u); // the TV copy that fitted went too
     EXPECT_TRUE(mine->image() == before);
 }
