@@ -40,7 +40,7 @@ void addNoBackupFlag(CLI::App* sub, bool& noBackup) {
                   "Replace an existing file without first copying it into the backups folder");
 }
 
-bool backupBeforeReplacing(const std::string& command, const std::string& path, bool noBackup) {
+bool checkUnchangedThenBackUp(const std::string& command, const std::string& path, bool noBackup) {
     if (const auto read = readStamps().find(fileKey(path)); read != readStamps().end()) {
         if (!safety::stampFile(path).sameContent(read->second)) {
             std::cerr << command << ": " << path

@@ -27,7 +27,7 @@ void rememberRead(const std::string& path, const safety::FileStamp& held);
 // that file and it changed since, then copies the file, if one is there,
 // into the backups folder. When either fails it says why on stderr and
 // returns false: the command must then leave the file alone.
-bool backupBeforeReplacing(const std::string& command, const std::string& path, bool noBackup);
+bool checkUnchangedThenBackUp(const std::string& command, const std::string& path, bool noBackup);
 
 // Keeps a list read from the receiver (`written` false) or about to be
 // written to it. A failure is told on stderr and returned.

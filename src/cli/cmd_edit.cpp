@@ -78,7 +78,7 @@ template <typename Fn> int runEdit(const std::string& command, const Target& t, 
         return status;
     }
     const std::string& target = t.inPlace ? t.file : t.output;
-    if (!backupBeforeReplacing(command, target, t.noBackup))
+    if (!checkUnchangedThenBackUp(command, target, t.noBackup))
         return kExitFailed;
     return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
 }

@@ -62,7 +62,7 @@ int runImport(const std::string& path, const std::string& outPath, bool tag, boo
         std::cerr << path << ": warning: " << warnings.size() - kShown
                   << " more values outside the usual ranges\n";
     const std::string target = tag ? doc->ApplyModelTag(outPath) : outPath;
-    if (!backupBeforeReplacing("import", target, noBackup))
+    if (!checkUnchangedThenBackUp("import", target, noBackup))
         return kExitFailed;
     return datafile::writeSatelliteFileTo(*doc, target) ? kExitOk : kExitFailed;
 }

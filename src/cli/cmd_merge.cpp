@@ -103,7 +103,7 @@ int runMerge(const MergeArgs& a) {
     }
     if (!a.dryRun) {
         const std::string& target = a.inPlace ? a.file : a.output;
-        if (!backupBeforeReplacing(kCommand, target, a.noBackup))
+        if (!checkUnchangedThenBackUp(kCommand, target, a.noBackup))
             return kExitFailed;
         if (!datafile::writeSatelliteFileTo(*yours, target))
             return kExitFailed;

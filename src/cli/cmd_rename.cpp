@@ -200,7 +200,7 @@ int runRename(const RenameArgs& a) {
     }
     if (!a.dryRun) {
         const std::string& target = a.inPlace ? a.file : a.output;
-        if (!backupBeforeReplacing(kRenameCommand, target, a.noBackup))
+        if (!checkUnchangedThenBackUp(kRenameCommand, target, a.noBackup))
             return kExitFailed;
         if (!datafile::writeSatelliteFileTo(*doc, target))
             return kExitFailed;

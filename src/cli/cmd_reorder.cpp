@@ -90,7 +90,7 @@ int runReorder(const ReorderArgs& a) {
     }
     const ReorderResult result = reorderLike(*current, *reference, options);
     const std::string& target = a.inPlace ? a.file : a.output;
-    if (!backupBeforeReplacing("reorder", target, a.noBackup))
+    if (!checkUnchangedThenBackUp("reorder", target, a.noBackup))
         return kExitFailed;
     if (!datafile::writeSatelliteFileTo(*current, target))
         return kExitFailed;

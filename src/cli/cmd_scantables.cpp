@@ -218,7 +218,7 @@ int runImport(const ImportArgs& a) {
             if (plan.rows[i].fate == ImportFate::Refused)
                 std::cerr << rowLine(i, plan.rows[i]) << '\n';
         const std::string& out = a.inPlace ? a.file : a.output;
-        if (!backupBeforeReplacing(kImport, out, a.noBackup))
+        if (!checkUnchangedThenBackUp(kImport, out, a.noBackup))
             return kExitFailed;
         if (!datafile::writeSatelliteFileTo(*doc, out))
             return kExitFailed;

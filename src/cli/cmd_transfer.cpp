@@ -177,7 +177,7 @@ int runRead(const LinkOptions& o, const std::string& out, bool tag, bool noBacku
     if (!read)
         return kExitFailed;
     const std::string target = tag ? doc.ApplyModelTag(out) : out;
-    if (!backupBeforeReplacing("read-receiver", target, noBackup))
+    if (!checkUnchangedThenBackUp("read-receiver", target, noBackup))
         return kExitFailed;
     if (!datafile::writeSatelliteFileTo(doc, target))
         return kExitFailed;
