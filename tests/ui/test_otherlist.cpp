@@ -387,6 +387,53 @@ class TestOtherList : public QObject {
 
     // The table page takes copies too: at its current row, and they come
     // back selected there.
+    // Copies at the end of a long list come into view, on the copy, its
+    // redo and "Yine de kopyala", on the TV page and on the table page.
+    void copiesAtTheEndOfALongListAreScrolledIntoView() {
+        hl::List yours = hl::exampleYours();
+        for (std::uint16_t i = 0; i < 200; ++i)
+            yours.tv.push_back({"Kanal " + std::to_string(i), 0, 0, static_cast<std::uint16_t>(500 + i)});
+        Beside b(yours);
+        b.page(res::kCmdPageTv);
+        CServiceListBox& list = b.list();
+        const auto inView = [&list](int service) {
+            const int row = list.rowOfService(service);
+            return row >= 0 && list.viewport()->rect().contains(list.visualItemRect(list.item(row)).center());
+        };
+        list.SetCurSel(-1); // copies go to the end
+        list.scrollToTop();
+        b.pick({1}); // Belgesel
+        QVERIFY(b.router().dispatch(res::kCmdCopyToMyList));
+        QCOMPARE(list.selectedServices(), (std::vector<int>{203}));
+        QVERIFY(inView(203));
+
+        b.owner().OnEditUndo();
+        list.scrollToTop();
+        b.owner().OnEditRedo();
+        QCOMPARE(list.selectedServices(), (std::vector<int>{203}));
+        QVERIFY(inView(203));
+
+        // Film is there already; "Yine de kopyala" copies it at your
+        // selection, the copy at 203.
+        b.pick({0});
+        QVERIFY(b.router().dispatch(res::kCmdCopyToMyList));
+        QVERIFY(b.pane().copyAnywayButton().isEnabled());
+        list.scrollToTop();
+        b.pane().copyAnywayButton().click();
+        QCOMPARE(b.doc().service(ServiceKind::Tv, 203).pmtPid(), 201);
+        QVERIFY(inView(203));
+
+        b.page(res::kCmdPageTable);
+        TablePage& table = b.ed().tablePage();
+        table.selectPositions({}, -1);
+        table.table().scrollToTop();
+        b.pick({3}); // Kids
+        b.other().copySelected();
+        QCOMPARE(table.selection().positions, (std::vector<int>{205}));
+        QTableView& view = table.table();
+        QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex()).center()));
+    }
+
     void theTablePageTakesCopies() {
         Beside b;
         b.page(res::kCmdPageTable);

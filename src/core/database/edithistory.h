@@ -33,7 +33,7 @@ struct TablePlace {
     int group = -2;           // -2 any, -1 none, else the group
     std::vector<int> selected{};
     int current = -1; // the table position of the current row
-    int topRow = 0;
+    int topRow = 0;   // -1: scroll the current row into view
     bool operator==(const TablePlace&) const = default;
 };
 
@@ -43,7 +43,7 @@ struct EditPlace {
     int tpRow = -1;
     int tuner = 0;
     int item = -1;
-    int topRow = 0;
+    int topRow = 0; // -1: scroll the selected record into view
     int group = -1;
     std::string filter{}; // UTF-8
     // Every selected record when several are (table positions or entries,

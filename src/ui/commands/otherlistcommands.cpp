@@ -396,6 +396,7 @@ void OtherListCommands::selectInYours(ServiceKind kind, const std::vector<int>& 
         place.table.tab = kindIndex(kind);
         place.table.selected = positions;
         place.table.current = positions.front();
+        place.table.topRow = -1;
     } else {
         place.page = kind == ServiceKind::Tv ? kPageTv : kPageRadio;
         // What was touched is shown whatever the filter typed.
@@ -403,6 +404,10 @@ void OtherListCommands::selectInYours(ServiceKind kind, const std::vector<int>& 
         place.item = positions.front();
         place.items = positions.size() > 1 ? positions : std::vector<int>{};
     }
+    // The first of them in view: copies at the end of a long list would
+    // otherwise be selected out of sight. The step records the scroll this
+    // leaves, so that redo shows them too.
+    place.topRow = -1;
     m_owner.showPlace(place);
 }
 

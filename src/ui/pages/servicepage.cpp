@@ -103,7 +103,10 @@ void ServicePage::restorePlace(const EditPlace& place) {
             emit m_view.selectionChanged();
         }
     }
-    list.verticalScrollBar()->setValue(place.topRow);
+    if (place.topRow >= 0)
+        list.verticalScrollBar()->setValue(place.topRow);
+    else if (row >= 0)
+        list.scrollToItem(list.item(row));
 }
 
 void ServicePage::registerCommands(CommandRouter& router) {
