@@ -88,6 +88,45 @@
     </message>
 </context>
 <context>
+    <name>BeforeWrite</name>
+    <message>
+        <source>Alıcıda listenizde olmayan %1 servis var</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yazılırsa silinecekler: %1 TV, %2 radyo servisi, %3 uydu, %4 transponder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished">TV</translation>
+    </message>
+    <message>
+        <source>Radyo</source>
+        <translation type="unfinished">Radio</translation>
+    </message>
+    <message>
+        <source>(alıcıda değerleri farklı)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alıcının listesi yedeklere kondu; Dosya › Yedekler… ile yanına açılabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Önce listeme kopyala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yine de yaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Caption</name>
     <message>
         <source>Cihaz Güncelleniyor</source>
@@ -527,6 +566,10 @@ New satellite from a table</translation>
     <message>
         <source>Yanına al</source>
         <translation>Beside</translation>
+    </message>
+    <message>
+        <source>Yazmadan önce alıcının listesini oku ve yedekle</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1921,6 +1964,34 @@ Başka bir adla kaydedilsin mi?</source>
 
 Save it under another name?</translation>
     </message>
+    <message>
+        <source>%1: no such device.</source>
+        <translation>%1: no such device.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Serial devices belong to the dialout group: add yourself (sudo usermod -aG dialout $USER) and log in again.</source>
+        <translation>%1: permission denied. Serial devices belong to the dialout group: add yourself (sudo usermod -aG dialout $USER) and log in again.</translation>
+    </message>
+    <message>
+        <source>%1: busy; another program is using it.</source>
+        <translation>%1: busy; another program is using it.</translation>
+    </message>
+    <message>
+        <source>%1: not a serial device.</source>
+        <translation>%1: not a serial device.</translation>
+    </message>
+    <message>
+        <source>Alıcının listesi okunamadı; alıcıya hiçbir şey yazılmadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alıcının listesi yedeklenemedi: %1 Alıcıya hiçbir şey yazılmadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -2132,6 +2203,10 @@ Save it under another name?</translation>
     <message>
         <source>Gösterilen %1 servis</source>
         <translation>%1 shown services</translation>
+    </message>
+    <message>
+        <source>Tümü</source>
+        <translation>All</translation>
     </message>
     <message>
         <source>Bul:</source>
@@ -2530,6 +2605,10 @@ Save it under another name?</translation>
         <source>%1 transponder eklendi, %2 zaten vardı</source>
         <translation>%1 transponders added, %2 were there already</translation>
     </message>
+    <message>
+        <source>Yazma iptal edildi; alıcının listesi yedeklere kondu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -2915,6 +2994,10 @@ Save it under another name?</translation>
     <message>
         <source>Grubun listenizde olmayan servisleri önce listenize kopyalanır.</source>
         <translation>The group&apos;s services your list lacks are copied to it first.</translation>
+    </message>
+    <message>
+        <source>Yazmadan önce alıcıdaki liste okunup yedeklere konur; yazmanın sileceği servisler önce gösterilir.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -75,6 +76,14 @@ QString cell(QDialog* dlg, int row, int column) {
     return m->data(m->index(row, column)).toString();
 }
 
+// The text of the scope the dialog has chosen.
+QString chosenScope(QDialog* dlg) {
+    for (const char* name : {"renameScopeSelected", "renameScopeShown", "renameScopeAll"})
+        if (auto* b = child<QRadioButton>(dlg, name); b->isChecked())
+            return b->text();
+    return {};
+}
+
 int previewRows(QDialog* dlg) {
     return child<QTableView>(dlg, "renamePreview")->model()->rowCount();
 }
@@ -92,7 +101,7 @@ class TestRenameMany : public QObject {
     void previewCountsAndRefusalsFollowEachKeystroke() {
         const auto doc = scanDoc();
         RenameManyDialog dlg(*doc, ServiceKind::Tv, {0, 1, 2, 3, 4, 5}, false, nullptr, nullptr, nullptr);
-        QCOMPARE(child<QLabel>(&dlg, "renameScope")->text(), QStringLiteral("Gösterilen 6 servis"));
+        QCOMPARE(chosenScope(&dlg), QStringLiteral("Gösterilen 6 servis"));
         auto* ok = child<QPushButton>(&dlg, "renameOk");
         QVERIFY(!ok->isEnabled()); // nothing changes yet
 
@@ -167,7 +176,7 @@ class TestRenameMany : public QObject {
         QVERIFY(test::writeStd(*e.doc, input));
 
         test::onNextDialog([](QDialog* dlg) {
-            QCOMPARE(child<QLabel>(dlg, "renameScope")->text(), QStringLiteral("Gösterilen 6 servis"));
+            QCOMPARE(chosenScope(dlg), QStringLiteral("Gösterilen 6 servis"));
             QTest::keyClicks(child<QLineEdit>(dlg, "renameFind"), QStringLiteral(" HD"));
             child<QPushButton>(dlg, "renameOk")->click();
         });
@@ -196,12 +205,53 @@ class TestRenameMany : public QObject {
         // The operations are remembered; Cancel changes nothing.
         test::onNextDialog([](QDialog* dlg) {
             QCOMPARE(child<QLineEdit>(dlg, "renameFind")->text(), QStringLiteral(" HD"));
-            QCOMPARE(child<QLabel>(dlg, "renameScope")->text(), QStringLiteral("Seçili 3 servis"));
+            QCOMPARE(chosenScope(dlg), QStringLiteral("Seçili 3 servis"));
             child<QComboBox>(dlg, "renameCase")->setCurrentIndex(1);
             dlg->reject();
         });
         QVERIFY(e.router.dispatch(res::kCmdRenameMany));
         QCOMPARE(test::stdBytes(*e.doc), after);
+    }
+
+    // The row a list selects by itself when it opens does not narrow the
+    // rename; a row the user clicks does, and every scope stays a choice.
+    void theScopeIsAChoiceAndTheRowSelectedAtOpeningIsNotTheUsers() {
+        test::Editor e(scanDoc());
+        e.view->OnPageCommand(kPageTv);
+        CServiceListBox& list = e.view->serviceList();
+        QCOMPARE(list.selectedServices(), (std::vector<int>{0})); // as the list opened
+        test::onNextDialog([](QDialog* dlg) {
+            QCOMPARE(chosenScope(dlg), QStringLiteral("Gösterilen 6 servis"));
+            QCOMPARE(child<QRadioButton>(dlg, "renameScopeSelected")->text(), QStringLiteral("Seçili 1 servis"));
+            QCOMPARE(child<QRadioButton>(dlg, "renameScopeAll")->text(), QStringLiteral("Tümü"));
+            QTest::keyClicks(child<QLineEdit>(dlg, "renameFind"), QStringLiteral(" HD"));
+            QCOMPARE(previewRows(dlg), 3);
+            child<QPushButton>(dlg, "renameOk")->click();
+        });
+        QVERIFY(e.router.dispatch(res::kCmdRenameMany));
+        QVERIFY(tvNames(*e.doc) ==
+                (std::vector<std::string>{"TRT 1", "[TR] ATV", "SHOW TV", "Kanal D (Test)", "İZMİR", "ATV"}));
+        QVERIFY(e.router.dispatch(res::kCmdEditUndo));
+
+        // The user clicks the fifth row: that one service is offered first,
+        // and the whole table is one click away.
+        e.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.view));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(4)).center());
+        QCOMPARE(list.selectedServices(), (std::vector<int>{4}));
+        test::onNextDialog([](QDialog* dlg) {
+            QCOMPARE(chosenScope(dlg), QStringLiteral("Seçili 1 servis"));
+            QTest::keyClicks(child<QLineEdit>(dlg, "renameFind"), QStringLiteral(" HD"));
+            QCOMPARE(previewRows(dlg), 1);
+            QCOMPARE(cell(dlg, 0, 1), QStringLiteral("İZMİR HD"));
+            child<QRadioButton>(dlg, "renameScopeAll")->click();
+            QCOMPARE(previewRows(dlg), 3);
+            child<QRadioButton>(dlg, "renameScopeSelected")->click();
+            child<QPushButton>(dlg, "renameOk")->click();
+        });
+        QVERIFY(e.router.dispatch(res::kCmdRenameMany));
+        QVERIFY(tvNames(*e.doc) == (std::vector<std::string>{"TRT 1 HD", "[TR] ATV", "SHOW TV HD",
+                                                             "Kanal D (Test)", "İZMİR", "ATV"}));
     }
 
     void theTablePageRenamesItsSelectedRows() {
@@ -210,7 +260,7 @@ class TestRenameMany : public QObject {
         TablePage& table = e.editor->tablePage();
         table.selectPositions({1, 5}, 1);
         test::onNextDialog([](QDialog* dlg) {
-            QCOMPARE(child<QLabel>(dlg, "renameScope")->text(), QStringLiteral("Seçili 2 servis"));
+            QCOMPARE(chosenScope(dlg), QStringLiteral("Seçili 2 servis"));
             child<QComboBox>(dlg, "renameCase")->setCurrentIndex(2);
             child<QPushButton>(dlg, "renameOk")->click();
         });

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -149,20 +150,60 @@ class RenamePreviewModel final : public QAbstractTableModel {
     std::vector<const RenameRow*> m_rows;
 };
 
+RenameScope RenameScope::offered(std::vector<std::size_t> selected, bool selectedByUser,
+                                 std::vector<std::size_t> shown, std::vector<std::size_t> all) {
+    RenameScope scope{std::move(selected), std::move(shown), std::move(all), Choice::Shown};
+    if (scope.selected.size() > 1 || (scope.selected.size() == 1 && selectedByUser))
+        scope.choice = Choice::Selected;
+    return scope;
+}
+
 RenameManyDialog::RenameManyDialog(const CTovanelDoc& doc, ServiceKind kind,
                                    std::vector<std::size_t> positions, bool selected,
                                    const CTovanelDoc* beside, OtherListChooser chooser, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_kind(kind), m_positions(std::move(positions)), m_beside(beside),
+    : RenameManyDialog(doc, kind,
+                       RenameScope{selected ? positions : std::vector<std::size_t>{},
+                                   selected ? std::vector<std::size_t>{} : positions,
+                                   allServicePositions(doc, kind),
+                                   selected ? RenameScope::Choice::Selected : RenameScope::Choice::Shown},
+                       beside, std::move(chooser), parent) {}
+
+RenameManyDialog::RenameManyDialog(const CTovanelDoc& doc, ServiceKind kind, RenameScope scope,
+                                   const CTovanelDoc* beside, OtherListChooser chooser, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_kind(kind), m_scope(std::move(scope)), m_beside(beside),
       m_chooser(std::move(chooser)) {
     setObjectName(QStringLiteral("renameManyDialog"));
     setWindowTitle(renameText(TOVANEL_TR("Rename", "Toplu yeniden adlandır")));
     auto* layout = new QVBoxLayout(this);
-    const auto count = static_cast<qulonglong>(m_positions.size());
-    auto* scope = new QLabel(selected ? renameText(TOVANEL_TR("Rename", "Seçili %1 servis")).arg(count)
-                                      : renameText(TOVANEL_TR("Rename", "Gösterilen %1 servis")).arg(count),
-                             this);
-    scope->setObjectName(QStringLiteral("renameScope"));
-    layout->addWidget(scope);
+    // Which services: a choice, so that the one row a list selects by itself
+    // never narrows a rename unseen.
+    auto* scopes = new QHBoxLayout;
+    const auto scopeButton = [this, scopes](const char* name, const QString& text, RenameScope::Choice choice,
+                                            bool possible) {
+        auto* b = new QRadioButton(text, this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setEnabled(possible);
+        b->setChecked(choice == m_scope.choice);
+        connect(b, &QRadioButton::toggled, this, [this, choice](bool on) {
+            if (on)
+                chooseScope(choice);
+        });
+        scopes->addWidget(b);
+        return b;
+    };
+    const auto count = [](const std::vector<std::size_t>& v) { return static_cast<qulonglong>(v.size()); };
+    m_scopeSelected =
+        scopeButton("renameScopeSelected",
+                    renameText(TOVANEL_TR("Rename", "Seçili %1 servis")).arg(count(m_scope.selected)),
+                    RenameScope::Choice::Selected, !m_scope.selected.empty());
+    m_scopeShown =
+        scopeButton("renameScopeShown",
+                    renameText(TOVANEL_TR("Rename", "Gösterilen %1 servis")).arg(count(m_scope.shown)),
+                    RenameScope::Choice::Shown, !m_scope.shown.empty());
+    m_scopeAll = scopeButton("renameScopeAll", renameText(TOVANEL_TR("Rename", "Tümü")),
+                             RenameScope::Choice::All, !m_scope.all.empty());
+    scopes->addStretch(1);
+    layout->addLayout(scopes);
 
     auto* form = new QFormLayout;
     const auto edit = [this](const char* name) {
@@ -262,14 +303,19 @@ RenameOperations RenameManyDialog::operations() const {
     return ops;
 }
 
+void RenameManyDialog::chooseScope(RenameScope::Choice choice) {
+    m_scope.choice = choice;
+    updatePreview();
+}
+
 void RenameManyDialog::updatePreview() {
     std::optional<RenamePatternProblem> problem;
     if (m_other) {
-        m_preview = previewNamesFrom(m_doc, m_kind, m_positions, *m_other);
+        m_preview = previewNamesFrom(m_doc, m_kind, m_scope.positions(), *m_other);
     } else {
         RenamePlan plan;
         problem = RenamePlan::compile(operations(), plan);
-        m_preview = problem ? RenamePreview{} : previewRename(m_doc, m_kind, m_positions, plan);
+        m_preview = problem ? RenamePreview{} : previewRename(m_doc, m_kind, m_scope.positions(), plan);
     }
     m_patternError->setVisible(problem.has_value());
     m_patternError->setText(problem ? problemText(*problem) : QString());

@@ -108,13 +108,13 @@ std::optional<std::vector<int>> SelectionActions::askAndMove(const ServiceSelect
     return moveTo(selection, static_cast<std::size_t>(*position - 1));
 }
 
-bool SelectionActions::renameMany(const ServiceSelection& targets, bool selected) const {
+bool SelectionActions::renameMany(ServiceKind kind, const RenameScope& scope) const {
     CTovanelDoc& doc = m_view.GetDocument();
-    if (targets.empty() || !doc.hasData())
+    if (scope.all.empty() || !doc.hasData())
         return false;
     std::optional<RenamePreview> preview;
     if (m_askRename) {
-        preview = m_askRename(targets, selected);
+        preview = m_askRename(kind, scope);
     } else {
         const RequestHold hold(m_view);
         const auto chooseFile = [this]() -> std::unique_ptr<CTovanelDoc> {
@@ -122,12 +122,11 @@ bool SelectionActions::renameMany(const ServiceSelection& targets, bool selected
             const std::optional<QString> path = m_view.fileChooser().openFile(&m_view);
             return path ? readListFile(*path, shown.prompter()) : nullptr;
         };
-        RenameManyDialog dlg(doc, targets.kind, positionsOf(targets), selected,
-                             m_beside ? m_beside() : nullptr, chooseFile, &m_view);
+        RenameManyDialog dlg(doc, kind, scope, m_beside ? m_beside() : nullptr, chooseFile, &m_view);
         if (dlg.exec() == QDialog::Accepted)
             preview = dlg.preview();
     }
-    if (!preview || preview->kind != targets.kind || preview->changed == 0 || preview->refused > 0)
+    if (!preview || preview->kind != kind || preview->changed == 0 || preview->refused > 0)
         return false;
     std::vector<int> renamed;
     for (const RenameRow& row : preview->rows)

@@ -19,6 +19,7 @@ class QWidget;
 namespace tovanel::ui {
 
 class CTovanelView;
+struct RenameScope;
 
 // Services chosen on a page: their table and their table positions,
 // ascending, whatever rows a filter or a sort put them on.
@@ -76,14 +77,14 @@ class SelectionActions final {
     // empty ones): (group, name).
     std::vector<std::pair<int, QString>> groupsFor(ServiceKind kind) const;
 
-    // "Toplu yeniden adlandır…" (Ctrl+H): the services `targets` names (the
-    // selection when `selected`, else the rows shown) renamed as the dialog
-    // previews them, as one step that ends with them selected; the status bar
-    // says how many. Cancel, or a preview that changes nothing, does nothing.
-    bool renameMany(const ServiceSelection& targets, bool selected) const;
+    // "Toplu yeniden adlandır…" (Ctrl+H): the services of `kind` the user
+    // picks in the dialog among `scope`'s renamed as the dialog previews
+    // them, as one step that ends with them selected; the status bar says
+    // how many. Cancel, or a preview that changes nothing, does nothing.
+    bool renameMany(ServiceKind kind, const RenameScope& scope) const;
     // Takes the place of the dialog (tests): the preview to apply, or none.
     using RenameAsker =
-        std::function<std::optional<RenamePreview>(const ServiceSelection& targets, bool selected)>;
+        std::function<std::optional<RenamePreview>(ServiceKind kind, const RenameScope& scope)>;
     void setRenameAsker(RenameAsker asker) { m_askRename = std::move(asker); }
     // The second list open beside the one shown, whose names the dialog may
     // take; null when there is none (the dialog then offers to open a file).

@@ -2,6 +2,7 @@
 // keys, by a drag and to a position, deletion, flags and favourite groups.
 // The actions themselves are SelectionActions, shared with the table page;
 // here the list shows where they left the services.
+#include "dialogs/renamemanydlg.h"
 #include "pages/servicepage.h"
 #include "platform/language.h"
 #include "resources/translate.h"
@@ -88,16 +89,16 @@ void ServicePage::OnRenameMany() {
     const auto kind = shownKind();
     if (!kind)
         return;
-    ServiceSelection targets = selection(*kind);
-    const bool selected = !targets.empty();
-    if (!selected) {
-        const CServiceListBox& list = m_view.serviceList();
-        for (int r = 0; r < list.GetCount(); ++r)
-            if (const int s = list.serviceOfRow(r); s >= 0)
-                targets.positions.push_back(s);
-        std::sort(targets.positions.begin(), targets.positions.end());
-    }
-    m_actions.renameMany(targets, selected);
+    const CServiceListBox& list = m_view.serviceList();
+    const std::vector<int> selected = selection(*kind).positions;
+    std::vector<std::size_t> shown;
+    for (int r = 0; r < list.GetCount(); ++r)
+        if (const int s = list.serviceOfRow(r); s >= 0)
+            shown.push_back(static_cast<std::size_t>(s));
+    std::sort(shown.begin(), shown.end());
+    m_actions.renameMany(*kind, RenameScope::offered({selected.begin(), selected.end()},
+                                                     list.selectionChosenByUser(), std::move(shown),
+                                                     allServicePositions(m_view.GetDocument(), *kind)));
 }
 
 std::vector<std::pair<int, QString>> ServicePage::groupsForShownKind() const {

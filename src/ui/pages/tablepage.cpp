@@ -2,6 +2,7 @@
 
 #include "database/usedtables.h"
 #include "dialogs/groupchecklistdlg.h"
+#include "dialogs/renamemanydlg.h"
 #include "export/csvwriter.h"
 #include "export/listrows.h"
 #include "platform/appsettings.h"
@@ -673,14 +674,13 @@ void TablePage::moveToPosition() {
 }
 
 void TablePage::renameMany() {
-    ServiceSelection targets = selection();
-    const bool selected = !targets.empty();
-    if (!selected) {
-        const std::vector<int>& shown = m_model->shownPositions();
-        targets.positions.assign(shown.begin(), shown.end());
-        std::sort(targets.positions.begin(), targets.positions.end());
-    }
-    m_actions.renameMany(targets, selected);
+    const std::vector<int> selected = selection().positions;
+    std::vector<std::size_t> shown(m_model->shownPositions().begin(), m_model->shownPositions().end());
+    std::sort(shown.begin(), shown.end());
+    // The table selects no row by itself: a selection in it is the user's.
+    m_actions.renameMany(kind(),
+                         RenameScope::offered({selected.begin(), selected.end()}, true, std::move(shown),
+                                              allServicePositions(m_view.GetDocument(), kind())));
 }
 
 void TablePage::nextDuplicate() {
@@ -1014,7 +1014,10 @@ void TablePage::restorePlace(const EditPlace& place) {
     fillChoosers();
     m_filling = false;
     selectPositions(t.selected, t.current);
-    m_table->verticalScrollBar()->setValue(t.topRow);
+    if (t.topRow >= 0)
+        m_table->verticalScrollBar()->setValue(t.topRow);
+    else if (m_table->currentIndex().isValid())
+        m_table->scrollTo(m_table->currentIndex());
     updateApplyOrder();
 }
 

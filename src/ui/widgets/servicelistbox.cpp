@@ -222,6 +222,7 @@ void CServiceListBox::forgetSelectionState() {
 }
 
 void CServiceListBox::setRowServices(bool filtered, std::vector<int> services) {
+    m_userChose = false;
     m_filtered = filtered;
     m_rowServices = filtered ? std::move(services) : std::vector<int>{};
 }
@@ -323,6 +324,7 @@ void CServiceListBox::OnPopupCommand(int id) {
 }
 
 void CServiceListBox::keyPressEvent(QKeyEvent* event) {
+    m_userChose = true;
     if (event->key() == Qt::Key_Space) {
         event->accept();
         return;
@@ -407,6 +409,7 @@ void CServiceListBox::dragBlockTo(int row) {
 }
 
 void CServiceListBox::mousePressEvent(QMouseEvent* event) {
+    m_userChose = true;
     m_renameDelay.stop();
     m_skipNextRelease = false;
     if (event->button() != Qt::LeftButton) {

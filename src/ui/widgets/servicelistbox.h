@@ -104,6 +104,10 @@ class CServiceListBox final : public CColorListBox {
     // After the rows were refilled or the page changed: the next release only
     // selects.
     void forgetLastRelease() { m_lastUpSel = -2; }
+    // Whether the user pressed a key or clicked in the list since its rows
+    // were last filled: the selection is then theirs, not the row a fill
+    // selected by itself.
+    bool selectionChosenByUser() const { return m_userChose; }
 
     // The seed of the editor: the stored name without control bytes, at most
     // 23 bytes.
@@ -115,7 +119,7 @@ class CServiceListBox final : public CColorListBox {
 
     // The rows a name filter left: row r shows service rowServices[r] of the
     // table, ascending. Without a filter every service is listed and row r is
-    // service r.
+    // service r. Called on every fill: the selection is no longer the user's.
     void setRowServices(bool filtered, std::vector<int> services);
     bool filtered() const { return m_filtered; }
     // The table position a row shows; -1 for a row outside the list.
@@ -206,6 +210,7 @@ class CServiceListBox final : public CColorListBox {
     // The row where the dragged service stands, as the dispatcher last moved it.
     int m_dragSource = 0;
     int m_lastUpSel = -2;
+    bool m_userChose = false;
     std::array<char, 30> m_currentName{};
     // The last press was a Shift, Ctrl or block press that the list handled
     // itself; its moves and release are not the list's default ones.
