@@ -3,6 +3,7 @@
 #include "common/prompter.h"
 #include "datafile/satellitefile.h"
 #include "serial/dbstream.h"
+#include "serial/openreasons.h"
 #include "serial/protocol.h"
 #include "translate.h"
 
@@ -60,6 +61,20 @@ static_assert(kCoreMessages[8] == std::string_view(datafile::kNotSatelliteFile))
 static_assert(kCoreMessages[9] == std::string_view(datafile::kNewVersion));
 static_assert(kCoreMessages[10] == std::string_view(datafile::kTooOld));
 static_assert(kCoreMessages[11] == std::string_view(datafile::kCannotCreate));
+
+// Why the serial device did not open, after a port failure's message and an
+// empty line; "%1" is the device.
+inline constexpr std::string_view kCoreOpenReasons[] = {
+    TOVANEL_TR("Message", "%1: no such device."),
+    TOVANEL_TR("Message", "%1: permission denied. Serial devices belong to the dialout group: add yourself "
+                          "(sudo usermod -aG dialout $USER) and log in again."),
+    TOVANEL_TR("Message", "%1: busy; another program is using it."),
+    TOVANEL_TR("Message", "%1: not a serial device."),
+};
+static_assert(kCoreOpenReasons[0] == link::kOpenNoDevice);
+static_assert(kCoreOpenReasons[1] == link::kOpenPermission);
+static_assert(kCoreOpenReasons[2] == link::kOpenBusy);
+static_assert(kCoreOpenReasons[3] == link::kOpenNotSerial);
 
 // What the core says after "Damaged Satellite Data File!" about the fault it
 // found, with the counts as %1, %2 and %3: the prompter translates the whole

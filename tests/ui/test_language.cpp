@@ -10,6 +10,7 @@
 #include "app/userguidewnd.h"
 #include "cataloguereader.h"
 #include "commands/listoutputcommands.h"
+#include "commands/transfercommands.h"
 #include "dialogs/backupsdlg.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "dialogs/newsatellitedlg.h"
@@ -29,6 +30,11 @@
 #include "resources/form.h"
 #include "resources/messages.h"
 #include "resources/strings.h"
+#include "serial/openreasons.h"
+#include "serial/portmessage.h"
+#include "serial/protocol.h"
+#include "serial/seriallink.h"
+#include "serial/serialport.h"
 #include "tempdir.h"
 #include "uitestsupport.h"
 #include "view/tovanelview.h"
@@ -49,6 +55,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -596,6 +603,36 @@ class TestLanguage : public QObject {
                            [&] { emit view.tpList().itemDoubleClicked(view.tpList().item(0)); });
         walk.throughDialog("serial port", [&] { router.dispatch(res::kCmdSerialSettings); });
         walk.throughDialog("about", [&] { router.dispatch(res::kCmdAppAbout); });
+        // A read from a port that does not open: the question before it and
+        // the link's failure with the port's reason, each answered as Enter does.
+        {
+            TransferCommands& transfers = frame->editor().transferCommands();
+            transfers.link().serialPort().setDevicePath(1, dir.file("ttyNone"));
+            QSignalSpy done(&transfers, &TransferCommands::transferFinished);
+            QStringList boxes;
+            QTimer poll;
+            poll.setInterval(10);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                walk.collect(box);
+                boxes << box->text();
+                if (QAbstractButton* enter = box->defaultButton())
+                    enter->click();
+                else
+                    box->accept();
+            });
+            poll.start();
+            router.dispatch(res::kCmdUploadInfo);
+            QVERIFY(done.count() == 1 || done.wait(30000));
+            poll.stop();
+            QCOMPARE(boxes.size(), 2);
+            QVERIFY2(boxes[1].endsWith(QString::fromStdString(dir.file("ttyNone")) +
+                                       (language == Language::Turkish ? QString::fromUtf8(": böyle bir aygıt yok.")
+                                                                      : QStringLiteral(": no such device."))),
+                     qPrintable(boxes[1]));
+        }
         QVERIFY(router.dispatch(res::kCmdPageFavorite));
         walk.throughDialog("favourite group", [&] { router.dispatch(res::kCmdAddFavoriteGroup); });
         QVERIFY(router.dispatch(res::kCmdPageTable));
@@ -718,6 +755,23 @@ class TestLanguage : public QObject {
             texts << shownMessage(m);
         for (std::string_view c : res::kCoreCaptions)
             texts << shownCaption(c);
+        // The link's failures as a transfer shows them: a port that does not
+        // open, with the reason it gives, and every reason a port can give.
+        {
+            test::TempDir dir;
+            CSerialPort port;
+            for (const std::string& device : {dir.file("ttyNone"), dir.path().string()}) {
+                port.setDevicePath(1, device);
+                QVERIFY(!port.Open(1, 115200));
+                QVERIFY(!port.openProblem().empty());
+                for (std::string_view failure : {link::kReadFailPort, link::kWriteFailPort})
+                    texts << shownMessage(transferMessageText(failure, port))
+                                 .remove(QString::fromStdString(dir.path().string()));
+            }
+            for (std::string_view reason : res::kCoreOpenReasons)
+                texts << shownMessage(std::string(link::kReadFailPort) + "\r\r" +
+                                      link::openReasonFor(reason, "/dev/ttyUSB0"));
+        }
         for (std::string_view c : res::kCoreProgressCaptions)
             texts << uiText("Progress", c);
 
@@ -865,6 +919,20 @@ class TestLanguage : public QObject {
         QTest::newRow("tagged file") << "/d/a[Normal].std already exists.\nDo you want to replace it?"
                                      << u("/d/a[Normal].std zaten var.\nÜzerine yazılsın mı?")
                                      << "/d/a[Normal].std already exists.\nDo you want to replace it?";
+        QTest::newRow("port failure with its reason")
+            << "STB Information reading fail.\r\rCheck the serial port and STB application version.\r\r"
+               "/dev/ttyUSB0: busy; another program is using it."
+            << u("Cihazdan okunamadı.\r\rSeri portu ve cihazın yazılım sürümünü denetleyin.\r\r"
+                 "/dev/ttyUSB0: meşgul; başka bir program kullanıyor.")
+            << "Reading from the receiver failed.\r\rCheck the serial port and the receiver's software "
+               "version.\r\r/dev/ttyUSB0: busy; another program is using it.";
+        QTest::newRow("port failure with the system's reason")
+            << "STB Information Downloading fail.\r\rCheck the serial port and STB application version.\r\r"
+               "/dev/ttyUSB0: Input/output error."
+            << u("Cihaza yüklenemedi.\r\rSeri portu ve cihazın yazılım sürümünü denetleyin.\r\r"
+                 "/dev/ttyUSB0: Input/output error.")
+            << "Writing to the receiver failed.\r\rCheck the serial port and the receiver's software "
+               "version.\r\r/dev/ttyUSB0: Input/output error.";
         QTest::newRow("system reason kept") << "Cannot Create or Open File!\n\nPermission denied"
                                             << u("Dosya oluşturulamadı ya da açılamadı!\n\nPermission denied")
                                             << "Cannot create or open the file!\n\nPermission denied";

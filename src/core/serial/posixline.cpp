@@ -1,4 +1,5 @@
 #include "serial/posixline.h"
+#include "serial/openreasons.h"
 
 #include <cerrno>
 #include <chrono>
@@ -49,18 +50,17 @@ std::string openReason(const std::string& device, int error) {
     case ENODEV:
     case ENXIO:
     case ENOTDIR:
-        return device + ": no such device.";
+        return link::openReasonFor(link::kOpenNoDevice, device);
     case EACCES:
     case EPERM:
-        return device + ": permission denied. Serial devices belong to the dialout group: add yourself "
-                        "(sudo usermod -aG dialout $USER) and log in again.";
+        return link::openReasonFor(link::kOpenPermission, device);
     case EBUSY:
     case EWOULDBLOCK:
-        return device + ": busy; another program is using it.";
+        return link::openReasonFor(link::kOpenBusy, device);
     case EISDIR:
     case ENOTTY:
     case EINVAL:
-        return device + ": not a serial device.";
+        return link::openReasonFor(link::kOpenNotSerial, device);
     default:
         return device + ": " + std::strerror(error) + ".";
     }

@@ -112,6 +112,19 @@ std::optional<QString> fromTemplate(std::string_view templ, const QString& text)
     return result + shown.mid(from);
 }
 
+// What follows a known message after a blank line: a reason of ours in the
+// interface's language, anything else (the system's words) as it is.
+QString shownDetail(std::string_view detail) {
+    LanguageSwitch& language = LanguageSwitch::instance();
+    if (language.hasEntry("Message", detail))
+        return language.text("Message", detail);
+    const QString full = toQString(detail);
+    for (std::string_view templ : res::kCoreOpenReasons)
+        if (const std::optional<QString> shown = fromTemplate(templ, full))
+            return *shown;
+    return full;
+}
+
 } // namespace
 
 QString shownMessage(std::string_view text) {
@@ -125,11 +138,16 @@ QString shownMessage(std::string_view text) {
             if (const std::optional<QString> shown = fromTemplate(templ, full))
                 return *shown;
     // A known text, a blank line and a detail the program adds (a system
-    // reason, a size): the known part is translated, the detail kept.
+    // reason, a size): the known part is translated, and the detail when it
+    // is one of ours. The known part may hold blank lines of its own, so the
+    // longest known one is taken.
     for (std::string_view gap : {std::string_view("\n\n"), std::string_view("\r\r")}) {
-        const std::size_t at = text.find(gap);
-        if (at != std::string_view::npos && language.hasEntry("Message", text.substr(0, at)))
-            return language.text("Message", text.substr(0, at)) + toQString(text.substr(at));
+        for (std::size_t at = text.rfind(gap); at != std::string_view::npos && at > 0;
+             at = text.rfind(gap, at - 1)) {
+            if (language.hasEntry("Message", text.substr(0, at)))
+                return language.text("Message", text.substr(0, at)) + toQString(gap) +
+                       shownDetail(text.substr(at + gap.size()));
+        }
     }
     return language.text("Message", text);
 }
