@@ -1,19 +1,12 @@
 // Undo and redo on full lists: the time of a step each way and the memory a
 // hundred steps hold, for small edits, full-table sorts and whole loads.
 #include "database/edithistory.h"
-#include "randomdb.h"
+#include "fulllists.h"
 
 #include <benchmark/benchmark.h>
 
 namespace tovanel {
 namespace {
-
-std::unique_ptr<CTovanelDoc> fullList(std::uint32_t seed) {
-    auto doc = test::makeRandomDb(
-        {.modelCode = 1000, .satellites = 70, .tv = 3500, .radio = 1500, .groups = 10}, seed);
-    doc->setHasData(true);
-    return doc;
-}
 
 void copyList(CTovanelDoc& to, const CTovanelDoc& from) {
     to.image() = from.image();
@@ -41,7 +34,7 @@ void applyEdit(CTovanelDoc& doc, Edit edit, int i, const CTovanelDoc& other) {
         if (i % 2) {
             copyList(doc, other);
         } else {
-            auto fresh = fullList(static_cast<std::uint32_t>(100 + i));
+            auto fresh = test::randomFullList(static_cast<std::uint32_t>(100 + i));
             copyList(doc, *fresh);
         }
         break;
@@ -52,8 +45,8 @@ void applyEdit(CTovanelDoc& doc, Edit edit, int i, const CTovanelDoc& other) {
 // history holds.
 void BM_UndoRedo(benchmark::State& state) {
     const auto edit = static_cast<Edit>(state.range(0));
-    auto doc = fullList(1);
-    auto other = fullList(2);
+    auto doc = test::randomFullList(1);
+    auto other = test::randomFullList(2);
     EditHistory history;
     history.reset(*doc);
     for (int i = 0; i < 100; ++i) {
@@ -73,7 +66,7 @@ BENCHMARK(BM_UndoRedo)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // The cost every outermost edit scope pays: comparing the list with the last
 // state and storing what changed.
 void BM_RecordSmallEdit(benchmark::State& state) {
-    auto doc = fullList(3);
+    auto doc = test::randomFullList(3);
     EditHistory history;
     history.reset(*doc);
     int i = 0;

@@ -2,7 +2,7 @@
 // full list of yours after an edit of yours (the edit, the marking and the
 // pane repainted), and 1,000 services copied from it as one undo step with
 // both lists repainted.
-#include "app/editorassembly.h"
+#include "bencheditor.h"
 #include "commands/otherlistcommands.h"
 #include "document/listowner.h"
 #include "document/openlist.h"
@@ -30,22 +30,11 @@ using namespace tovanel::ui;
 
 namespace {
 
-struct Editor {
-    std::unique_ptr<CTovanelDoc> doc;
-    CommandRouter router;
-    std::unique_ptr<EditorAssembly> editor;
-    CTovanelView* view = nullptr;
-    explicit Editor(std::unique_ptr<CTovanelDoc> shown, const CTovanelDoc& other) : doc(std::move(shown)) {
-        editor = std::make_unique<EditorAssembly>(*doc, router);
-        view = &editor->view();
-        router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
-        view->OnInitialUpdate();
-        view->OnDatabaseReplaced();
+struct Editor : bench::BenchEditor {
+    explicit Editor(std::unique_ptr<CTovanelDoc> shown, const CTovanelDoc& other) : BenchEditor(std::move(shown)) {
         editor->otherList().takeBeside(other);
         router.dispatch(res::kCmdPageTv);
-        editor->centralWidget().resize(1400, 700);
-        editor->centralWidget().show();
-        QApplication::processEvents();
+        showCentral({1400, 700});
     }
     OtherListPane& pane() const { return editor->otherPane(); }
     ListOwner& owner() const { return editor->shownList().owner(); }

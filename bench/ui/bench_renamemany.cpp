@@ -1,7 +1,7 @@
 // Renaming a full TV table (3,500 services) at once, offscreen: the dialog's
 // preview of a pattern on one keystroke (budget 15 ms), and the rename of
 // every service as one undo step with the list repainted (budget 30 ms).
-#include "app/editorassembly.h"
+#include "bencheditor.h"
 #include "dialogs/renamemanydlg.h"
 #include "fulllists.h"
 #include "pages/servicepage.h"
@@ -64,14 +64,12 @@ BENCHMARK(BM_PreviewPatternKeystroke)->Unit(benchmark::kMillisecond)->MinTime(2.
 // list refilled with them selected, and painted. Adds " HD" and takes it off
 // again in turn, so that every iteration changes every name.
 void BM_ApplyRenameWithUndoStep(benchmark::State& state) {
-    auto doc = test::shuffledFullList();
-    CommandRouter router;
-    EditorAssembly editor(*doc, router);
-    CTovanelView& view = editor.view();
-    view.OnInitialUpdate();
-    view.show();
-    QApplication::processEvents();
-    view.OnDatabaseReplaced();
+    bench::BenchEditor e(test::shuffledFullList());
+    e.show();
+    const std::unique_ptr<CTovanelDoc>& doc = e.doc;
+    CommandRouter& router = e.router;
+    EditorAssembly& editor = *e.editor;
+    CTovanelView& view = *e.view;
     view.OnPageCommand(kPageTv);
     view.serviceList().clearSelection();
 
@@ -85,7 +83,7 @@ void BM_ApplyRenameWithUndoStep(benchmark::State& state) {
     bool adding = false;
     const std::vector<std::size_t> all = allTv(*doc);
     editor.servicePage().selectionActions().setRenameAsker(
-        [&](const ServiceSelection&, bool) -> std::optional<RenamePreview> {
+        [&](ServiceKind, const RenameScope&) -> std::optional<RenamePreview> {
             return previewRename(*doc, ServiceKind::Tv, all, adding ? add : strip);
         });
     const std::uint64_t editsBefore = view.editCount();

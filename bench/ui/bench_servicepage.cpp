@@ -3,7 +3,7 @@
 // for a block of 500 selected services.
 #include "commands/dispatcher.h"
 #include "datafile/satellitefile.h"
-#include "app/editorassembly.h"
+#include "bencheditor.h"
 #include "fulllists.h"
 #include "pages/servicepage.h"
 #include "platform/commandrouter.h"
@@ -30,18 +30,8 @@ namespace {
 // autoscroll (whose timer a benchmark loop never runs).
 constexpr int kDragRows = 15;
 
-struct Editor {
-    std::unique_ptr<CTovanelDoc> doc = test::makeDoc();
-    CommandRouter router;
-    std::unique_ptr<EditorAssembly> editor;
-    CTovanelView* view = nullptr;
-    Editor() {
-        editor = std::make_unique<EditorAssembly>(*doc, router);
-        view = &editor->view();
-        view->OnInitialUpdate();
-        view->show();
-        QApplication::processEvents();
-    }
+struct Editor : bench::BenchEditor {
+    Editor() : BenchEditor(test::makeDoc()) { show(); }
     CServiceListBox& list() const { return view->serviceList(); }
     void paint() const { list().viewport()->repaint(); }
     // A file's bytes loaded as an open loads them, on the TV page.

@@ -1,7 +1,7 @@
 // The table page (F5) on a full list, offscreen: from the page command to the
 // TV tab painted, a header sort and a filter keystroke until repainted, and
 // "Sırayı listeye uygula" (with its undo outside the timing).
-#include "app/editorassembly.h"
+#include "bencheditor.h"
 #include "fulllists.h"
 #include "pages/servicetablemodel.h"
 #include "pages/tablepage.h"
@@ -28,21 +28,8 @@ using namespace tovanel::ui;
 
 namespace {
 
-struct Editor {
-    std::unique_ptr<CTovanelDoc> doc = test::shuffledFullList();
-    CommandRouter router;
-    std::unique_ptr<EditorAssembly> editor;
-    CTovanelView* view = nullptr;
-    Editor() {
-        editor = std::make_unique<EditorAssembly>(*doc, router);
-        view = &editor->view();
-        router.setUpdateQuery([this](int id) { return view->OnUpdateCommand(id); });
-        view->OnInitialUpdate();
-        view->OnDatabaseReplaced();
-        view->resize(1000, 700);
-        view->show();
-        QApplication::processEvents();
-    }
+struct Editor : bench::BenchEditor {
+    Editor() : BenchEditor(test::shuffledFullList()) { show({1000, 700}); }
     TablePage& page() const { return editor->tablePage(); }
     void paint() const { page().table().viewport()->repaint(); }
     void clickHeader(int column) const {

@@ -1,12 +1,12 @@
 // A timed run of undo and redo through the editor on a full list, with the
 // page refilled as the command does it: prints the time per step beside the
 // 20 ms goal and the history's memory beside the 40 MB goal.
-#include "app/editorassembly.h"
+#include "bencheditor.h"
+#include "fulllists.h"
 #include "app/splashwnd.h"
 #include "database/edithistory.h"
 #include "document/listowner.h"
 #include "platform/commandrouter.h"
-#include "randomdb.h"
 #include "resources/commandids.h"
 #include "view/tovanelview.h"
 
@@ -25,14 +25,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CSplashWnd::splashEnabled = false;
-    auto doc =
-        test::makeRandomDb({.modelCode = 1000, .satellites = 70, .tv = 3500, .radio = 1500, .groups = 10}, 1);
-    doc->setHasData(true);
-    CommandRouter router;
-    EditorAssembly editor(*doc, router);
-    CTovanelView& view = editor.view();
-    router.setUpdateQuery([&view](int id) { return view.OnUpdateCommand(id); });
-    view.OnInitialUpdate();
+    bench::BenchEditor e(test::randomFullList(1));
+    CTovanelDoc* doc = e.doc.get();
+    CommandRouter& router = e.router;
+    CTovanelView& view = *e.view;
 
     struct Page {
         const char* name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagebuilder.h"
+#include "randomdb.h"
 
 #include <memory>
 #include <random>
@@ -35,6 +36,13 @@ inline std::unique_ptr<CTovanelDoc> capacityList() {
         layGroup(*doc, g, "Group " + std::to_string(g), entries);
     }
     doc->systemSettings().setFavoriteGroupCount(layout::kFavoriteGroupSlots);
+    doc->setHasData(true);
+    return doc;
+}
+
+// Every table full of random records (seeded), as the undo benchmarks edit.
+inline std::unique_ptr<CTovanelDoc> randomFullList(std::uint32_t seed) {
+    auto doc = makeRandomDb({.modelCode = 1000, .satellites = 70, .tv = 3500, .radio = 1500, .groups = 10}, seed);
     doc->setHasData(true);
     return doc;
 }
