@@ -289,5 +289,23 @@ TEST(ServiceRename, NamesFromAnotherListByTheReorderRules) {
     EXPECT_EQ(nameAt(*doc, 4), "Kanal D Özel");
 }
 
+// Names that move between services in one rename are no shared names: the
+// first and last services swap theirs, taken from a list where they are so.
+TEST(ServiceRename, NamesSwappedInOneRenameAreNotShared) {
+    auto doc = smallList();
+    auto old = smallList();
+    old->service(kTv, 0).setName("Kanal D");
+    old->service(kTv, 4).setName("TRT 1 HD");
+    const RenamePreview p = previewNamesFrom(*doc, kTv, allServicePositions(*doc, kTv), *old);
+    ASSERT_EQ(p.rows.size(), 5u);
+    EXPECT_EQ(nameAt(*doc, 0), "TRT 1 HD");
+    EXPECT_EQ(p.rows[0].newName, "Kanal D");
+    EXPECT_EQ(p.rows[4].newName, "TRT 1 HD");
+    EXPECT_EQ(p.changed, 2u);
+    EXPECT_FALSE(p.rows[0].duplicate);
+    EXPECT_FALSE(p.rows[4].duplicate);
+    EXPECT_EQ(p.duplicates, 0u);
+}
+
 } // namespace
 } // namespace tovanel
