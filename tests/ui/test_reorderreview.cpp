@@ -150,6 +150,9 @@ class TestReorderReview : public QObject {
             QCOMPARE(row(dlg, "reorderNotFound", 0), (QStringList{"TV", "4", "X"}));
 
             child<QCheckBox>(dlg, "reorderKeepNames")->setChecked(true);
+            // The new name is the one Apply writes: the user's own.
+            QCOMPARE(row(dlg, "reorderMatched", 0), (QStringList{"TV", "1", "1", "rB", "rB", ""}));
+            QCOMPARE(row(dlg, "reorderMatched", 1), (QStringList{"TV", "2", "2", "rA", "rA", ""}));
             child<QRadioButton>(dlg, "reorderBeside")->setChecked(true);
             // N1 now follows A, its matched neighbour; N2's transponder has none.
             QCOMPARE(row(dlg, "reorderNew", 0), (QStringList{"TV", "3", "2", "N1"}));
@@ -218,13 +221,40 @@ class TestReorderReview : public QObject {
             dlg->reject();
         });
         QVERIFY(e.router.dispatch(res::kCmdReorderLikeReference));
-        // The copy is an edit of its own; the reorder was cancelled.
+        // Cancel: the copy went with the rest of the review.
+        QCOMPARE(e.view->editCount(), std::uint64_t(0));
+        QCOMPARE(test::stdBytes(*e.doc), before);
+    }
+
+    // A copy made in the review and the reorder are one step: one undo gives
+    // back the list before the review, one redo the list after it.
+    void aCopyAndTheReorderAreOneStep() {
+        test::TempDir dir;
+        const QString refPath = QString::fromStdString(dir.file("ref.std"));
+        QVERIFY(test::writeStd(*build(referenceList()), refPath));
+        test::Editor e(build(scanList()));
+        const QByteArray before = test::stdBytes(*e.doc);
+        e.chooser.openAnswers = {refPath};
+        e.prompter.answers = {true};
+        test::onNextDialog([](QDialog* dlg) {
+            const RejectLeftOpen guard{dlg};
+            child<QTableWidget>(dlg, "reorderNotFound")->selectRow(0);
+            child<QPushButton>(dlg, "reorderCopy")->click();
+            child<QPushButton>(dlg, "reorderApply")->click();
+        });
+        QVERIFY(e.router.dispatch(res::kCmdReorderLikeReference));
         QCOMPARE(e.view->editCount(), std::uint64_t(1));
-        QCOMPARE(int(e.doc->serviceCount(ServiceKind::Tv)), 6);
-        QCOMPARE(std::string(e.doc->service(ServiceKind::Tv, 5).name()), std::string("X"));
-        QCOMPARE(int(e.doc->service(ServiceKind::Tv, 5).serviceId()), 7);
+        // The reference's order, X copied at its place with its id.
+        QStringList names;
+        for (std::size_t i = 0; i < e.doc->serviceCount(ServiceKind::Tv); ++i)
+            names << QString::fromStdString(std::string(e.doc->service(ServiceKind::Tv, i).name()));
+        QCOMPARE(names, (QStringList{"B", "A", "C", "X", "N1", "N2"}));
+        QCOMPARE(int(e.doc->service(ServiceKind::Tv, 3).serviceId()), 7);
+        const QByteArray after = test::stdBytes(*e.doc);
         QVERIFY(e.router.dispatch(res::kCmdEditUndo));
         QCOMPARE(test::stdBytes(*e.doc), before);
+        QVERIFY(e.router.dispatch(res::kCmdEditRedo));
+        QCOMPARE(test::stdBytes(*e.doc), after);
     }
 
     // The English interface: every text of the review has its entry.
@@ -236,8 +266,8 @@ class TestReorderReview : public QObject {
         const auto reference = build(referenceList());
         {
             ReorderReviewDialog dlg(
-                *scan, *reference, false, [](ServiceKind, const std::vector<std::size_t>&) { return false; },
-                nullptr);
+                *scan, *reference, false,
+                [](CTovanelDoc&, ServiceKind, const std::vector<std::size_t>&) { return false; }, nullptr);
             child<QRadioButton>(&dlg, "reorderDelete")->setChecked(true);
             QCOMPARE(tabTexts(&dlg), (QStringList{QStringLiteral("Matched (5)"), QStringLiteral("New (2)"),
                                                   QStringLiteral("Not found (1)")}));

@@ -29,34 +29,35 @@ void ReorderLikeReference(CTovanelView& view) {
     const bool keepFavorites = !res::ask(doc.prompter(), res::kAskTakeReferenceFavorites);
 
     // Services of the reference the scan lacks come over as a merge of those
-    // rows does: an edit of its own, before the reorder is applied.
-    const auto copy = [&view, &doc, &reference](ServiceKind kind, const std::vector<std::size_t>& positions) {
+    // rows does, first into the review's copy of the list; on Apply the
+    // copies and the reorder are one step, so that one undo takes back both.
+    const auto copy = [&doc, &reference](CTovanelDoc& target, ServiceKind kind,
+                                         const std::vector<std::size_t>& positions) {
         MergeOptions options;
         options.tv = kind == ServiceKind::Tv;
         options.radio = !options.tv;
         options.at = positions;
-        MergeResult result;
-        {
-            EditScope edit(view);
-            result = mergeFrom(doc, *reference, options);
-        }
+        const MergeResult result = mergeFrom(target, *reference, options);
         if (!result.merged) {
             tellMergeDoesNotFit(doc.prompter(), result);
             return false;
         }
-        view.LayoutPage(view.viewPage());
         return (options.tv ? result.tv : result.radio).copied > 0;
     };
     ReorderOptions options;
+    std::vector<ReorderReviewDialog::Copy> copies;
     {
         const RequestHold hold(view);
         ReorderReviewDialog review(doc, *reference, keepFavorites, copy, &view);
         if (review.exec() != QDialog::Accepted)
             return;
         options = review.options();
+        copies = review.copies();
     }
     {
         EditScope edit(view);
+        for (const ReorderReviewDialog::Copy& c : copies)
+            copy(doc, c.kind, c.positions);
         reorderLike(doc, *reference, options);
     }
     // The rows, the details and the special lists show the new order.

@@ -71,8 +71,9 @@ void addRow(QTableWidget* t, ServiceKind kind, const ReorderEntry& e, const QStr
 
 ReorderReviewDialog::ReorderReviewDialog(const CTovanelDoc& current, const CTovanelDoc& reference,
                                          bool keepFavorites, CopyFromReference copy, QWidget* parent)
-    : QDialog(parent), m_current(current), m_reference(reference), m_keepFavorites(keepFavorites),
-      m_copy(std::move(copy)) {
+    : QDialog(parent), m_work(std::make_unique<CTovanelDoc>()), m_reference(reference),
+      m_keepFavorites(keepFavorites), m_copy(std::move(copy)) {
+    m_work->CopyDatabaseFrom(current);
     setObjectName(QStringLiteral("reorderReviewDialog"));
     setWindowTitle(reviewText(TOVANEL_TR("Reorder", "Referans listeden sırala")));
     auto* layout = new QVBoxLayout(this);
@@ -164,7 +165,7 @@ ReorderOptions ReorderReviewDialog::options() const {
 void ReorderReviewDialog::updatePreview() {
     // The reorder run on a copy: the open list changes only on Apply.
     auto scratch = std::make_unique<CTovanelDoc>();
-    scratch->CopyDatabaseFrom(m_current);
+    scratch->CopyDatabaseFrom(*m_work);
     m_preview = reorderLike(*scratch, m_reference, options());
 
     for (QTableWidget* t : {m_matched, m_new, m_notFound}) {
@@ -180,7 +181,8 @@ void ReorderReviewDialog::updatePreview() {
             case ReorderOutcome::MatchedByName:
                 addRow(m_matched, kind, e,
                        {tableText(kind), positionText(e.position), positionText(e.referencePosition),
-                        fromReceiverName(e.referenceName), fromReceiverName(e.scannedName),
+                        // What Apply writes: the old name when it is kept.
+                        fromReceiverName(e.referenceName), fromReceiverName(e.name),
                         e.outcome == ReorderOutcome::MatchedByName ? byName : QString()});
                 break;
             case ReorderOutcome::New:
@@ -226,7 +228,10 @@ void ReorderReviewDialog::copySelected() {
     bool changed = false;
     for (auto& [kind, positions] : chosen) {
         std::ranges::sort(positions);
-        changed = m_copy(static_cast<ServiceKind>(kind), positions) || changed;
+        if (m_copy(*m_work, static_cast<ServiceKind>(kind), positions)) {
+            m_copies.push_back({static_cast<ServiceKind>(kind), positions});
+            changed = true;
+        }
     }
     if (changed)
         updatePreview();

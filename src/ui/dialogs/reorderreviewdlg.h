@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -19,20 +20,29 @@ namespace tovanel::ui {
 // The review of a reorder before it is applied: what matched (by key or by
 // name, with both names), what is new and what of the reference was not
 // found, each tab with its count, for the options chosen below them. Nothing
-// changes until Apply; the caller then reorders with options().
+// changes until Apply, not even the services copied from the reference:
+// they go into a copy of the list, and the caller makes copies() and then
+// the reorder with options() one step.
 class ReorderReviewDialog final : public QDialog {
     Q_OBJECT
   public:
     // Copies the reference's services at the given positions (0-based, one
-    // kind) into the open list; true when the list changed.
-    using CopyFromReference = std::function<bool(ServiceKind, const std::vector<std::size_t>&)>;
+    // kind) into `target`; true when it changed.
+    using CopyFromReference =
+        std::function<bool(CTovanelDoc& target, ServiceKind, const std::vector<std::size_t>&)>;
+    // One copy the user made, in the order made.
+    struct Copy {
+        ServiceKind kind;
+        std::vector<std::size_t> positions;
+    };
 
-    // `current` is read again after each copy, so it must outlive the dialog.
     ReorderReviewDialog(const CTovanelDoc& current, const CTovanelDoc& reference, bool keepFavorites,
                         CopyFromReference copy, QWidget* parent);
     ~ReorderReviewDialog() override;
 
     ReorderOptions options() const;
+    // The copies to make before the reorder, in their order.
+    const std::vector<Copy>& copies() const { return m_copies; }
     // The outcome of the options shown, as the reorder would give it now.
     const ReorderResult& preview() const { return m_preview; }
 
@@ -40,7 +50,9 @@ class ReorderReviewDialog final : public QDialog {
     void updatePreview();
     void copySelected();
 
-    const CTovanelDoc& m_current;
+    // The list with the copies made so far; the open list stays as it is.
+    std::unique_ptr<CTovanelDoc> m_work;
+    std::vector<Copy> m_copies;
     const CTovanelDoc& m_reference;
     bool m_keepFavorites;
     CopyFromReference m_copy;
