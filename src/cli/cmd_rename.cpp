@@ -108,6 +108,9 @@ std::optional<RenameOperations> operationsOf(const RenameArgs& a) {
 void printWarnings(const RenamePreview& preview) {
     const char* table = tableName(preview.kind);
     for (const RenameRow& row : preview.rows) {
+        // A name the cut leaves as it was is not renamed: nothing to warn of.
+        if (!row.changed)
+            continue;
         if (row.cut)
             std::cerr << kRenameCommand << ": " << table << ' ' << row.position + 1 << ": "
                       << quotedName(row.oldName) << " cut to " << kRenameNameBytes

@@ -145,6 +145,29 @@ TEST(CliRename, CutNamesAreNamedSharedNamesWarnedAndInPlaceKeepsABackup) {
                           "tv: 1 of 5 names changed\n");
 }
 
+// A rename the 23-byte cut undoes changes nothing: the dry run warns of no
+// cut for it, and a character the receiver cannot store past the cut
+// refuses nothing.
+TEST(CliRename, ANameTheCutGivesBackIsNeitherWarnedNorRefused) {
+    Files f;
+    auto doc = scanned();
+    layService(*doc, kTv, 3, "Kanal D (Test) Ulusal Y", 0, 3); // 23 bytes
+    writeStd(f.list, *doc);
+    for (const char* suffix : {" X", " ✓"}) {
+        SCOPED_TRACE(suffix);
+        const CliResult r =
+            runCli({"rename", f.list, "--table", "tv", "--at", "4", "--add-suffix", suffix, "--dry-run"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "tv: 0 of 1 names would change\n");
+    }
+    // The same suffix on a name it fits is refused, naming the character.
+    const CliResult r = runCli({"rename", f.list, "--table", "tv", "--at", "1", "--add-suffix", " ✓", "--dry-run"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "rename: tv 1: \"TRT 1 HD\" would hold '✓' (U+2713), which the receiver cannot store; "
+                     "nothing was written\n");
+}
+
 TEST(CliRename, RefusalsWriteNothingAndNameTheFirstPosition) {
     struct Case {
         std::vector<std::string> args;

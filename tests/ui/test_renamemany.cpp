@@ -138,6 +138,9 @@ class TestRenameMany : public QObject {
         child<QLineEdit>(&dlg, "renameReplace")->setText(QStringLiteral("АТВ")); // Cyrillic
         QCOMPARE(previewRows(&dlg), 2);
         QCOMPARE(cell(&dlg, 0, 3), QStringLiteral("'А' (U+0410) alıcıda saklanamaz"));
+        // The new name as typed, each refused character marked where it would go.
+        QCOMPARE(cell(&dlg, 0, 2), QStringLiteral("[TR] ⟦А⟧⟦Т⟧⟦В⟧"));
+        QCOMPARE(cell(&dlg, 1, 2), QStringLiteral("⟦А⟧⟦Т⟧⟦В⟧"));
         QCOMPARE(child<QLabel>(&dlg, "renameCounts")->text(),
                  QStringLiteral("2 ad değişecek, 2 ad kabul edilmez"));
         QVERIFY(!ok->isEnabled());

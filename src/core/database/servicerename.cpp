@@ -5,6 +5,7 @@
 #include "database/usedtables.h"
 #include "text/cp1254.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <variant>
@@ -128,13 +129,45 @@ RenameText RenameText::from(std::u32string_view text) {
     RenameText t;
     t.bytes.reserve(text.size());
     for (char32_t c : text) {
-        if (const auto b = text::unicodeToCp1254(c))
+        if (const auto b = text::unicodeToCp1254(c)) {
             t.bytes.push_back(static_cast<char>(*b));
-        else if (!t.unstorable)
-            t.unstorable = c;
+        } else {
+            if (!t.unstorable)
+                t.unstorable = c;
+            t.gaps.emplace_back(t.bytes.size(), c);
+        }
     }
     return t;
 }
+
+namespace {
+
+// Bytes the code page leaves undefined: no character a user types becomes
+// one, so each may stand for a character the code page lacks while a name is
+// built. (A name that already holds one is misjudged only while a text with
+// such a character is in use.)
+constexpr std::array<char, 5> kMarkBytes = {'\x81', '\x8D', '\x8F', '\x90', '\x9D'};
+
+// `t` with a mark byte for each character it lacks.
+std::string markedBytes(const RenameText& t, const std::vector<std::pair<char, char32_t>>& marks) {
+    if (t.gaps.empty())
+        return t.bytes;
+    std::string out;
+    std::size_t from = 0;
+    for (const auto& [at, c] : t.gaps) {
+        out.append(t.bytes, from, at - from);
+        from = at;
+        for (const auto& [mark, character] : marks)
+            if (character == c) {
+                out.push_back(mark);
+                break;
+            }
+    }
+    out.append(t.bytes, from);
+    return out;
+}
+
+} // namespace
 
 std::string describePatternProblem(const RenamePatternProblem& problem) {
     using namespace std::regex_constants;
@@ -189,6 +222,19 @@ std::optional<RenamePatternProblem> RenamePlan::compile(const RenameOperations& 
     plan.m_stripSuffix = RenameText::from(operations.stripSuffix);
     plan.m_addPrefix = RenameText::from(operations.addPrefix);
     plan.m_addSuffix = RenameText::from(operations.addSuffix);
+    // A mark byte for each character the code page lacks that a rename can
+    // put into a name; more of them than marks share the last.
+    for (const RenameText* t : {&plan.m_replace, &plan.m_addPrefix, &plan.m_addSuffix})
+        for (const auto& gap : t->gaps) {
+            const bool known = std::ranges::any_of(plan.m_marks, [&](const auto& m) { return m.second == gap.second; });
+            if (!known && plan.m_marks.size() < kMarkBytes.size())
+                plan.m_marks.emplace_back(kMarkBytes[plan.m_marks.size()], gap.second);
+            else if (!known)
+                plan.m_marks.emplace_back(kMarkBytes.back(), gap.second);
+        }
+    const std::string replace = markedBytes(plan.m_replace, plan.m_marks);
+    plan.m_markedAddPrefix = markedBytes(plan.m_addPrefix, plan.m_marks);
+    plan.m_markedAddSuffix = markedBytes(plan.m_addSuffix, plan.m_marks);
 
     auto pattern = std::make_shared<Pattern>();
     if (operations.regex && !operations.find.empty()) {
@@ -208,7 +254,7 @@ std::optional<RenamePatternProblem> RenamePlan::compile(const RenameOperations& 
             return problem;
         }
         // \1-\9 take a group, \\ a backslash; anything else stands for itself.
-        const std::string& r = plan.m_replace.bytes;
+        const std::string& r = replace;
         std::string literal;
         for (std::size_t i = 0; i < r.size(); ++i) {
             if (r[i] == '\\' && i + 1 < r.size() && r[i + 1] >= '1' && r[i + 1] <= '9') {
@@ -234,7 +280,7 @@ std::optional<RenamePatternProblem> RenamePlan::compile(const RenameOperations& 
             pattern->replacement.emplace_back(std::move(literal));
     } else {
         pattern->plainFind = operations.matchCase ? plan.m_find.bytes : foldText(plan.m_find.bytes);
-        pattern->replacement.emplace_back(plan.m_replace.bytes);
+        pattern->replacement.emplace_back(replace);
     }
     plan.m_pattern = std::move(pattern);
     out = std::move(plan);
@@ -278,14 +324,13 @@ std::string RenamePlan::replaceAll(std::string_view name, bool& replaced) const 
     return out;
 }
 
-std::string RenamePlan::apply(std::string_view name, std::optional<char32_t>& unstorable) const {
+std::string RenamePlan::applyMarked(std::string_view name, std::vector<std::pair<char, char32_t>>& marks) const {
+    marks = m_marks;
     std::string s(name);
     // A find text the code page lacks is in no name.
     if (!m_operations.find.empty() && !m_find.unstorable) {
         bool replaced = false;
         s = replaceAll(s, replaced);
-        if (replaced && m_replace.unstorable && !unstorable)
-            unstorable = m_replace.unstorable;
     }
     if (!m_stripPrefix.bytes.empty() && !m_stripPrefix.unstorable && s.starts_with(m_stripPrefix.bytes))
         s.erase(0, m_stripPrefix.bytes.size());
@@ -295,12 +340,23 @@ std::string RenamePlan::apply(std::string_view name, std::optional<char32_t>& un
         s = trimSpaces(s);
     if (m_operations.nameCase != NameCase::Keep)
         s = changeNameCase(s, m_operations.nameCase);
-    for (const RenameText* added : {&m_addPrefix, &m_addSuffix}) {
-        if (added->unstorable && !unstorable)
-            unstorable = added->unstorable;
-    }
     if (!m_operations.addPrefix.empty() || !m_operations.addSuffix.empty())
-        s = m_addPrefix.bytes + s + m_addSuffix.bytes;
+        s = m_markedAddPrefix + s + m_markedAddSuffix;
+    return s;
+}
+
+std::string RenamePlan::apply(std::string_view name, std::optional<char32_t>& unstorable) const {
+    std::vector<std::pair<char, char32_t>> marks;
+    const std::string marked = applyMarked(name, marks);
+    std::string s;
+    s.reserve(marked.size());
+    for (char c : marked) {
+        const auto mark = std::ranges::find(marks, c, &std::pair<char, char32_t>::first);
+        if (mark == marks.end())
+            s.push_back(c);
+        else if (!unstorable)
+            unstorable = mark->second;
+    }
     return s;
 }
 
@@ -359,11 +415,27 @@ RenamePreview previewRename(const CTovanelDoc& doc, ServiceKind kind, std::span<
     preview.kind = kind;
     preview.rows.reserve(positions.size());
     const std::size_t count = usedServices(doc, kind);
+    std::vector<std::pair<char, char32_t>> marks;
     for (std::size_t position : positions) {
         if (position >= count)
             continue;
         RenameRow row = rowAt(doc, kind, position);
-        row.newName = plan.apply(row.oldName, row.unstorable);
+        std::string marked = plan.applyMarked(row.oldName, marks);
+        // Cut first: a character the code page lacks counts only where it
+        // would be stored.
+        if (marked.size() > kRenameNameBytes) {
+            marked.resize(kRenameNameBytes);
+            row.cut = true;
+        }
+        for (char c : marked) {
+            const auto mark = std::ranges::find(marks, c, &std::pair<char, char32_t>::first);
+            if (mark == marks.end())
+                row.newName.push_back(c);
+            else
+                row.refusedAt.emplace_back(row.newName.size(), mark->second);
+        }
+        if (!row.refusedAt.empty())
+            row.unstorable = row.refusedAt.front().second;
         preview.rows.push_back(std::move(row));
     }
     finishPreview(doc, preview);

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Renaming many services at once. The operations work on the receiver's
@@ -52,6 +53,9 @@ std::string changeNameCase(std::string_view name, NameCase nameCase);
 struct RenameText {
     std::string bytes;
     std::optional<char32_t> unstorable;
+    // Each character the code page lacks, in order, with the place in `bytes`
+    // it would stand at.
+    std::vector<std::pair<std::size_t, char32_t>> gaps;
     static RenameText from(std::u32string_view text);
 };
 
@@ -83,6 +87,12 @@ class RenamePlan final {
     // put a character there the code page lacks.
     std::string apply(std::string_view name, std::optional<char32_t>& unstorable) const;
 
+    // The new name before it is cut, with every character the code page
+    // lacks standing as a mark byte where it would go; `marks` pairs each
+    // mark byte with its character. The marks are bytes the code page leaves
+    // undefined.
+    std::string applyMarked(std::string_view name, std::vector<std::pair<char, char32_t>>& marks) const;
+
     const RenameOperations& operations() const { return m_operations; }
 
   private:
@@ -96,6 +106,11 @@ class RenamePlan final {
     RenameText m_stripSuffix;
     RenameText m_addPrefix;
     RenameText m_addSuffix;
+    // The mark byte of each character the code page lacks, and the added
+    // texts with their marks.
+    std::vector<std::pair<char, char32_t>> m_marks;
+    std::string m_markedAddPrefix;
+    std::string m_markedAddSuffix;
     std::shared_ptr<const Pattern> m_pattern;
 };
 
@@ -107,6 +122,9 @@ struct RenameRow {
     bool changed = false;
     bool cut = false;                   // the new name was longer and was cut
     std::optional<char32_t> unstorable; // refused: the code page lacks it
+    // Every character of the new name the code page lacks: the place in
+    // `newName` it would stand at (newName leaves it out) and the character.
+    std::vector<std::pair<std::size_t, char32_t>> refusedAt;
     bool empty = false;                 // refused: nothing left of the name
     bool duplicate = false;             // warning: another service has that name
     bool refused() const { return unstorable.has_value() || empty; }
@@ -124,7 +142,10 @@ struct RenamePreview {
 };
 
 // The services at `positions` (0-based, within the used table) renamed by a
-// plan. Rows that do not change are kept with changed = false.
+// plan. Rows that do not change are kept with changed = false; a character
+// the code page lacks refuses a row only when it would stand within the
+// first kRenameNameBytes bytes, so a name whose cut leaves it as it was is
+// unchanged.
 RenamePreview previewRename(const CTovanelDoc& doc, ServiceKind kind, std::span<const std::size_t> positions,
                             const RenamePlan& plan);
 

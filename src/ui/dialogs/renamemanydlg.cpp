@@ -67,6 +67,19 @@ QString problemText(const RenamePatternProblem& problem) {
     }
 }
 
+// The new name as typed: a character the receiver cannot store stands where
+// it would go, marked, instead of being left out.
+QString shownNewName(const RenameRow& row) {
+    QString shown;
+    std::size_t from = 0;
+    for (const auto& [at, c] : row.refusedAt) {
+        shown += fromReceiverName(row.newName.substr(from, at - from));
+        shown += QStringLiteral("⟦") + QString::fromUcs4(&c, 1) + QStringLiteral("⟧");
+        from = at;
+    }
+    return shown + fromReceiverName(row.newName.substr(from));
+}
+
 QString noteOf(const RenameRow& row) {
     QStringList notes;
     if (row.unstorable)
@@ -126,7 +139,7 @@ class RenamePreviewModel final : public QAbstractTableModel {
         case 1:
             return fromReceiverName(row.oldName);
         case 2:
-            return fromReceiverName(row.newName);
+            return shownNewName(row);
         default:
             return noteOf(row);
         }

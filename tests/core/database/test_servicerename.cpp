@@ -238,6 +238,55 @@ TEST(ServiceRename, PreviewMarksCutRefusedAndDuplicates) {
     EXPECT_EQ(nameAt(*doc, 2), "ATV");
 }
 
+// A character the code page lacks counts only where the cut keeps it: a
+// name the cut gives back as it was is unchanged, one cut before the
+// character is renamed, and a refused row knows where the character stands.
+TEST(ServiceRename, ARefusedCharacterCountsOnlyWithinTheCut) {
+    auto doc = makeDoc();
+    laySatellite(*doc, 0, "Turksat", 1);
+    const char* names[] = {"ABCDEFGHIJKLMNOPQRSTUVW", "ABCDEFGHIJKLMNOPQRSTUV", "TRT 1"};
+    for (std::size_t i = 0; i < 3; ++i)
+        layService(*doc, kTv, i, names[i], 0, 0);
+    doc->setSatelliteCount(1);
+    doc->setTvCount(3);
+    RenameOperations ops;
+    ops.addSuffix = u(" ✓");
+    RenamePlan plan;
+    ASSERT_FALSE(RenamePlan::compile(ops, plan));
+    const std::vector<std::size_t> all = {0, 1, 2};
+    RenamePreview p = previewRename(*doc, kTv, all, plan);
+    ASSERT_EQ(p.rows.size(), 3u);
+    EXPECT_FALSE(p.rows[0].changed);
+    EXPECT_FALSE(p.rows[0].refused());
+    EXPECT_TRUE(p.rows[1].changed);
+    EXPECT_FALSE(p.rows[1].refused());
+    EXPECT_EQ(p.rows[1].newName, "ABCDEFGHIJKLMNOPQRSTUV ");
+    EXPECT_TRUE(p.rows[2].refused());
+    EXPECT_EQ(p.rows[2].newName, "TRT 1 ");
+    EXPECT_EQ(p.rows[2].refusedAt, (std::vector<std::pair<std::size_t, char32_t>>{{6, U'✓'}}));
+    EXPECT_EQ(p.changed, 2u);
+    EXPECT_EQ(p.refused, 1u);
+    EXPECT_EQ(p.cut, 1u);
+    // Without the refused row the rest is written.
+    p = previewRename(*doc, kTv, std::vector<std::size_t>{0, 1}, plan);
+    EXPECT_EQ(p.refused, 0u);
+    ASSERT_TRUE(applyRename(*doc, p));
+    EXPECT_EQ(nameAt(*doc, 0), "ABCDEFGHIJKLMNOPQRSTUVW");
+    EXPECT_EQ(nameAt(*doc, 1), "ABCDEFGHIJKLMNOPQRSTUV ");
+
+    // In a pattern's replacement, each character where its group puts it.
+    ops = {};
+    ops.find = u("^(\\w+) (\\d)$");
+    ops.regex = true;
+    ops.replace = u("\\2Ж\\1Д");
+    ASSERT_FALSE(RenamePlan::compile(ops, plan));
+    p = previewRename(*doc, kTv, std::vector<std::size_t>{2}, plan);
+    ASSERT_EQ(p.rows.size(), 1u);
+    EXPECT_EQ(p.rows[0].newName, "1TRT");
+    EXPECT_EQ(p.rows[0].refusedAt, (std::vector<std::pair<std::size_t, char32_t>>{{1, U'Ж'}, {4, U'Д'}}));
+    EXPECT_EQ(p.rows[0].unstorable, U'Ж');
+}
+
 TEST(ServiceRename, ApplyWritesOnlyTheChangedNamesOfTheChosenRows) {
     auto doc = smallList();
     const auto before = doc->image();
