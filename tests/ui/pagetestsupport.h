@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -47,7 +49,13 @@ struct DialogPoller {
     int tries = 0;
     void operator()() const {
         if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dlg && dlg->isVisible()) {
+            const QPointer<QDialog> shown = dlg;
             fill(dlg);
+            // A check that fails inside `fill` returns from it at once and
+            // leaves the dialog open: closed here, the test fails now
+            // rather than waiting out its time limit.
+            if (QTest::currentTestFailed() && shown && shown->isVisible())
+                shown->reject();
             return;
         }
         if (tries + 1 < 200)

@@ -114,6 +114,36 @@ class TestTransponderImport : public QObject {
         QVERIFY(e.doc->image() == after);
     }
 
+    // A table that only brings other symbol rates for Astra's transponders:
+    // nothing to add, so OK waits for "Sembol oranlarını güncelle", then
+    // writes the new rates.
+    void aTableWithOnlyNewSymbolRatesUpdatesThem() {
+        Editor e(twoSatellites());
+        test::TempDir dir;
+        const QString table =
+            writeTable(dir, "Astra-19.2E", "S 10711000 H 22000000 3/4\nS 10720000 H 27500000 3/4\n");
+        QVERIFY(!table.isEmpty());
+        test::onNextDialog([&](QDialog* dlg) {
+            auto* import = qobject_cast<TransponderImportDialog*>(dlg);
+            QVERIFY(import);
+            import->openPath(table);
+            auto* ok = child<QPushButton>(dlg, "importOk");
+            QVERIFY(!ok->isEnabled());
+            child<QCheckBox>(dlg, "importUpdateRates")->setChecked(true);
+            QVERIFY(ok->isEnabled());
+            ok->click();
+        });
+        QVERIFY(e.router.dispatch(res::kCmdImportTransponders));
+        const std::uint8_t* astra = test::satelliteBytes(*e.doc, 0);
+        QCOMPARE(int(astra[0]), 3);
+        // 10,710 MHz (the table's 10,711 is the same transponder) now at
+        // 22,000; the others as they were.
+        const std::uint8_t tps[] = {0, 1, 0xCC, 0x29, 0x6C, 0x6B, 0, 0,  // 10700 H 27500
+                                    0, 1, 0xD6, 0x29, 0xF0, 0x55, 0, 0,  // 10710 H 22000
+                                    0, 1, 0xE0, 0x29, 0x6C, 0x6B, 0, 0}; // 10720 H 27500
+        QVERIFY(std::memcmp(astra + 42, tps, sizeof tps) == 0);
+    }
+
     void aNewSatelliteFromAnInstalledTable() {
         QVERIFY2(QFile::exists(QStringLiteral("/usr/share/dvb/dvb-s/Turksat-42.0E")),
                  "scripts/bootstrap installs dtv-scan-tables");
