@@ -308,6 +308,29 @@ class TestRenameMany : public QObject {
         QVERIFY(e.chooser.shown.empty());
         QCOMPARE(tvNames(*e.doc)[4], std::string("İzmir"));
     }
+
+    // On the table page too, the list open beside gives the names without a
+    // file question.
+    void theTablePageTakesNamesFromTheListBeside() {
+        test::Editor e(scanDoc());
+        auto old = scanDoc();
+        old->service(ServiceKind::Tv, 4).setName(cp("İzmir"));
+        test::TempDir dir;
+        const QString oldPath = QString::fromStdString(dir.file("old.std"));
+        QVERIFY(test::writeStd(*old, oldPath));
+        QVERIFY(e.editor->otherList().openBeside(oldPath));
+        e.view->OnPageCommand(kPageTable);
+        e.editor->tablePage().selectPositions({4}, 4);
+        e.chooser.shown.clear();
+        test::onNextDialog([](QDialog* dlg) {
+            child<QPushButton>(dlg, "renameFromOther")->click();
+            QCOMPARE(previewRows(dlg), 1);
+            child<QPushButton>(dlg, "renameOk")->click();
+        });
+        QVERIFY(e.router.dispatch(res::kCmdRenameMany));
+        QVERIFY(e.chooser.shown.empty());
+        QCOMPARE(tvNames(*e.doc)[4], std::string("İzmir"));
+    }
 };
 
 QTEST_MAIN(TestRenameMany)
