@@ -205,6 +205,75 @@ std::string describePatternProblem(const RenamePatternProblem& problem) {
     }
 }
 
+namespace {
+
+// The faults of an ECMAScript pattern that std::regex misnames or lets
+// through: a [ never closed (reported as a bad range when a "-" ends it), and
+// a quantifier with nothing to repeat ("a**", "a+*", "^*", "(*)"), which
+// ECMAScript refuses and std::regex accepts. The rest is std::regex's to judge.
+std::optional<std::regex_constants::error_type> ecmaScriptFault(std::string_view p) {
+    using namespace std::regex_constants;
+    // A {n}, {n,} or {n,m} at `i`: its length, or 0 when the brace is a plain character.
+    const auto braceQuantifier = [&](std::size_t i) -> std::size_t {
+        std::size_t j = i + 1;
+        const auto digits = [&] {
+            const std::size_t from = j;
+            while (j < p.size() && p[j] >= '0' && p[j] <= '9')
+                ++j;
+            return j > from;
+        };
+        if (!digits())
+            return 0;
+        if (j < p.size() && p[j] == ',') {
+            ++j;
+            digits();
+        }
+        return j < p.size() && p[j] == '}' ? j + 1 - i : 0;
+    };
+    bool canRepeat = false; // the last item is one a quantifier may follow
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const char c = p[i];
+        if (c == '\\') {
+            if (i + 1 >= p.size())
+                return error_escape;
+            ++i;
+            // \b and \B are assertions: nothing to repeat.
+            canRepeat = p[i] != 'b' && p[i] != 'B';
+        } else if (c == '[') {
+            std::size_t j = i + 1;
+            if (j < p.size() && p[j] == '^')
+                ++j;
+            for (; j < p.size() && p[j] != ']'; ++j)
+                if (p[j] == '\\')
+                    ++j;
+            if (j >= p.size())
+                return error_brack;
+            i = j;
+            canRepeat = true;
+        } else if (c == '(') {
+            if (p.substr(i, 3) == "(?:" || p.substr(i, 3) == "(?=" || p.substr(i, 3) == "(?!")
+                i += 2;
+            canRepeat = false;
+        } else if (c == '|' || c == '^' || c == '$') {
+            canRepeat = false;
+        } else if (c == '*' || c == '+' || c == '?' || (c == '{' && braceQuantifier(i) > 0)) {
+            if (!canRepeat)
+                return error_badrepeat;
+            if (c == '{')
+                i += braceQuantifier(i) - 1;
+            // A lazy quantifier's "?" belongs to it.
+            if (i + 1 < p.size() && p[i + 1] == '?')
+                ++i;
+            canRepeat = false;
+        } else {
+            canRepeat = true;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 struct RenamePlan::Pattern {
     // A piece of the replacement: bytes, or the number of a group.
     using Piece = std::variant<std::string, int>;
@@ -247,6 +316,10 @@ std::optional<RenamePatternProblem> RenamePlan::compile(const RenameOperations& 
         auto flags = std::regex_constants::ECMAScript;
         if (!operations.matchCase)
             flags |= std::regex_constants::icase;
+        if (const auto fault = ecmaScriptFault(plan.m_find.bytes)) {
+            problem.syntax = *fault;
+            return problem;
+        }
         try {
             pattern->regex.emplace(plan.m_find.bytes, flags);
         } catch (const std::regex_error& e) {

@@ -153,6 +153,18 @@ TEST(ServiceRename, PatternProblems) {
          "the replacement names group 3, which the pattern lacks"},
         {"Ж+", "", RenamePatternProblem::Kind::Unstorable,
          "the pattern holds 'Ж' (U+0416), which no name can hold"},
+        // The missing "]" is the fault, not the range it cut short.
+        {"[a-", "", RenamePatternProblem::Kind::Syntax, "a [ without its ]"},
+        {"[^\\]", "", RenamePatternProblem::Kind::Syntax, "a [ without its ]"},
+        // What ECMAScript refuses: a quantifier with nothing to repeat.
+        {"a**", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
+        {"a+*", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
+        {"a{2}+", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
+        {"a*??", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
+        {"^*TRT", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
+        {"(*a)", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
+        {"a|+", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
+        {"\\b+", "", RenamePatternProblem::Kind::Syntax, "a *, +, ? or { with nothing before it to repeat"},
     };
     for (const Case& c : cases) {
         RenameOperations ops;
@@ -164,6 +176,28 @@ TEST(ServiceRename, PatternProblems) {
         ASSERT_TRUE(problem) << c.find;
         EXPECT_EQ(problem->kind, c.kind) << c.find;
         EXPECT_EQ(describePatternProblem(*problem), c.message) << c.find;
+    }
+}
+
+// Patterns ECMAScript takes, quantifiers and brackets among them, still run.
+TEST(ServiceRename, ValidPatternsWithQuantifiersRun) {
+    struct Case {
+        std::string_view find, replace, name, renamed;
+    } cases[] = {
+        {"T+?", "x", "TTT 1", "xxx 1"},
+        {"T{2}?", "x", "TTT 1", "xT 1"},
+        {"[*]+", "-", "A**B", "A-B"},
+        {"\\*+", "-", "A**B", "A-B"},
+        {"(?:T)*R", "", "TTRT", "T"},
+        {"(T)\\1?", "<\\1>", "TTR", "<T>R"},
+    };
+    for (const Case& c : cases) {
+        RenameOperations ops;
+        ops.find = u(c.find);
+        ops.replace = u(c.replace);
+        ops.regex = true;
+        ops.matchCase = true;
+        EXPECT_EQ(renamed(ops, c.name), c.renamed) << c.find;
     }
 }
 
