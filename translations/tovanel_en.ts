@@ -15,6 +15,10 @@
 <context>
     <name>Backups</name>
     <message>
+        <source>%1 bayt</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
         <source>Yedekler</source>
         <translation>Backups</translation>
     </message>
@@ -91,39 +95,39 @@
     <name>BeforeWrite</name>
     <message>
         <source>Alıcıda listenizde olmayan %1 servis var</source>
-        <translation type="unfinished"></translation>
+        <translation>The receiver holds %1 services your list lacks</translation>
     </message>
     <message>
         <source>Yazılırsa silinecekler: %1 TV, %2 radyo servisi, %3 uydu, %4 transponder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A write would remove: %1 TV and %2 radio services, %3 satellites, %4 transponders.</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished">TV</translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radyo</source>
-        <translation type="unfinished">Radio</translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>(alıcıda değerleri farklı)</source>
-        <translation type="unfinished"></translation>
+        <translation>(other values on the receiver)</translation>
     </message>
     <message>
         <source>Alıcının listesi yedeklere kondu; Dosya › Yedekler… ile yanına açılabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The receiver&apos;s list was kept in the backups; File › Backups… opens it beside yours.</translation>
     </message>
     <message>
         <source>Önce listeme kopyala</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy into my list first</translation>
     </message>
     <message>
         <source>Yine de yaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Write anyway</translation>
     </message>
     <message>
         <source>İptal</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -569,7 +573,7 @@ New satellite from a table</translation>
     </message>
     <message>
         <source>Yazmadan önce alıcının listesini oku ve yedekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Read and keep the receiver&apos;s list before a write</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1635,26 @@ It holds no NVOD information.</translation>
         <translation>Cannot open the satellite data file.</translation>
     </message>
     <message>
+        <source>no such file or folder</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>no permission to use it</source>
+        <translation>no permission to use it</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
         <source>Damaged Satellite Data File!</source>
         <translation>Damaged satellite data file!</translation>
     </message>
@@ -1982,15 +2006,15 @@ Save it under another name?</translation>
     </message>
     <message>
         <source>Alıcının listesi okunamadı; alıcıya hiçbir şey yazılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>The receiver&apos;s list could not be read; nothing was written to the receiver.</translation>
     </message>
     <message>
         <source>Alıcının listesi yedeklenemedi: %1 Alıcıya hiçbir şey yazılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>The receiver&apos;s list could not be kept: %1 Nothing was written to the receiver.</translation>
     </message>
     <message>
         <source>Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>The services could not be copied into your list: %1 Nothing was written to the receiver.</translation>
     </message>
 </context>
 <context>
@@ -2607,7 +2631,7 @@ Save it under another name?</translation>
     </message>
     <message>
         <source>Yazma iptal edildi; alıcının listesi yedeklere kondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write cancelled; the receiver&apos;s list was kept in the backups.</translation>
     </message>
 </context>
 <context>
@@ -2997,7 +3021,7 @@ Save it under another name?</translation>
     </message>
     <message>
         <source>Yazmadan önce alıcıdaki liste okunup yedeklere konur; yazmanın sileceği servisler önce gösterilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Before a write the receiver&apos;s list is read and kept in the backups; the services the write would remove are shown first.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,10 @@
 <context>
     <name>Backups</name>
     <message>
+        <source>%1 bayt</source>
+        <translation>%1 bayt</translation>
+    </message>
+    <message>
         <source>Yedekler</source>
         <translation>Yedekler</translation>
     </message>
@@ -91,39 +95,39 @@
     <name>BeforeWrite</name>
     <message>
         <source>Alıcıda listenizde olmayan %1 servis var</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcıda listenizde olmayan %1 servis var</translation>
     </message>
     <message>
         <source>Yazılırsa silinecekler: %1 TV, %2 radyo servisi, %3 uydu, %4 transponder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılırsa silinecekler: %1 TV, %2 radyo servisi, %3 uydu, %4 transponder.</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished">TV</translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radyo</source>
-        <translation type="unfinished">Radyo</translation>
+        <translation>Radyo</translation>
     </message>
     <message>
         <source>(alıcıda değerleri farklı)</source>
-        <translation type="unfinished"></translation>
+        <translation>(alıcıda değerleri farklı)</translation>
     </message>
     <message>
         <source>Alıcının listesi yedeklere kondu; Dosya › Yedekler… ile yanına açılabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcının listesi yedeklere kondu; Dosya › Yedekler… ile yanına açılabilir.</translation>
     </message>
     <message>
         <source>Önce listeme kopyala</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce listeme kopyala</translation>
     </message>
     <message>
         <source>Yine de yaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de yaz</translation>
     </message>
     <message>
         <source>İptal</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -569,7 +573,7 @@ Tablodan yeni uydu</translation>
     </message>
     <message>
         <source>Yazmadan önce alıcının listesini oku ve yedekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazmadan önce alıcının listesini oku ve yedekle</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1635,26 @@ NVOD bilgisi içermiyor.</translation>
         <translation>Uydu veri dosyası açılamadı.</translation>
     </message>
     <message>
+        <source>no such file or folder</source>
+        <translation>böyle bir dosya ya da klasör yok</translation>
+    </message>
+    <message>
+        <source>no permission to use it</source>
+        <translation>erişim izniniz yok</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk salt okunur</translation>
+    </message>
+    <message>
         <source>Damaged Satellite Data File!</source>
         <translation>Uydu veri dosyası bozuk!</translation>
     </message>
@@ -1982,15 +2006,15 @@ Başka bir adla kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Alıcının listesi okunamadı; alıcıya hiçbir şey yazılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcının listesi okunamadı; alıcıya hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>Alıcının listesi yedeklenemedi: %1 Alıcıya hiçbir şey yazılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcının listesi yedeklenemedi: %1 Alıcıya hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı.</translation>
     </message>
 </context>
 <context>
@@ -2607,7 +2631,7 @@ Başka bir adla kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Yazma iptal edildi; alıcının listesi yedeklere kondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma iptal edildi; alıcının listesi yedeklere kondu.</translation>
     </message>
 </context>
 <context>
@@ -2997,7 +3021,7 @@ Başka bir adla kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Yazmadan önce alıcıdaki liste okunup yedeklere konur; yazmanın sileceği servisler önce gösterilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazmadan önce alıcıdaki liste okunup yedeklere konur; yazmanın sileceği servisler önce gösterilir.</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,42 @@ inline constexpr char kSerialVerifyAfterWrite[] = TOVANEL_TR("Dialog", "Yazdıkt
 inline constexpr char kTipVerifyAfterWrite[] =
     TOVANEL_TR("Tooltip", "Yazmanın ardından liste alıcıdan geri okunur ve yazılanla karşılaştırılır.");
 inline constexpr char kVerifySettingsKey[] = "SerialPort/VerifyAfterWrite";
+inline constexpr char kSerialReadBeforeWrite[] =
+    TOVANEL_TR("Dialog", "Yazmadan önce alıcının listesini oku ve yedekle");
+inline constexpr char kTipReadBeforeWrite[] =
+    TOVANEL_TR("Tooltip", "Yazmadan önce alıcıdaki liste okunup yedeklere konur; yazmanın sileceği servisler "
+                          "önce gösterilir.");
+inline constexpr char kReadBeforeWriteSettingsKey[] = "SerialPort/ReadBeforeWrite";
+
+// Before a write: the receiver holds services the list lacks; "%1" is how many.
+inline constexpr char kBeforeWriteQuestion[] =
+    TOVANEL_TR("BeforeWrite", "Alıcıda listenizde olmayan %1 servis var");
+// "%1" TV, "%2" radio services, "%3" satellites, "%4" transponders.
+inline constexpr char kBeforeWriteCounts[] =
+    TOVANEL_TR("BeforeWrite", "Yazılırsa silinecekler: %1 TV, %2 radyo servisi, %3 uydu, %4 transponder.");
+inline constexpr char kBeforeWriteTv[] = TOVANEL_TR("BeforeWrite", "TV");
+inline constexpr char kBeforeWriteRadio[] = TOVANEL_TR("BeforeWrite", "Radyo");
+// After a service that both lists hold: the receiver has other values for it.
+inline constexpr char kBeforeWriteChanged[] = TOVANEL_TR("BeforeWrite", "(alıcıda değerleri farklı)");
+inline constexpr char kBeforeWriteKept[] =
+    TOVANEL_TR("BeforeWrite", "Alıcının listesi yedeklere kondu; Dosya › Yedekler… ile yanına açılabilir.");
+inline constexpr char kChoiceCopyFirst[] = TOVANEL_TR("BeforeWrite", "Önce listeme kopyala");
+inline constexpr char kChoiceWriteAnyway[] = TOVANEL_TR("BeforeWrite", "Yine de yaz");
+inline constexpr char kChoiceBeforeWriteCancel[] = TOVANEL_TR("BeforeWrite", "İptal");
+// The read before a write failed or was stopped: nothing was written.
+inline constexpr MessageText kBeforeWriteNotRead{
+    TOVANEL_TR("Message", "Alıcının listesi okunamadı; alıcıya hiçbir şey yazılmadı."), kCaptionWarning,
+    I::Warning};
+// The receiver's list could not be kept: nothing was written; "%1" is why.
+inline constexpr MessageText kBeforeWriteNotKept{
+    TOVANEL_TR("Message", "Alıcının listesi yedeklenemedi: %1 Alıcıya hiçbir şey yazılmadı."), kCaptionWarning,
+    I::Warning};
+// The services could not be copied into the list; "%1" is why. Nothing was written.
+inline constexpr MessageText kBeforeWriteNotCopied{
+    TOVANEL_TR("Message", "Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı."),
+    kCaptionWarning, I::Warning};
+inline constexpr char kStatusWriteCancelled[] =
+    TOVANEL_TR("Status", "Yazma iptal edildi; alıcının listesi yedeklere kondu.");
 // The retention limits, as settings; the defaults are the store's.
 inline constexpr char kBackupsTotalMegabytesKey[] = "Backups/TotalMegabytes";
 

@@ -6,6 +6,11 @@
 #include "app/progressstatusbar.h"
 #include "commands/otherlistcommands.h"
 #include "commands/transfercommands.h"
+#include "datafile/satellitefile.h"
+#include "dialogs/beforewritedlg.h"
+#include "emulator/receiver.h"
+#include "resources/safetytexts.h"
+#include "text/cp1254.h"
 #include "dialogs/serialportdlg.h"
 #include "document/openlist.h"
 #include "emulatorprocess.h"
@@ -205,6 +210,56 @@ class HookPrompter final : public Prompter {
     std::function<void()> onMessage;
 };
 
+// The receiver's sample list (12 TV: TRT 1, TRT Haber, Kanal D, Show TV,
+// ATV, Star TV, Das Erste, ZDF, Rai 1, TV5 Monde, BBC World, Euronews;
+// 5 radio) as a file, the emulator holding it and saving what it takes.
+struct Receiver {
+    QTemporaryDir dir;
+    std::string full = (dir.path() + QStringLiteral("/full.std")).toStdString();
+    std::string saved = (dir.path() + QStringLiteral("/received.std")).toStdString();
+    std::unique_ptr<test::EmulatorProcess> emu;
+    explicit Receiver(std::vector<std::string> extra = {}) {
+        datafile::writeSatelliteFileTo(*emulator::makeSampleDatabase(10), full);
+        std::vector<std::string> args{"--load", full, "--save", saved};
+        args.insert(args.end(), extra.begin(), extra.end());
+        emu = std::make_unique<test::EmulatorProcess>(args, errFile());
+    }
+    // The TV names of a list, as "1. TRT 1|2. ...".
+    static QString tvNames(const CTovanelDoc& doc) {
+        QStringList out;
+        for (std::size_t i = 0; i < doc.tvCount(); ++i)
+            out << QStringLiteral("%1. %2").arg(i + 1).arg(
+                       QString::fromStdString(text::cp1254ToUtf8(doc.service(ServiceKind::Tv, i).name())));
+        return out.join(QLatin1Char('|'));
+    }
+    // What the receiver took, once the emulator stored it; empty when nothing.
+    QString written() const {
+        CTovanelDoc received;
+        received.ReadSatelliteFile(saved);
+        return received.hasData() ? tvNames(received) : QString();
+    }
+};
+
+// The sample list without the TV services at `positions` (0-based), as
+// the user's list opened from a file.
+std::unique_ptr<CTovanelDoc> sampleWithout(std::vector<std::size_t> positions) {
+    auto doc = emulator::makeSampleDatabase(10);
+    doc->DeleteServices(ServiceKind::Tv, positions);
+    return doc;
+}
+
+QStringList beforeWriteBackups() {
+    const QDir dir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tovanel/backups"));
+    QStringList out;
+    for (const QString& name : dir.entryList({QStringLiteral("receiver-*-before-write.std")}, QDir::Files))
+        out << dir.filePath(name);
+    return out;
+}
+
+void setReadBeforeWrite(bool on) {
+    AppSettings().setValue(QString::fromLatin1(res::kReadBeforeWriteSettingsKey), on);
+}
+
 } // namespace
 
 class TestTransfer : public QObject {
@@ -216,6 +271,9 @@ class TestTransfer : public QObject {
         QCoreApplication::setApplicationName(QStringLiteral("test_transfer"));
         AppSettings().clear();
     }
+    // The tests of the write itself write without reading the receiver's
+    // list first; those of the read before the write turn it on.
+    void init() { setReadBeforeWrite(false); }
 
     void progressPainting_data() {
         QTest::addColumn<int>("lower");
@@ -711,6 +769,165 @@ class TestTransfer : public QObject {
         QVERIFY(f.frame->view().isEnabled());
         QVERIFY(!bar->progressCtrl());
         QVERIFY(f.frame->router().query(res::kCmdFileOpen).enabled);
+    }
+
+    // ---- The receiver's list read and kept before a write ----------------
+
+    void deletedOnPurposeIsWrittenWithoutAQuestion() {
+        setReadBeforeWrite(true);
+        QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tovanel/backups")).removeRecursively();
+        Receiver rx;
+        Frame f(emulator::makeSampleDatabase(10));
+        f.useDevice(rx.emu->device());
+        int asked = 0;
+        f.transfers().setBeforeWriteAsker([&](const safety::WriteLoss&) {
+            ++asked;
+            return BeforeWriteDlg::Cancel;
+        });
+        // Kanal D and ATV deleted by the user.
+        {
+            EditScope edit(f.frame->view());
+            const std::size_t gone[] = {2, 4};
+            QVERIFY(f.doc->DeleteServices(ServiceKind::Tv, gone));
+        }
+        QVERIFY(f.run(res::kCmdDownloadInfo));
+        QCOMPARE(asked, 0);
+        QTRY_COMPARE(rx.written(), QStringLiteral("1. TRT 1|2. TRT Haber|3. Show TV|4. Star TV|5. Das Erste|6. ZDF|"
+                                                  "7. Rai 1|8. TV5 Monde|9. BBC World|10. Euronews"));
+        // What the receiver held is kept, byte for byte.
+        const QStringList kept = beforeWriteBackups();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(test::fileBytes(kept[0]), test::fileBytes(QString::fromStdString(rx.full)));
+        // It holds the list now: the next write asks nothing either.
+        QFile::remove(QString::fromStdString(rx.saved));
+        QVERIFY(f.run(res::kCmdDownloadInfo));
+        QCOMPARE(asked, 0);
+        QTRY_VERIFY(!rx.written().isEmpty());
+    }
+
+    // The user's list began without Kanal D and ATV; the receiver found them
+    // since. The user deleted TRT 1 on purpose.
+    void gainedServicesAreAskedAbout_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("receiverHolds"); // empty: nothing written
+        QTest::addColumn<QString>("listHolds");
+        const QString mine = QStringLiteral("1. TRT Haber|2. Show TV|3. Star TV|4. Das Erste|5. ZDF|6. Rai 1|"
+                                            "7. TV5 Monde|8. BBC World|9. Euronews");
+        const QString copied = mine + QStringLiteral("|10. Kanal D|11. ATV");
+        QTest::newRow("copy first") << int(BeforeWriteDlg::CopyFirst) << copied << copied;
+        QTest::newRow("write anyway") << int(BeforeWriteDlg::WriteAnyway) << mine << mine;
+        QTest::newRow("cancel") << int(BeforeWriteDlg::Cancel) << QString() << mine;
+    }
+    void gainedServicesAreAskedAbout() {
+        QFETCH(int, answer);
+        QFETCH(QString, receiverHolds);
+        QFETCH(QString, listHolds);
+        setReadBeforeWrite(true);
+        Receiver rx;
+        Frame f(sampleWithout({2, 4}));
+        f.useDevice(rx.emu->device());
+        std::vector<QStringList> asked;
+        f.transfers().setBeforeWriteAsker([&](const safety::WriteLoss& loss) {
+            BeforeWriteDlg dlg(loss, nullptr);
+            QStringList rows;
+            for (int i = 0; i < dlg.servicesList()->count(); ++i)
+                rows << dlg.servicesList()->item(i)->text();
+            asked.push_back(rows);
+            return static_cast<BeforeWriteDlg::Answer>(answer);
+        });
+        {
+            EditScope edit(f.frame->view());
+            const std::size_t gone[] = {0};
+            QVERIFY(f.doc->DeleteServices(ServiceKind::Tv, gone));
+        }
+        const QString before = Receiver::tvNames(*f.doc);
+        QVERIFY(f.run(res::kCmdDownloadInfo));
+        QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(asked[0], (QStringList{QStringLiteral("TV 3. Kanal D"), QStringLiteral("TV 5. ATV")}));
+        QCOMPARE(Receiver::tvNames(*f.doc), listHolds);
+        if (receiverHolds.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(!QFile::exists(QString::fromStdString(rx.saved)));
+            QVERIFY(f.prompter.shown.empty());
+            QCOMPARE(f.frame->statusBar()->currentMessage(),
+                     QString::fromUtf8("Yazma iptal edildi; alıcının listesi yedeklere kondu."));
+        } else {
+            QTRY_COMPARE(rx.written(), receiverHolds);
+        }
+        // The copy is one step: one undo brings the list back to what was written before.
+        if (answer == BeforeWriteDlg::CopyFirst) {
+            f.frame->router().dispatch(res::kCmdEditUndo);
+            QCOMPARE(Receiver::tvNames(*f.doc), before);
+        }
+    }
+
+    // The question itself: the counts, the rows, Cancel the default and what Escape answers.
+    void theQuestionDefaultsToCancel() {
+        safety::WriteLoss loss;
+        loss.lost = {{ServiceKind::Tv, 2, "Kanal D"}, {ServiceKind::Radio, 4, "BBC WS"}};
+        loss.changed = {{ServiceKind::Tv, 0, "TRT 1"}};
+        loss.lostTv = loss.lostRadio = 1;
+        loss.satellites = 0;
+        loss.transponders = 1;
+        BeforeWriteDlg dlg(loss, nullptr);
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("question"))->text(),
+                 QString::fromUtf8("Alıcıda listenizde olmayan 2 servis var"));
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("counts"))->text(),
+                 QString::fromUtf8("Yazılırsa silinecekler: 1 TV, 1 radyo servisi, 0 uydu, 1 transponder."));
+        QCOMPARE(dlg.servicesList()->count(), 3);
+        QCOMPARE(dlg.servicesList()->item(1)->text(), QStringLiteral("Radyo 5. BBC WS"));
+        QCOMPARE(dlg.servicesList()->item(2)->text(), QString::fromUtf8("TV 1. TRT 1 (alıcıda değerleri farklı)"));
+        QCOMPARE(dlg.button(BeforeWriteDlg::CopyFirst)->text(), QString::fromUtf8("Önce listeme kopyala"));
+        QCOMPARE(dlg.button(BeforeWriteDlg::WriteAnyway)->text(), QStringLiteral("Yine de yaz"));
+        QVERIFY(dlg.button(BeforeWriteDlg::Cancel)->isDefault());
+        QTimer::singleShot(0, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QCOMPARE(dlg.answer(), BeforeWriteDlg::Cancel);
+        BeforeWriteDlg again(loss, nullptr);
+        QTimer::singleShot(0, [&] { QTest::keyClick(&again, Qt::Key_Return); });
+        again.exec();
+        QCOMPARE(again.answer(), BeforeWriteDlg::Cancel);
+    }
+
+    // A read that fails midway writes nothing, and says so.
+    void aFailedReadWritesNothing() {
+        setReadBeforeWrite(true);
+        Receiver rx({"--bad-crc-block", "3"});
+        Frame f(sampleWithout({2}));
+        f.useDevice(rx.emu->device());
+        QVERIFY(f.run(res::kCmdDownloadInfo));
+        QCOMPARE(f.shown(),
+                 (Shown{{std::string(link::kReadFailCrc), "Error"},
+                        {std::string(res::kBeforeWriteNotRead.text), std::string(res::kBeforeWriteNotRead.caption)}}));
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(QString::fromStdString(rx.saved)));
+    }
+
+    // Turned off in the serial settings, the write reads nothing first.
+    void theSerialSettingsTurnItOff() {
+        QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tovanel/backups")).removeRecursively();
+        setReadBeforeWrite(true);
+        Frame f(sampleWithout({0, 1, 2}));
+        QTimer::singleShot(0, [] {
+            auto* dlg = qobject_cast<CSerialPortDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QVERIFY(dlg->readBeforeWriteCheck()->isChecked());
+            dlg->readBeforeWriteCheck()->setChecked(false);
+            dlg->findChild<QPushButton*>(QStringLiteral("idok"))->click();
+        });
+        f.transfers().OnSerialSettings();
+        Receiver rx;
+        f.useDevice(rx.emu->device());
+        int asked = 0;
+        f.transfers().setBeforeWriteAsker([&](const safety::WriteLoss&) {
+            ++asked;
+            return BeforeWriteDlg::Cancel;
+        });
+        QVERIFY(f.run(res::kCmdDownloadInfo));
+        QTRY_COMPARE(rx.written(), QStringLiteral("1. Show TV|2. ATV|3. Star TV|4. Das Erste|5. ZDF|6. Rai 1|"
+                                                  "7. TV5 Monde|8. BBC World|9. Euronews"));
+        QVERIFY(beforeWriteBackups().isEmpty());
+        QCOMPARE(asked, 0);
     }
 
     void serialDialog() {

@@ -181,6 +181,13 @@ void CProgressStatusBar::SetProgressPos(int position) {
         m_progress->SetPos(position);
 }
 
+void CProgressStatusBar::SetProgressCaption(std::string_view caption) {
+    if (!m_progressShown || !m_pane)
+        return;
+    m_pane->setText(uiText("Progress", caption));
+    placeBar();
+}
+
 void CProgressStatusBar::StopProgress() {
     if (!m_progressShown)
         return;

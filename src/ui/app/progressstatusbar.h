@@ -75,6 +75,7 @@ class CProgressStatusBar final : public QStatusBar, public Progress {
     void StartProgress(std::string_view caption, int lower, int upper, int position) override;
     void SetProgressPos(int position) override;
     void StopProgress() override;
+    void SetProgressCaption(std::string_view caption) override;
 
     bool progressShown() const { return m_progressShown; }
     // The bar while it is up, else null.

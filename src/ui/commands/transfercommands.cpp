@@ -14,6 +14,8 @@
 #include "serial/protocol.h"
 #include "serial/seriallink.h"
 #include "serial/systemline.h"
+#include "safety/beforewrite.h"
+#include "serial/dbstream.h"
 #include "view/tovanelview.h"
 
 #include <QCoreApplication>
@@ -99,6 +101,10 @@ class TransferCommands::WorkerProgress final : public Progress {
     void StopProgress() override {
         if (m_target)
             m_owner.post([t = m_target] { t->StopProgress(); }, false);
+    }
+    void SetProgressCaption(std::string_view caption) override {
+        if (m_target)
+            m_owner.post([t = m_target, c = std::string(caption)] { t->SetProgressCaption(c); }, false);
     }
 
   private:
@@ -281,6 +287,17 @@ void TransferCommands::start(bool upload) {
         if (const Status kept = keepReceiverList(doc, true); !kept)
             tellReason(doc.prompter(), res::kReceiverBackupFailed, kept);
     m_verify = !upload && AppSettings().value(QString::fromLatin1(res::kVerifySettingsKey), false).toBool();
+    m_readBeforeWrite =
+        !upload && AppSettings().value(QString::fromLatin1(res::kReadBeforeWriteSettingsKey), true).toBool();
+    m_beforeWrite = m_readBeforeWrite ? BeforeWrite::Went : BeforeWrite::Off;
+    m_prompterTarget = &doc.prompter();
+    // Both transfers on one bar: the read's blocks, then the write's.
+    m_phases.reset();
+    if (m_readBeforeWrite) {
+        m_phases = std::make_unique<PhasedProgress>(
+            *m_progress, link::kBeforeWriteCaption, static_cast<int>(DatabaseStreamLength(doc) / link::kBlockSize));
+        l.setProgress(m_phases.get());
+    }
     m_verifyRan = m_verifyRead = false;
     m_verifyResult = {};
 
@@ -291,8 +308,14 @@ void TransferCommands::start(bool upload) {
     m_worker = std::thread([this, &l, upload] {
         // With the check on, the receiver's success waits for the check: a
         // user told to reboot first would never see a fault it finds.
+        if (!upload && m_readBeforeWrite && !readBeforeWrite(l)) {
+            post([this] { finish(false); }, false);
+            return;
+        }
         l.m_holdSuccessMessage = m_verify;
         const bool ok = upload ? l.UploadCommand() : l.DownloadCommand();
+        if (m_phases)
+            m_phases->end();
         if (ok && m_verify) {
             // Read back at once over the same port with the same progress: the
             // copy takes what the receiver now holds, the list written is kept.
@@ -305,6 +328,71 @@ void TransferCommands::start(bool upload) {
         }
         post([this, ok] { finish(ok); }, false);
     });
+}
+
+bool TransferCommands::readBeforeWrite(SerialLink& l) {
+    m_receiverList = std::make_unique<CTovanelDoc>();
+    SerialLink& r = attachSerialLink(*m_receiverList, makeSystemSerialLine());
+    r.m_portIndex = l.m_portIndex;
+    r.m_speedMode = l.m_speedMode;
+    for (int port : {1, 2})
+        r.serialPort().setDevicePath(port, l.serialPort().devicePath(port));
+    r.serialPort().setReadTimeout(l.serialPort().readTimeout());
+    r.setProgress(m_phases.get());
+    WorkerPrompter prompter(*this, *m_prompterTarget, r.serialPort());
+    m_receiverList->setPrompter(&prompter);
+    const bool read = r.UploadCommand();
+    m_receiverList->setPrompter(nullptr);
+    if (!read) {
+        m_phases->end();
+        m_beforeWrite = BeforeWrite::NotRead;
+        return false;
+    }
+    // Shared: a worker released early must not read an answer still being given.
+    auto go = std::make_shared<std::atomic<bool>>(false);
+    post([this, go] { *go = decideBeforeWrite(); }, true);
+    if (!*go)
+        m_phases->end();
+    return *go;
+}
+
+bool TransferCommands::decideBeforeWrite() {
+    CTovanelDoc& doc = m_view.GetDocument();
+    if (const Status kept = keepReceiverListBeforeWrite(*m_receiverList); !kept) {
+        tellReason(doc.prompter(), res::kBeforeWriteNotKept, kept);
+        m_beforeWrite = BeforeWrite::NotKept;
+        return false;
+    }
+    // A receiver that refuses the list changes nothing: the write says why.
+    if (safety::receiverRefuses(*m_receiverList, *m_copy))
+        return true;
+    const safety::WriteLoss loss = safety::compareBeforeWrite(*m_receiverList, *m_copy, m_owner.startingList());
+    if (!loss.any())
+        return true;
+    const BeforeWriteDlg::Answer answer =
+        m_askBeforeWrite ? m_askBeforeWrite(loss) : askBeforeWrite(loss, m_view.window());
+    if (answer == BeforeWriteDlg::WriteAnyway)
+        return true;
+    if (answer == BeforeWriteDlg::Cancel) {
+        m_beforeWrite = BeforeWrite::Cancelled;
+        return false;
+    }
+    // Copied with the merge as one step, then the merged list is written.
+    MergeResult merged;
+    {
+        EditScope edit(m_view);
+        merged = safety::copyLostServices(doc, *m_receiverList, loss);
+    }
+    if (!merged.merged) {
+        QStringList problems;
+        for (const std::string& p : merged.problems)
+            problems << QString::fromStdString(p);
+        tellReason(doc.prompter(), res::kBeforeWriteNotCopied, Status::fail(problems.join(QStringLiteral("; ")).toStdString()));
+        m_beforeWrite = BeforeWrite::NotCopied;
+        return false;
+    }
+    m_copy->CopyDatabaseFrom(doc);
+    return true;
 }
 
 void TransferCommands::finish(bool ok) {
@@ -324,9 +412,15 @@ void TransferCommands::finish(bool ok) {
         if (const Status kept = keepReceiverList(*m_copy, false); !kept)
             tellReason(doc.prompter(), res::kReceiverBackupFailed, kept);
     }
+    m_phases.reset();
     m_prompter.reset();
     m_progress.reset();
+    m_receiverList.reset();
     setWindowEnabled(true);
+    if (m_beforeWrite == BeforeWrite::NotRead)
+        res::tell(doc.prompter(), res::kBeforeWriteNotRead);
+    else if (m_beforeWrite == BeforeWrite::Cancelled)
+        reportOutcome(&m_view, uiText("Status", res::kStatusWriteCancelled));
     if (ok)
         reportOutcome(
             &m_view, m_upload
@@ -380,6 +474,8 @@ void TransferCommands::OnSerialSettings() {
     AppSettings settings;
     const QString verifyKey = QString::fromLatin1(res::kVerifySettingsKey);
     shown.verifyAfterWrite = settings.value(verifyKey, false).toBool();
+    const QString readBeforeKey = QString::fromLatin1(res::kReadBeforeWriteSettingsKey);
+    shown.readBeforeWrite = settings.value(readBeforeKey, true).toBool();
     for (int port : {1, 2})
         shown.devices[static_cast<std::size_t>(port - 1)] = toQString(l.serialPort().devicePath(port));
     CSerialPortDlg dlg(m_view.GetDocument().prompter(), shown, m_view.window());
@@ -389,6 +485,7 @@ void TransferCommands::OnSerialSettings() {
     l.m_portIndex = static_cast<std::uint8_t>(chosenValues.portIndex);
     l.m_speedMode = static_cast<std::uint8_t>(chosenValues.speedIndex);
     settings.setValue(verifyKey, chosenValues.verifyAfterWrite);
+    settings.setValue(readBeforeKey, chosenValues.readBeforeWrite);
     for (int port : {1, 2}) {
         const QString chosen = chosenValues.devices[static_cast<std::size_t>(port - 1)].trimmed();
         if (chosen.isEmpty() || chosen.toStdString() == l.serialPort().devicePath(port))

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "dialogs/beforewritedlg.h"
 #include "safety/verify.h"
 
 #include <functional>
@@ -14,6 +15,7 @@
 
 namespace tovanel {
 class CTovanelDoc;
+class PhasedProgress;
 class Progress;
 class Prompter;
 class SerialLink;
@@ -54,6 +56,10 @@ class TransferCommands final : public QObject {
     // After Ctrl+U the question offers "Yanına al": the list read goes to `taker`
     // and the list shown stays. Without one the question is Yes/No.
     void setBesideTaker(std::function<void(const CTovanelDoc&)> taker) { m_besideTaker = std::move(taker); }
+    // Where the question before a write that would drop services is asked
+    // (none: the dialog).
+    using BeforeWriteAsker = std::function<BeforeWriteDlg::Answer(const safety::WriteLoss&)>;
+    void setBeforeWriteAsker(BeforeWriteAsker asker) { m_askBeforeWrite = std::move(asker); }
 
     bool running() const { return m_worker.joinable(); }
     // The worker waits for a message or question on the user-interface thread.
@@ -77,6 +83,12 @@ class TransferCommands final : public QObject {
 
     void start(bool upload);
     void finish(bool ok);
+    // On the worker, before a write: reads the receiver's list; true when
+    // the write may go on (the user's answer taken, the list kept).
+    bool readBeforeWrite(SerialLink& l);
+    // On the user-interface thread: keeps the list read, compares it with
+    // the list to write and asks; true when the write goes on.
+    bool decideBeforeWrite();
     // After a write: what the read-back found, told on the user-interface thread.
     void reportVerify();
     void setWindowEnabled(bool enabled);
@@ -103,6 +115,15 @@ class TransferCommands final : public QObject {
     bool m_verifyRan = false;
     bool m_verifyRead = false;
     safety::VerifyResult m_verifyResult;
+    // Before a write: the receiver's list is read first (the serial
+    // dialog's check box), what became of that, and the list read.
+    enum class BeforeWrite { Off, Went, NotRead, NotKept, Cancelled, NotCopied };
+    bool m_readBeforeWrite = true;
+    BeforeWrite m_beforeWrite = BeforeWrite::Off;
+    std::unique_ptr<CTovanelDoc> m_receiverList;
+    BeforeWriteAsker m_askBeforeWrite;
+    std::unique_ptr<PhasedProgress> m_phases;
+    Prompter* m_prompterTarget = nullptr;
     std::unique_ptr<CTovanelDoc> m_copy;
     std::unique_ptr<WorkerPrompter> m_prompter;
     std::unique_ptr<WorkerProgress> m_progress;

@@ -42,7 +42,7 @@ QStringList CSerialPortDlg::presentDevices() {
 }
 
 CSerialPortDlg::CSerialPortDlg(Prompter& prompter, SerialPortValues values, QWidget* parent)
-    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 104, parent),
+    : CFormDialog(prompter, res::kFormFont, res::kFormFontPoints, 300, 116, parent),
       m_values(std::move(values)) {
     setWindowTitle(uiText("Dialog", res::kSerialDlgCaption));
     auto* portGroup = new QGroupBox(uiText("Dialog", res::kSerialPortGroup), this);
@@ -77,6 +77,10 @@ CSerialPortDlg::CSerialPortDlg(Prompter& prompter, SerialPortValues values, QWid
     m_verify->setObjectName(QStringLiteral("verifyAfterWrite"));
     m_verify->setToolTip(uiText("Tooltip", res::kTipVerifyAfterWrite));
     m_verify->setGeometry(dluRect(7, 88, 200, 10));
+    m_readBefore = new QCheckBox(uiText("Dialog", res::kSerialReadBeforeWrite), this);
+    m_readBefore->setObjectName(QStringLiteral("readBeforeWrite"));
+    m_readBefore->setToolTip(uiText("Tooltip", res::kTipReadBeforeWrite));
+    m_readBefore->setGeometry(dluRect(7, 101, 285, 10));
     addOkButton(165, 64, 55, 14);
     addCancelButton(230, 64, 55, 14);
 }
@@ -97,10 +101,13 @@ void CSerialPortDlg::DoDataExchange(DataExchange& dx) {
         }
     }
     dx.comboIndex(m_speed, m_values.speedIndex);
-    if (dx.saving())
+    if (dx.saving()) {
         m_values.verifyAfterWrite = m_verify->isChecked();
-    else
+        m_values.readBeforeWrite = m_readBefore->isChecked();
+    } else {
         m_verify->setChecked(m_values.verifyAfterWrite);
+        m_readBefore->setChecked(m_values.readBeforeWrite);
+    }
 }
 
 } // namespace tovanel::ui

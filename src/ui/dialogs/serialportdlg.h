@@ -21,6 +21,8 @@ struct SerialPortValues {
     std::array<QString, 2> devices;
     // "Yazdıktan sonra doğrula": read the list back after a write and compare.
     bool verifyAfterWrite = false;
+    // Read the receiver's list and keep it before a write replaces it.
+    bool readBeforeWrite = true;
 };
 
 // Dialog 140 "Seri Port": the port (COM 1 or COM 2) and the line speed, and
@@ -41,6 +43,7 @@ class CSerialPortDlg final : public CFormDialog {
     QComboBox* deviceCombo(int index) const { return m_deviceCombos[static_cast<std::size_t>(index)]; }
     QComboBox* speedCombo() const { return m_speed; }
     QCheckBox* verifyCheck() const { return m_verify; }
+    QCheckBox* readBeforeWriteCheck() const { return m_readBefore; }
 
   protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -51,6 +54,7 @@ class CSerialPortDlg final : public CFormDialog {
     std::array<QComboBox*, 2> m_deviceCombos{};
     QComboBox* m_speed = nullptr;
     QCheckBox* m_verify = nullptr;
+    QCheckBox* m_readBefore = nullptr;
 };
 
 } // namespace tovanel::ui

@@ -104,6 +104,12 @@ void ListOwner::arrive(DocumentFile arrived, const std::function<void()>& refill
     m_fileOf[arrived.list] = arrived;
     const QString shown = arrived.shownPath();
     setFile(std::move(arrived), shown);
+    if (stored) {
+        m_startingList = std::make_unique<CTovanelDoc>();
+        m_startingList->CopyDatabaseFrom(m_doc);
+    } else {
+        m_startingList.reset();
+    }
     // The file holds the list as read, before anything the editor adds to
     // it on arrival (the default favourite groups).
     if (m_file.named && stored)

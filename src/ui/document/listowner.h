@@ -93,6 +93,11 @@ class ListOwner final : public QObject {
     // What the file the list was last read from or written to held then;
     // nothing when this editor never read or wrote it.
     std::optional<safety::FileStamp> lastFileStamp() const;
+    // The list as it was opened or read, before the first edit (and before
+    // anything the editor adds on arrival); none for a restored list. What
+    // a write to the receiver compares with, to tell a deletion on purpose
+    // from what the receiver gained since.
+    const CTovanelDoc* startingList() const { return m_startingList.get(); }
     // The list was written to `path`; `written` is the name the model tag
     // gave it. The list now belongs to that file and counts as saved.
     void savedTo(const QString& path, const QString& written);
@@ -194,6 +199,7 @@ class ListOwner final : public QObject {
 
     CTovanelDoc& m_doc;
     PlaceKeeper& m_places;
+    std::unique_ptr<CTovanelDoc> m_startingList;
     DocumentFile m_file;
     // The file each list loaded in this session belongs to now.
     std::map<std::uint64_t, DocumentFile> m_fileOf;

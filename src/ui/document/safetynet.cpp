@@ -33,6 +33,14 @@ Status keepReceiverList(const CTovanelDoc& doc, bool written, QString* created) 
     return s;
 }
 
+Status keepReceiverListBeforeWrite(const CTovanelDoc& doc, QString* created) {
+    std::string made;
+    const Status s = backupStore().keepReceiverListBeforeWrite(datafile::encodeSatelliteFile(doc), &made);
+    if (created)
+        *created = fromNativePath(made);
+    return s;
+}
+
 QString reasonText(const Status& failure) {
     QString text = QString::fromStdString(failure.message());
     if (!text.endsWith(QLatin1Char('.')))

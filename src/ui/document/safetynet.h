@@ -23,6 +23,8 @@ Status backupBeforeSave(const QString& path);
 // Keeps a list read from (`written` false) or about to be written to the
 // receiver; `created` receives the backup's path.
 Status keepReceiverList(const CTovanelDoc& doc, bool written, QString* created = nullptr);
+// Keeps what the receiver held just before a write.
+Status keepReceiverListBeforeWrite(const CTovanelDoc& doc, QString* created = nullptr);
 
 // A failure's reason as a sentence for a message.
 QString reasonText(const Status& failure);
