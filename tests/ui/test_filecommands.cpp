@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace tovanel;
@@ -471,6 +472,29 @@ class TestFileCommands : public QObject {
         QVERIFY(e.prompter.shown.empty());
         QVERIFY(e.view->isModified());
         QCOMPARE(e.doc->satellite(0).name(), std::string_view("Mine"));
+    }
+
+    // A file deleted or moved away while the list is open is told in the
+    // status bar; there is nothing to reload, so nothing is asked, and the
+    // list stays as it is.
+    void aFileDeletedWhileAwayIsToldNotOfferedAgain() {
+        auto doc = test::makeDoc();
+        test::FakePrompter prompter;
+        doc->setPrompter(&prompter);
+        test::FakeFileChooser chooser;
+        CMainFrame frame(*doc);
+        frame.view().setFileChooser(&chooser);
+        frame.view().OnInitialUpdate();
+        frame.show();
+        const QString path = dir() + "/gone.std";
+        QVERIFY(test::writeStd(*namedList("Alpha"), path));
+        chooser.openAnswers = {path};
+        frame.router().dispatch(res::kCmdFileOpen);
+        QVERIFY(QFile::remove(path));
+        frame.editor().fileCommands().checkFileOnDisk();
+        QCOMPARE(frame.statusBar()->currentMessage(), "Dosya siz açtıktan sonra değişti: " + shown(path));
+        QVERIFY(prompter.shown.empty());
+        QCOMPARE(std::string(doc->satellite(0).name()), std::string("Alpha"));
     }
 
     // Undoing an open gives the older list its own file back: Ctrl+S writes

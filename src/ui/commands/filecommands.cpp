@@ -188,7 +188,8 @@ void FileCommands::checkFileOnDisk() {
         return;
     const QString shown = QDir::toNativeSeparators(changed);
     reportOutcome(&m_view, uiText("Status", res::kStatusFileChanged).arg(shown));
-    if (m_owner.isModified())
+    // A file deleted or moved away has nothing to reload: told, not asked.
+    if (m_owner.isModified() || !QFileInfo::exists(changed))
         return;
     const res::MessageText& q = res::kAskReloadChanged;
     const QString text = QString::fromUtf8(q.text.data(), static_cast<qsizetype>(q.text.size())).arg(shown);
