@@ -423,6 +423,8 @@ class TestSafetyNet : public QObject {
     void verifyAfterWrite() {
         QFETCH(bool, fault);
         AppSettings().setValue(QString::fromLatin1(res::kVerifySettingsKey), true);
+        // The check after the write alone: the read before it is the transfer tests'.
+        AppSettings().setValue(QString::fromLatin1(res::kReadBeforeWriteSettingsKey), false);
         QTemporaryDir dir;
         const QString list = demoCopy(dir);
         Frame f;
