@@ -2633,6 +2633,10 @@ Save it under another name?</translation>
         <source>Yazma iptal edildi; alıcının listesi yedeklere kondu.</source>
         <translation>Write cancelled; the receiver&apos;s list was kept in the backups.</translation>
     </message>
+    <message>
+        <source>LNB ayarları diğer listedekinden farklı, sizinkiler korundu: %1</source>
+        <translation>LNB settings differ from the other list's, yours kept: %1</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

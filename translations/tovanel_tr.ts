@@ -2633,6 +2633,10 @@ Başka bir adla kaydedilsin mi?</translation>
         <source>Yazma iptal edildi; alıcının listesi yedeklere kondu.</source>
         <translation>Yazma iptal edildi; alıcının listesi yedeklere kondu.</translation>
     </message>
+    <message>
+        <source>LNB ayarları diğer listedekinden farklı, sizinkiler korundu: %1</source>
+        <translation>LNB ayarları diğer listedekinden farklı, sizinkiler korundu: %1</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/errortext.h"
 #include "common/prompter.h"
 #include "datafile/satellitefile.h"
 #include "serial/dbstream.h"
@@ -75,6 +76,21 @@ static_assert(kCoreOpenReasons[0] == link::kOpenNoDevice);
 static_assert(kCoreOpenReasons[1] == link::kOpenPermission);
 static_assert(kCoreOpenReasons[2] == link::kOpenBusy);
 static_assert(kCoreOpenReasons[3] == link::kOpenNotSerial);
+
+// Why a file could not be read or written, after its path and ": ". Other
+// causes keep the system's words.
+inline constexpr std::string_view kCoreFileReasons[] = {
+    TOVANEL_TR("Message", "no such file or folder"),
+    TOVANEL_TR("Message", "no permission to use it"),
+    TOVANEL_TR("Message", "is a folder"),
+    TOVANEL_TR("Message", "the disk is full"),
+    TOVANEL_TR("Message", "the disk is read-only"),
+};
+static_assert(kCoreFileReasons[0] == kReasonNoSuchFile);
+static_assert(kCoreFileReasons[1] == kReasonNoPermission);
+static_assert(kCoreFileReasons[2] == kReasonIsFolder);
+static_assert(kCoreFileReasons[3] == kReasonDiskFull);
+static_assert(kCoreFileReasons[4] == kReasonReadOnly);
 
 // What the core says after "Damaged Satellite Data File!" about the fault it
 // found, with the counts as %1, %2 and %3: the prompter translates the whole

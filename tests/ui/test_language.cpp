@@ -11,6 +11,7 @@
 #include "cataloguereader.h"
 #include "commands/listoutputcommands.h"
 #include "commands/transfercommands.h"
+#include "datafile/satellitefile.h"
 #include "dialogs/backupsdlg.h"
 #include "dialogs/favoritegroupdlg.h"
 #include "dialogs/newsatellitedlg.h"
@@ -18,6 +19,7 @@
 #include "dialogs/servicenamedlg.h"
 #include "dialogs/transponderdlg.h"
 #include "fakechoosers.h"
+#include "fakeprompter.h"
 #include "loadeddoc.h"
 #include "pages/servicetablemodel.h"
 #include "pages/tablepage.h"
@@ -628,10 +630,11 @@ class TestLanguage : public QObject {
             QVERIFY(done.count() == 1 || done.wait(30000));
             poll.stop();
             QCOMPARE(boxes.size(), 2);
-            QVERIFY2(boxes[1].endsWith(QString::fromStdString(dir.file("ttyNone")) +
-                                       (language == Language::Turkish ? QString::fromUtf8(": böyle bir aygıt yok.")
-                                                                      : QStringLiteral(": no such device."))),
-                     qPrintable(boxes[1]));
+            QVERIFY2(
+                boxes[1].endsWith(QString::fromStdString(dir.file("ttyNone")) +
+                                  (language == Language::Turkish ? QString::fromUtf8(": böyle bir aygıt yok.")
+                                                                 : QStringLiteral(": no such device."))),
+                qPrintable(boxes[1]));
         }
         QVERIFY(router.dispatch(res::kCmdPageFavorite));
         walk.throughDialog("favourite group", [&] { router.dispatch(res::kCmdAddFavoriteGroup); });
@@ -936,6 +939,29 @@ class TestLanguage : public QObject {
         QTest::newRow("system reason kept") << "Cannot Create or Open File!\n\nPermission denied"
                                             << u("Dosya oluşturulamadı ya da açılamadı!\n\nPermission denied")
                                             << "Cannot create or open the file!\n\nPermission denied";
+        // The common causes of a file failure are worded by us in each
+        // language, after the path, in a detail and in a template's value.
+        QTest::newRow("missing file")
+            << "Cannot open the satellite data file.\n\n/d/a.std: no such file or folder"
+            << u("Uydu veri dosyası açılamadı.\n\n/d/a.std: böyle bir dosya ya da "
+                 "klasör yok")
+            << "Cannot open the satellite data file.\n\n/d/a.std: no such file or "
+               "folder";
+        QTest::newRow("a folder") << "Cannot open the satellite data file.\n\n/d/a.std: is a folder"
+                                  << u("Uydu veri dosyası açılamadı.\n\n/d/a.std: bir klasör")
+                                  << "Cannot open the satellite data file.\n\n/d/a.std: is a folder";
+        QTest::newRow("no permission")
+            << "Cannot Create or Open File!\n\n/d/a.std: no permission to use it"
+            << u("Dosya oluşturulamadı ya da açılamadı!\n\n/d/a.std: erişim izniniz "
+                 "yok")
+            << "Cannot create or open the file!\n\n/d/a.std: no permission to use it";
+        QTest::newRow("disk full") << "Cannot Create or Open File!\n\n/d/a.std: the disk is full"
+                                   << u("Dosya oluşturulamadı ya da açılamadı!\n\n/d/a.std: disk dolu")
+                                   << "Cannot create or open the file!\n\n/d/a.std: the disk is full";
+        QTest::newRow("read-only in a template")
+            << u("Yedek alınamadı: backup /d/a.std: the disk is read-only. Yine de kaydedilsin mi?")
+            << u("Yedek alınamadı: backup /d/a.std: disk salt okunur. Yine de kaydedilsin mi?")
+            << "The backup could not be written: backup /d/a.std: the disk is read-only. Save anyway?";
         QTest::newRow("detail kept") << "Damaged Satellite Data File!\n\nA detail."
                                      << u("Uydu veri dosyası bozuk!\n\nA detail.")
                                      << "Damaged satellite data file!\n\nA detail.";
@@ -978,6 +1004,34 @@ class TestLanguage : public QObject {
         switchTo(Language::English);
         QCOMPARE(shownMessage(text), english);
         QVERIFY(LanguageSwitch::instance().missing().empty());
+    }
+
+    // Failures the system reports come out of the core in our words, which
+    // the editor then shows in Turkish: a missing file, a folder, a folder
+    // that does not exist to save in.
+    void theCommonFileFailuresAreSaidInOurWords() {
+        test::TempDir dir;
+        test::FakePrompter prompter;
+        CTovanelDoc doc;
+        doc.setPrompter(&prompter);
+        doc.ReadSatelliteFile(dir.file("missing.std"));
+        doc.ReadSatelliteFile(dir.path().string());
+        auto loaded = test::LoadedDocBuilder().build();
+        loaded->setPrompter(&prompter);
+        QVERIFY(!datafile::writeSatelliteFileTo(*loaded, dir.file("gone") + "/list.std"));
+        const std::vector<std::string> texts = prompter.texts();
+        QCOMPARE(texts.size(), std::size_t{3});
+        switchTo(Language::Turkish);
+        const auto endsWith = [](const std::string& text, const char* end) {
+            const QString shown = shownMessage(text);
+            return shown.endsWith(QString::fromUtf8(end)) ? QString() : shown;
+        };
+        QCOMPARE(endsWith(texts[0], "missing.std: böyle bir dosya ya da klasör yok"), QString());
+        QCOMPARE(endsWith(texts[1], ": bir klasör"), QString());
+        QVERIFY(shownMessage(texts[1]).startsWith(QString::fromUtf8("Uydu veri dosyası açılamadı.")));
+        QCOMPARE(endsWith(texts[2], "list.std: böyle bir dosya ya da klasör yok"), QString());
+        QVERIFY(
+            shownMessage(texts[2]).startsWith(QString::fromUtf8("Dosya oluşturulamadı ya da açılamadı!")));
     }
 
     void aMessageWithoutEntryIsShownAsItIsAndNamed() {

@@ -1,5 +1,6 @@
 #include "common/atomicfile.h"
 
+#include "common/errortext.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ constexpr std::time_t kStaleSeconds = 24 * 60 * 60;
 constexpr int kMaxLinkHops = 40;
 
 std::string describe(const std::string& path, int err) {
-    return path + ": " + std::strerror(err);
+    return path + ": " + errorText(err);
 }
 
 std::string folderOf(const std::string& path) {
@@ -78,7 +79,7 @@ Status writeAllTo(int fd, std::span<const std::uint8_t> data) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return Status::fail(std::strerror(errno));
+            return Status::fail(errorText(errno));
         }
         if (n == 0)
             return Status::fail("nothing was written");
@@ -140,7 +141,7 @@ Status replaceFileAtomically(const std::string& path, std::span<const std::uint8
     if (replacing && old.regular && !platform::setMode(fd, old.mode)) {
         const int err = errno;
         platform::closeFile(fd);
-        return fail(std::strerror(err));
+        return fail(errorText(err));
     }
     if (Status s = writeAllTo(fd, data); !s) {
         platform::closeFile(fd);
@@ -149,12 +150,12 @@ Status replaceFileAtomically(const std::string& path, std::span<const std::uint8
     if (!platform::syncFile(fd)) {
         const int err = errno;
         platform::closeFile(fd);
-        return fail(std::strerror(err));
+        return fail(errorText(err));
     }
     if (platform::closeFile(fd) != 0)
-        return fail(std::strerror(errno));
+        return fail(errorText(errno));
     if (!platform::renameOver(temp, target))
-        return fail(std::strerror(errno));
+        return fail(errorText(errno));
 
     // Make the rename itself durable; a failure here no longer risks the data.
     const std::string folder = folderOf(target);
@@ -172,7 +173,7 @@ Status readFileBytes(const std::string& path, std::size_t limit, std::vector<std
     const bool known = platform::fileInfo(fd, st);
     if (known && st.folder) {
         platform::closeFile(fd);
-        return Status::fail(path + ": is a folder");
+        return Status::fail(path + ": " + errorText(EISDIR));
     }
     try {
         // The size is only a hint (a pipe or a growing file has another), so

@@ -1,6 +1,7 @@
 #include "safety/backupstore.h"
 
 #include "common/atomicfile.h"
+#include "common/errortext.h"
 #include "database/tovaneldoc.h"
 #include "datafile/satellitefile.h"
 #include "platform/files.h"
@@ -30,7 +31,7 @@ constexpr std::size_t kMaxStemBytes = 200;
 constexpr int kMaxSequence = 9999;
 
 std::string describe(const std::string& path, int err) {
-    return path + ": " + std::strerror(err);
+    return path + ": " + errorText(err);
 }
 
 std::string stampOf(const std::tm& t) {
@@ -298,9 +299,9 @@ Status BackupStore::keep(const std::string& namePrefix, const std::string& nameS
         return Status::fail("backup " + describe(firstPath, errno));
     Status wrote = writeAllTo(fd, bytes);
     if (wrote && !platform::syncFile(fd))
-        wrote = Status::fail(std::strerror(errno));
+        wrote = Status::fail(errorText(errno));
     if (platform::closeFile(fd) != 0 && wrote)
-        wrote = Status::fail(std::strerror(errno));
+        wrote = Status::fail(errorText(errno));
     if (!wrote) {
         platform::removeFile(temp);
         return Status::fail("backup " + firstPath + ": " + wrote.message());

@@ -1,5 +1,6 @@
 #include "safety/folders.h"
 
+#include "common/errortext.h"
 #include "platform/files.h"
 
 #include <cerrno>
@@ -31,12 +32,12 @@ Status makeFolders(const std::string& folder) {
         if (platform::makeFolder(part) || errno == EEXIST || isDriveName(part)) {
             platform::FileInfo st;
             if (!platform::fileInfo(part, st))
-                return Status::fail(part + ": " + std::strerror(errno));
+                return Status::fail(part + ": " + errorText(errno));
             if (!st.folder)
-                return Status::fail(part + ": " + std::strerror(ENOTDIR));
+                return Status::fail(part + ": " + errorText(ENOTDIR));
             continue;
         }
-        return Status::fail(part + ": " + std::strerror(errno));
+        return Status::fail(part + ": " + errorText(errno));
     }
     return Status::ok();
 }

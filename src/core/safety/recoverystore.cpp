@@ -2,6 +2,7 @@
 #include "safety/filestamp.h"
 
 #include "common/atomicfile.h"
+#include "common/errortext.h"
 #include "platform/files.h"
 #include "safety/backupstore.h"
 #include "safety/folders.h"
@@ -27,7 +28,7 @@ constexpr std::size_t kMaxListBytes = 16u * 1024u * 1024u;
 constexpr std::size_t kMaxSidecarBytes = 1024u * 1024u;
 
 std::string recoveryError(const std::string& path, int err) {
-    return path + ": " + std::strerror(err);
+    return path + ": " + errorText(err);
 }
 
 std::string lockPath(const std::string& folder, const std::string& key) {

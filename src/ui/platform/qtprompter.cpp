@@ -66,6 +66,22 @@ constexpr std::string_view kMessageTemplates[] = {
     res::kBackupFileUnreadable.text,
 };
 
+// A path and why it could not be used ("PATH: no such file or folder"), or
+// the reason alone: a reason of ours in the interface's language, the
+// system's words as they are.
+QString withFileReasonShown(const QString& text) {
+    // A reason may close a sentence of its own.
+    const bool stop = text.endsWith(QLatin1Char('.'));
+    const QString body = stop ? text.chopped(1) : text;
+    for (std::string_view reason : res::kCoreFileReasons) {
+        const QString r = toQString(reason);
+        if (body == r || body.endsWith(QStringLiteral(": ") + r))
+            return body.first(body.size() - r.size()) + uiText("Message", reason) +
+                   (stop ? QStringLiteral(".") : QString());
+    }
+    return text;
+}
+
 // The shown form of a filled-in template, or nothing when `text` is not made
 // from it.
 std::optional<QString> fromTemplate(std::string_view templ, const QString& text) {
@@ -106,7 +122,7 @@ std::optional<QString> fromTemplate(std::string_view templ, const QString& text)
             index = tokens.indexOf(p.captured());
         }
         result += shown.mid(from, p.capturedStart() - from);
-        result += index >= 0 ? m.captured(static_cast<int>(index) + 1) : p.captured();
+        result += index >= 0 ? withFileReasonShown(m.captured(static_cast<int>(index) + 1)) : p.captured();
         from = p.capturedEnd();
     }
     return result + shown.mid(from);
@@ -122,7 +138,7 @@ QString shownDetail(std::string_view detail) {
     for (std::string_view templ : res::kCoreOpenReasons)
         if (const std::optional<QString> shown = fromTemplate(templ, full))
             return *shown;
-    return full;
+    return withFileReasonShown(full);
 }
 
 } // namespace
