@@ -495,6 +495,9 @@ class TestSafetyNet : public QObject {
         QCOMPARE(row->text(1), QFileInfo(list).completeBaseName());
         QCOMPARE(row->text(2), QString::number(f.doc->tvCount()));
         QCOMPARE(row->text(3), QString::number(f.doc->radioCount()));
+        // 357,835 bytes, in the KB the interface uses, with the Turkish comma.
+        QCOMPARE(QFileInfo(list).size(), 357835);
+        QCOMPARE(row->text(4), QStringLiteral("349,4 KB"));
 
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");

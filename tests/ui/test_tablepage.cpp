@@ -168,6 +168,17 @@ class TestTablePage : public QObject {
         QCOMPARE(t.model().index(1, kColFavourites).data().toString(), QStringLiteral("Haber"));
         QCOMPARE(t.model().index(0, kColScrambled).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(t.model().index(1, kColScrambled).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        // Polarisation in the words the satellite page uses, in each language.
+        t.doc->satellite(0).transponder(0).setPolarity(1);
+        t.doc->satellite(1).transponder(0).setPolarity(0);
+        const auto polarisations = [&t] {
+            return t.model().index(0, kColPolarisation).data().toString() + QLatin1Char('/') +
+                   t.model().index(1, kColPolarisation).data().toString();
+        };
+        QCOMPARE(polarisations(), QStringLiteral("Yatay/Dikey"));
+        LanguageSwitch::instance().apply(Language::English);
+        QCOMPARE(polarisations(), QStringLiteral("Horizontal/Vertical"));
+        LanguageSwitch::instance().apply(Language::Original);
         QTest::mouseClick(&t.page().tabs(), Qt::LeftButton, {}, t.page().tabs().tabRect(1).center());
         QCOMPARE(t.shownNames(), (std::vector<std::string>{"Radyo A", "Radyo B"}));
         QCOMPARE(t.page().statusText(), QStringLiteral("2 / 2 servis"));

@@ -88,6 +88,11 @@ class TestTransponderImport : public QObject {
             QCOMPARE(preview->item(3, 4)->text(),
                      QStringLiteral("reddedildi: frekans 2000–16383 MHz dışında"));
             QCOMPARE(preview->item(4, 4)->text(), QStringLiteral("yeni; sağ dairesel, dikey alındı"));
+            // Polarisation in the words of the satellite page.
+            const QStringList pol = {QStringLiteral("Yatay"), QStringLiteral("Dikey"), QStringLiteral("Sol"),
+                                     QStringLiteral("Yatay"), QStringLiteral("Sağ")};
+            for (int r = 0; r < 5; ++r)
+                QCOMPARE(preview->item(r, 1)->text(), pol[r]);
             QVERIFY(
                 child<QLabel>(dlg, "importCounts")->text().contains(QStringLiteral("olmayan 2 transponder")));
             QVERIFY(child<QPushButton>(dlg, "importOk")->isEnabled());

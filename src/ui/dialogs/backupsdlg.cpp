@@ -49,6 +49,19 @@ QString sourceText(const safety::BackupEntry& e) {
     return QString::fromStdString(e.source);
 }
 
+// In the units the rest of the interface uses (the backups' limit is in MB,
+// 1,024 KB), with the decimal mark of the interface's language.
+QString sizeText(std::uint64_t bytes) {
+    const QLocale locale(LanguageSwitch::instance().current() == Language::English ? QLocale::English
+                                                                                   : QLocale::Turkish);
+    if (bytes < 1024)
+        return uiText("Backups", TOVANEL_TR("Backups", "%1 bayt")).arg(locale.toString(qulonglong(bytes)));
+    const double kilobytes = static_cast<double>(bytes) / 1024.0;
+    if (kilobytes < 1024.0)
+        return locale.toString(kilobytes, 'f', 1) + QStringLiteral(" KB");
+    return locale.toString(kilobytes / 1024.0, 'f', 1) + QStringLiteral(" MB");
+}
+
 QString countText(const std::optional<std::uint16_t>& count) {
     return count ? QString::number(*count) : QStringLiteral("–");
 }
@@ -133,7 +146,6 @@ CBackupsDlg::CBackupsDlg(const QString& folder, std::vector<safety::BackupEntry>
 void CBackupsDlg::setEntries(std::vector<safety::BackupEntry> entries) {
     m_entries = std::move(entries);
     m_table->clear();
-    const QLocale locale;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const auto& e = m_entries[i];
         auto* row = new QTreeWidgetItem(m_table);
@@ -141,7 +153,7 @@ void CBackupsDlg::setEntries(std::vector<safety::BackupEntry> entries) {
         row->setText(kSource, sourceText(e));
         row->setText(kTv, countText(e.tvCount));
         row->setText(kRadio, countText(e.radioCount));
-        row->setText(kSize, locale.formattedDataSize(static_cast<qint64>(e.size)));
+        row->setText(kSize, sizeText(e.size));
         row->setToolTip(kSource, fromNativePath(e.fileName));
         for (int c : {kTv, kRadio, kSize})
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

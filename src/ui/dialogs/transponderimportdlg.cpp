@@ -129,16 +129,18 @@ QString blockText(const ImportPlan& plan) {
     return {};
 }
 
+// As the satellite page says it; circular ones, which a table may hold but
+// the receiver cannot, by their direction.
 QString polarizationText(scantable::Polarization p) {
     switch (p) {
     case scantable::Polarization::Horizontal:
-        return QStringLiteral("H");
+        return polarisationText(1);
     case scantable::Polarization::Vertical:
-        return QStringLiteral("V");
+        return polarisationText(0);
     case scantable::Polarization::Left:
-        return QStringLiteral("L");
+        return importText(TOVANEL_TR("Import", "Sol"));
     case scantable::Polarization::Right:
-        return QStringLiteral("R");
+        return importText(TOVANEL_TR("Import", "Sağ"));
     }
     return {};
 }

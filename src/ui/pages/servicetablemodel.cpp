@@ -215,7 +215,7 @@ void ServiceTableModel::sortRows() {
             break;
         case kColPolarisation:
             if (const auto tp = transponderOf(m_doc, s))
-                text = tp->polarity() == 1 ? QStringLiteral("H") : QStringLiteral("V");
+                text = polarisationText(tp->polarity());
             break;
         default:
             text = favouritesText(p);
@@ -319,7 +319,7 @@ QVariant ServiceTableModel::data(const QModelIndex& index, int role) const {
             return number(tp->frequency());
         if (column == kColSymbolRate)
             return number(tp->symbolRate());
-        return tp->polarity() == 1 ? QStringLiteral("H") : QStringLiteral("V");
+        return polarisationText(tp->polarity());
     }
     case kColServiceId:
         return number(s.serviceId());
