@@ -1,5 +1,6 @@
 #include "safety/beforewrite.h"
 
+#include "database/sametransponder.h"
 #include "database/usedtables.h"
 #include "serial/protocol.h"
 
@@ -16,7 +17,6 @@ namespace tovanel::safety {
 namespace {
 
 constexpr std::array<ServiceKind, 2> kKinds{ServiceKind::Tv, ServiceKind::Radio};
-constexpr int kTransponderTolerance = 3; // MHz, as the matching uses
 
 std::string plural(std::size_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + ' ' + std::string(n == 1 ? one : many);
@@ -38,8 +38,7 @@ class WrittenPlaces {
         const ConstSatellite sat = m_doc.satellite(it->second);
         for (std::size_t t = 0; t < usedTransponders(sat); ++t) {
             const ConstTransponder mine = sat.transponder(t);
-            if (mine.polarity() == tp.polarity() &&
-                std::abs(int(mine.frequency()) - int(tp.frequency())) <= kTransponderTolerance)
+            if (sameTransponder(mine.polarity(), mine.frequency(), tp.polarity(), tp.frequency()))
                 return true;
         }
         return false;
