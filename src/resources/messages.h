@@ -257,7 +257,7 @@ inline constexpr char kChoiceKeep[] = TOVANEL_TR("Dialog", "Hayır");
 inline constexpr char kChoiceBeside[] = TOVANEL_TR("Dialog", "Yanına al");
 // A copy that does not fit: a line for each table without room.
 inline constexpr MessageText kOtherDoesNotFit{
-    TOVANEL_TR("Message", "Hiçbir şey kopyalanmadı, çünkü sığmıyor:\r\r%1"), kCaptionNotice, I::Warning};
+    TOVANEL_TR("Message", "Hiçbir şey kopyalanmadı, çünkü sığmıyor:\r\r%1"), kCaptionWarning, I::Warning};
 // The lines: "%1" what would be added, "%2" the room left, "%3" of "%4" used;
 // in the services line "%5" is the table, in the satellite's and group's the name.
 inline constexpr char kShortfallServices[] =
@@ -365,6 +365,10 @@ inline constexpr char kStatusEntriesMoved[] = TOVANEL_TR("Status", "%1 servis gr
 // transponders added.
 inline constexpr char kStatusOtherCopied[] =
     TOVANEL_TR("Status", "%1 servis kopyalandı, %2 zaten vardı; %3 uydu ve %4 transponder eklendi");
+// After a copy's status: your satellites whose LNB settings differ from the
+// other list's, which kept yours; "%1" is their names.
+inline constexpr char kStatusOtherLnbKept[] =
+    TOVANEL_TR("Status", "LNB ayarları diğer listedekinden farklı, sizinkiler korundu: %1");
 inline constexpr char kStatusOtherUpdated[] = TOVANEL_TR("Status", "%1 servisin değerleri alındı");
 inline constexpr char kStatusOtherNothingToUpdate[] =
     TOVANEL_TR("Status", "Seçili servislerin hiçbiri listenizde başka değerlerle yok");

@@ -194,8 +194,10 @@ class TestOtherList : public QObject {
         QCOMPARE(b.doc().satellite(0).transponder(3).frequency(), 11096);
         QCOMPARE(b.doc().service(ServiceKind::Tv, 2).tpIndex(), 3);
         QCOMPARE(list.selectedServices(), (std::vector<int>{1, 2}));
-        QCOMPARE(b.said(),
-                 QString::fromUtf8("2 servis kopyalandı, 1 zaten vardı; 0 uydu ve 1 transponder eklendi"));
+        // The friend's Turksat has DiSEqC 1 of 4, yours none: yours is kept, and said so.
+        QCOMPARE(b.said(), QString::fromUtf8("2 servis kopyalandı, 1 zaten vardı; 0 uydu ve 1 transponder "
+                                             "eklendi. LNB ayarları diğer listedekinden farklı, sizinkiler "
+                                             "korundu: \"Turksat\""));
         QCOMPARE(b.pane().selectedPositions(), (std::vector<int>{0}));
         QVERIFY(b.pane().copyAnywayButton().isEnabled());
         QCOMPARE(b.status(), QString::fromUtf8("2 bende yok, 3 var, 1 başka değerlerle var"));
@@ -329,7 +331,8 @@ class TestOtherList : public QObject {
         const test::Snapshot before = test::snap(b.doc());
         b.pane().copyGroupButton().click();
         QCOMPARE(b.names(ServiceKind::Tv), (Names{"Haber", "Spor", "Film", "Kids"}));
-        QCOMPARE(b.said(), QString::fromUtf8("Kids grubu eklendi: 1 servis; 1 servis kopyalandı"));
+        QCOMPARE(b.said(), QString::fromUtf8("Kids grubu eklendi: 1 servis; 1 servis kopyalandı. LNB ayarları "
+                                             "diğer listedekinden farklı, sizinkiler korundu: \"Turksat\""));
         const std::size_t g = usedGroups(b.doc()) - 1;
         const ConstFavoriteGroup kids = std::as_const(b.doc()).favoriteGroup(g);
         QCOMPARE(std::string(kids.name()), std::string("Kids"));
@@ -349,8 +352,10 @@ class TestOtherList : public QObject {
         b.pane().withMissing().setChecked(true);
         b.pane().copyGroupButton().click();
         QCOMPARE(b.names(ServiceKind::Tv), (Names{"Haber", "Spor", "Film", "Belgesel", "Rai 1"}));
-        QCOMPARE(b.said(),
-                 QString::fromUtf8("Aksam grubu dolduruldu: 2 servis eklendi; 2 servis kopyalandı"));
+        // Belgesel goes onto your Turksat; Rai 1 brings Hotbird with its own settings.
+        QCOMPARE(b.said(), QString::fromUtf8("Aksam grubu dolduruldu: 2 servis eklendi; 2 servis kopyalandı. "
+                                             "LNB ayarları diğer listedekinden farklı, sizinkiler korundu: "
+                                             "\"Turksat\""));
         const auto back = b.saveAndReadBack();
         QVERIFY(back);
         const ConstFavoriteGroup aksam = std::as_const(*back).favoriteGroup(0);
@@ -383,6 +388,9 @@ class TestOtherList : public QObject {
         QVERIFY2(said.find("Hiçbir şey kopyalanmadı") != std::string::npos, said.c_str());
         QVERIFY2(said.find("Uydular: eklenecek 1 uydu, yer 0 (69 / 69 dolu)") != std::string::npos,
                  said.c_str());
+        // A refusal with a warning's icon carries a warning's caption.
+        QCOMPARE(b.prompter.shown[0].icon, PromptIcon::Warning);
+        QCOMPARE(b.prompter.shown[0].caption, std::string("Warning"));
     }
 
     // The table page takes copies too: at its current row, and they come

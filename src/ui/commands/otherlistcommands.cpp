@@ -30,6 +30,21 @@ namespace tovanel::ui {
 
 namespace {
 
+// What a copy's status adds when satellites of yours kept LNB settings that
+// differ from the other list's, as the command line's merge says too.
+QString lnbNote(const std::vector<std::string>& satellites) {
+    if (satellites.empty())
+        return {};
+    QStringList names;
+    for (const std::string& name : satellites)
+        names << QStringLiteral("\"%1\"").arg(fromReceiverName(name));
+    return QStringLiteral(". ") + uiText("Status", res::kStatusOtherLnbKept).arg(names.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+namespace {
+
 int kindIndex(ServiceKind kind) {
     return kind == ServiceKind::Tv ? 0 : 1;
 }
@@ -225,10 +240,11 @@ void OtherListCommands::copyRows(const OtherRows& rows, std::optional<std::size_
     if (c.present > 0 && !anyway)
         m_pane.selectPositions(present);
     reportOutcome(&m_view, uiText("Status", res::kStatusOtherCopied)
-                               .arg(c.copied)
-                               .arg(c.present)
-                               .arg(c.satellitesAdded)
-                               .arg(c.transpondersAdded));
+                                   .arg(c.copied)
+                                   .arg(c.present)
+                                   .arg(c.satellitesAdded)
+                                   .arg(c.transpondersAdded) +
+                               lnbNote(result.lnbKept));
 }
 
 void OtherListCommands::takeValues() {
@@ -303,6 +319,7 @@ void OtherListCommands::copyGroup() {
     CTovanelDoc& work = *scratch;
     work.CopyDatabaseFrom(doc);
     std::size_t copied = 0;
+    std::vector<std::string> lnbKept;
     MergeResult failed;
     bool fits = true;
     for (const ServiceKind kind : {ServiceKind::Tv, ServiceKind::Radio}) {
@@ -321,6 +338,9 @@ void OtherListCommands::copyGroup() {
             fits = false;
         }
         copied += (kind == ServiceKind::Tv ? r.tv : r.radio).copied;
+        for (const std::string& sat : r.lnbKept)
+            if (std::ranges::find(lnbKept, sat) == lnbKept.end())
+                lnbKept.push_back(sat);
     }
     MergeGroupCounts counts;
     if (fits) {
@@ -353,9 +373,10 @@ void OtherListCommands::copyGroup() {
     const QString shown = fromReceiverName(*name);
     reportOutcome(&m_view, uiText("Status", counts.added > 0 ? res::kStatusOtherGroupAdded
                                                              : res::kStatusOtherGroupFilled)
-                               .arg(shown)
-                               .arg(counts.entriesAdded)
-                               .arg(copied));
+                                   .arg(shown)
+                                   .arg(counts.entriesAdded)
+                                   .arg(copied) +
+                               lnbNote(lnbKept));
 }
 
 void OtherListCommands::tellNotFit(const MergeResult& result) const {
@@ -382,8 +403,9 @@ void tellMergeDoesNotFit(Prompter& prompter, const MergeResult& result) {
             line = line.arg(fromReceiverName(s.name));
         lines << line;
     }
-    for (const std::string& p : result.problems)
-        lines << QString::fromStdString(p);
+    if (result.shortfalls.empty())
+        for (const std::string& p : result.problems)
+            lines << QString::fromStdString(p);
     const QString text = uiText("Message", m.text).arg(lines.join(QStringLiteral("\r")));
     prompter.message(text.toStdString(), m.caption, m.icon);
 }
