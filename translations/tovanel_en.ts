@@ -2912,6 +2912,10 @@ Save it under another name?</translation>
         <translation>Audio PID (AID), 0-8191.</translation>
     </message>
     <message>
+        <source>Görüntü PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</source>
+        <translation>Video PID (VID), 0-8191; radio services have none.</translation>
+    </message>
+    <message>
         <source>Favori grup: servisleri aşağıda listelenecek grubu seçin.</source>
         <translation>Favourite group: choose the group whose services are listed below.</translation>
     </message>

@@ -2912,6 +2912,10 @@ Başka bir adla kaydedilsin mi?</translation>
         <translation>Ses PID&apos;i (AID), 0-8191.</translation>
     </message>
     <message>
+        <source>Görüntü PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</source>
+        <translation>Görüntü PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</translation>
+    </message>
+    <message>
         <source>Favori grup: servisleri aşağıda listelenecek grubu seçin.</source>
         <translation>Favori grup: servisleri aşağıda listelenecek grubu seçin.</translation>
     </message>
