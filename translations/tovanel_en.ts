@@ -560,20 +560,16 @@ New satellite from a table</translation>
         <translation>Channel list editor and loader</translation>
     </message>
     <message>
-        <source>Evet</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Hayır</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Yanına al</source>
         <translation>Beside</translation>
     </message>
     <message>
         <source>Yazmadan önce alıcının listesini oku ve yedekle</source>
         <translation>Read and keep the receiver&apos;s list before a write</translation>
+    </message>
+    <message>
+        <source>Yerine koy</source>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>
@@ -694,11 +690,11 @@ Loop Through</translation>
     </message>
     <message>
         <source>VID :</source>
-        <translation>VID:</translation>
+        <translation>Video PID:</translation>
     </message>
     <message>
         <source>AID :</source>
-        <translation>AID:</translation>
+        <translation>Audio PID:</translation>
     </message>
     <message>
         <source>5150 MHz</source>
@@ -1001,6 +997,14 @@ Loop Through</translation>
     <message>
         <source>Uyduda olup tabloda olmayan %1 transponder korunur.</source>
         <translation>%1 transponders of the satellite are not in the table and are kept.</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sağ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2020,10 @@ Save it under another name?</translation>
         <source>Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı.</source>
         <translation>The services could not be copied into your list: %1 Nothing was written to the receiver.</translation>
     </message>
+    <message>
+        <source>Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?</source>
+        <translation>Should the receiver's list replace the open list, or go beside it?</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -2635,7 +2643,7 @@ Save it under another name?</translation>
     </message>
     <message>
         <source>LNB ayarları diğer listedekinden farklı, sizinkiler korundu: %1</source>
-        <translation>LNB settings differ from the other list's, yours kept: %1</translation>
+        <translation>LNB settings differ from the other list&apos;s, yours kept: %1</translation>
     </message>
 </context>
 <context>
@@ -2912,7 +2920,7 @@ Save it under another name?</translation>
         <translation>Audio PID (AID), 0-8191.</translation>
     </message>
     <message>
-        <source>Görüntü PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</source>
+        <source>Video PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</source>
         <translation>Video PID (VID), 0-8191; radio services have none.</translation>
     </message>
     <message>

@@ -560,20 +560,16 @@ Tablodan yeni uydu</translation>
         <translation>Kanal listesi düzenleyici ve yükleyici</translation>
     </message>
     <message>
-        <source>Evet</source>
-        <translation>Evet</translation>
-    </message>
-    <message>
-        <source>Hayır</source>
-        <translation>Hayır</translation>
-    </message>
-    <message>
         <source>Yanına al</source>
         <translation>Yanına al</translation>
     </message>
     <message>
         <source>Yazmadan önce alıcının listesini oku ve yedekle</source>
         <translation>Yazmadan önce alıcının listesini oku ve yedekle</translation>
+    </message>
+    <message>
+        <source>Yerine koy</source>
+        <translation>Yerine koy</translation>
     </message>
 </context>
 <context>
@@ -694,11 +690,11 @@ Birinci Tunerden</translation>
     </message>
     <message>
         <source>VID :</source>
-        <translation>VID:</translation>
+        <translation>Video PID:</translation>
     </message>
     <message>
         <source>AID :</source>
-        <translation>AID:</translation>
+        <translation>Ses PID:</translation>
     </message>
     <message>
         <source>5150 MHz</source>
@@ -1001,6 +997,14 @@ Birinci Tunerden</translation>
     <message>
         <source>Uyduda olup tabloda olmayan %1 transponder korunur.</source>
         <translation>Uyduda olup tabloda olmayan %1 transponder korunur.</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sağ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2020,10 @@ Başka bir adla kaydedilsin mi?</translation>
         <source>Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı.</source>
         <translation>Servisler listenize kopyalanamadı: %1 Alıcıya hiçbir şey yazılmadı.</translation>
     </message>
+    <message>
+        <source>Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?</source>
+        <translation>Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -2912,8 +2920,8 @@ Başka bir adla kaydedilsin mi?</translation>
         <translation>Ses PID&apos;i (AID), 0-8191.</translation>
     </message>
     <message>
-        <source>Görüntü PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</source>
-        <translation>Görüntü PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</translation>
+        <source>Video PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</source>
+        <translation>Video PID&apos;i (VID), 0-8191; radyo servislerinde yoktur.</translation>
     </message>
     <message>
         <source>Favori grup: servisleri aşağıda listelenecek grubu seçin.</source>

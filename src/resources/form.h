@@ -13,6 +13,9 @@ enum class ControlKind {
     DropDownHScroll, // the same, scrolling horizontally
     GroupBox,
     Label,
+    // A label whose text ends at the field it names: a longer translation
+    // grows into the room before it, not over the field.
+    LabelBeforeField,
     Edit, // single line, scrolls horizontally
     CheckBox,
     ListBoxService, // owner-drawn, wants keyboard input
@@ -117,8 +120,10 @@ inline constexpr FormControl kForm101[] = {
     {1025, K::Label, TOVANEL_TR("Form", "Servis ID :"), 26, 266, 40, 10, nullptr},
     {1026, K::Label, TOVANEL_TR("Form", "PMT :"), 122, 266, 20, 10, nullptr},
     {1027, K::Label, TOVANEL_TR("Form", "PCR :"), 222, 266, 20, 10, nullptr},
-    {1029, K::Label, TOVANEL_TR("Form", "VID :"), 412, 266, 20, 10, nullptr},
-    {1028, K::Label, TOVANEL_TR("Form", "AID :"), 316, 266, 20, 10, nullptr},
+    // The PID labels reach into the free room before them, so that the
+    // table's "Video PID" and "Ses PID" fit in every language.
+    {1029, K::LabelBeforeField, TOVANEL_TR("Form", "VID :"), 387, 266, 43, 10, nullptr},
+    {1028, K::LabelBeforeField, TOVANEL_TR("Form", "AID :"), 291, 266, 43, 10, nullptr},
     {1075, K::Edit, "", 66, 263, 35, 15, nullptr},
     {1042, K::Edit, "", 146, 263, 35, 15, nullptr},
     {1043, K::Edit, "", 242, 263, 35, 15, nullptr},
@@ -201,7 +206,7 @@ inline constexpr FormTip kFormTips[] = {
     {1042, TOVANEL_TR("Tooltip", "Program haritası tablosunun PID'i (PMT), 0-8191.")},
     {1043, TOVANEL_TR("Tooltip", "Program saat referansının PID'i (PCR), 0-8191.")},
     {1049, TOVANEL_TR("Tooltip", "Ses PID'i (AID), 0-8191.")},
-    {1050, TOVANEL_TR("Tooltip", "Görüntü PID'i (VID), 0-8191; radyo servislerinde yoktur.")},
+    {1050, TOVANEL_TR("Tooltip", "Video PID'i (VID), 0-8191; radyo servislerinde yoktur.")},
     {1045, TOVANEL_TR("Tooltip", "Favori grup: servisleri aşağıda listelenecek grubu seçin.")},
     {1048, TOVANEL_TR("Tooltip", "Seçili favori gruptaki servisler. Delete tuşu servisi gruptan çıkarır; "
                                  "sağ tık: grup ekle, düzenle, sil. Grubu düzenlerken (Alt+E) servis "

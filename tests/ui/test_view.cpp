@@ -4,6 +4,8 @@
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "pages/tablepage.h"
+#include "platform/formtexts.h"
+#include "platform/language.h"
 #include "platform/windowgeometry.h"
 #include "uitestsupport.h"
 #include "view/childresizer.h"
@@ -89,6 +91,42 @@ class TestView : public QObject {
         // right of the group boxes that reach the template's edge.
         QVERIFY(f.view->width() >= du.x(492) && f.view->height() >= du.y(285));
         QCOMPARE(f.view->width(), f.ctl(1021)->geometry().right() + 1 + du.x(5));
+    }
+
+    // The service details' labels say what the table says ("Ses PID",
+    // "Video PID") and fit whole beside their fields in every language.
+    void detailLabelsFitBesideTheirFieldsInEveryLanguage() {
+        const struct {
+            Language language;
+            const char* audio;
+            const char* video;
+        } cases[] = {{Language::Original, "AID :", "VID :"},
+                     {Language::Turkish, "Ses PID:", "Video PID:"},
+                     {Language::English, "Audio PID:", "Video PID:"}};
+        for (const auto& c : cases) {
+            LanguageSwitch::instance().apply(c.language);
+            Form f;
+            f.view->OnDatabaseReplaced();
+            applyFormTexts(f.view);
+            f.view->OnPageCommand(kPageTv);
+            QCOMPARE(qobject_cast<QLabel*>(f.ctl(1028))->text(), QString::fromUtf8(c.audio));
+            QCOMPARE(qobject_cast<QLabel*>(f.ctl(1029))->text(), QString::fromUtf8(c.video));
+            for (const int id : {1025, 1026, 1027, 1028, 1029}) {
+                auto* label = qobject_cast<QLabel*>(f.ctl(id));
+                QVERIFY(label && label->isVisibleTo(f.view));
+                const int need = label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(need <= label->contentsRect().width(),
+                         qPrintable(
+                             QStringLiteral("%1: %2 > %3").arg(label->text()).arg(need).arg(label->width())));
+                for (const int field : {1075, 1042, 1043, 1049, 1050})
+                    QVERIFY2(!label->geometry().intersects(f.ctl(field)->geometry()),
+                             qPrintable(label->text()));
+            }
+            // A label ends where its field starts.
+            const QRect audio = f.ctl(1028)->geometry();
+            QVERIFY(f.ctl(1049)->geometry().left() - audio.right() <= f.view->dialogUnits().x(3));
+        }
+        LanguageSwitch::instance().apply(Language::Original);
     }
 
     void dialogUnitsRoundAsTheFormExpects() {

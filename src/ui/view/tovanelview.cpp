@@ -296,10 +296,13 @@ QWidget* CTovanelView::createControl(const res::FormControl& c) {
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
-    case res::ControlKind::Label: {
+    case res::ControlKind::Label:
+    case res::ControlKind::LabelBeforeField: {
         auto* label = new QLabel(text, this);
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (c.kind == res::ControlKind::LabelBeforeField)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     }
     case res::ControlKind::Edit: {
