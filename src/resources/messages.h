@@ -251,9 +251,12 @@ inline constexpr char kTipOtherTakeValues[] =
                           "ve şifreli işaretini verir.");
 inline constexpr char kTipOtherWithMissing[] =
     TOVANEL_TR("Tooltip", "Grubun listenizde olmayan servisleri önce listenize kopyalanır.");
-// Asked after Ctrl+U when the editor holds a list: the list read may go beside it.
-inline constexpr char kChoiceReplace[] = TOVANEL_TR("Dialog", "Evet");
-inline constexpr char kChoiceKeep[] = TOVANEL_TR("Dialog", "Hayır");
+// Asked after Ctrl+U when the editor holds a list: the list read replaces it
+// or goes beside it. Enter replaces, Escape cancels.
+inline constexpr MessageText kAskReplaceOrBeside{
+    TOVANEL_TR("Message", "Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?"), kCaptionQuestion,
+    I::Question};
+inline constexpr char kChoiceReplace[] = TOVANEL_TR("Dialog", "Yerine koy");
 inline constexpr char kChoiceBeside[] = TOVANEL_TR("Dialog", "Yanına al");
 // A copy that does not fit: a line for each table without room.
 inline constexpr MessageText kOtherDoesNotFit{

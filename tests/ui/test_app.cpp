@@ -323,11 +323,10 @@ class TestApp : public QObject {
     }
 
     // A question whose Enter and Escape stand on different buttons: the
-    // read's question with "Yanına al" keeps Enter on "Evet" and Escape on
-    // "Hayır".
+    // read's question keeps Enter on "Yerine koy" and Escape on "İptal".
     void aKeyedChoiceSetsItsDefaultAndEscapeButtons() {
         CQtPrompter prompter;
-        const std::array<std::string_view, 3> buttons = {"Evet", "Hayır", "Yanına al"};
+        const std::array<std::string_view, 3> buttons = {"Yerine koy", "Yanına al", "İptal"};
         for (const bool enter : {true, false}) {
             bool seen = false;
             QString byDefault, byEscape;
@@ -341,12 +340,12 @@ class TestApp : public QObject {
                     return enter ? static_cast<QAbstractButton*>(box->defaultButton()) : box->escapeButton();
                 },
                 &seen);
-            const std::size_t chosen = prompter.askChoiceKeyed("Delete Current information?", "Warnning",
-                                                               PromptIcon::Warning, buttons, 0, 1);
+            const std::size_t chosen = prompter.askChoiceKeyed("Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?", "Warnning",
+                                                               PromptIcon::Question, buttons, 0, 2);
             QVERIFY(seen);
-            QCOMPARE(byDefault, QStringLiteral("Evet"));
-            QCOMPARE(byEscape, QString::fromUtf8("Hayır"));
-            QCOMPARE(chosen, enter ? std::size_t{0} : std::size_t{1});
+            QCOMPARE(byDefault, QStringLiteral("Yerine koy"));
+            QCOMPARE(byEscape, QString::fromUtf8("İptal"));
+            QCOMPARE(chosen, enter ? std::size_t{0} : std::size_t{2});
         }
     }
 

@@ -223,6 +223,7 @@ bool looksTurkish(const QString& text) {
 std::vector<res::MessageText> editorMessages() {
     using namespace res;
     return {kAskDeleteCurrentInfo,
+            kAskReplaceOrBeside,
             kAskSaveChanges,
             kReadFailMemory,
             kReadFailTimeOut,

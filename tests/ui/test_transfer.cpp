@@ -478,10 +478,11 @@ class TestTransfer : public QObject {
         test::EmulatorProcess emu({"--load", TOVANEL_DEMO_STD}, errFile());
         Frame f(test::makeLoadedDoc(1000));
         f.useDevice(emu.device());
-        // Escape answers "Hayır"; Enter stands on "Evet"; "Yanına al" is the third.
+        // The question says what each answer does: Enter stands on "Yerine
+        // koy", Escape on "İptal", which reads nothing.
         f.frame->router().dispatch(res::kCmdUploadInfo);
-        QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"}}));
-        QCOMPARE(f.prompter.shown[0].buttons, (std::vector<std::string>{"Evet", "Hayır", "Yanına al"}));
+        QCOMPARE(f.shown(), (Shown{{"Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?", "Warnning"}}));
+        QCOMPARE(f.prompter.shown[0].buttons, (std::vector<std::string>{"Yerine koy", "Yanına al", "İptal"}));
         QCOMPARE(f.prompter.shown[0].enterChoice, std::size_t{0});
         QVERIFY(!f.transfers().running());
         QCOMPARE(f.doc->tvCount(), std::uint16_t{2});
@@ -497,7 +498,7 @@ class TestTransfer : public QObject {
         Frame f(test::makeLoadedDoc(1000));
         f.useDevice(emu.device());
         const CTovanelDoc::Image before = f.doc->image();
-        f.prompter.picks = {2};
+        f.prompter.picks = {1};
         QVERIFY(f.run(res::kCmdUploadInfo));
         QVERIFY(f.doc->image() == before);
         QVERIFY(!f.frame->view().isModified());
@@ -536,7 +537,7 @@ class TestTransfer : public QObject {
         QVERIFY(rows > 0);
         f.prompter.picks = {0};
         QVERIFY(f.run(res::kCmdUploadInfo));
-        QCOMPARE(f.shown(), (Shown{{"Delete Current information?", "Warnning"},
+        QCOMPARE(f.shown(), (Shown{{"Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?", "Warnning"},
                                    {std::string(link::kReadFailCrc), "Error"}}));
         QVERIFY(f.doc->hasData());
         QVERIFY(f.doc->image() == before);

@@ -324,7 +324,7 @@ class TestUndo : public QObject {
             QCOMPARE(chooser.openFolders.size(), 1);
         } else {
             QVERIFY(f.prompter.shown.size() >= 2);
-            QCOMPARE(f.prompter.shown[1].text, std::string("Delete Current information?"));
+            QCOMPARE(f.prompter.shown[1].text, std::string("Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?"));
         }
         QCOMPARE(f.saves, 0);
         QVERIFY(snap(*f.doc) == edited);

@@ -228,19 +228,19 @@ void TransferCommands::OnUploadInfo() {
     m_beside = false;
     // The open list is replaced only when the read succeeds. "Yanına al"
     // keeps it and puts the list read beside it; Enter still replaces and
-    // Escape still answers No.
+    // Escape still reads nothing.
     if (doc.hasData()) {
         bool go = true;
         if (!m_besideTaker) {
             go = res::ask(doc.prompter(), res::kAskDeleteCurrentInfo);
         } else {
-            static constexpr std::array<std::string_view, 3> kChoices = {
-                res::kChoiceReplace, res::kChoiceKeep, res::kChoiceBeside};
-            const res::MessageText& q = res::kAskDeleteCurrentInfo;
+            static constexpr std::array<std::string_view, 3> kChoices = {res::kChoiceReplace, res::kChoiceBeside,
+                                                                         res::kChoiceCancel};
+            const res::MessageText& q = res::kAskReplaceOrBeside;
             const std::size_t chosen =
-                doc.prompter().askChoiceKeyed(q.text, q.caption, q.icon, kChoices, 0, 1);
-            go = chosen == 0 || chosen == 2;
-            m_beside = chosen == 2;
+                doc.prompter().askChoiceKeyed(q.text, q.caption, q.icon, kChoices, 0, 2);
+            go = chosen == 0 || chosen == 1;
+            m_beside = chosen == 1;
         }
         if (!go) {
             reportOutcome(&m_view, uiText("Status", res::kStatusReadDeclined));
