@@ -20,7 +20,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # Found by dpkg-shlibdeps in the binaries (libqt6gui6 carries the xcb and
 # offscreen platform plugins), plus the font the printed list is set in.
 fields() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
-for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core qt6-translations-l10n; do
     fields "$depends" | grep -qxF "$dependency" || fail "Depends lacks $dependency: $depends"
 done
 fields "$depends" | grep -qxF qt6-qpa-plugins && fail "Depends names qt6-qpa-plugins, which no program needs: $depends"

@@ -444,11 +444,19 @@ class TestLanguage : public QObject {
             return QStringList{box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')),
                                box.button(QMessageBox::No)->text().remove(QLatin1Char('&'))};
         };
+        // The text fields' context menu and the file dialog speak it too.
+        const auto qtTexts = [] {
+            return QStringList{QCoreApplication::translate("QLineEdit", "&Undo"),
+                               QCoreApplication::translate("QFileDialog", "Folder")};
+        };
         QCOMPARE(yesNo(), (QStringList{"Evet", QString::fromUtf8("Hayır")}));
+        QCOMPARE(qtTexts(), (QStringList{"&Geri al", QString::fromUtf8("Klasör")}));
         switchTo(Language::English);
         QCOMPARE(yesNo(), (QStringList{"Yes", "No"}));
+        QCOMPARE(qtTexts(), (QStringList{"&Undo", "Folder"}));
         switchTo(Language::Turkish);
         QCOMPARE(yesNo(), (QStringList{"Evet", QString::fromUtf8("Hayır")}));
+        QCOMPARE(qtTexts(), (QStringList{"&Geri al", QString::fromUtf8("Klasör")}));
     }
 
     // The receiver's model above the satellite page: the core's name in the

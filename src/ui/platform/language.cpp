@@ -63,16 +63,19 @@ bool LanguageSwitch::apply(Language language) {
         if (ok)
             m_appInstalled = QCoreApplication::installTranslator(&m_app);
     }
-    if (language != Language::English) {
-        // Qt's own texts (standard buttons, the file dialog) are English at
-        // the source; Turkish ones come from Qt's catalogue.
-        const bool qtLoaded =
-            m_qt.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        ok = ok && qtLoaded;
-        if (qtLoaded)
-            m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
-    }
+    // Qt's own texts (standard buttons, the file dialog, the context menu of
+    // a text field) come from Qt's catalogue of the interface's language: the
+    // Turkish one under the original's texts too, and the English one (its
+    // plural forms) for English, whatever the system's language.
+    const QLocale qtLocale = language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                           : QLocale(QLocale::Turkish, QLocale::Turkey);
+    const bool qtLoaded = m_qt.load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    ok = ok && qtLoaded;
+    // An empty catalogue (Debian's English one may hold nothing) changes no
+    // text; Qt would keep it installed yet say it was not.
+    if (qtLoaded && !m_qt.isEmpty())
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
     if (!m_appInstalled && !m_qtInstalled) {
         // No translator came or went, so Qt sends no change event: send one,
         // as the switch back to the tables' texts must still show.
