@@ -454,9 +454,12 @@ class TestFileCommands : public QObject {
         QCOMPARE(e.prompter.shown.size(), std::size_t(1));
 
         QVERIFY(test::writeStd(*namedList("Gamma"), m_a));
+        // The reload keeps the user on the page they were on.
+        QVERIFY(e.router.dispatch(res::kCmdPageTable));
         e.prompter.answers = {true};
         e.files().checkFileOnDisk();
         QCOMPARE(e.prompter.shown.size(), std::size_t(2));
+        QCOMPARE(int(e.view->viewPage()), int(kPageTable));
         QCOMPARE(firstSatellite(e), QStringLiteral("Gamma"));
         QVERIFY(!e.view->isModified());
 

@@ -167,7 +167,7 @@ void FileCommands::OpenAtStartup(const QString& path) {
     openPath(QDir::fromNativeSeparators(path));
 }
 
-bool FileCommands::openPath(const QString& path) {
+bool FileCommands::openPath(const QString& path, int page) {
     if (!m_owner.readFile(path)) {
         reportOutcome(&m_view, uiText("Status", res::kStatusOpenFailed).arg(QDir::toNativeSeparators(path)));
         return false;
@@ -175,7 +175,7 @@ bool FileCommands::openPath(const QString& path) {
     m_recent.add(path);
     m_recent.save();
     rebuildRecentMenu();
-    m_view.OnDatabaseReplaced(DocumentFile{path, true, path});
+    m_view.OnDatabaseReplaced(DocumentFile{path, true, path}, page);
     reportOutcome(&m_view, uiText("Status", res::kStatusOpened).arg(QDir::toNativeSeparators(path)));
     return true;
 }
@@ -193,8 +193,9 @@ void FileCommands::checkFileOnDisk() {
         return;
     const res::MessageText& q = res::kAskReloadChanged;
     const QString text = QString::fromUtf8(q.text.data(), static_cast<qsizetype>(q.text.size())).arg(shown);
+    // The list as the file holds it now, on the page the user was on.
     if (m_view.GetDocument().prompter().askYesNo(text.toStdString(), q.caption, q.icon))
-        openPath(changed);
+        openPath(changed, m_view.viewPage());
 }
 
 void FileCommands::OnFileSave() {

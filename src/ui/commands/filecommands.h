@@ -66,7 +66,8 @@ class FileCommands final : public QObject {
     // Asks before an open replaces a list with unsaved changes; false when
     // the open ends.
     bool confirmReplace();
-    bool openPath(const QString& path);
+    // Reads `path` and shows it on `page` (0, the satellite page, after an open).
+    bool openPath(const QString& path, int page = 0);
     // The owner wrote the list under `written`.
     void showSaved(const QString& written);
     void startInCurrentFolder();

@@ -202,6 +202,14 @@ void CTovanelView::OnDatabaseReplaced(DocumentFile arrived) {
     m_owner->listArrived(std::move(arrived), [this] { showArrivedList(); });
 }
 
+void CTovanelView::OnDatabaseReplaced(DocumentFile arrived, int page) {
+    m_owner->listArrived(std::move(arrived), [this, page] {
+        showArrivedList();
+        if (page > kPageSatellite && page <= kPageTable)
+            OnPageCommand(page);
+    });
+}
+
 void CTovanelView::OnDatabaseRecovered(DocumentFile file, int page,
                                        const std::optional<safety::FileStamp>& lastFileStamp) {
     m_owner->listRecovered(

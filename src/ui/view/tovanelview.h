@@ -135,6 +135,8 @@ class CTovanelView final : public QWidget, private PlaceKeeper {
     // favourite groups), forgets the old view state, shows page 0 and has the
     // list's owner record the load as one step with the list's file `arrived`.
     void OnDatabaseReplaced(DocumentFile arrived);
+    // The same, shown on `page` (a reload keeps the page the user was on).
+    void OnDatabaseReplaced(DocumentFile arrived, int page);
     // The same, the file staying as it is.
     void OnDatabaseReplaced() { OnDatabaseReplaced(documentFile()); }
     // A list restored after a crash, shown on `page`; it stays unsaved.
