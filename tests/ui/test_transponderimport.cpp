@@ -3,6 +3,7 @@
 #include "app/splashwnd.h"
 #include "dialogs/transponderimportdlg.h"
 #include "pagetestsupport.h"
+#include "platform/language.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
 #include "widgets/colorlistbox.h"
@@ -147,6 +148,41 @@ class TestTransponderImport : public QObject {
                                     0, 1, 0xD6, 0x29, 0xF0, 0x55, 0, 0,  // 10710 H 22000
                                     0, 1, 0xE0, 0x29, 0x6C, 0x6B, 0, 0}; // 10720 H 27500
         QVERIFY(std::memcmp(astra + 42, tps, sizeof tps) == 0);
+    }
+
+    // At the size the dialog first opens, in every language, the summary and
+    // the refusal under the preview get the lines their text needs and lie
+    // below the preview, not over its last row.
+    void theSummaryLiesBelowThePreviewAtTheFirstSize() {
+        test::TempDir dir;
+        const QString table = writeTable(dir, "t.conf", kTable);
+        for (const Language language : {Language::Original, Language::Turkish, Language::English}) {
+            LanguageSwitch::instance().apply(language);
+            Editor e(twoSatellites());
+            QString problem;
+            test::onNextDialog([&](QDialog* dlg) {
+                auto* import = qobject_cast<TransponderImportDialog*>(dlg);
+                import->openPath(table);
+                QApplication::processEvents();
+                const QRect preview = child<QTableWidget>(dlg, "importPreview")->geometry();
+                for (const char* name : {"importCounts", "importProblem"}) {
+                    auto* label = child<QLabel>(dlg, name);
+                    if (label->isHidden() || label->text().isEmpty())
+                        continue;
+                    if (label->geometry().intersects(preview))
+                        problem = QStringLiteral("%1 over the preview").arg(QLatin1String(name));
+                    else if (label->height() < label->heightForWidth(label->width()))
+                        problem = QStringLiteral("%1 is %2 high, needs %3")
+                                      .arg(QLatin1String(name))
+                                      .arg(label->height())
+                                      .arg(label->heightForWidth(label->width()));
+                }
+                dlg->reject();
+            });
+            QVERIFY(e.router.dispatch(res::kCmdImportTransponders));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        LanguageSwitch::instance().apply(Language::Original);
     }
 
     void aNewSatelliteFromAnInstalledTable() {

@@ -6,6 +6,7 @@
 #include "resources/messages.h"
 #include "resources/translate.h"
 #include "widgets/rowhelpers.h"
+#include "widgets/wrappedlabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,14 +274,12 @@ TransponderImportDialog::TransponderImportDialog(const CTovanelDoc& doc, std::op
     m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 4);
     m_preview->setMinimumSize(640, 300);
     right->addWidget(m_preview, 1);
-    m_counts = new QLabel(this);
+    m_counts = new WrappedLabel(this);
     m_counts->setObjectName(QStringLiteral("importCounts"));
-    m_counts->setWordWrap(true);
     right->addWidget(m_counts);
-    m_problem = new QLabel(this);
+    m_problem = new WrappedLabel(this);
     m_problem->setObjectName(QStringLiteral("importProblem"));
     m_problem->setStyleSheet(QStringLiteral("color: red"));
-    m_problem->setWordWrap(true);
     right->addWidget(m_problem);
     source->addLayout(right, 1);
     layout->addLayout(source, 1);
@@ -357,14 +356,14 @@ void TransponderImportDialog::xmlSatelliteChosen() {
 }
 
 void TransponderImportDialog::showProblem(const QString& problem) {
-    m_problem->setText(problem);
+    m_problem->setWrappedText(problem);
     m_problem->setVisible(!problem.isEmpty());
 }
 
 void TransponderImportDialog::updatePreview() {
     m_plan.reset();
     m_preview->setRowCount(0);
-    m_counts->clear();
+    m_counts->setWrappedText({});
     m_ok->setEnabled(false);
     if (!m_table) {
         showProblem({});
@@ -404,7 +403,7 @@ void TransponderImportDialog::updatePreview() {
         counts += QLatin1Char(' ') +
                   importText(TOVANEL_TR("Import", "Uyduda olup tabloda olmayan %1 transponder korunur."))
                       .arg(m_plan->notInTable);
-    m_counts->setText(counts);
+    m_counts->setWrappedText(counts);
     showProblem(blockText(*m_plan));
     m_ok->setEnabled(m_plan->canApply() && (m_plan->added > 0 || m_plan->updated > 0));
 }

@@ -23,6 +23,8 @@ class CTovanelDoc;
 
 namespace tovanel::ui {
 
+class WrappedLabel;
+
 // "Transponderleri içe aktar…" and "Tablodan yeni uydu…": the installed scan
 // tables with a filter, or a table or satellites.xml chosen as a file (then
 // the satellite in it), the new satellite's name, the two ticks and the
@@ -67,8 +69,8 @@ class TransponderImportDialog final : public QDialog {
     QCheckBox* m_updateRates;
     QCheckBox* m_includeS2;
     QTableWidget* m_preview;
-    QLabel* m_counts;
-    QLabel* m_problem;
+    WrappedLabel* m_counts;
+    WrappedLabel* m_problem;
     QPushButton* m_ok;
 };
 
