@@ -181,6 +181,10 @@ TEST(CliRename, RefusalsWriteNothingAndNameTheFirstPosition) {
         {{"--table", "radio", "--find", "^.*$", "--replace", "", "--regex", "-o", "OUT"},
          1,
          "rename: radio 1: \"Radyo HD\" would have an empty name; nothing was written\n"},
+        // A dry run refuses what the real run refuses.
+        {{"--table", "radio", "--find", "^.*$", "--replace", "", "--regex", "--dry-run"},
+         1,
+         "rename: radio 1: \"Radyo HD\" would have an empty name; nothing was written\n"},
         {{"--find", "(HD", "--replace", "", "--regex", "-o", "OUT"},
          2,
          "rename: --find: a ( without its ) or a ) without its (\n"},
