@@ -19,6 +19,8 @@
 #include "resources/commandids.h"
 #include "view/tovanelview.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace tovanel::ui {
@@ -71,7 +73,10 @@ EditorAssembly::EditorAssembly(CTovanelDoc& doc, CommandRouter& router, QWidget*
     // again once the comparison is closed.
     QObject::connect(&owner, &ListOwner::compareRequested, m_output.get(),
                      [output = m_output.get(), &owner](const QString& path) {
-                         output->compareWithFile(path, [&owner] { owner.comparisonClosed(); });
+                         output->compareWithFile(path, [owner = QPointer<ListOwner>(&owner)] {
+                             if (owner)
+                                 owner->comparisonClosed();
+                         });
                      });
 
     registerPages(router);
