@@ -999,7 +999,7 @@ class Machine {
         std::string what = "receive (emulator)";
         std::optional<Planned> target;
         const bool goesOn = answerSaveChanges(what, target);
-        // The read's own question before it replaces the list: "Evet".
+        // The read's own question before it replaces the list: "Yerine koy".
         m_prompter.picks.push_back(0);
         QSignalSpy done(&editor().transferCommands(), &TransferCommands::transferFinished);
         router().dispatch(res::kCmdUploadInfo);
