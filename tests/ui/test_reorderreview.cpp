@@ -15,6 +15,7 @@
 #include "view/tovanelview.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -255,6 +256,68 @@ class TestReorderReview : public QObject {
         QCOMPARE(test::stdBytes(*e.doc), before);
         QVERIFY(e.router.dispatch(res::kCmdEditRedo));
         QCOMPARE(test::stdBytes(*e.doc), after);
+    }
+
+    // At the size the review first opens, in every language, every column of
+    // every tab is in view without scrolling sideways, names of the full 23
+    // bytes included; choosing "Sil" narrows no column of the Yeni tab.
+    void everyColumnIsInViewAtTheFirstSize() {
+        const Language before = LanguageSwitch::instance().current();
+        List scan = scanList();
+        List reference = referenceList();
+        scan.tv[1].name = "Yeni Kanal Uzun Adiyla 1"; // new
+        scan.tv[0].name = "WWWWWWWWWWWWWWWWWWWWWWW";  // matched by key, renamed
+        reference.tv[1].name = "MMMMMMMMMMMMMMMMMMMMMMM";
+        for (const Language language : {Language::Original, Language::Turkish, Language::English}) {
+            LanguageSwitch::instance().apply(language);
+            const auto s = build(scan);
+            const auto r = build(reference);
+            ReorderReviewDialog dlg(
+                *s, *r, false,
+                [](CTovanelDoc&, ServiceKind, const std::vector<std::size_t>&) { return false; }, nullptr);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            auto* tabs = child<QTabWidget>(&dlg, "reorderTabs");
+            const auto allInView = [&](const char* name) {
+                auto* t = child<QTableWidget>(&dlg, name);
+                tabs->setCurrentIndex(
+                    tabs->indexOf(t->parentWidget() == tabs->widget(2) ? t->parentWidget() : t));
+                QApplication::processEvents();
+                QString out;
+                for (int c = 0; c < t->columnCount(); ++c) {
+                    const int right = t->horizontalHeader()->sectionViewportPosition(c) + t->columnWidth(c);
+                    // The widest text of the column, header included.
+                    int need = t->horizontalHeader()->sectionSizeHint(c);
+                    for (int r = 0; r < t->rowCount(); ++r)
+                        if (t->item(r, c))
+                            need = std::max(need, t->fontMetrics().horizontalAdvance(t->item(r, c)->text()));
+                    if (right > t->viewport()->width() || t->columnWidth(c) < need)
+                        out += QStringLiteral("%1 column %2 (%3) ")
+                                   .arg(QLatin1String(name))
+                                   .arg(c)
+                                   .arg(t->horizontalHeaderItem(c)->text());
+                }
+                return out;
+            };
+            for (const char* name : {"reorderMatched", "reorderNew", "reorderNotFound"})
+                QVERIFY2(allInView(name).isEmpty(), qPrintable(allInView(name)));
+            auto* fresh = child<QTableWidget>(&dlg, "reorderNew");
+            std::vector<int> widths;
+            for (int c = 0; c + 1 < fresh->columnCount(); ++c)
+                widths.push_back(fresh->columnWidth(c));
+            child<QRadioButton>(&dlg, "reorderDelete")->setChecked(true);
+            QVERIFY2(allInView("reorderNew").isEmpty(), qPrintable(allInView("reorderNew")));
+            // Back at the end: the columns do not jump back.
+            for (int c = 0; c + 1 < fresh->columnCount(); ++c) {
+                QVERIFY(fresh->columnWidth(c) >= widths[static_cast<std::size_t>(c)]);
+                widths[static_cast<std::size_t>(c)] = fresh->columnWidth(c);
+            }
+            child<QRadioButton>(&dlg, "reorderAtEnd")->setChecked(true);
+            for (int c = 0; c + 1 < fresh->columnCount(); ++c)
+                QCOMPARE(fresh->columnWidth(c), widths[static_cast<std::size_t>(c)]);
+            dlg.reject();
+        }
+        LanguageSwitch::instance().apply(before);
     }
 
     // The English interface: every text of the review has its entry.

@@ -14,12 +14,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tovanel::ui {
 
@@ -54,6 +58,36 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
     t->horizontalHeader()->setStretchLastSection(true);
     t->setMinimumSize(600, 260);
     return t;
+}
+
+// Every column as wide as its widest text and never narrower than it was, so
+// that a choice that changes one column's texts ("silinecek") leaves the
+// others where they were; the table asks for the room of all of them, so that
+// the review opens with every column in view.
+void fitColumns(QTableWidget* t) {
+    const char* fitted = "tovanelFitted";
+    const int last = t->columnCount() - 1;
+    std::vector<int> before(static_cast<std::size_t>(t->columnCount()), 0);
+    if (t->property(fitted).toBool())
+        for (int c = 0; c < last; ++c)
+            before[static_cast<std::size_t>(c)] = t->columnWidth(c);
+    t->resizeColumnsToContents();
+    int total = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < last; ++c) {
+        const int width = std::max(before[static_cast<std::size_t>(c)], t->columnWidth(c));
+        t->setColumnWidth(c, width);
+        total += width;
+    }
+    // The last column stretches over what is left: it needs its widest text.
+    int lastWidth = t->horizontalHeader()->sectionSizeHint(last);
+    const int padding = 2 * t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 4;
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (const QTableWidgetItem* item = t->item(r, last))
+            lastWidth = std::max(lastWidth, t->fontMetrics().horizontalAdvance(item->text()) + padding);
+    // Stretched, Qt keeps it at least as wide as a new column.
+    total += std::max(lastWidth, t->horizontalHeader()->defaultSectionSize());
+    t->setProperty(fitted, true);
+    t->setMinimumWidth(std::max(t->minimumWidth(), total));
 }
 
 // Appends a row of cells; the first carries the service's kind and
@@ -196,7 +230,7 @@ void ReorderReviewDialog::updatePreview() {
                 break;
             }
     for (QTableWidget* t : {m_matched, m_new, m_notFound})
-        t->resizeColumnsToContents();
+        fitColumns(t);
 
     const ReorderCounts& tv = m_preview.tv;
     const ReorderCounts& radio = m_preview.radio;
