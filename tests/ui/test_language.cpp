@@ -780,9 +780,14 @@ class TestLanguage : public QObject {
                     texts << shownMessage(transferMessageText(failure, port))
                                  .remove(QString::fromStdString(dir.path().string()));
             }
-            for (std::string_view reason : res::kCoreOpenReasons)
-                texts << shownMessage(std::string(link::kReadFailPort) + "\r\r" +
-                                      link::openReasonFor(reason, "/dev/ttyUSB0"));
+            for (std::string_view reason : res::kCoreOpenReasons) {
+                // Appended rather than added up: MinGW's GCC 12 takes the sum
+                // for a copy out of bounds (-Warray-bounds, a false positive).
+                std::string shown(link::kReadFailPort);
+                shown += "\r\r";
+                shown += link::openReasonFor(reason, "/dev/ttyUSB0");
+                texts << shownMessage(shown);
+            }
         }
         for (std::string_view c : res::kCoreProgressCaptions)
             texts << uiText("Progress", c);
