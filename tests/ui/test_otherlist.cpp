@@ -14,12 +14,15 @@
 #include "pages/favoritepage.h"
 #include "pages/otherlistpane.h"
 #include "pages/tablepage.h"
+#include "platform/appsettings.h"
+#include "platform/language.h"
 #include "resources/commandids.h"
 #include "tempdir.h"
 #include "uitestsupport.h"
 #include "view/tovanelview.h"
 #include "widgets/servicelistbox.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -331,8 +334,9 @@ class TestOtherList : public QObject {
         const test::Snapshot before = test::snap(b.doc());
         b.pane().copyGroupButton().click();
         QCOMPARE(b.names(ServiceKind::Tv), (Names{"Haber", "Spor", "Film", "Kids"}));
-        QCOMPARE(b.said(), QString::fromUtf8("Kids grubu eklendi: 1 servis; 1 servis kopyalandı. LNB ayarları "
-                                             "diğer listedekinden farklı, sizinkiler korundu: \"Turksat\""));
+        QCOMPARE(b.said(),
+                 QString::fromUtf8("Kids grubu eklendi: 1 servis; 1 servis kopyalandı. LNB ayarları "
+                                   "diğer listedekinden farklı, sizinkiler korundu: \"Turksat\""));
         const std::size_t g = usedGroups(b.doc()) - 1;
         const ConstFavoriteGroup kids = std::as_const(b.doc()).favoriteGroup(g);
         QCOMPARE(std::string(kids.name()), std::string("Kids"));
@@ -440,6 +444,70 @@ class TestOtherList : public QObject {
         QCOMPARE(table.selection().positions, (std::vector<int>{205}));
         QTableView& view = table.table();
         QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex()).center()));
+    }
+
+    // At the pane's first width, in every language, the count line stays on
+    // one line, and a long name of the list beside does not widen the window:
+    // the title shortens and names the file whole in its tool tip.
+    void thePaneKeepsItsWidthAndItsCountLineWhole() {
+        // Four-digit counts: a friend's list of some thousand services.
+        hl::List friends = hl::exampleFriend();
+        for (std::uint16_t i = 0; i < 1200; ++i)
+            friends.tv.push_back({"Kanal " + std::to_string(i), 0, 0, static_cast<std::uint16_t>(2000 + i)});
+        for (const Language language : {Language::Original, Language::Turkish, Language::English}) {
+            LanguageSwitch::instance().apply(language);
+            AppSettings().clear(); // the pane's first width, not one remembered
+            Beside b(hl::exampleYours(), friends);
+            b.page(res::kCmdPageTv);
+            // The window as laid out once its pending layout requests are done.
+            const auto settled = [&b] {
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QApplication::processEvents();
+                return b.frame->width();
+            };
+            const int width = settled();
+            auto* status = b.pane().findChild<QLabel*>(QStringLiteral("otherStatus"));
+            auto* title = b.pane().findChild<QLabel*>(QStringLiteral("otherTitle"));
+            QVERIFY(status && title);
+            const auto oneLine = [](QLabel* label) {
+                return label->fontMetrics().horizontalAdvance(label->text()) <=
+                           label->contentsRect().width() &&
+                       label->height() < 2 * label->fontMetrics().lineSpacing();
+            };
+            QVERIFY2(oneLine(status), qPrintable(status->text()));
+            // The same list under a long name.
+            const QString longName = QFileInfo(b.friends).absolutePath() + QLatin1Char('/') +
+                                     QString(150, QLatin1Char('u')) + ".std";
+            QVERIFY(QFile::copy(b.friends, longName));
+            QVERIFY(b.other().openBeside(longName));
+            QCOMPARE(settled(), width);
+            QVERIFY(title->geometry().right() <= b.pane().contentsRect().right());
+            QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width());
+            QVERIFY(title->toolTip().contains(QFileInfo(longName).fileName()));
+            QVERIFY2(oneLine(status), qPrintable(status->text()));
+        }
+        LanguageSwitch::instance().apply(Language::Original);
+    }
+
+    // A copy clears the filter typed on the page it shows the copies on: the
+    // field's clear button goes with the text.
+    void aCopyThatClearsTheFilterTakesItsClearButtonToo() {
+        Beside b;
+        b.page(res::kCmdPageTv);
+        auto* filter = b.view().findChild<QLineEdit*>(QStringLiteral("serviceFilter"));
+        QVERIFY(filter);
+        QTest::keyClicks(filter, QStringLiteral("Spor"));
+        const auto clearButtonShown = [filter] {
+            for (const QWidget* w : filter->findChildren<QWidget*>())
+                if (w->parentWidget() == filter && w->isVisible() && qobject_cast<const QAbstractButton*>(w))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(clearButtonShown(), 2000);
+        b.pick({1}); // Belgesel
+        QVERIFY(b.router().dispatch(res::kCmdCopyToMyList));
+        QCOMPARE(filter->text(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!clearButtonShown(), 2000);
     }
 
     void theTablePageTakesCopies() {

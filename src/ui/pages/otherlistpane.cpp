@@ -5,6 +5,8 @@
 #include "platform/appsettings.h"
 #include "platform/language.h"
 #include "resources/messages.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/onelinelabel.h"
 #include "widgets/rowhelpers.h"
 
 #include <QCheckBox>
@@ -266,9 +268,8 @@ OtherListPane::OtherListPane(QWidget* parent) : QWidget(parent) {
     m_model = new OtherListModel;
     m_model->setParent(this);
 
-    m_title = new QLabel(this);
+    m_title = new ElidedLabel(this);
     m_title->setObjectName(QStringLiteral("otherTitle"));
-    m_title->setTextFormat(Qt::PlainText);
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
@@ -302,9 +303,8 @@ OtherListPane::OtherListPane(QWidget* parent) : QWidget(parent) {
     m_stack->addWidget(m_table);
     m_stack->addWidget(m_groups);
 
-    m_status = new QLabel(this);
+    m_status = new OneLineLabel(this);
     m_status->setObjectName(QStringLiteral("otherStatus"));
-    m_status->setWordWrap(true);
 
     m_serviceButtons = new QWidget(this);
     m_copy = new QPushButton(m_serviceButtons);
@@ -489,8 +489,12 @@ void OtherListPane::changeEvent(QEvent* event) {
 }
 
 void OtherListPane::retranslate() {
-    m_title->setText(uiText("OtherList", res::kOtherTitle)
-                         .arg(m_name.isEmpty() ? uiText("OtherList", res::kOtherFromReceiver) : m_name));
+    m_title->setFullText(uiText("OtherList", res::kOtherTitle)
+                             .arg(m_name.isEmpty() ? uiText("OtherList", res::kOtherFromReceiver) : m_name));
+    // The counts of a full list have four digits.
+    const QString wide = QStringLiteral("8888");
+    m_status->setWidestTexts({uiText("OtherList", res::kOtherCounts).arg(wide, wide, wide),
+                              uiText("OtherList", res::kOtherGroupCount).arg(wide)});
     m_filter->setPlaceholderText(uiText("OtherList", res::kOtherFilter));
     m_onlyMissing->setText(uiText("OtherList", res::kOtherOnlyMissing));
     m_copy->setText(uiText("OtherList", res::kOtherCopy));

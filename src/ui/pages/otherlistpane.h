@@ -2,6 +2,8 @@
 
 #include "database/merge.h"
 #include "database/servicesearch.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/onelinelabel.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -148,13 +150,13 @@ class OtherListPane final : public QWidget {
     void showContextMenu(const QPoint& at);
 
     OtherListModel* m_model = nullptr;
-    QLabel* m_title = nullptr;
+    ElidedLabel* m_title = nullptr;
     QString m_name;
     QLineEdit* m_filter = nullptr;
     QCheckBox* m_onlyMissing = nullptr;
     QStackedWidget* m_stack = nullptr;
     QTableView* m_table = nullptr;
-    QLabel* m_status = nullptr;
+    OneLineLabel* m_status = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_copyAnyway = nullptr;
     QPushButton* m_takeValues = nullptr;

@@ -28,6 +28,17 @@ namespace {
 
 // The name filter above the service list: Esc clears it (or, when empty,
 // returns to the list), Enter returns to the list.
+// Set while the page puts a text in the filter field itself: the list is
+// filled by the page then. Blocking the field's signals instead would leave
+// its clear button as it was.
+constexpr char kQuietFilter[] = "tovanelQuietFilter";
+
+void setFilterQuietly(QLineEdit* edit, const QString& text) {
+    edit->setProperty(kQuietFilter, true);
+    edit->setText(text);
+    edit->setProperty(kQuietFilter, false);
+}
+
 class ServiceFilterEdit final : public QLineEdit {
   public:
     ServiceFilterEdit(QWidget* parent, QWidget* list) : QLineEdit(parent), m_list(list) {}
@@ -77,10 +88,7 @@ void ServicePage::restorePlace(const EditPlace& place) {
     const QString filter = QString::fromStdString(place.filter);
     if (filter != m_filterEdit->text()) {
         // The page was filled unfiltered; the filter the user typed comes back.
-        {
-            const QSignalBlocker quiet(m_filterEdit);
-            m_filterEdit->setText(filter);
-        }
+        setFilterQuietly(m_filterEdit, filter);
         m_filter = ServiceNameFilter::fromUnicode(filter.toStdU32String());
         FillList(*kind, place.item);
     }
@@ -140,7 +148,10 @@ void ServicePage::createFilterEdit() {
     // Inside the list's frame above the rows: the form's controls stay as
     // they are, and the field shows exactly when the list does.
     list.setHeaderWidget(edit);
-    QObject::connect(edit, &QLineEdit::textChanged, &m_view, [this](const QString& t) { setFilterText(t); });
+    QObject::connect(edit, &QLineEdit::textChanged, &m_view, [this, edit](const QString& t) {
+        if (!edit->property(kQuietFilter).toBool())
+            setFilterText(t);
+    });
 }
 
 void ServicePage::setFilterText(const QString& text) {
@@ -186,8 +197,7 @@ void ServicePage::connectControls() {
     });
     QObject::connect(&list, &CServiceListBox::selectionStateForgotten, &m_view, [this] {
         // Another list is loaded: it starts unfiltered.
-        const QSignalBlocker quiet(m_filterEdit);
-        m_filterEdit->clear();
+        setFilterQuietly(m_filterEdit, QString());
         m_filter = ServiceNameFilter();
         m_view.serviceList().setRowServices(false, {});
         m_detailsDeferred = false;
@@ -364,7 +374,8 @@ void ServicePage::OnNextDuplicate() {
     if (!kind || !m_view.GetDocument().hasData())
         return;
     const auto current = selectedService(*kind);
-    const auto next = m_actions.nextDuplicate(*kind, current ? std::optional<int>(static_cast<int>(*current)) : std::nullopt);
+    const auto next = m_actions.nextDuplicate(*kind, current ? std::optional<int>(static_cast<int>(*current))
+                                                             : std::nullopt);
     if (!next)
         return;
     const int service = *next;

@@ -484,10 +484,8 @@ void TablePage::fill() {
 
 void TablePage::forgetState() {
     m_filling = true;
-    {
-        const QSignalBlocker quiet(m_nameFilter);
-        m_nameFilter->clear();
-    }
+    // Filling: the field's signals stay on, so that its clear button follows.
+    m_nameFilter->clear();
     m_model->setKind(ServiceKind::Tv);
     m_model->setSort(-1, false);
     m_model->setFilter({});
@@ -694,10 +692,7 @@ void TablePage::nextDuplicate() {
     if (m_model->rowOfPosition(*next) < 0) {
         // A filter hides it: show the whole tab again.
         m_filling = true;
-        {
-            const QSignalBlocker quiet(m_nameFilter);
-            m_nameFilter->clear();
-        }
+        m_nameFilter->clear();
         m_model->setFilter({});
         fillChoosers();
         m_filling = false;
@@ -1001,10 +996,7 @@ void TablePage::restorePlace(const EditPlace& place) {
     f.locked = std::clamp(t.locked, 0, 2);
     f.skip = std::clamp(t.skip, 0, 2);
     f.group = t.group;
-    {
-        const QSignalBlocker quiet(m_nameFilter);
-        m_nameFilter->setText(f.nameText);
-    }
+    m_nameFilter->setText(f.nameText);
     m_model->setFilter(f);
     m_model->setSort(t.sortColumn, t.descending);
     QHeaderView* header = m_table->horizontalHeader();
