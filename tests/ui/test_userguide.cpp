@@ -5,9 +5,11 @@
 #include "app/tovanelapp.h"
 #include "app/userguidewnd.h"
 #include "cataloguereader.h"
+#include "database/servicerename.h"
 #include "platform/language.h"
 #include "resources/commandids.h"
 #include "view/tovanelview.h"
+#include "widgets/servicename.h"
 
 #include <QApplication>
 #include <QFile>
@@ -182,6 +184,61 @@ class TestUserGuide : public QObject {
                 if (!menus.count(part))
                     wrong << path.join(QString::fromUtf8(" › "));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
+    }
+
+    // The renaming of many services names the window's own controls as the
+    // window shows them in the guide's language (its Cancel is "İptal", not
+    // the original's "Değiştir"), and says the name limits once, with the
+    // numbers the program keeps.
+    void theRenameSectionsNameWhatTheProgramShows() {
+        for (const bool english : {false, true}) {
+            const tovanel::test::Catalogue catalogue = tovanel::test::readCatalogue(
+                english ? QStringLiteral(TOVANEL_CATALOGUE) : QStringLiteral(TOVANEL_CATALOGUE_TR));
+            const QString guide = fileText(english ? QStringLiteral(TOVANEL_USER_GUIDE_EN)
+                                                   : QStringLiteral(TOVANEL_USER_GUIDE));
+            const QString heading = english
+                                        ? QStringLiteral("\n## Renaming many services at once")
+                                        : QString::fromUtf8("\n## Birçok servisi birden yeniden adlandırmak");
+            const qsizetype from = guide.indexOf(heading);
+            QVERIFY(from >= 0);
+            const QString section =
+                oneLine(guide.mid(from, guide.indexOf(QLatin1String("\n## "), from + 1) - from));
+            QStringList shown;
+            for (const char* context : {"Rename", "Dialog"})
+                for (QString t : catalogue.translations.at(QString::fromLatin1(context)))
+                    shown << t.remove(QLatin1Char('&')).trimmed();
+            static const QRegularExpression bold(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+            static const QRegularExpression key(QStringLiteral("^(Ctrl|Alt|Shift|F[0-9])"));
+            QStringList wrong;
+            int named = 0;
+            for (auto it = bold.globalMatch(section); it.hasNext();) {
+                const QString term = it.next().captured(1);
+                if (term.contains(QString::fromUtf8("›")) || key.match(term).hasMatch())
+                    continue;
+                ++named;
+                // A label's own words, before its colon or its explanation in
+                // brackets.
+                const auto names = [&term](const QString& t) {
+                    return t == term || t == term + QLatin1Char(':') ||
+                           t.startsWith(term + QLatin1String(" ("));
+                };
+                if (std::none_of(shown.begin(), shown.end(), names))
+                    wrong << term;
+            }
+            QVERIFY(named > 8);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+            // The limits: said in one section, with the program's numbers.
+            const QString limits = english ? QStringLiteral("### How long a service name can be")
+                                           : QString::fromUtf8("### Servis adlarının uzunluğu");
+            QCOMPARE(guide.count(limits), 1);
+            const qsizetype at = guide.indexOf(limits);
+            const QString table = oneLine(guide.mid(at, guide.indexOf(QLatin1String("\n#"), at + 1) - at));
+            const QString bytes = english ? QStringLiteral("| %1 bytes |") : QStringLiteral("| %1 bayt |");
+            QVERIFY(table.contains(bytes.arg(tovanel::ui::kDialogServiceNameBytes)));
+            QVERIFY(table.contains(bytes.arg(tovanel::ui::kInPlaceServiceNameBytes)));
+            QCOMPARE(tovanel::ui::kTableServiceNameBytes, tovanel::ui::kInPlaceServiceNameBytes);
+            QCOMPARE(std::size_t(tovanel::ui::kDialogServiceNameBytes), tovanel::kRenameNameBytes);
+        }
     }
 
     // The guide window shows the guide of the interface's language, and a
