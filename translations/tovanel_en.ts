@@ -1000,11 +1000,11 @@ Loop Through</translation>
     </message>
     <message>
         <source>Sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Sağ</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
 </context>
 <context>
@@ -2022,7 +2022,7 @@ Save it under another name?</translation>
     </message>
     <message>
         <source>Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?</source>
-        <translation>Should the receiver's list replace the open list, or go beside it?</translation>
+        <translation>Should the receiver&apos;s list replace the open list, or go beside it?</translation>
     </message>
 </context>
 <context>

@@ -1000,11 +1000,11 @@ Birinci Tunerden</translation>
     </message>
     <message>
         <source>Sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Sağ</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
 </context>
 <context>
