@@ -223,6 +223,9 @@ class TestRenameMany : public QObject {
         e.view->OnPageCommand(kPageTv);
         CServiceListBox& list = e.view->serviceList();
         QCOMPARE(list.selectedServices(), (std::vector<int>{0})); // as the list opened
+        // Keys that pass the list by (the page keys) leave that row the list's.
+        QTest::keyClick(&list, Qt::Key_F2);
+        QTest::keyClick(&list, Qt::Key_F5);
         test::onNextDialog([](QDialog* dlg) {
             QCOMPARE(chosenScope(dlg), QStringLiteral("Gösterilen 6 servis"));
             QCOMPARE(child<QRadioButton>(dlg, "renameScopeSelected")->text(), QStringLiteral("Seçili 1 servis"));

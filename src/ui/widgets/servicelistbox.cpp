@@ -324,7 +324,17 @@ void CServiceListBox::OnPopupCommand(int id) {
 }
 
 void CServiceListBox::keyPressEvent(QKeyEvent* event) {
-    m_userChose = true;
+    // Only a key that moves or changes the selection makes it the user's
+    // choice: a page key or a shortcut that passes the list by leaves the row
+    // the list selected by itself as it was.
+    const int currentBefore = currentRow();
+    const std::vector<int> selectedBefore = selectedRows();
+    handleKey(event);
+    if (currentRow() != currentBefore || selectedRows() != selectedBefore)
+        m_userChose = true;
+}
+
+void CServiceListBox::handleKey(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space) {
         event->accept();
         return;

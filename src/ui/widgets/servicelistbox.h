@@ -181,6 +181,7 @@ class CServiceListBox final : public CColorListBox {
     bool askDelete();
     void request() { emit pendingRequest(); }
     // Shift, Ctrl and Alt keys on the selection; false for a key left to the list.
+    void handleKey(QKeyEvent* event);
     bool selectionKey(QKeyEvent* event);
     // A step of a block drag to the row under the pointer.
     void dragBlockTo(int row);
