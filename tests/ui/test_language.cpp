@@ -639,11 +639,17 @@ class TestLanguage : public QObject {
             QVERIFY(done.count() == 1 || done.wait(30000));
             poll.stop();
             QCOMPARE(boxes.size(), 2);
+#ifdef Q_OS_WIN
+            // Windows gives its own reason, with the system's words and the
+            // ports present, which no catalogue holds.
+            QVERIFY2(boxes[1].contains(QStringLiteral("ttyNone: no such port (")), qPrintable(boxes[1]));
+#else
             QVERIFY2(
                 boxes[1].endsWith(QString::fromStdString(dir.file("ttyNone")) +
                                   (language == Language::Turkish ? QString::fromUtf8(": böyle bir aygıt yok.")
                                                                  : QStringLiteral(": no such device."))),
                 qPrintable(boxes[1]));
+#endif
         }
         QVERIFY(router.dispatch(res::kCmdPageFavorite));
         walk.throughDialog("favourite group", [&] { router.dispatch(res::kCmdAddFavoriteGroup); });
