@@ -1,3 +1,4 @@
+#include "sameentries.h"
 #include "scantable/scantable.h"
 #include "tempdir.h"
 
@@ -14,16 +15,6 @@
 // in test_scantable.cpp).
 namespace tovanel::scantable {
 namespace {
-
-bool sameEntries(const std::vector<Entry>& got, const std::vector<Entry>& want) {
-    if (got.size() != want.size())
-        return false;
-    for (std::size_t i = 0; i < got.size(); ++i)
-        if (got[i].frequencyKhz != want[i].frequencyKhz || got[i].symbolRate != want[i].symbolRate ||
-            got[i].polarization != want[i].polarization || got[i].system != want[i].system)
-            return false;
-    return true;
-}
 
 // The package's two formats of one satellite are read to the same entries,
 // and every entry is a plausible satellite value.

@@ -1,3 +1,4 @@
+#include "sameentries.h"
 #include "scantable/scantable.h"
 #include "tempdir.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 using P = Polarization;
 using S = System;
-
-bool sameEntries(const std::vector<Entry>& got, const std::vector<Entry>& want) {
-    if (got.size() != want.size())
-        return false;
-    for (std::size_t i = 0; i < got.size(); ++i)
-        if (got[i].frequencyKhz != want[i].frequencyKhz || got[i].symbolRate != want[i].symbolRate ||
-            got[i].polarization != want[i].polarization || got[i].system != want[i].system)
-            return false;
-    return true;
-}
 
 TEST(ScanTableRead, DvbV5BlocksGiveTheirFourValuesAndIgnoreTheRest) {
     const std::string text = "# Somesat 1.0E\n"
