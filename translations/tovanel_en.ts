@@ -2024,6 +2024,30 @@ Save it under another name?</translation>
         <source>Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?</source>
         <translation>Should the receiver&apos;s list replace the open list, or go beside it?</translation>
     </message>
+    <message>
+        <source>%1: no such port. The ports present: %2.</source>
+        <translation>%1: no such port. The ports present: %2.</translation>
+    </message>
+    <message>
+        <source>%1: no such port. Windows reports no COM port.</source>
+        <translation>%1: no such port. Windows reports no COM port.</translation>
+    </message>
+    <message>
+        <source>%1: the port does not offer this speed.</source>
+        <translation>%1: the port does not offer this speed.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the port (%2).</source>
+        <translation>%1: cannot open the port (%2).</translation>
+    </message>
+    <message>
+        <source>%1: cannot set the line speed and framing (%2).</source>
+        <translation>%1: cannot set the line speed and framing (%2).</translation>
+    </message>
+    <message>
+        <source>%1: cannot set the port&apos;s time-outs (%2).</source>
+        <translation>%1: cannot set the port&apos;s time-outs (%2).</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>

@@ -2024,6 +2024,30 @@ Başka bir adla kaydedilsin mi?</translation>
         <source>Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?</source>
         <translation>Cihazdaki liste açık listenin yerine mi geçsin, yanına mı alınsın?</translation>
     </message>
+    <message>
+        <source>%1: no such port. The ports present: %2.</source>
+        <translation>%1: böyle bir port yok. Bulunan portlar: %2.</translation>
+    </message>
+    <message>
+        <source>%1: no such port. Windows reports no COM port.</source>
+        <translation>%1: böyle bir port yok. Windows hiçbir COM portu bildirmiyor.</translation>
+    </message>
+    <message>
+        <source>%1: the port does not offer this speed.</source>
+        <translation>%1: port bu hızı sunmuyor.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the port (%2).</source>
+        <translation>%1: port açılamadı (%2).</translation>
+    </message>
+    <message>
+        <source>%1: cannot set the line speed and framing (%2).</source>
+        <translation>%1: hat hızı ve çerçevesi ayarlanamadı (%2).</translation>
+    </message>
+    <message>
+        <source>%1: cannot set the port&apos;s time-outs (%2).</source>
+        <translation>%1: portun zaman aşımları ayarlanamadı (%2).</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>

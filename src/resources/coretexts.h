@@ -71,11 +71,23 @@ inline constexpr std::string_view kCoreOpenReasons[] = {
                           "(sudo usermod -aG dialout $USER) and log in again."),
     TOVANEL_TR("Message", "%1: busy; another program is using it."),
     TOVANEL_TR("Message", "%1: not a serial device."),
+    TOVANEL_TR("Message", "%1: no such port. The ports present: %2."),
+    TOVANEL_TR("Message", "%1: no such port. Windows reports no COM port."),
+    TOVANEL_TR("Message", "%1: the port does not offer this speed."),
+    TOVANEL_TR("Message", "%1: cannot open the port (%2)."),
+    TOVANEL_TR("Message", "%1: cannot set the line speed and framing (%2)."),
+    TOVANEL_TR("Message", "%1: cannot set the port's time-outs (%2)."),
 };
 static_assert(kCoreOpenReasons[0] == link::kOpenNoDevice);
 static_assert(kCoreOpenReasons[1] == link::kOpenPermission);
 static_assert(kCoreOpenReasons[2] == link::kOpenBusy);
 static_assert(kCoreOpenReasons[3] == link::kOpenNotSerial);
+static_assert(kCoreOpenReasons[4] == link::kOpenNoPort);
+static_assert(kCoreOpenReasons[5] == link::kOpenNoPortAtAll);
+static_assert(kCoreOpenReasons[6] == link::kOpenNoSpeed);
+static_assert(kCoreOpenReasons[7] == link::kOpenCannotOpen);
+static_assert(kCoreOpenReasons[8] == link::kOpenCannotSetLine);
+static_assert(kCoreOpenReasons[9] == link::kOpenCannotSetWaits);
 
 // Why a file could not be read or written, after its path and ": ". Other
 // causes keep the system's words.

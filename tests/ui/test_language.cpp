@@ -640,9 +640,10 @@ class TestLanguage : public QObject {
             poll.stop();
             QCOMPARE(boxes.size(), 2);
 #ifdef Q_OS_WIN
-            // Windows gives its own reason, with the system's words and the
-            // ports present, which no catalogue holds.
-            QVERIFY2(boxes[1].contains(QStringLiteral("ttyNone: no such port (")), qPrintable(boxes[1]));
+            // Windows' own reason, with the ports present.
+            QVERIFY2(boxes[1].contains(language == Language::Turkish ? QString::fromUtf8("ttyNone: böyle bir port yok.")
+                                                                     : QStringLiteral("ttyNone: no such port.")),
+                     qPrintable(boxes[1]));
 #else
             QVERIFY2(
                 boxes[1].endsWith(QString::fromStdString(dir.file("ttyNone")) +

@@ -14,12 +14,23 @@ inline constexpr std::string_view kOpenPermission =
     "(sudo usermod -aG dialout $USER) and log in again.";
 inline constexpr std::string_view kOpenBusy = "%1: busy; another program is using it.";
 inline constexpr std::string_view kOpenNotSerial = "%1: not a serial device.";
+// Windows' own: a port that is not there names the ports that are ("%2").
+inline constexpr std::string_view kOpenNoPort = "%1: no such port. The ports present: %2.";
+inline constexpr std::string_view kOpenNoPortAtAll = "%1: no such port. Windows reports no COM port.";
+inline constexpr std::string_view kOpenNoSpeed = "%1: the port does not offer this speed.";
+// The rest give the system's words as "%2".
+inline constexpr std::string_view kOpenCannotOpen = "%1: cannot open the port (%2).";
+inline constexpr std::string_view kOpenCannotSetLine = "%1: cannot set the line speed and framing (%2).";
+inline constexpr std::string_view kOpenCannotSetWaits = "%1: cannot set the port's time-outs (%2).";
 
-// `reason` with the device named in place of "%1".
-inline std::string openReasonFor(std::string_view reason, const std::string& device) {
+// `reason` with the device named in place of "%1" and `more` in place of
+// "%2".
+inline std::string openReasonFor(std::string_view reason, const std::string& device, const std::string& more = {}) {
     std::string text(reason);
     if (const std::size_t at = text.find("%1"); at != std::string::npos)
         text.replace(at, 2, device);
+    if (const std::size_t at = text.find("%2"); at != std::string::npos)
+        text.replace(at, 2, more);
     return text;
 }
 

@@ -1,9 +1,11 @@
 #include "serial/win32line.h"
 
 #include "platform/win32text.h"
+#include "serial/openreasons.h"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <windows.h>
 
 namespace tovanel {
@@ -45,10 +47,11 @@ std::string Win32SerialLine::devicePath(std::string_view name) {
     return isPortName(name) ? "\\\\.\\" + std::string(name) : std::string(name);
 }
 
-// The message names the port, says what went wrong in the user's terms and
-// adds the system's own reason.
-bool Win32SerialLine::fail(const std::string& device, std::string_view what, unsigned long code) {
-    m_openProblem = device + ": " + std::string(what) + " (" + platform::systemMessage(code) + ").";
+// The message names the port and says what went wrong in the user's terms
+// (a text of the catalogue, so that the editor shows it in its language),
+// with the system's own reason where ours says too little.
+bool Win32SerialLine::fail(std::string problem) {
+    m_openProblem = std::move(problem);
     if (m_state->handle != INVALID_HANDLE_VALUE) {
         ::CloseHandle(m_state->handle);
         m_state->handle = INVALID_HANDLE_VALUE;
@@ -60,7 +63,7 @@ bool Win32SerialLine::open(const std::string& device, int speed) {
     close();
     m_openProblem.clear();
     if (speed != 57600 && speed != 115200)
-        return fail(device, "the port does not offer this speed", ERROR_INVALID_PARAMETER);
+        return fail(link::openReasonFor(link::kOpenNoSpeed, device));
     HANDLE h = ::CreateFileW(platform::widen(devicePath(device)).c_str(), GENERIC_READ | GENERIC_WRITE,
                              0 /* exclusive */, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
@@ -71,30 +74,28 @@ bool Win32SerialLine::open(const std::string& device, int speed) {
         case ERROR_BAD_UNIT:
         case ERROR_DEV_NOT_EXIST: {
             // The ports there are, for the likely slip of a wrong number.
-            fail(device, "no such port", code);
             std::string present;
             for (const std::string& port : presentComPorts())
                 present += (present.empty() ? "" : ", ") + port;
-            m_openProblem +=
-                present.empty() ? " Windows reports no COM port." : " The ports present: " + present + ".";
-            return false;
+            return fail(present.empty() ? link::openReasonFor(link::kOpenNoPortAtAll, device)
+                                        : link::openReasonFor(link::kOpenNoPort, device, present));
         }
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
         case ERROR_BUSY:
-            return fail(device, "busy; another program is using it", code);
+            return fail(link::openReasonFor(link::kOpenBusy, device));
         default:
-            return fail(device, "cannot open the port", code);
+            return fail(link::openReasonFor(link::kOpenCannotOpen, device, platform::systemMessage(code)));
         }
     }
     m_state->handle = h;
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (!::GetCommState(h, &dcb))
-        return fail(device, "not a serial port", ::GetLastError());
+        return fail(link::openReasonFor(link::kOpenNotSerial, device));
     COMMTIMEOUTS waits{};
     if (!::GetCommTimeouts(h, &waits))
-        return fail(device, "not a serial port", ::GetLastError());
+        return fail(link::openReasonFor(link::kOpenNotSerial, device));
     const DCB found = dcb;
     // Raw bytes both ways: no parity check, no character replacement and
     // no software flow control, which would swallow 0x11 and 0x13 in the
@@ -123,7 +124,7 @@ bool Win32SerialLine::open(const std::string& device, int speed) {
         if (!::GetCommState(h, &now) || now.BaudRate != dcb.BaudRate || now.ByteSize != 8 ||
             now.Parity != NOPARITY || now.StopBits != ONESTOPBIT) {
             ::SetCommState(h, const_cast<DCB*>(&found));
-            return fail(device, "cannot set the line speed and framing", code);
+            return fail(link::openReasonFor(link::kOpenCannotSetLine, device, platform::systemMessage(code)));
         }
     }
     m_state->found = found;
@@ -139,7 +140,7 @@ bool Win32SerialLine::open(const std::string& device, int speed) {
     if (!::SetCommTimeouts(h, &ours)) {
         const DWORD code = ::GetLastError();
         ::SetCommState(h, &m_state->found);
-        return fail(device, "cannot set the port's time-outs", code);
+        return fail(link::openReasonFor(link::kOpenCannotSetWaits, device, platform::systemMessage(code)));
     }
     m_state->readWait = 1;
     ::PurgeComm(h, PURGE_RXCLEAR | PURGE_TXCLEAR);

@@ -32,7 +32,7 @@ class Win32SerialLine final : public SerialLine {
 
   private:
     struct State;
-    bool fail(const std::string& device, std::string_view what, unsigned long code);
+    bool fail(std::string problem);
     bool setReadWait(unsigned long milliseconds);
 
     std::unique_ptr<State> m_state;

@@ -23,15 +23,18 @@ TEST(Win32SerialLine, PortNamesAreCom1ToCom256) {
     EXPECT_EQ(Win32SerialLine::devicePath("\\\\.\\COM3"), "\\\\.\\COM3");
 }
 
-// Each refusal names the port, says what is wrong and gives the system's reason.
+// Each refusal names the port and says what is wrong in words of the
+// catalogue; a port that is not there names those that are.
 TEST(Win32SerialLine, OpenFailuresSayWhy) {
     Win32SerialLine line;
     EXPECT_FALSE(line.open("COM250", 115200));
-    EXPECT_EQ(line.openProblem().rfind("COM250: no such port (", 0), 0u) << line.openProblem();
-    EXPECT_GT(line.openProblem().size(), std::string("COM250: no such port ().").size());
+    std::string present;
+    for (const std::string& port : presentComPorts())
+        present += (present.empty() ? "" : ", ") + port;
+    EXPECT_EQ(line.openProblem(), present.empty() ? "COM250: no such port. Windows reports no COM port."
+                                                  : "COM250: no such port. The ports present: " + present + ".");
     EXPECT_FALSE(line.open("COM250", 9600));
-    EXPECT_EQ(line.openProblem().rfind("COM250: the port does not offer this speed (", 0), 0u)
-        << line.openProblem();
+    EXPECT_EQ(line.openProblem(), "COM250: the port does not offer this speed.");
     // Closed, the line reads as gone and writes nothing.
     EXPECT_EQ(line.waitReadable(1), SerialLine::Wait::Gone);
     std::uint8_t b[4];
@@ -47,14 +50,13 @@ TEST(Win32SerialLine, HeldAndWrongDevicesAreRefused) {
     test::writeAll(path, {1, 2, 3});
     Win32SerialLine line;
     EXPECT_FALSE(line.open(path, 115200));
-    EXPECT_EQ(line.openProblem().rfind(path + ": not a serial port (", 0), 0u) << line.openProblem();
+    EXPECT_EQ(line.openProblem(), path + ": not a serial device.");
     HANDLE held = ::CreateFileW(std::filesystem::path(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_FALSE(line.open(path, 115200));
     ::CloseHandle(held);
-    EXPECT_EQ(line.openProblem().rfind(path + ": busy; another program is using it (", 0), 0u)
-        << line.openProblem();
+    EXPECT_EQ(line.openProblem(), path + ": busy; another program is using it.");
     EXPECT_EQ(test::readAll(path), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
