@@ -67,34 +67,37 @@ bool checkUnchangedThenBackUp(const std::string& command, const std::string& pat
     return true;
 }
 
-bool keepReceiverList(const std::string& command, const CTovanelDoc& doc, bool written) {
+namespace {
+
+// Keeps a receiver's list in the backups folder by `keep`; a failure is told
+// on stderr and returned.
+template <class Keep>
+bool keepInBackups(const std::string& command, const CTovanelDoc& doc, Keep keep) {
     const std::string folder = safety::defaultBackupFolder();
     if (folder.empty()) {
         std::cerr << command << ": no backups folder (" << safety::kNoBackupFolderReason << ")\n";
         return false;
     }
     safety::BackupStore store(folder);
-    const auto bytes = datafile::encodeSatelliteFile(doc);
-    if (Status s = store.keepReceiverList(bytes, written); !s) {
+    if (Status s = keep(store, datafile::encodeSatelliteFile(doc)); !s) {
         std::cerr << command << ": " << s.message() << '\n';
         return false;
     }
     return true;
 }
 
+} // namespace
+
+bool keepReceiverList(const std::string& command, const CTovanelDoc& doc, bool written) {
+    return keepInBackups(command, doc, [written](safety::BackupStore& store, const auto& bytes) {
+        return store.keepReceiverList(bytes, written);
+    });
+}
+
 bool keepReceiverListBeforeWrite(const std::string& command, const CTovanelDoc& doc, std::string& created) {
-    const std::string folder = safety::defaultBackupFolder();
-    if (folder.empty()) {
-        std::cerr << command << ": no backups folder (" << safety::kNoBackupFolderReason << ")\n";
-        return false;
-    }
-    safety::BackupStore store(folder);
-    const auto bytes = datafile::encodeSatelliteFile(doc);
-    if (Status s = store.keepReceiverListBeforeWrite(bytes, &created); !s) {
-        std::cerr << command << ": " << s.message() << '\n';
-        return false;
-    }
-    return true;
+    return keepInBackups(command, doc, [&created](safety::BackupStore& store, const auto& bytes) {
+        return store.keepReceiverListBeforeWrite(bytes, &created);
+    });
 }
 
 } // namespace tovanel::cli
