@@ -1,6 +1,7 @@
 #include "database/merge.h"
-#include "database/sametransponder.h"
 
+#include "common/plural.h"
+#include "database/sametransponder.h"
 #include "database/servicetable.h"
 #include "database/usedtables.h"
 
@@ -40,10 +41,6 @@ bool sameLnbSettings(const ConstSatellite& a, const ConstSatellite& b) {
                 return false;
     }
     return true;
-}
-
-std::string plural(std::size_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + ' ' + std::string(n == 1 ? one : many);
 }
 
 std::string quoted(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "safety/beforewrite.h"
 
+#include "common/plural.h"
 #include "database/sametransponder.h"
 #include "database/usedtables.h"
 #include "serial/protocol.h"
@@ -17,10 +18,6 @@ namespace tovanel::safety {
 namespace {
 
 constexpr std::array<ServiceKind, 2> kKinds{ServiceKind::Tv, ServiceKind::Radio};
-
-std::string plural(std::size_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + ' ' + std::string(n == 1 ? one : many);
-}
 
 // The satellites and transponders of the written list by satellite name, to
 // tell which of the receiver's the write would drop with its services.
