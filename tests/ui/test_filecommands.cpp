@@ -3,6 +3,8 @@
 #include "app/mainframe.h"
 #include "app/splashwnd.h"
 #include "app/tovanelapp.h"
+#include "document/listowner.h"
+#include "document/openlist.h"
 #include "document/safetynet.h"
 #include "pages/favoritepage.h"
 #include "pagetestsupport.h"
@@ -509,15 +511,24 @@ class TestFileCommands : public QObject {
         e.router.dispatch(res::kCmdFileOpen);
         e.router.dispatch(res::kCmdFileOpen);
         QCOMPARE(firstSatellite(e), QStringLiteral("Beta"));
+        // The list as it arrived, which a write to the receiver compares with,
+        // comes back with its list too.
+        const auto startedWith = [&e] {
+            const CTovanelDoc* starting = e.editor->shownList().owner().startingList();
+            return starting ? std::string(starting->satellite(0).name()) : std::string("none");
+        };
+        QCOMPARE(startedWith(), std::string("Beta"));
         QVERIFY(e.router.dispatch(res::kCmdEditUndo));
         QCOMPARE(firstSatellite(e), QStringLiteral("Alpha"));
         QCOMPARE(e.view->documentFile().path, m_a);
+        QCOMPARE(startedWith(), std::string("Alpha"));
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(e.chooser.saveFolders.size(), 0);
         QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Alpha"));
         QVERIFY(!QFileInfo::exists(dir() + "/b[Normal].std"));
         QVERIFY(e.router.dispatch(res::kCmdEditRedo));
         QCOMPARE(e.view->documentFile().path, m_b);
+        QCOMPARE(startedWith(), std::string("Beta"));
         e.router.dispatch(res::kCmdFileSave);
         QCOMPARE(satelliteIn(dir() + "/b[Normal].std"), std::string("Beta"));
         QCOMPARE(satelliteIn(dir() + "/a[Normal].std"), std::string("Alpha"));

@@ -104,11 +104,12 @@ void ListOwner::arrive(DocumentFile arrived, const std::function<void()>& refill
     m_fileOf[arrived.list] = arrived;
     const QString shown = arrived.shownPath();
     setFile(std::move(arrived), shown);
+    // The list as it arrived, before the refill adds anything; it goes under
+    // the list's number once that is settled below.
+    std::unique_ptr<CTovanelDoc> starting;
     if (stored) {
-        m_startingList = std::make_unique<CTovanelDoc>();
-        m_startingList->CopyDatabaseFrom(m_doc);
-    } else {
-        m_startingList.reset();
+        starting = std::make_unique<CTovanelDoc>();
+        starting->CopyDatabaseFrom(m_doc);
     }
     // The file holds the list as read, before anything the editor adds to
     // it on arrival (the default favourite groups).
@@ -129,6 +130,10 @@ void ListOwner::arrive(DocumentFile arrived, const std::function<void()>& refill
         m_file.list = filesBefore.list;
         m_fileOf[m_file.list] = m_file;
     }
+    if (starting)
+        m_startingOf[m_file.list] = std::move(starting);
+    else
+        m_startingOf.erase(m_file.list);
     // A list just read from a file or the receiver is stored there.
     if (stored)
         m_history.markSaved();

@@ -97,7 +97,10 @@ class ListOwner final : public QObject {
     // anything the editor adds on arrival); none for a restored list. What
     // a write to the receiver compares with, to tell a deletion on purpose
     // from what the receiver gained since.
-    const CTovanelDoc* startingList() const { return m_startingList.get(); }
+    const CTovanelDoc* startingList() const {
+        const auto it = m_startingOf.find(m_file.list);
+        return it == m_startingOf.end() ? nullptr : it->second.get();
+    }
     // The list was written to `path`; `written` is the name the model tag
     // gave it. The list now belongs to that file and counts as saved.
     void savedTo(const QString& path, const QString& written);
@@ -199,7 +202,9 @@ class ListOwner final : public QObject {
 
     CTovanelDoc& m_doc;
     PlaceKeeper& m_places;
-    std::unique_ptr<CTovanelDoc> m_startingList;
+    // Each list's own as it arrived, by its load: undo and redo across an
+    // open bring the list back with its own.
+    std::map<std::uint64_t, std::unique_ptr<CTovanelDoc>> m_startingOf;
     DocumentFile m_file;
     // The file each list loaded in this session belongs to now.
     std::map<std::uint64_t, DocumentFile> m_fileOf;
